@@ -1,0 +1,35 @@
+# make run   installs what is missing, builds, starts Vitrana
+# make test  installs what is missing, builds, runs every test
+WERROR := $(if $(CI),ON,OFF)
+JOBS ?= $(shell nproc)
+
+.PHONY: all deps run test test-sanitize bench format clean
+
+all: deps
+	@test -f build/CMakeCache.txt || cmake --preset dev -DVITRANA_WERROR=$(WERROR)
+	cmake --build --preset dev -j $(JOBS)
+
+deps:
+	@bash scripts/install-deps.sh
+
+run: all
+	@bash scripts/run.sh build
+
+test: all
+	ctest --preset dev -j $(JOBS)
+
+test-sanitize: deps
+	@test -f build-asan/CMakeCache.txt || cmake --preset asan -DVITRANA_WERROR=$(WERROR)
+	cmake --build --preset asan -j $(JOBS)
+	ctest --preset asan -j $(JOBS)
+
+bench: deps
+	@test -f build-release/CMakeCache.txt || cmake --preset release
+	cmake --build --preset release -j $(JOBS)
+	build-release/bench/vitrana-bench --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
+
+format:
+	clang-format -i $$(git ls-files '*.cpp' '*.h')
+
+clean:
+	rm -rf build build-asan build-release

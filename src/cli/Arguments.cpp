@@ -1,0 +1,262 @@
+#include "Arguments.h"
+
+#include "Options.h"
+#include "OrientationLookup.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+
+namespace vitrana::cli {
+namespace {
+
+constexpr unsigned OnOptions = 1;
+constexpr unsigned OnRanges = 2;
+constexpr unsigned OnDataset = 4;
+
+unsigned commandBit(Command command)
+{
+    switch (command) {
+    case Command::Options: return OnOptions;
+    case Command::Ranges: return OnRanges;
+    case Command::Dataset: return OnDataset;
+    case Command::Help: break;
+    }
+    return 0;
+}
+
+using Apply = std::function<std::optional<std::string>(Invocation&, std::string_view)>;
+
+struct Flag {
+    std::string_view name;
+    unsigned commands;
+    bool takesValue;
+    Apply apply;
+};
+
+std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+std::string joinedNames(const auto& names)
+{
+    std::string text;
+    for (std::string_view name : names)
+        text += (text.empty() ? "" : ", ") + quoted(name);
+    return text;
+}
+
+Apply threshold(std::optional<double> FilterCriteria::*member)
+{
+    return [member](Invocation& inv, std::string_view value) -> std::optional<std::string> {
+        const std::optional<double> number = parseStrictNumber(value);
+        if (!number)
+            return "is not a finite decimal number";
+        inv.criteria.*member = number;
+        return std::nullopt;
+    };
+}
+
+std::optional<std::string> applyOrientation(Invocation& inv, std::string_view value)
+{
+    const std::optional<int> code = orientationCode(value);
+    if (!code)
+        return "is not an orientation; use one of " + joinedNames(OrientationNames);
+    inv.orientation = std::string(value);
+    inv.orientationCode = *code;
+    return std::nullopt;
+}
+
+std::optional<int> glazingTypeCode(std::string_view value)
+{
+    for (int code = 1; code <= GlazingTypeCount; ++code) {
+        std::string_view entry = GlazingTypeEntries[static_cast<std::size_t>(code - 1)];
+        const std::string_view trimmed = entry.substr(0, entry.find_last_not_of(' ') + 1);
+        if (value == std::to_string(code) || value == entry || value == trimmed)
+            return code;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> applyGlazingType(Invocation& inv, std::string_view value)
+{
+    const std::optional<int> code = glazingTypeCode(value);
+    if (!code)
+        return "is not a glazing type; use 1 to 4 or one of " + joinedNames(GlazingTypeEntries);
+    inv.criteria.glazingType = code;
+    return std::nullopt;
+}
+
+std::optional<std::string> applyFormat(Invocation& inv, std::string_view value)
+{
+    struct Choice {
+        std::string_view name;
+        Format format;
+        unsigned commands;
+    };
+    static constexpr Choice choices[] = {
+        {"text", Format::Text, OnOptions | OnRanges},
+        {"csv", Format::Csv, OnOptions | OnDataset},
+        {"json", Format::Json, OnOptions | OnRanges | OnDataset},
+    };
+    std::string allowed;
+    for (const Choice& choice : choices) {
+        if (!(choice.commands & commandBit(inv.command)))
+            continue;
+        if (value == choice.name) {
+            inv.format = choice.format;
+            return std::nullopt;
+        }
+        allowed += (allowed.empty() ? "" : ", ") + std::string(choice.name);
+    }
+    return "is not a format of this command; use one of " + allowed;
+}
+
+const std::vector<Flag>& flags()
+{
+    static const std::vector<Flag> table = {
+        {"--orientation", OnOptions | OnRanges, true, applyOrientation},
+        {"--peak-heating", OnOptions, true, threshold(&FilterCriteria::maxPeakHeating)},
+        {"--peak-cooling", OnOptions, true, threshold(&FilterCriteria::maxPeakCooling)},
+        {"--peak-solar", OnOptions, true, threshold(&FilterCriteria::maxPeakSolar)},
+        {"--daylight", OnOptions, true, threshold(&FilterCriteria::minDaylightFactor)},
+        {"--cost", OnOptions, true, threshold(&FilterCriteria::maxCost)},
+        {"--glazing-type", OnOptions, true, applyGlazingType},
+        {"--without-shading", OnOptions, false,
+         [](Invocation& inv, std::string_view) -> std::optional<std::string> {
+             inv.criteria.withoutShading = true;
+             return std::nullopt;
+         }},
+        {"--format", OnOptions | OnRanges | OnDataset, true, applyFormat},
+    };
+    return table;
+}
+
+const Flag* findFlag(std::string_view name, Command command)
+{
+    for (const Flag& flag : flags()) {
+        if (flag.name == name && (flag.commands & commandBit(command)))
+            return &flag;
+    }
+    return nullptr;
+}
+
+std::optional<Command> commandNamed(std::string_view name)
+{
+    if (name == "options")
+        return Command::Options;
+    if (name == "ranges")
+        return Command::Ranges;
+    if (name == "dataset")
+        return Command::Dataset;
+    if (name == "help" || name == "--help" || name == "-h")
+        return Command::Help;
+    return std::nullopt;
+}
+
+bool isHelp(std::string_view arg) { return arg == "--help" || arg == "-h"; }
+
+ParsedArguments failure(std::string message) { return {std::nullopt, std::move(message)}; }
+
+}  // namespace
+
+std::optional<double> parseStrictNumber(std::string_view text)
+{
+    if (!text.empty() && text.front() == '+')
+        text.remove_prefix(1);
+    if (text.empty() || text.front() == '+')
+        return std::nullopt;
+    double value = 0.0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+ParsedArguments parseArguments(const std::vector<std::string>& args)
+{
+    if (args.empty())
+        return failure("no command given; use options, ranges or dataset (see --help)");
+    const std::optional<Command> command = commandNamed(args[0]);
+    if (!command)
+        return failure("unknown command " + quoted(args[0]) + "; use options, ranges or dataset (see --help)");
+
+    Invocation inv;
+    inv.command = *command;
+    inv.format = inv.command == Command::Dataset ? Format::Csv : Format::Text;
+    for (std::size_t i = 1; i < args.size() && inv.command != Command::Help; ++i) {
+        std::string_view arg = args[i];
+        if (isHelp(arg)) {
+            inv.command = Command::Help;
+            break;
+        }
+        std::optional<std::string_view> inlineValue;
+        if (const std::size_t eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
+            inlineValue = arg.substr(eq + 1);
+            arg = arg.substr(0, eq);
+        }
+        const Flag* flag = findFlag(arg, inv.command);
+        if (!flag)
+            return failure("unknown flag " + quoted(arg) + " for " + args[0] + " (see --help)");
+        std::string_view value;
+        if (flag->takesValue) {
+            if (inlineValue)
+                value = *inlineValue;
+            else if (i + 1 < args.size())
+                value = args[++i];
+            else
+                return failure(std::string(flag->name) + " needs a value");
+        } else if (inlineValue) {
+            return failure(std::string(flag->name) + " takes no value");
+        }
+        if (std::optional<std::string> error = flag->apply(inv, value))
+            return failure(std::string(flag->name) + " " + quoted(value) + " " + *error);
+    }
+    return {inv, {}};
+}
+
+std::string usageText()
+{
+    return R"USAGE(Usage: vitrana-cli COMMAND [FLAGS]
+
+Chooses among 37 glazed façade options with the figures built into Vitrana.
+
+Commands:
+  options   list the options that pass every given criterion
+  ranges    show the lowest and highest value of each criterion
+  dataset   export the whole dataset
+  help      show this text (also --help or -h)
+
+Flags of options:
+  --orientation NAME     façade orientation (default "North"): North,
+                         "North East", East, "South East", South,
+                         "South West", West, "North West"
+  --peak-heating MAX     peak heating load at most MAX W/m² floor area
+  --peak-cooling MAX     peak cooling load at most MAX W/m² floor area
+  --peak-solar MAX       peak solar gain at most MAX W/m² floor area
+  --daylight MIN         average daylight factor at least MIN
+  --cost MAX             façade cost at most MAX £/m² façade area
+  --glazing-type TYPE    1 or "Double Glazed", 2 or "Vented Façade (500mm)",
+                         3 or "Vented Façade (250mm)", 4 or "Triple Glazed"
+  --without-shading      only façades without shading devices
+  --format FORMAT        text (one "Option N" a line, the default), csv, json
+
+Flags of ranges:
+  --orientation NAME     as above (default "North")
+  --format FORMAT        text (the default: criterion, tab, min, tab, max) or json
+
+Flags of dataset:
+  --format FORMAT        csv (the default, 296 rows) or json
+
+A value equal to its threshold passes. Thresholds are decimal numbers
+written with "."; flags also take the form --flag=VALUE.
+
+Exported records hold option, entry, name, glazing_type (code 1 to 4, as
+above), shading (1 without, 2 with a shading device), daylight_factor (%),
+cost (£/m² façade area), cost_index (base 100 = option 5), and at the
+orientation peak_heating, peak_cooling, peak_solar (W/m² floor area),
+annual_heating and annual_cooling (kWh/m² floor area).
+
+Exit status: 0 on success (also when no option passes), 2 on a usage error.
+)USAGE";
+}
+
+}  // namespace vitrana::cli

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "OptionFilter.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vitrana::cli {
+
+enum class Command { Options, Ranges, Dataset, Help };
+enum class Format { Text, Csv, Json };
+
+// A command line that made sense: what to run and with what.
+struct Invocation {
+    Command command = Command::Help;
+    std::string orientation = "North";
+    int orientationCode = 1;
+    FilterCriteria criteria;
+    Format format = Format::Text;
+};
+
+// Either an invocation or the one line that explains what is wrong.
+struct ParsedArguments {
+    std::optional<Invocation> invocation;
+    std::string error;
+};
+
+// Reads the arguments after the program name. Thresholds must be finite
+// decimal numbers as a whole; names must match exactly.
+ParsedArguments parseArguments(const std::vector<std::string>& args);
+
+// A threshold given on the command line: a finite decimal number, optionally
+// signed, and nothing else.
+std::optional<double> parseStrictNumber(std::string_view text);
+
+std::string usageText();
+
+}  // namespace vitrana::cli

@@ -1,0 +1,133 @@
+#include "Cli.h"
+
+#include "Arguments.h"
+#include "Catalogue.h"
+#include "CriterionRanges.h"
+#include "NumberText.h"
+#include "Records.h"
+
+namespace vitrana::cli {
+namespace {
+
+const std::vector<std::string_view> OptionKeys = {
+    "option",     "entry",        "name",         "glazing_type", "shading",        "daylight_factor", "cost",
+    "cost_index", "peak_heating", "peak_cooling", "peak_solar",   "annual_heating", "annual_cooling"};
+
+const std::vector<std::string_view> DatasetKeys = {
+    "option",      "name",         "glazing_type", "shading",    "daylight_factor", "cost",          "cost_index",
+    "orientation", "peak_heating", "peak_cooling", "peak_solar", "annual_heating",  "annual_cooling"};
+
+Field number(std::string_view key, double value) { return {key, shortestNumberText(value), false}; }
+Field text(std::string_view key, std::string_view value) { return {key, std::string(value), true}; }
+
+Record optionFields(const FacadeDataset& d, int option)
+{
+    return {number("option", option),
+            text("name", catalogueEntry(option).name),
+            number("glazing_type", d.GlzTypes(option)),
+            number("shading", d.GlzShding(option)),
+            number("daylight_factor", d.DaylightFactors(option)),
+            number("cost", d.FacCost(option)),
+            number("cost_index", d.CostIndex(option))};
+}
+
+Record orientationFields(const FacadeDataset& d, int option, int o)
+{
+    return {number("peak_heating", d.PeakHeating(option, o)), number("peak_cooling", d.PeakCooling(option, o)),
+            number("peak_solar", d.PeakSolar(option, o)), number("annual_heating", d.AnnualHeating(option, o)),
+            number("annual_cooling", d.AnnualCooling(option, o))};
+}
+
+Record optionRecord(const FacadeDataset& d, int option, int orientation)
+{
+    Record record = optionFields(d, option);
+    record.insert(record.begin() + 1, text("entry", resultEntry(option)));
+    const Record perOrientation = orientationFields(d, option, orientation);
+    record.insert(record.end(), perOrientation.begin(), perOrientation.end());
+    return record;
+}
+
+Record datasetRecord(const FacadeDataset& d, int option, int orientation)
+{
+    Record record = optionFields(d, option);
+    record.push_back(text("orientation", orientationName(orientation)));
+    const Record perOrientation = orientationFields(d, option, orientation);
+    record.insert(record.end(), perOrientation.begin(), perOrientation.end());
+    return record;
+}
+
+void writeOptions(std::ostream& out, const FacadeDataset& d, const Invocation& inv, const FilterResult& result)
+{
+    std::vector<Record> records;
+    for (int option = 1; option <= OptionCount; ++option) {
+        if (result.OptionPass.passes(option))
+            records.push_back(optionRecord(d, option, inv.orientationCode));
+    }
+    switch (inv.format) {
+    case Format::Text:
+        for (const std::string& entry : result.entries)
+            out << entry << '\n';
+        break;
+    case Format::Csv: writeCsv(out, OptionKeys, records); break;
+    case Format::Json:
+        out << "{\n  \"orientation\": " << jsonString(inv.orientation) << ",\n  \"options\": ";
+        writeJsonArray(out, records);
+        out << "\n}\n";
+        break;
+    }
+}
+
+void writeRanges(std::ostream& out, const FacadeDataset& d, const Invocation& inv)
+{
+    const CriterionRanges ranges = criterionRanges(d, inv.orientationCode);
+    if (inv.format == Format::Json) {
+        out << "{\"orientation\": " << jsonString(inv.orientation);
+        for (std::size_t i = 0; i < ranges.size(); ++i) {
+            out << ", " << jsonString(CriterionKeys[i]) << ": {\"min\": " << shortestNumberText(ranges[i].min)
+                << ", \"max\": " << shortestNumberText(ranges[i].max) << '}';
+        }
+        out << "}\n";
+        return;
+    }
+    const CriterionRangeTexts texts = criterionRangeTexts(ranges, '.');
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        out << CriterionKeys[i] << '\t' << texts[i].min << '\t' << texts[i].max << '\n';
+}
+
+void writeDataset(std::ostream& out, const FacadeDataset& d, Format format)
+{
+    std::vector<Record> records;
+    for (int option = 1; option <= OptionCount; ++option) {
+        for (int orientation = 1; orientation <= OrientationCount; ++orientation)
+            records.push_back(datasetRecord(d, option, orientation));
+    }
+    if (format == Format::Csv) {
+        writeCsv(out, DatasetKeys, records);
+        return;
+    }
+    out << "{\n  \"records\": ";
+    writeJsonArray(out, records);
+    out << "\n}\n";
+}
+
+}  // namespace
+
+int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    const ParsedArguments parsed = parseArguments(args);
+    if (!parsed.invocation) {
+        err << "vitrana-cli: " << parsed.error << '\n';
+        return ExitUsage;
+    }
+    const Invocation& inv = *parsed.invocation;
+    const FacadeDataset dataset = FacadeDataset::loaded();
+    switch (inv.command) {
+    case Command::Help: out << usageText(); break;
+    case Command::Options: writeOptions(out, dataset, inv, runFilter(dataset, inv.orientation, inv.criteria)); break;
+    case Command::Ranges: writeRanges(out, dataset, inv); break;
+    case Command::Dataset: writeDataset(out, dataset, inv.format); break;
+    }
+    return ExitSuccess;
+}
+
+}  // namespace vitrana::cli

@@ -1,0 +1,70 @@
+#include "Records.h"
+
+#include <cstdio>
+
+namespace vitrana::cli {
+
+std::string csvField(std::string_view text)
+{
+    if (text.find_first_of(",;\"\r\n") == std::string_view::npos)
+        return std::string(text);
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"')
+            quoted += '"';
+        quoted += c;
+    }
+    return quoted + '"';
+}
+
+std::string jsonString(std::string_view text)
+{
+    std::string out = "\"";
+    for (char c : text) {
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20) {
+                char escaped[8];
+                std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+                out += escaped;
+            } else {
+                out += c;
+            }
+        }
+    }
+    return out + '"';
+}
+
+void writeCsv(std::ostream& out, const std::vector<std::string_view>& keys, const std::vector<Record>& records)
+{
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        out << (i ? "," : "") << keys[i];
+    out << '\n';
+    for (const Record& record : records) {
+        for (std::size_t i = 0; i < record.size(); ++i)
+            out << (i ? "," : "") << (record[i].isText ? csvField(record[i].value) : record[i].value);
+        out << '\n';
+    }
+}
+
+void writeJsonArray(std::ostream& out, const std::vector<Record>& records)
+{
+    out << '[';
+    for (std::size_t r = 0; r < records.size(); ++r) {
+        out << (r ? ",\n    {" : "\n    {");
+        const Record& record = records[r];
+        for (std::size_t i = 0; i < record.size(); ++i) {
+            out << (i ? ", " : "") << jsonString(record[i].key) << ": "
+                << (record[i].isText ? jsonString(record[i].value) : record[i].value);
+        }
+        out << '}';
+    }
+    out << (records.empty() ? "]" : "\n  ]");
+}
+
+}  // namespace vitrana::cli

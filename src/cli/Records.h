@@ -1,0 +1,28 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vitrana::cli {
+
+// One named value of an exported record; numbers are kept as their text.
+struct Field {
+    std::string_view key;
+    std::string value;
+    bool isText = false;
+};
+
+using Record = std::vector<Field>;
+
+std::string csvField(std::string_view text);
+std::string jsonString(std::string_view text);
+
+// A header line of the keys, then one line per record.
+void writeCsv(std::ostream& out, const std::vector<std::string_view>& keys, const std::vector<Record>& records);
+
+// The records as a JSON array, one object per line.
+void writeJsonArray(std::ostream& out, const std::vector<Record>& records);
+
+}  // namespace vitrana::cli

@@ -1,0 +1,9 @@
+#include "Cli.h"
+
+#include <iostream>
+
+int main(int argc, char** argv)
+{
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    return vitrana::cli::runCli(args, std::cout, std::cerr);
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace vitrana {
+
+// The plain text of a number as the range boxes show it: rounded to 15
+// significant digits, trailing zeros dropped, so whole values have no
+// fractional part ("104") and fractions keep a leading zero ("0.83").
+// Magnitudes from 1E-05 up to 1E+15 are written out in full; beyond them the
+// text uses an exponent ("1E+15", "1.5E-07"). Infinite and NaN values read
+// "Infinity", "-Infinity" and "NaN".
+std::string numberToText(double value, char decimalSeparator = '.');
+
+// The shortest text that reads back as exactly the same double ("104",
+// "99.1"), always with "." and never with a locale's separator.
+std::string shortestNumberText(double value);
+
+}  // namespace vitrana

@@ -1,0 +1,184 @@
+#include "FilterInputs.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace vitrana {
+namespace {
+
+std::vector<std::string> entriesFor(std::initializer_list<int> options)
+{
+    std::vector<std::string> entries;
+    for (int option : options)
+        entries.push_back(resultEntry(option));
+    return entries;
+}
+
+std::vector<std::string> allEntries()
+{
+    std::vector<std::string> entries;
+    for (int option = 1; option <= OptionCount; ++option)
+        entries.push_back(resultEntry(option));
+    return entries;
+}
+
+// The flags and the entries must always describe the same options.
+void expectConsistent(const FilterResult& result)
+{
+    std::vector<std::string> fromFlags;
+    for (int option = 1; option <= OptionCount; ++option) {
+        if (result.OptionPass.passes(option))
+            fromFlags.push_back(resultEntry(option));
+    }
+    EXPECT_EQ(fromFlags, result.entries);
+    EXPECT_EQ(result.OptionPass.passingCount(), static_cast<int>(result.entries.size()));
+}
+
+class OptionFilter : public testing::Test {
+protected:
+    FilterResult run() const
+    {
+        FilterResult result = runFilter(m_dataset, inputs);
+        expectConsistent(result);
+        return result;
+    }
+
+    FilterInputs inputs;
+
+private:
+    FacadeDataset m_dataset = FacadeDataset::loaded();
+};
+
+TEST_F(OptionFilter, NothingTickedPassesEveryOption)
+{
+    const FilterResult result = run();
+    EXPECT_EQ(result.status, FilterStatus::Done);
+    EXPECT_EQ(result.entries, allEntries());
+}
+
+TEST_F(OptionFilter, ShadingDropsOptionsWithShadingDevices)
+{
+    inputs.shadingTicked = true;
+    EXPECT_EQ(run().entries, entriesFor({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 27, 28, 29, 30, 33, 35, 37}));
+}
+
+TEST_F(OptionFilter, TypicalUseAtSouthWest)
+{
+    inputs.orientationText = "South West";
+    inputs.peakCoolingTicked = true;
+    inputs.peakCoolingText = "100";
+    inputs.shadingTicked = true;
+    EXPECT_EQ(run().entries, entriesFor({8, 9, 12, 30, 33, 37}));
+}
+
+TEST_F(OptionFilter, PeakThresholdEqualToTheValuePasses)
+{
+    inputs.peakHeatingTicked = true;
+    inputs.peakHeatingText = "99.1";
+    const FilterResult atThreshold = run();
+    EXPECT_TRUE(atThreshold.OptionPass.passes(1));
+    inputs.peakHeatingText = "99";
+    const FilterResult below = run();
+    EXPECT_FALSE(below.OptionPass.passes(1));
+    EXPECT_TRUE(below.OptionPass.passes(3));
+}
+
+TEST_F(OptionFilter, DaylightFailsOnlyStrictlyBelow)
+{
+    inputs.daylightTicked = true;
+    inputs.daylightText = "6.8";
+    const FilterResult atThreshold = run();
+    EXPECT_TRUE(atThreshold.OptionPass.passes(27));
+    EXPECT_TRUE(atThreshold.OptionPass.passes(29));
+    EXPECT_EQ(atThreshold.entries, entriesFor({1, 2, 5, 6, 7, 8, 13, 14, 27, 29, 35, 37}));
+    inputs.daylightText = "6.81";
+    const FilterResult above = run();
+    EXPECT_FALSE(above.OptionPass.passes(27));
+    EXPECT_FALSE(above.OptionPass.passes(29));
+}
+
+TEST_F(OptionFilter, CostThresholdOfLettersReadsZero)
+{
+    inputs.costTicked = true;
+    inputs.costText = "abc";
+    EXPECT_TRUE(run().entries.empty());
+    inputs.costText = "415";
+    EXPECT_EQ(run().entries, entriesFor({1, 2, 3, 4, 5, 6, 11, 12}));
+}
+
+TEST_F(OptionFilter, GlazingTypeWithNothingSelectedPassesNoOption)
+{
+    inputs.glazingTypeTicked = true;
+    const FilterResult result = run();
+    EXPECT_EQ(result.status, FilterStatus::Done);
+    EXPECT_TRUE(result.entries.empty());
+    EXPECT_EQ(result.OptionPass.passingCount(), 0);
+}
+
+TEST_F(OptionFilter, GlazingTypeSelectsByListPosition)
+{
+    inputs.glazingTypeTicked = true;
+    inputs.glazingIndex = 3;
+    EXPECT_EQ(run().entries, entriesFor({37}));
+    inputs.glazingIndex = 2;
+    EXPECT_EQ(run().entries, entriesFor({33, 34, 35, 36}));
+}
+
+TEST_F(OptionFilter, UntickedCriterionTextIsIgnored)
+{
+    inputs.costText = "abc";
+    inputs.glazingIndex = 3;
+    EXPECT_EQ(run().entries, allEntries());
+}
+
+TEST_F(OptionFilter, SecondRunKeepsNothingOfTheFirst)
+{
+    inputs.glazingTypeTicked = true;
+    inputs.glazingIndex = 3;
+    EXPECT_EQ(run().entries, entriesFor({37}));
+    inputs.glazingTypeTicked = false;
+    inputs.daylightTicked = true;
+    inputs.daylightText = "9";
+    EXPECT_EQ(run().entries, entriesFor({6}));
+}
+
+TEST_F(OptionFilter, TypedExactNameCountsAsThatOrientation)
+{
+    inputs.orientationText = "South";
+    inputs.peakSolarTicked = true;
+    inputs.peakSolarText = "41.7";
+    EXPECT_EQ(run().entries, entriesFor({36}));
+}
+
+TEST_F(OptionFilter, UnknownOrientationRefusesPeakCriteriaOnly)
+{
+    inputs.orientationText = "north";
+    inputs.daylightTicked = true;
+    inputs.daylightText = "9";
+    EXPECT_EQ(run().entries, entriesFor({6}));
+
+    inputs.peakCoolingTicked = true;
+    const FilterResult refused = runFilter(FacadeDataset::loaded(), inputs);
+    EXPECT_EQ(refused.status, FilterStatus::UnknownOrientation);
+    EXPECT_TRUE(refused.entries.empty());
+}
+
+TEST_F(OptionFilter, AllCriteriaTogether)
+{
+    inputs.orientationText = "East";
+    inputs.peakHeatingTicked = inputs.peakCoolingTicked = inputs.peakSolarTicked = true;
+    inputs.daylightTicked = inputs.costTicked = inputs.glazingTypeTicked = inputs.shadingTicked = true;
+    inputs.peakHeatingText = "65";
+    inputs.peakCoolingText = "140";
+    inputs.peakSolarText = "180";
+    inputs.daylightText = "4.5";
+    inputs.costText = "800";
+    inputs.glazingIndex = 1;
+    EXPECT_EQ(run().entries, entriesFor({27, 28, 29}));
+    inputs.daylightText = "5";
+    EXPECT_EQ(run().entries, entriesFor({27, 29}));
+}
+
+}  // namespace
+}  // namespace vitrana
