@@ -30,7 +30,7 @@ void RangesForOneOrientation(benchmark::State& state)
     int orientation = 0;
     for (auto _ : state) {
         orientation = orientation % OrientationCount + 1;
-        benchmark::DoNotOptimize(criterionRangeTexts(criterionRanges(dataset, orientation), '.'));
+        benchmark::DoNotOptimize(criterionRangeTexts(criterionRanges(dataset, orientation), "."));
     }
 }
 BENCHMARK(RangesForOneOrientation);

@@ -89,7 +89,7 @@ void writeRanges(std::ostream& out, const FacadeDataset& d, const Invocation& in
         out << "}\n";
         return;
     }
-    const CriterionRangeTexts texts = criterionRangeTexts(ranges, '.');
+    const CriterionRangeTexts texts = criterionRangeTexts(ranges, ".");
     for (std::size_t i = 0; i < texts.size(); ++i)
         out << CriterionKeys[i] << '\t' << texts[i].min << '\t' << texts[i].max << '\n';
 }

@@ -34,7 +34,7 @@ CriterionRanges criterionRanges(const FacadeDataset& d, int orientation)
     };
 }
 
-CriterionRangeTexts criterionRangeTexts(const CriterionRanges& ranges, char decimalSeparator)
+CriterionRangeTexts criterionRangeTexts(const CriterionRanges& ranges, std::string_view decimalSeparator)
 {
     CriterionRangeTexts texts;
     for (std::size_t i = 0; i < ranges.size(); ++i)

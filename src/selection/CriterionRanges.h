@@ -35,6 +35,6 @@ using CriterionRangeTexts = std::array<RangeText, CriterionCount>;
 CriterionRanges criterionRanges(const FacadeDataset& dataset, int orientation);
 
 // The texts the Min and Max boxes show for those ranges.
-CriterionRangeTexts criterionRangeTexts(const CriterionRanges& ranges, char decimalSeparator);
+CriterionRangeTexts criterionRangeTexts(const CriterionRanges& ranges, std::string_view decimalSeparator);
 
 }  // namespace vitrana

@@ -47,23 +47,23 @@ RoundedDecimal roundToSignificantDigits(double magnitude)
     return parseScientific(std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)));
 }
 
-std::string plainText(const RoundedDecimal& r, char separator)
+std::string plainText(const RoundedDecimal& r, std::string_view separator)
 {
     const int digitCount = static_cast<int>(r.digits.size());
     if (r.exponent < 0)
-        return "0" + std::string(1, separator) + std::string(static_cast<std::size_t>(-r.exponent - 1), '0') + r.digits;
+        return "0" + std::string(separator) + std::string(static_cast<std::size_t>(-r.exponent - 1), '0') + r.digits;
     const int integerDigits = r.exponent + 1;
     if (digitCount <= integerDigits)
         return r.digits + std::string(static_cast<std::size_t>(integerDigits - digitCount), '0');
     const auto split = static_cast<std::size_t>(integerDigits);
-    return r.digits.substr(0, split) + separator + r.digits.substr(split);
+    return r.digits.substr(0, split) + std::string(separator) + r.digits.substr(split);
 }
 
-std::string exponentText(const RoundedDecimal& r, char separator)
+std::string exponentText(const RoundedDecimal& r, std::string_view separator)
 {
     std::string text(1, r.digits[0]);
     if (r.digits.size() > 1)
-        text += separator + r.digits.substr(1);
+        text += std::string(separator) + r.digits.substr(1);
     const int magnitude = std::abs(r.exponent);
     text += r.exponent < 0 ? "E-" : "E+";
     if (magnitude < 10)
@@ -73,7 +73,7 @@ std::string exponentText(const RoundedDecimal& r, char separator)
 
 }  // namespace
 
-std::string numberToText(double value, char decimalSeparator)
+std::string numberToText(double value, std::string_view decimalSeparator)
 {
     if (std::isnan(value))
         return "NaN";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace vitrana {
 
@@ -10,7 +11,7 @@ namespace vitrana {
 // Magnitudes from 1E-05 up to 1E+15 are written out in full; beyond them the
 // text uses an exponent ("1E+15", "1.5E-07"). Infinite and NaN values read
 // "Infinity", "-Infinity" and "NaN".
-std::string numberToText(double value, char decimalSeparator = '.');
+std::string numberToText(double value, std::string_view decimalSeparator = ".");
 
 // The shortest text that reads back as exactly the same double ("104",
 // "99.1"), always with "." and never with a locale's separator.

@@ -20,7 +20,7 @@ class RangesByOrientation : public testing::TestWithParam<PeakExtremes> {};
 TEST_P(RangesByOrientation, ShowTheColumnExtremes)
 {
     const PeakExtremes& e = GetParam();
-    const CriterionRangeTexts texts = criterionRangeTexts(criterionRanges(FacadeDataset::loaded(), e.orientation), '.');
+    const CriterionRangeTexts texts = criterionRangeTexts(criterionRanges(FacadeDataset::loaded(), e.orientation), ".");
     const auto at = [&](Criterion c) { return texts[static_cast<std::size_t>(c)]; };
     EXPECT_EQ(at(Criterion::PeakHeating).min, e.heatingMin);
     EXPECT_EQ(at(Criterion::PeakHeating).max, e.heatingMax);
@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(Orientations, RangesByOrientation,
 
 TEST(CriterionRanges, TextsUseTheGivenDecimalSeparator)
 {
-    const CriterionRangeTexts texts = criterionRangeTexts(criterionRanges(FacadeDataset::loaded(), 1), ',');
+    const CriterionRangeTexts texts = criterionRangeTexts(criterionRanges(FacadeDataset::loaded(), 1), ",");
     EXPECT_EQ(texts[0].min, "37,2");
     EXPECT_EQ(texts[3].min, "0,83");
     EXPECT_EQ(texts[4].max, "815");

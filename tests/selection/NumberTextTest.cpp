@@ -10,7 +10,7 @@ namespace {
 struct Case {
     const char* name;
     double value;
-    char separator;
+    const char* separator;
     const char* expected;
 };
 
@@ -22,20 +22,20 @@ TEST_P(NumberTextCases, FormatsLikeTheRangeBoxes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, NumberTextCases,
-                         testing::Values(Case{"Whole", 104, '.', "104"}, Case{"WholeCost", 815, '.', "815"},
-                                         Case{"OneDecimal", 104.2, '.', "104.2"}, Case{"BelowOne", 0.83, '.', "0.83"},
-                                         Case{"Typical", 37.2, '.', "37.2"}, Case{"CommaSeparator", 37.2, ',', "37,2"},
-                                         Case{"FifteenDigits", 123.456789012345, '.', "123.456789012345"},
-                                         Case{"RoundedToFifteen", 0.1 + 0.2, '.', "0.3"},
-                                         Case{"Third", 1.0 / 3.0, '.', "0.333333333333333"},
-                                         Case{"Zero", 0.0, '.', "0"}, Case{"NegativeZero", -0.0, '.', "0"},
-                                         Case{"Negative", -5.5, '.', "-5.5"}, Case{"SmallPlain", 0.0001, '.', "0.0001"},
-                                         Case{"SmallExponent", 0.00001, '.', "1E-05"},
-                                         Case{"LargePlain", 999999999999999.0, '.', "999999999999999"},
-                                         Case{"LargeExponent", 1e15, '.', "1E+15"},
-                                         Case{"LargeFraction", 1.5e20, ',', "1,5E+20"},
-                                         Case{"RoundsUpIntoExponent", 999999999999999.9, '.', "1E+15"},
-                                         Case{"Infinity", std::numeric_limits<double>::infinity(), '.', "Infinity"}),
+                         testing::Values(Case{"Whole", 104, ".", "104"}, Case{"WholeCost", 815, ".", "815"},
+                                         Case{"OneDecimal", 104.2, ".", "104.2"}, Case{"BelowOne", 0.83, ".", "0.83"},
+                                         Case{"Typical", 37.2, ".", "37.2"}, Case{"CommaSeparator", 37.2, ",", "37,2"},
+                                         Case{"FifteenDigits", 123.456789012345, ".", "123.456789012345"},
+                                         Case{"RoundedToFifteen", 0.1 + 0.2, ".", "0.3"},
+                                         Case{"Third", 1.0 / 3.0, ".", "0.333333333333333"},
+                                         Case{"Zero", 0.0, ".", "0"}, Case{"NegativeZero", -0.0, ".", "0"},
+                                         Case{"Negative", -5.5, ".", "-5.5"}, Case{"SmallPlain", 0.0001, ".", "0.0001"},
+                                         Case{"SmallExponent", 0.00001, ".", "1E-05"},
+                                         Case{"LargePlain", 999999999999999.0, ".", "999999999999999"},
+                                         Case{"LargeExponent", 1e15, ".", "1E+15"},
+                                         Case{"LargeFraction", 1.5e20, ",", "1,5E+20"},
+                                         Case{"RoundsUpIntoExponent", 999999999999999.9, ".", "1E+15"},
+                                         Case{"Infinity", std::numeric_limits<double>::infinity(), ".", "Infinity"}),
                          [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 TEST(ShortestNumberText, WritesTheShortestExactText)

@@ -1,0 +1,66 @@
+#include "AboutWindow.h"
+
+#include "Look.h"
+#include "Pictures.h"
+#include "Twips.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+namespace vitrana {
+namespace {
+
+// An etched rule: a grey line with a white one below it.
+void addEtchedRule(QWidget* parent, int top, int firstIndex)
+{
+    const QRect line = twipsRect(120, top, 2640, 15);
+    auto* grey = new QFrame(parent);
+    grey->setObjectName(QStringLiteral("Line1_%1").arg(firstIndex + 1));
+    grey->setGeometry(line.x(), line.y(), line.width(), 1);
+    grey->setStyleSheet(QStringLiteral("background: rgb(128, 128, 128);"));
+    auto* white = new QFrame(parent);
+    white->setObjectName(QStringLiteral("Line1_%1").arg(firstIndex));
+    white->setGeometry(line.x(), line.y() + 1, line.width(), 2);
+    white->setStyleSheet(QStringLiteral("background: white;"));
+}
+
+}  // namespace
+
+AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("About_Vitrana"));
+    look::makeFixedWindow(this, look::Frame::Dialog, QStringLiteral("About Vitrana"), 2895, 2955);
+    setWindowIcon(QIcon());
+    setGeometry(QRect(QPoint(px(2340), px(1935)), size()));
+
+    QLabel* icon = look::addLabel(this, QStringLiteral("picIcon"), QString(), twipsRect(120, 240, 480, 480));
+    icon->setPixmap(pictures::applicationIcon().pixmap(32, 32));
+
+    QLabel* title = look::addLabel(this, QStringLiteral("lblTitle"), QStringLiteral("Vitrana Version 1.3"),
+                                   twipsRect(720, 240, 2055, 600));
+    title->setFont(look::aboutTitleFont());
+    title->setWordWrap(true);
+
+    addEtchedRule(this, 960, 2);
+    look::addLabel(this, QStringLiteral("lblDescription"), QStringLiteral("Created By: "),
+                   twipsRect(120, 1080, 885, 330))
+        ->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QLabel* authors = look::addLabel(this, QStringLiteral("Label1"), QStringLiteral("The Vitrana façade research team"),
+                                     twipsRect(1080, 1080, 1725, 645));
+    authors->setWordWrap(true);
+    authors->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QLabel* maker = look::addLabel(this, QStringLiteral("Label2"), QStringLiteral("Built with Qt for the desktop"),
+                                   twipsRect(1080, 1800, 1605, 435));
+    maker->setWordWrap(true);
+    maker->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    addEtchedRule(this, 2400, 0);
+
+    // Default and cancel button at once: Enter and Esc both close the window.
+    QPushButton* ok =
+        look::addButton(this, QStringLiteral("cmdOK"), QStringLiteral("OK"), twipsRect(1200, 2520, 540, 345));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+}  // namespace vitrana

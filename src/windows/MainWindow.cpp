@@ -1,0 +1,300 @@
+#include "MainWindow.h"
+
+#include "AppWindows.h"
+#include "CriterionRanges.h"
+#include "DocumentLauncher.h"
+#include "EntryComboBox.h"
+#include "ErrorMessage.h"
+#include "Look.h"
+#include "Options.h"
+#include "OrientationLookup.h"
+#include "Pictures.h"
+#include "PushCheckBox.h"
+#include "ResultList.h"
+#include "Twips.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QPushButton>
+
+#include <array>
+
+namespace vitrana {
+namespace {
+
+// One threshold criterion's row and the Min/Max row below it.
+struct CriterionRow {
+    int top;
+    QCheckBox* MainWindow::*check;
+    const char* checkName;
+    const char* caption;
+    QLineEdit* MainWindow::*threshold;
+    const char* thresholdName;
+    const char* defaultText;
+    const char* unit;  // nullptr: no unit label
+    QLineEdit* MainWindow::*minBox;
+    const char* minName;
+    QLineEdit* MainWindow::*maxBox;
+    const char* maxName;
+};
+
+// Rows in criterion order, which is also the order of the range texts.
+const std::array<CriterionRow, CriterionCount> CriterionRows = {{
+    {2400, &MainWindow::Chkbox_PeakHeating, "Chkbox_PeakHeating",
+     "Peak Heating Loads less than or equal to:", &MainWindow::TxtBox_PeakHeatingLoad, "TxtBox_PeakHeatingLoad", "100",
+     "(W/m² floor area)", &MainWindow::TxtBox_MinPeakHeating, "TxtBox_MinPeakHeating",
+     &MainWindow::TxtBox_MaxPeakHeating, "TxtBox_MaxPeakHeating"},
+    {3360, &MainWindow::ChkBox_PeakCooling, "ChkBox_PeakCooling",
+     "Peak Cooling Loads less than or equal to:", &MainWindow::TxtBox_PeakCoolingLoad, "TxtBox_PeakCoolingLoad", "100",
+     "(W/m² floor area)", &MainWindow::TxtBox_MinPeakCooling, "TxtBox_MinPeakCooling",
+     &MainWindow::TxtBox_MaxPeakCooling, "TxtBox_MaxPeakCooling"},
+    {4320, &MainWindow::ChkBox_PeakSolar, "ChkBox_PeakSolar", "Peak Solar Gains less than or equal to:",
+     &MainWindow::TxtBox_PeakSolar, "TxtBox_PeakSolar", "100", "(W/m² floor area)", &MainWindow::TxtBox_MinPeakSolar,
+     "TxtBox_MinPeakSolar", &MainWindow::TxtBox_MaxPeakSolar, "TxtBox_MaxPeakSolar"},
+    {5280, &MainWindow::ChkBox_DF, "ChkBox_DF", "Average Daylight Factor greater than:", &MainWindow::TxtBox_DF,
+     "TxtBox_DF", "4", nullptr, &MainWindow::TxtBox_MinDF, "TxtBox_MinDF", &MainWindow::TxtBox_MaxDF, "TxtBox_MaxDF"},
+    {6240, &MainWindow::ChkBox_Cost, "ChkBox_Cost",
+     "Glazed Facade Cost less than or equal to:", &MainWindow::TxtBox_Cost, "TxtBox_Cost", "100", "(£/m² façade area)",
+     &MainWindow::TxtBox_MinCost, "TxtBox_MinCost", &MainWindow::TxtBox_MaxCost, "TxtBox_MaxCost"},
+}};
+
+constexpr int CheckLeft = 240;
+constexpr int CheckSize = 255;
+constexpr int CaptionLeft = 600;
+constexpr int LabelHeight = 255;
+constexpr int BoxHeight = 285;
+constexpr int ComboHeight = 315;
+constexpr int RightLeft = 6240;
+constexpr int RightWidth = 2055;
+constexpr int ButtonHeight = 495;
+
+QString text(const char* utf8) { return QString::fromUtf8(utf8); }
+QString text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+
+}  // namespace
+
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("Form1"));
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("Form1Client"));
+    client->setAutoFillBackground(true);
+    QPalette white = client->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    client->setPalette(white);
+    setCentralWidget(client);
+    buildControls(client);
+    buildMenus();
+    coupleCheckBoxes();
+    look::makeFixedWindow(this, look::Frame::Single, QStringLiteral("Vitrana"), 8505, 7635);
+
+    // The load step: tables, ranges for the initial orientation, then the
+    // options list, all before this window first shows.
+    m_dataset.loadAll();
+    Update_MinMax();
+    windows::showOptionsWindow();
+}
+
+void MainWindow::buildControls(QWidget* client)
+{
+    Image1 = look::addLabel(client, QStringLiteral("Image1"), QString(), twipsRect(-120, -1440, 9465, 9930));
+    Image1->setPixmap(QPixmap(pictures::Background));
+    Image1->setScaledContents(true);
+
+    Label13 =
+        look::addLabel(client, QStringLiteral("Label13"), QStringLiteral("Vitrana"), twipsRect(240, 120, 2400, 435));
+    Label13->setFont(look::titleFont());
+
+    buildOrientationAndGlazing(client);
+    buildCriteria(client);
+    buildResults(client);
+
+    Label11 = look::addLabel(client, QStringLiteral("Label11"),
+                             QStringLiteral("Note: The max and min values for each performance criterion denote the "
+                                            "extremities of the criterion for the selected orientation."),
+                             twipsRect(CheckLeft, 7080, 5415, 495));
+    Label11->setWordWrap(true);
+    Label11->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void MainWindow::buildOrientationAndGlazing(QWidget* client)
+{
+    Label27 = look::addLabel(client, QStringLiteral("Label27"), QStringLiteral("Orientation"),
+                             twipsRect(CheckLeft, 720, 900, ComboHeight));
+    Combo_Orientation =
+        new EntryComboBox(client, QStringLiteral("Combo_Orientation"), twipsRect(1200, 720, 1815, ComboHeight));
+    for (std::string_view name : OrientationNames)
+        Combo_Orientation->addItem(text(name));
+    Combo_Orientation->setCurrentIndex(0);
+    // Only a pick from the list refreshes the ranges; typing does not.
+    connect(Combo_Orientation, &QComboBox::activated, this, &MainWindow::Update_MinMax);
+
+    ChkBox_Glz_Type =
+        new PushCheckBox(client, QStringLiteral("ChkBox_Glz_Type"), twipsRect(CheckLeft, 1200, CheckSize, CheckSize));
+    Select_Glz_Type =
+        new EntryComboBox(client, QStringLiteral("Select_Glz_Type"), twipsRect(CaptionLeft, 1200, 2415, ComboHeight));
+    for (std::string_view entry : GlazingTypeEntries)
+        Select_Glz_Type->addItem(text(entry));
+    Select_Glz_Type->setCurrentIndex(-1);
+    Select_Glz_Type->setEditText(QStringLiteral("Glazing Type"));
+    Select_Glz_Type->setEnabled(false);
+
+    ChkBox_Shading =
+        new PushCheckBox(client, QStringLiteral("ChkBox_Shading"), twipsRect(CheckLeft, 1800, CheckSize, CheckSize));
+    look::addLabel(client, QStringLiteral("LabelShading"), QStringLiteral("Only Façades Without Shading Devices"),
+                   twipsRect(CaptionLeft, 1800, 3600, LabelHeight));
+}
+
+void MainWindow::buildCriteria(QWidget* client)
+{
+    for (const CriterionRow& row : CriterionRows) {
+        const QString name = text(row.checkName);
+        this->*row.check = new PushCheckBox(client, name, twipsRect(CheckLeft, row.top, CheckSize, CheckSize));
+        look::addLabel(client, name + QStringLiteral("Caption"), text(row.caption),
+                       twipsRect(CaptionLeft, row.top, 3480, LabelHeight));
+        QLineEdit* threshold = look::addTextBox(client, text(row.thresholdName), text(row.defaultText),
+                                                twipsRect(4080, row.top, 375, BoxHeight));
+        threshold->setEnabled(false);
+        this->*row.threshold = threshold;
+        if (row.unit) {
+            look::addLabel(client, name + QStringLiteral("Unit"), text(row.unit),
+                           twipsRect(4560, row.top, 1620, LabelHeight));
+        }
+
+        const int rangeTop = row.top + 360;
+        look::addLabel(client, name + QStringLiteral("MinLabel"), QStringLiteral("Min Value"),
+                       twipsRect(CaptionLeft, rangeTop, 1020, LabelHeight));
+        this->*row.minBox =
+            look::addTextBox(client, text(row.minName), QString(), twipsRect(1680, rangeTop, 495, BoxHeight));
+        look::addLabel(client, name + QStringLiteral("MaxLabel"), QStringLiteral("Max Value"),
+                       twipsRect(2400, rangeTop, 1020, LabelHeight));
+        this->*row.maxBox =
+            look::addTextBox(client, text(row.maxName), QString(), twipsRect(3480, rangeTop, 495, BoxHeight));
+        (this->*row.minBox)->setEnabled(false);
+        (this->*row.maxBox)->setEnabled(false);
+    }
+}
+
+void MainWindow::buildResults(QWidget* client)
+{
+    Button1 = look::addButton(client, QStringLiteral("Button1"), QStringLiteral("Show Façade Options"),
+                              twipsRect(RightLeft, 720, RightWidth, ButtonHeight));
+    List1 = new ResultList(client, QStringLiteral("List1"), twipsRect(RightLeft, 1440, RightWidth, 4545));
+    Button2 = look::addButton(client, QStringLiteral("Button2"), QStringLiteral("Show Summary Report"),
+                              twipsRect(RightLeft, 6240, RightWidth, ButtonHeight));
+    Button3 = look::addButton(client, QStringLiteral("Button3"), QStringLiteral("Show Comparison Charts"),
+                              twipsRect(RightLeft, 6960, RightWidth, ButtonHeight));
+    connect(Button1, &QPushButton::clicked, this, &MainWindow::Button1_Click);
+    connect(Button2, &QPushButton::clicked, this, &MainWindow::showSummaryReport);
+    connect(Button3, &QPushButton::clicked, this, &MainWindow::chartsRequested);
+}
+
+void MainWindow::buildMenus()
+{
+    const auto addMenu = [this](const QString& name, const QString& caption) {
+        QMenu* menu = menuBar()->addMenu(caption);
+        menu->setObjectName(name);
+        return menu;
+    };
+    const auto addItem = [this](QMenu* menu, const QString& name, const QString& caption, auto handler) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(name);
+        connect(action, &QAction::triggered, this, handler);
+    };
+
+    QMenu* file = addMenu(QStringLiteral("File"), QStringLiteral("&File"));
+    addItem(file, QStringLiteral("Exit"), QStringLiteral("&Exit"), [this] { exitProgram(); });
+
+    QMenu* view = addMenu(QStringLiteral("Documentation"), QStringLiteral("&View"));
+    addItem(view, QStringLiteral("Report"), QStringLiteral("&Technical Document"),
+            [this] { openDocument(this, TechnicalDocument); });
+    addItem(view, QStringLiteral("Matrix"), QStringLiteral("Matri&x"), [this] { openDocument(this, MatrixDocument); });
+    addItem(view, QStringLiteral("OptionList"), QStringLiteral("Options List"), [] { windows::showOptionsWindow(); });
+
+    QMenu* help = addMenu(QStringLiteral("Help"), QStringLiteral("&Help"));
+    addItem(help, QStringLiteral("Definitions"), QStringLiteral("Definitions"),
+            [] { windows::showDefinitionsWindow(); });
+    addItem(help, QStringLiteral("Using_Vitrana"), QStringLiteral("Using Vitrana"),
+            [this] { openDocument(this, UserGuideDocument); });
+    addItem(help, QStringLiteral("About_Vitrana_Item"), QStringLiteral("About Vitrana"),
+            [] { windows::showAboutWindow(); });
+}
+
+void MainWindow::coupleCheckBoxes()
+{
+    // Ticking enables the criterion's input; its text and selection stay.
+    for (const CriterionRow& row : CriterionRows) {
+        QLineEdit* input = this->*row.threshold;
+        connect(this->*row.check, &QCheckBox::toggled, input, &QWidget::setEnabled);
+    }
+    connect(ChkBox_Glz_Type, &QCheckBox::toggled, Select_Glz_Type, &QWidget::setEnabled);
+}
+
+void MainWindow::Update_MinMax()
+{
+    const std::optional<int> code = orientationCode(Combo_Orientation->currentText().toStdString());
+    if (!code)
+        return;
+    const CriterionRangeTexts texts =
+        criterionRangeTexts(criterionRanges(m_dataset, *code), locale().decimalPoint().toStdString());
+    for (std::size_t i = 0; i < CriterionRows.size(); ++i) {
+        (this->*CriterionRows[i].minBox)->setText(QString::fromStdString(texts[i].min));
+        (this->*CriterionRows[i].maxBox)->setText(QString::fromStdString(texts[i].max));
+    }
+}
+
+FilterInputs MainWindow::currentFilterInputs() const
+{
+    FilterInputs in;
+    in.orientationText = Combo_Orientation->currentText().toStdString();
+    in.peakHeatingTicked = Chkbox_PeakHeating->isChecked();
+    in.peakCoolingTicked = ChkBox_PeakCooling->isChecked();
+    in.peakSolarTicked = ChkBox_PeakSolar->isChecked();
+    in.daylightTicked = ChkBox_DF->isChecked();
+    in.costTicked = ChkBox_Cost->isChecked();
+    in.glazingTypeTicked = ChkBox_Glz_Type->isChecked();
+    in.shadingTicked = ChkBox_Shading->isChecked();
+    in.peakHeatingText = TxtBox_PeakHeatingLoad->text().toStdString();
+    in.peakCoolingText = TxtBox_PeakCoolingLoad->text().toStdString();
+    in.peakSolarText = TxtBox_PeakSolar->text().toStdString();
+    in.daylightText = TxtBox_DF->text().toStdString();
+    in.costText = TxtBox_Cost->text().toStdString();
+    in.glazingIndex = Select_Glz_Type->currentIndex();
+    return in;
+}
+
+void MainWindow::Button1_Click()
+{
+    const FilterResult result = runFilter(m_dataset, currentFilterInputs());
+    if (result.status == FilterStatus::UnknownOrientation) {
+        showErrorMessage(this, QStringLiteral("Please pick an orientation from the list."));
+        return;
+    }
+    OptionPass = result.OptionPass;
+    QStringList entries;
+    for (const std::string& entry : result.entries)
+        entries << QString::fromStdString(entry);
+    List1->refill(entries);
+}
+
+void MainWindow::showSummaryReport()
+{
+    const int selected = List1->selectedIndex();
+    if (selected < 0) {
+        showErrorMessage(this, QStringLiteral("No facade option selected."));
+        return;
+    }
+    openDocument(this, List1->item(selected)->text() + QStringLiteral(".pdf"));
+}
+
+void MainWindow::exitProgram()
+{
+    close();
+    windows::closeOptionsWindow();
+}
+
+}  // namespace vitrana

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "FacadeDataset.h"
+#include "FilterInputs.h"
+#include "PassFlags.h"
+
+#include <QMainWindow>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace vitrana {
+
+class ResultList;
+
+// Form1, where the user works: orientation, criteria with thresholds, the
+// ranges of every criterion, the options that pass, and the commands that
+// open reports and charts. It owns the dataset and the pass flags.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit MainWindow(QWidget* parent = nullptr);
+
+    const FacadeDataset& dataset() const { return m_dataset; }
+
+    // Fills the ten Min/Max boxes for the orientation in Combo_Orientation.
+    void Update_MinMax();
+    // Runs the option filter into OptionPass and List1.
+    void Button1_Click();
+
+    // The flags of the last filter run.
+    PassFlags OptionPass;
+
+    QLabel* Image1 = nullptr;
+    QLabel* Label13 = nullptr;
+    QLabel* Label27 = nullptr;
+    QLabel* Label11 = nullptr;
+    QComboBox* Combo_Orientation = nullptr;
+    QCheckBox* ChkBox_Glz_Type = nullptr;
+    QComboBox* Select_Glz_Type = nullptr;
+    QCheckBox* ChkBox_Shading = nullptr;
+    QCheckBox* Chkbox_PeakHeating = nullptr;
+    QLineEdit* TxtBox_PeakHeatingLoad = nullptr;
+    QCheckBox* ChkBox_PeakCooling = nullptr;
+    QLineEdit* TxtBox_PeakCoolingLoad = nullptr;
+    QCheckBox* ChkBox_PeakSolar = nullptr;
+    QLineEdit* TxtBox_PeakSolar = nullptr;
+    QCheckBox* ChkBox_DF = nullptr;
+    QLineEdit* TxtBox_DF = nullptr;
+    QCheckBox* ChkBox_Cost = nullptr;
+    QLineEdit* TxtBox_Cost = nullptr;
+    QLineEdit* TxtBox_MinPeakHeating = nullptr;
+    QLineEdit* TxtBox_MaxPeakHeating = nullptr;
+    QLineEdit* TxtBox_MinPeakCooling = nullptr;
+    QLineEdit* TxtBox_MaxPeakCooling = nullptr;
+    QLineEdit* TxtBox_MinPeakSolar = nullptr;
+    QLineEdit* TxtBox_MaxPeakSolar = nullptr;
+    QLineEdit* TxtBox_MinDF = nullptr;
+    QLineEdit* TxtBox_MaxDF = nullptr;
+    QLineEdit* TxtBox_MinCost = nullptr;
+    QLineEdit* TxtBox_MaxCost = nullptr;
+    QPushButton* Button1 = nullptr;
+    ResultList* List1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QPushButton* Button3 = nullptr;
+
+signals:
+    // "Show Comparison Charts" was pressed.
+    void chartsRequested();
+
+private:
+    void buildControls(QWidget* client);
+    void buildOrientationAndGlazing(QWidget* client);
+    void buildCriteria(QWidget* client);
+    void buildResults(QWidget* client);
+    void buildMenus();
+    void coupleCheckBoxes();
+
+    void showSummaryReport();
+    void exitProgram();
+    FilterInputs currentFilterInputs() const;
+
+    FacadeDataset m_dataset;
+};
+
+}  // namespace vitrana

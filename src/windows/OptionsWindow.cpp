@@ -1,0 +1,32 @@
+#include "OptionsWindow.h"
+
+#include "Catalogue.h"
+#include "Look.h"
+#include "Twips.h"
+
+#include <QLabel>
+
+namespace vitrana {
+
+OptionsWindow::OptionsWindow(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Options"));
+    look::makeFixedWindow(this, look::Frame::Single, QStringLiteral("Façade Options"), 5580, 9090);
+    setAutoFillBackground(true);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, look::OptionsBackground);
+    background.setColor(QPalette::WindowText, Qt::white);
+    setPalette(background);
+
+    // The labels are wider than the window; what runs past its edge is cut.
+    for (int option = 1; option <= OptionCount; ++option) {
+        const std::string_view name = catalogueEntry(option).name;
+        const QString text = QStringLiteral("Option %1: %2")
+                                 .arg(option)
+                                 .arg(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+        look::addLabel(this, QStringLiteral("Label%1").arg(option), text,
+                       twipsRect(120, 120 + 240 * (option - 1), 5775, 255));
+    }
+}
+
+}  // namespace vitrana

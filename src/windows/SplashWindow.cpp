@@ -1,0 +1,74 @@
+#include "SplashWindow.h"
+
+#include "AppWindows.h"
+#include "Look.h"
+#include "Pictures.h"
+#include "Twips.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace vitrana {
+
+const char* const FirstNotice =
+    "1. The Vitrana interrogates pre-calculated data based on 37 glazed façade options only, "
+    "and therefore does not represent all systems available in the market.";
+const char* const SecondNotice =
+    "2. All quoted cost figures are calculated based on 1Q/2004 South East England numbers, and all quoted cost "
+    "indices are referenced to the cost of the Benchmark Façade.  The cost figures and indices are only indicative, "
+    "and are quoted for the sole purpose of façade system comparisons.  Thus, they should not be used as definitive "
+    "costs in any subsequent calculation or analysis.";
+
+SplashWindow::SplashWindow(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmSplash"));
+    look::makeFixedWindow(this, look::Frame::None, QString(), 7650, 5115);
+    setStyleSheet(QStringLiteral("#frmSplash { border: 2px outset #c0c0c0; }"));
+
+    QLabel* logo = look::addLabel(this, QStringLiteral("imgLogo"), QString(), twipsRect(0, 0, 7635, 5115));
+    logo->setPixmap(QPixmap(pictures::Splash));
+    logo->setScaledContents(true);
+
+    QLabel* name = look::addLabel(this, QStringLiteral("lblProductName"), QStringLiteral("Vitrana"),
+                                  twipsRect(2160, 1200, 4980, 885));
+    name->setFont(look::productNameFont());
+    name->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QLabel* year =
+        look::addLabel(this, QStringLiteral("lblVersion"), QStringLiteral("2004"), twipsRect(6480, 1920, 660, 345));
+    year->setFont(look::versionFont());
+    year->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    look::addLabel(this, QStringLiteral("lblWarning"), QStringLiteral("Important: "), twipsRect(600, 2640, 735, 195))
+        ->setFont(look::noticeHeadingFont());
+    const auto addNotice = [this](const QString& objectName, const char* notice, const QRect& geometry) {
+        QLabel* label = look::addLabel(this, objectName, QString::fromUtf8(notice), geometry);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    };
+    addNotice(QStringLiteral("Label2"), FirstNotice, twipsRect(600, 3000, 6615, 495));
+    addNotice(QStringLiteral("Label1"), SecondNotice, twipsRect(600, 3480, 6615, 975));
+
+    Enter = look::addButton(this, QStringLiteral("Enter"), QStringLiteral("Enter"), twipsRect(3240, 4560, 1215, 375));
+    Enter->setFocusPolicy(Qt::StrongFocus);
+    setFocusProxy(Enter);
+    connect(Enter, &QPushButton::clicked, this, &SplashWindow::enterProgram);
+}
+
+void SplashWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        Enter->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void SplashWindow::enterProgram()
+{
+    windows::showMainWindow();
+    close();
+}
+
+}  // namespace vitrana

@@ -1,0 +1,95 @@
+#include "GuiTestSupport.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+namespace vitrana::test {
+
+ShownMessage captureMessage(const std::function<void()>& action)
+{
+    ShownMessage seen;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        seen = {true, box->windowTitle(), box->text(), box->icon(), box->standardButtons()};
+        poll.stop();
+        if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+            ok->click();
+        else
+            box->reject();
+    });
+    poll.start();
+    action();
+    poll.stop();
+    return seen;
+}
+
+QWidget* visibleWindow(const QString& objectName)
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && w->objectName() == objectName)
+            return w;
+    }
+    return nullptr;
+}
+
+int visibleWindowCount(const QString& objectName)
+{
+    int count = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        count += (w->isVisible() && w->objectName() == objectName) ? 1 : 0;
+    return count;
+}
+
+void closeAllWindows()
+{
+    QApplication::closeAllWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void triggerMenuItem(QWidget* window, const QString& itemName)
+{
+    auto* item = window->findChild<QAction*>(itemName);
+    QVERIFY2(item, qPrintable(QStringLiteral("no menu item ") + itemName));
+    item->trigger();
+}
+
+void pickFromList(QComboBox* box, const QString& entry)
+{
+    const int row = box->findText(entry, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    QVERIFY2(row >= 0, qPrintable(QStringLiteral("no entry ") + entry));
+    box->showPopup();
+    QAbstractItemView* view = box->view();
+    QTRY_VERIFY(view->isVisible());
+    const QRect rect = view->visualRect(view->model()->index(row, box->modelColumn()));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
+    QTRY_VERIFY(!view->isVisible());
+}
+
+void typeInto(QWidget* box, const QString& text)
+{
+    box->setFocus();
+    auto* edit = qobject_cast<QLineEdit*>(box);
+    if (!edit)
+        edit = box->findChild<QLineEdit*>();
+    QVERIFY(edit);
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(edit, c.toLatin1());
+        else  // keys beyond ASCII arrive as text, as from an input method
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+}  // namespace vitrana::test

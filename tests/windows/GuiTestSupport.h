@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+class QAction;
+class QComboBox;
+
+namespace vitrana::test {
+
+// What a modal message box showed before the test dismissed it.
+struct ShownMessage {
+    bool shown = false;
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+};
+
+// Runs the action, answering the first modal message box it opens with OK.
+ShownMessage captureMessage(const std::function<void()>& action);
+
+// The visible top-level window with this object name, or nullptr.
+QWidget* visibleWindow(const QString& objectName);
+int visibleWindowCount(const QString& objectName);
+
+// Closes every window and lets Qt delete what was closed.
+void closeAllWindows();
+
+// A menu item of a window by object name; triggers it as a click would.
+void triggerMenuItem(QWidget* window, const QString& itemName);
+
+// Picks an entry from a drop-down list with the mouse, as a user would.
+void pickFromList(QComboBox* box, const QString& entry);
+
+// Replaces the text of a text box by typing, as a user would.
+void typeInto(QWidget* box, const QString& text);
+
+}  // namespace vitrana::test

@@ -1,0 +1,273 @@
+// Drives the main window as a user would: picks, ticks, typing, buttons.
+#include "MainWindow.h"
+#include "AppWindows.h"
+#include "GuiTestSupport.h"
+#include "Look.h"
+#include "ResultList.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace vitrana;
+using namespace vitrana::test;
+using namespace Qt::StringLiterals;
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    MainWindow* form = nullptr;
+
+    QStringList listEntries() const
+    {
+        QStringList entries;
+        for (int row = 0; row < form->List1->count(); ++row)
+            entries << form->List1->item(row)->text();
+        return entries;
+    }
+
+    QStringList rangeTexts() const
+    {
+        return {form->TxtBox_MinPeakHeating->text(), form->TxtBox_MaxPeakHeating->text(),
+                form->TxtBox_MinPeakCooling->text(), form->TxtBox_MaxPeakCooling->text(),
+                form->TxtBox_MinPeakSolar->text(),   form->TxtBox_MaxPeakSolar->text(),
+                form->TxtBox_MinDF->text(),          form->TxtBox_MaxDF->text(),
+                form->TxtBox_MinCost->text(),        form->TxtBox_MaxCost->text()};
+    }
+
+    void tick(QCheckBox* box) { QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center()); }
+
+    void runFilter() { QTest::mouseClick(form->Button1, Qt::LeftButton); }
+
+    const QStringList northRanges = {u"37.2"_s, u"104.2"_s, u"47.3"_s, u"120.9"_s, u"15.6"_s,
+                                     u"94.6"_s, u"0.83"_s,  u"9.36"_s, u"400"_s,   u"815"_s};
+
+private slots:
+    void initTestCase() { look::installFonts(); }
+
+    void init()
+    {
+        form = windows::showMainWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+    }
+
+    void cleanup() { closeAllWindows(); }
+
+    void opensReadyForNorth()
+    {
+        QCOMPARE(form->windowTitle(), QStringLiteral("Vitrana"));
+        QVERIFY(visibleWindow(QStringLiteral("Options")));
+        QCOMPARE(form->Combo_Orientation->currentText(), QStringLiteral("North"));
+        QCOMPARE(rangeTexts(), northRanges);
+        for (QCheckBox* box : form->findChildren<QCheckBox*>())
+            QVERIFY2(!box->isChecked(), qPrintable(box->objectName()));
+        const QList<QLineEdit*> thresholds = {form->TxtBox_PeakHeatingLoad, form->TxtBox_PeakCoolingLoad,
+                                              form->TxtBox_PeakSolar, form->TxtBox_DF, form->TxtBox_Cost};
+        QStringList texts;
+        for (QLineEdit* box : thresholds) {
+            QVERIFY(!box->isEnabled());
+            texts << box->text();
+        }
+        QCOMPARE(texts, QStringList({u"100"_s, u"100"_s, u"100"_s, u"4"_s, u"100"_s}));
+        QCOMPARE(form->Select_Glz_Type->currentText(), QStringLiteral("Glazing Type"));
+        QCOMPARE(form->Select_Glz_Type->currentIndex(), -1);
+        QVERIFY(!form->Select_Glz_Type->isEnabled());
+        QVERIFY(!form->TxtBox_MinCost->isEnabled());
+        QCOMPARE(form->List1->count(), 0);
+        QCOMPARE(form->OptionPass.passingCount(), 0);
+    }
+
+    void pickingAnOrientationRefreshesTheRanges()
+    {
+        pickFromList(form->Combo_Orientation, QStringLiteral("South East"));
+        QCOMPARE(form->TxtBox_MinPeakSolar->text(), QStringLiteral("46.6"));
+        QCOMPARE(form->TxtBox_MaxPeakSolar->text(), QStringLiteral("328.1"));
+        QCOMPARE(form->TxtBox_MinDF->text(), QStringLiteral("0.83"));
+        QCOMPARE(form->TxtBox_MaxCost->text(), QStringLiteral("815"));
+        pickFromList(form->Combo_Orientation, QStringLiteral("West"));
+        QCOMPARE(form->TxtBox_MaxPeakHeating->text(), QStringLiteral("104"));
+    }
+
+    void arrowKeysPickToo()
+    {
+        form->Combo_Orientation->setFocus();
+        QTest::keyClick(form->Combo_Orientation, Qt::Key_Down);
+        QCOMPARE(form->Combo_Orientation->currentText(), QStringLiteral("North East"));
+        QCOMPARE(form->TxtBox_MaxPeakCooling->text(), QStringLiteral("177.9"));
+    }
+
+    void typingIsNoPick()
+    {
+        typeInto(form->Combo_Orientation, QStringLiteral("South"));
+        QCOMPARE(form->Combo_Orientation->currentText(), QStringLiteral("South"));
+        QTest::keyClick(form->Combo_Orientation->lineEdit(), Qt::Key_Return);
+        form->Button1->setFocus();  // leaving the box is no pick either
+        QCOMPARE(form->Combo_Orientation->currentText(), QStringLiteral("South"));
+        QCOMPARE(rangeTexts(), northRanges);
+
+        // The filter still reads the typed name as that orientation.
+        tick(form->ChkBox_PeakSolar);
+        typeInto(form->TxtBox_PeakSolar, QStringLiteral("41.7"));
+        runFilter();
+        QCOMPARE(listEntries(), QStringList({u"Option 36"_s}));
+        QCOMPARE(rangeTexts(), northRanges);
+
+        pickFromList(form->Combo_Orientation, QStringLiteral("South"));
+        QCOMPARE(form->TxtBox_MinPeakSolar->text(), QStringLiteral("41.7"));
+    }
+
+    void typingInTheGlazingBoxDropsTheSelection()
+    {
+        tick(form->ChkBox_Glz_Type);
+        QVERIFY(form->Select_Glz_Type->isEnabled());
+        QCOMPARE(form->Select_Glz_Type->currentText(), QStringLiteral("Glazing Type"));
+        runFilter();
+        QCOMPARE(form->List1->count(), 0);
+
+        pickFromList(form->Select_Glz_Type, QStringLiteral("Triple Glazed"));
+        runFilter();
+        QCOMPARE(listEntries(), QStringList({u"Option 37"_s}));
+
+        typeInto(form->Select_Glz_Type, QStringLiteral("Vented Façade (250mm)"));
+        QTest::keyClick(form->Select_Glz_Type->lineEdit(), Qt::Key_Return);
+        QCOMPARE(form->Select_Glz_Type->currentIndex(), -1);
+        runFilter();
+        QCOMPARE(form->List1->count(), 0);
+    }
+
+    void untickingKeepsTheTypedThreshold()
+    {
+        tick(form->Chkbox_PeakHeating);
+        QVERIFY(form->TxtBox_PeakHeatingLoad->isEnabled());
+        typeInto(form->TxtBox_PeakHeatingLoad, QStringLiteral("80"));
+        tick(form->Chkbox_PeakHeating);
+        QVERIFY(!form->TxtBox_PeakHeatingLoad->isEnabled());
+        QCOMPARE(form->TxtBox_PeakHeatingLoad->text(), QStringLiteral("80"));
+        tick(form->Chkbox_PeakHeating);
+        QVERIFY(form->TxtBox_PeakHeatingLoad->isEnabled());
+        QCOMPARE(form->TxtBox_PeakHeatingLoad->text(), QStringLiteral("80"));
+
+        tick(form->ChkBox_Glz_Type);
+        pickFromList(form->Select_Glz_Type, QStringLiteral("Vented Façade (500mm)"));
+        tick(form->ChkBox_Glz_Type);
+        QVERIFY(!form->Select_Glz_Type->isEnabled());
+        tick(form->ChkBox_Glz_Type);
+        QCOMPARE(form->Select_Glz_Type->currentIndex(), 1);
+    }
+
+    void shadingTickChangesNoOtherControl()
+    {
+        tick(form->ChkBox_Shading);
+        QVERIFY(form->ChkBox_Shading->isChecked());
+        for (QLineEdit* box : form->findChildren<QLineEdit*>()) {
+            if (box->parent() == form->Combo_Orientation || box->parent() == form->Select_Glz_Type)
+                continue;
+            QVERIFY2(!box->isEnabled(), qPrintable(box->objectName()));
+        }
+        QCOMPARE(form->List1->count(), 0);
+    }
+
+    void filterRefillsTheListWithNothingSelected()
+    {
+        runFilter();
+        QCOMPARE(form->List1->count(), 37);
+        QCOMPARE(form->List1->item(0)->text(), QStringLiteral("Option 1"));
+        QCOMPARE(form->List1->item(36)->text(), QStringLiteral("Option 37"));
+        QCOMPARE(form->OptionPass.passingCount(), 37);
+
+        form->List1->setCurrentRow(4);
+        tick(form->ChkBox_DF);
+        typeInto(form->TxtBox_DF, QStringLiteral("6.8"));
+        runFilter();
+        QCOMPARE(listEntries(), QStringList({u"Option 1"_s, u"Option 2"_s, u"Option 5"_s, u"Option 6"_s, u"Option 7"_s,
+                                             u"Option 8"_s, u"Option 13"_s, u"Option 14"_s, u"Option 27"_s,
+                                             u"Option 29"_s, u"Option 35"_s, u"Option 37"_s}));
+        QCOMPARE(form->List1->selectedIndex(), -1);
+        QVERIFY(!form->List1->currentIndex().isValid());
+
+        form->List1->setFocus(Qt::TabFocusReason);
+        QCOMPARE(form->List1->selectedIndex(), -1);
+        QVERIFY(!form->List1->currentIndex().isValid());
+        QCOMPARE(rangeTexts(), northRanges);
+    }
+
+    void unknownOrientationRefusesPeakCriteria()
+    {
+        runFilter();
+        typeInto(form->Combo_Orientation, QStringLiteral("north"));
+        tick(form->ChkBox_PeakCooling);
+        const ShownMessage message = captureMessage([&] { runFilter(); });
+        QVERIFY(message.shown);
+        QCOMPARE(message.title, QStringLiteral("Error Message"));
+        QCOMPARE(message.text, QStringLiteral("Please pick an orientation from the list."));
+        QCOMPARE(message.icon, QMessageBox::Warning);
+        QCOMPARE(message.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(form->List1->count(), 37);
+        QCOMPARE(form->OptionPass.passingCount(), 37);
+
+        // Per-option criteria need no orientation.
+        tick(form->ChkBox_PeakCooling);
+        tick(form->ChkBox_Cost);
+        typeInto(form->TxtBox_Cost, QStringLiteral("400"));
+        QVERIFY(!captureMessage([&] { runFilter(); }).shown);
+        QCOMPARE(listEntries(), QStringList({u"Option 1"_s, u"Option 2"_s}));
+    }
+
+    void summaryReportNeedsASelection()
+    {
+        const ShownMessage beforeRun = captureMessage([&] { QTest::mouseClick(form->Button2, Qt::LeftButton); });
+        QCOMPARE(beforeRun.title, QStringLiteral("Error Message"));
+        QCOMPARE(beforeRun.text, QStringLiteral("No facade option selected."));
+        QCOMPARE(beforeRun.icon, QMessageBox::Warning);
+
+        runFilter();
+        const ShownMessage afterRun = captureMessage([&] { QTest::mouseClick(form->Button2, Qt::LeftButton); });
+        QCOMPARE(afterRun.text, QStringLiteral("No facade option selected."));
+    }
+
+    void megabytePastesNeitherCrashNorFreeze()
+    {
+        const QString huge = QString(1 << 20, u'9');
+        tick(form->ChkBox_Cost);
+        form->TxtBox_Cost->selectAll();
+        QApplication::clipboard()->setText(huge);
+        form->TxtBox_Cost->paste();
+        QCOMPARE(form->TxtBox_Cost->text().size(), huge.size());
+        QElapsedTimer timer;
+        timer.start();
+        runFilter();
+        QVERIFY(timer.elapsed() < 5000);
+        QCOMPARE(form->List1->count(), 37);  // a threshold beyond every cost
+
+        form->Combo_Orientation->lineEdit()->selectAll();
+        form->Combo_Orientation->lineEdit()->paste();
+        QCOMPARE(form->Combo_Orientation->currentText().size(), huge.size());
+        tick(form->Chkbox_PeakHeating);
+        const ShownMessage refused = captureMessage([&] { runFilter(); });
+        QCOMPARE(refused.text, QStringLiteral("Please pick an orientation from the list."));
+        QVERIFY(timer.elapsed() < 10000);
+    }
+
+    void rangesUseTheLocaleDecimalSeparator()
+    {
+        closeAllWindows();
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        form = windows::showMainWindow();
+        QLocale::setDefault(QLocale::c());
+        QCOMPARE(form->TxtBox_MinPeakHeating->text(), QStringLiteral("37,2"));
+        QCOMPARE(form->TxtBox_MaxCost->text(), QStringLiteral("815"));
+        // Thresholds are still read with ".".
+        tick(form->ChkBox_DF);
+        typeInto(form->TxtBox_DF, QStringLiteral("9.3"));
+        runFilter();
+        QCOMPARE(listEntries(), QStringList({u"Option 6"_s}));
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"
