@@ -1,0 +1,126 @@
+#include "ChartControl.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QValueAxis>
+
+#include <algorithm>
+
+namespace vitrana {
+namespace {
+
+constexpr qsizetype ManyRows = 20;
+
+void applyScale(QValueAxis* axis, const AxisScale& scale)
+{
+    axis->setRange(scale.minimum, scale.maximum);
+    axis->setTickCount(scale.divisions + 1);
+}
+
+}  // namespace
+
+ChartControl::ChartControl(QWidget* parent, const QString& name, const QRect& geometry) : QChartView(parent)
+{
+    setObjectName(name);
+    setGeometry(geometry);
+    setRenderHint(QPainter::Antialiasing);
+    setFrameShape(QFrame::NoFrame);
+
+    QChart* chart = this->chart();  // the view's own chart, which it owns and deletes
+    chart->setBackgroundBrush(Qt::white);
+    chart->legend()->setVisible(true);
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    QFont titleFont = chart->titleFont();
+    titleFont.setPointSizeF(11);
+    titleFont.setBold(true);
+    chart->setTitleFont(titleFont);
+
+    m_series = new QBarSeries;
+    chart->addSeries(m_series);
+    m_categoryAxis = new QBarCategoryAxis;
+    m_valueAxis = new QValueAxis;
+    m_valueAxis->setLabelFormat(QStringLiteral("%g"));
+    chart->addAxis(m_categoryAxis, Qt::AlignBottom);
+    chart->addAxis(m_valueAxis, Qt::AlignLeft);
+    // The series is tied to the category axis and the left value axis only:
+    // a second value axis tied to it too would be forced to the same range.
+    m_series->attachAxis(m_categoryAxis);
+    m_series->attachAxis(m_valueAxis);
+}
+
+void ChartControl::load(const ChartContent& content)
+{
+    chart()->setTitle(content.title);
+    m_valueAxis->setTitleText(content.valueAxisTitle);
+    m_categoryAxis->setTitleText(content.categoryAxisTitle);
+    loadBars(content);
+    scaleValueAxis(content);
+    placeSecondaryAxis(content);
+}
+
+void ChartControl::loadBars(const ChartContent& content)
+{
+    m_series->clear();
+    for (int column = 0; column < content.columnLabels.size(); ++column) {
+        auto* set = new QBarSet(content.columnLabels[column]);
+        for (const QList<float>& row : content.grid)
+            set->append(static_cast<double>(row.value(column)));
+        m_series->append(set);
+    }
+    m_categoryAxis->clear();
+    m_categoryAxis->append(content.rowLabels);
+    // Many options leave each a narrow slot: a smaller number still fits it.
+    QFont labels = m_categoryAxis->labelsFont();
+    labels.setPointSizeF(content.rowLabels.size() > ManyRows ? 6.5 : 8.5);
+    m_categoryAxis->setLabelsFont(labels);
+}
+
+void ChartControl::scaleValueAxis(const ChartContent& content)
+{
+    if (content.valueScale) {
+        applyScale(m_valueAxis, *content.valueScale);
+        return;
+    }
+    double highest = 0.0;
+    for (const QList<float>& row : content.grid) {
+        for (float cell : row)
+            highest = std::max(highest, static_cast<double>(cell));
+    }
+    m_valueAxis->setRange(0.0, highest > 0.0 ? highest * 1.05 : 1.0);
+    m_valueAxis->applyNiceNumbers();
+}
+
+void ChartControl::placeSecondaryAxis(const ChartContent& content)
+{
+    if (!content.secondaryAxis) {
+        if (m_secondaryAxis)
+            m_secondaryAxis->setVisible(false);
+        return;
+    }
+    if (!m_secondaryAxis) {
+        m_secondaryAxis = new QValueAxis;
+        m_secondaryAxis->setGridLineVisible(false);
+        m_secondaryAxis->setLabelFormat(QStringLiteral("%g"));  // its divisions fall on the left axis' gridlines
+        chart()->addAxis(m_secondaryAxis, Qt::AlignRight);
+    }
+    m_secondaryAxis->setVisible(true);
+    m_secondaryAxis->setTitleText(content.secondaryAxis->title);
+    applyScale(m_secondaryAxis, content.secondaryAxis->scale);
+}
+
+int ChartControl::rowCount() const { return m_categoryAxis->count(); }
+
+int ChartControl::columnCount() const { return static_cast<int>(m_series->count()); }
+
+double ChartControl::value(int row, int column) const { return m_series->barSets().at(column)->at(row); }
+
+QString ChartControl::columnLabel(int column) const { return m_series->barSets().at(column)->label(); }
+
+QStringList ChartControl::rowLabels() const { return m_categoryAxis->categories(); }
+
+QString ChartControl::chartTitle() const { return chart()->title(); }
+
+QColor ChartControl::seriesColour(int column) const { return m_series->barSets().at(column)->color(); }
+
+}  // namespace vitrana

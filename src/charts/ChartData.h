@@ -1,0 +1,52 @@
+#pragma once
+
+#include "FacadeDataset.h"
+#include "PassFlags.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+
+namespace vitrana {
+
+// A fixed range on a value axis, split into equal major divisions.
+struct AxisScale {
+    double minimum = 0.0;
+    double maximum = 0.0;
+    int divisions = 0;
+};
+
+// A second value axis on the right, a scale of its own beside the first.
+struct SecondaryAxis {
+    QString title;
+    AxisScale scale;
+};
+
+// Everything one comparison chart shows: rows are the charted options in
+// ascending option number, columns the figures compared for each.
+struct ChartContent {
+    QString name;
+    QList<QList<float>> grid;  // rows × columns, single precision
+    QStringList columnLabels;
+    QStringList rowLabels;
+    QString title;
+    QString valueAxisTitle;
+    QString categoryAxisTitle;
+    std::optional<AxisScale> valueScale;
+    std::optional<SecondaryAxis> secondaryAxis;
+};
+
+enum ChartIndex { PeakChartIndex, SolarChartIndex, AnnualChartIndex, DFChartIndex, CostChartIndex, ChartCount };
+
+using ChartSet = std::array<ChartContent, ChartCount>;
+
+// The five charts of the options whose flag is set, at most `rows` of them
+// (the entry count of the result list), at one orientation code. The
+// orientation text goes unchanged into the titles that name it.
+ChartSet assembleCharts(const FacadeDataset& dataset, const PassFlags& flags, int rows, int orientation,
+                        const QString& orientationText);
+
+}  // namespace vitrana

@@ -1,0 +1,134 @@
+#include "ChartsWindow.h"
+
+#include "ChartControl.h"
+#include "Look.h"
+#include "PrintDialog.h"
+#include "Twips.h"
+
+#include <QMenuBar>
+#include <QPainter>
+#include <QPrinter>
+
+namespace vitrana {
+namespace {
+
+// Copies after the first written to a file go beside it, numbered, so no
+// copy overwrites another: "charts.pdf", "charts-2.pdf", ...
+QString copyFileName(const QString& fileName, int copy)
+{
+    if (fileName.isEmpty() || copy == 1)
+        return fileName;
+    const qsizetype dot = fileName.lastIndexOf(u'.');
+    const qsizetype slash = fileName.lastIndexOf(u'/');
+    const QString suffix = QStringLiteral("-%1").arg(copy);
+    return dot > slash ? fileName.left(dot) + suffix + fileName.mid(dot) : fileName + suffix;
+}
+
+}  // namespace
+
+ChartsWindow::ChartsWindow(QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("Form2"));
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("Form2Client"));
+    client->setAutoFillBackground(true);
+    QPalette white = client->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    client->setPalette(white);
+    setCentralWidget(client);
+
+    PeakChart = new ChartControl(client, QStringLiteral("PeakChart"), twipsRect(240, 240, 12615, 8655));
+    SolarChart = new ChartControl(client, QStringLiteral("SolarChart"), twipsRect(240, 240, 12615, 8655));
+    AnnualChart = new ChartControl(client, QStringLiteral("AnnualChart"), twipsRect(240, 240, 12615, 8655));
+    DFChart = new ChartControl(client, QStringLiteral("DFChart"), twipsRect(240, 240, 12615, 8535));
+    CostChart = new ChartControl(client, QStringLiteral("CostChart"), twipsRect(240, 240, 12615, 8655));
+    showChart(PeakChartIndex);
+
+    buildMenus();
+    look::makeFixedWindow(this, look::Frame::Single, QStringLiteral("Comparison Charts"), 13080, 9135);
+}
+
+std::array<ChartControl*, ChartCount> ChartsWindow::charts() const
+{
+    return {PeakChart, SolarChart, AnnualChart, DFChart, CostChart};
+}
+
+void ChartsWindow::buildMenus()
+{
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("File"));
+    QAction* print = file->addAction(QStringLiteral("&Print"), this, &ChartsWindow::printCharts);
+    print->setObjectName(QStringLiteral("Print"));
+    QAction* exit = file->addAction(QStringLiteral("&Exit"), this, &QWidget::close);
+    exit->setObjectName(QStringLiteral("Exit"));
+
+    QMenu* analysis = menuBar()->addMenu(QStringLiteral("&Analysis"));
+    analysis->setObjectName(QStringLiteral("Analysis"));
+    const struct {
+        const char* name;
+        const char* caption;
+        ChartIndex chart;
+    } items[] = {
+        {"Peak_Loads", "Peak Loads", PeakChartIndex},
+        {"Peak_Solar", "Peak Solar", SolarChartIndex},
+        {"Annual_Demand", "Annual Demand", AnnualChartIndex},
+        {"DF", "Daylight Factors", DFChartIndex},
+        {"Costs", "Costs", CostChartIndex},
+    };
+    for (const auto& item : items) {
+        QAction* action = analysis->addAction(QString::fromUtf8(item.caption));
+        action->setObjectName(QString::fromUtf8(item.name));
+        const ChartIndex chart = item.chart;
+        connect(action, &QAction::triggered, this, [this, chart] { showChart(chart); });
+    }
+}
+
+void ChartsWindow::load(const ChartSet& content)
+{
+    const auto controls = charts();
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        controls[i]->load(content[i]);
+}
+
+void ChartsWindow::showChart(ChartIndex index)
+{
+    const auto controls = charts();
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        controls[i]->setVisible(static_cast<int>(i) == index);
+}
+
+bool ChartsWindow::drawPage(QPrinter& printer)
+{
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    QWidget* client = centralWidget();
+    const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
+    const double scale = std::min(page.width() / client->width(), page.height() / client->height());
+    painter.translate((page.width() - client->width() * scale) / 2, (page.height() - client->height() * scale) / 2);
+    painter.scale(scale, scale);
+    client->render(&painter);
+    return painter.end();
+}
+
+void ChartsWindow::printCharts()
+{
+    // At screen resolution the charts lay out their text as on screen; the
+    // page still gets vector drawing and embedded fonts.
+    QPrinter printer(QPrinter::ScreenResolution);
+    if (!PrintDialog::ask(printer, this))
+        return;
+    const int copies = printer.copyCount();
+    const QString fileName = printer.outputFileName();
+    for (int copy = 1; copy <= copies; ++copy) {
+        // Each copy is a job of its own, set to A4 landscape before it prints.
+        printer.setCopyCount(1);
+        printer.setOutputFileName(copyFileName(fileName, copy));
+        if (!printer.setPageSize(QPageSize(QPageSize::A4)) || !printer.setPageOrientation(QPageLayout::Landscape))
+            return;
+        if (!drawPage(printer))
+            return;
+    }
+}
+
+}  // namespace vitrana

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "ChartData.h"
+
+#include <QMainWindow>
+
+#include <array>
+
+class QPrinter;
+
+namespace vitrana {
+
+class ChartControl;
+
+// Form2: the five comparison charts stacked in one place, one visible at a
+// time, chosen from the Analysis menu; File prints the window or closes it.
+class ChartsWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit ChartsWindow(QWidget* parent = nullptr);
+
+    // Refills all five charts in place; which one is visible stays.
+    void load(const ChartSet& charts);
+    // Shows the chart of the index and hides the other four.
+    void showChart(ChartIndex index);
+    // One printout per copy chosen in the print dialog, each on A4
+    // landscape; Cancel or a failure ends it without a word.
+    void printCharts();
+    // Prints the client area as on screen, scaled to fit the printer's
+    // page, as one job; false when the printer refused it.
+    bool drawPage(QPrinter& printer);
+
+    ChartControl* PeakChart = nullptr;
+    ChartControl* SolarChart = nullptr;
+    ChartControl* AnnualChart = nullptr;
+    ChartControl* DFChart = nullptr;
+    ChartControl* CostChart = nullptr;
+
+private:
+    void buildMenus();
+    std::array<ChartControl*, ChartCount> charts() const;
+};
+
+}  // namespace vitrana

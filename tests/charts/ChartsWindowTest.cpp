@@ -1,0 +1,253 @@
+// "Show Comparison Charts" from the main window, the charts window's menus
+// and its printing.
+#include "ChartsWindow.h"
+#include "AppWindows.h"
+#include "ChartControl.h"
+#include "ComparisonCharts.h"
+#include "GuiTestSupport.h"
+#include "Look.h"
+#include "MainWindow.h"
+#include "PrintDialog.h"
+#include "ResultList.h"
+
+#include <QBarCategoryAxis>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QValueAxis>
+
+using namespace vitrana;
+using namespace vitrana::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString runTool(const QString& tool, const QStringList& args)
+{
+    QProcess process;
+    process.start(tool, args);
+    if (!process.waitForFinished(30000))
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+int pixelsNear(const QImage& image, const QColor& colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            count += std::abs(pixel.red() - colour.red()) + std::abs(pixel.green() - colour.green())
+                                 + std::abs(pixel.blue() - colour.blue())
+                             < 30
+                         ? 1
+                         : 0;
+        }
+    }
+    return count;
+}
+
+QStringList visibleCharts(ChartsWindow* window)
+{
+    QStringList names;
+    for (ChartControl* chart : window->findChildren<ChartControl*>()) {
+        if (chart->isVisibleTo(window))
+            names << chart->objectName();
+    }
+    return names;
+}
+
+}  // namespace
+
+class ChartsWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    MainWindow* form = nullptr;
+
+    void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center()); }
+
+    // The typical use: South West, peak cooling at most 100, no shading devices.
+    void listTypicalOptions()
+    {
+        pickFromList(form->Combo_Orientation, u"South West"_s);
+        click(form->ChkBox_PeakCooling);
+        click(form->ChkBox_Shading);
+        click(form->Button1);
+    }
+
+    ChartsWindow* pressShowCharts()
+    {
+        click(form->Button3);
+        return chartsWindow();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        look::installFonts();
+        windows::onMainWindowCreated(&attachCharts);
+    }
+
+    void init() { form = windows::showMainWindow(); }
+    void cleanup() { closeAllWindows(); }
+
+    void typicalUseEndsOnThePeakLoadChart()
+    {
+        listTypicalOptions();
+        ChartsWindow* window = pressShowCharts();
+        QVERIFY(window);
+        QCOMPARE(window->windowTitle(), u"Comparison Charts"_s);
+        QCOMPARE(visibleCharts(window), QStringList({u"PeakChart"_s}));
+        QCOMPARE(window->PeakChart->chartTitle(), u"Peak Loads Comparison Chart (South West)"_s);
+        QCOMPARE(window->PeakChart->rowLabels(), QStringList({u"8"_s, u"9"_s, u"12"_s, u"30"_s, u"33"_s, u"37"_s}));
+        QCOMPARE(window->PeakChart->columnCount(), 2);
+        QCOMPARE(window->PeakChart->columnLabel(1), u"Peak Cooling"_s);
+        QCOMPARE(window->PeakChart->value(0, 1), static_cast<double>(87.7f));
+        QCOMPARE(window->PeakChart->categoryAxis()->titleText(), u"Options"_s);
+        QCOMPARE(window->SolarChart->columnCount(), 1);
+        QCOMPARE(window->DFChart->chartTitle(), u"Daylight Factor Comparison Chart"_s);
+    }
+
+    void emptyListIsRefused()
+    {
+        const ShownMessage message = captureMessage([&] { click(form->Button3); });
+        QCOMPARE(message.title, u"Error Message"_s);
+        QCOMPARE(message.text, u"No facade option listed, please retry."_s);
+        QCOMPARE(message.icon, QMessageBox::Warning);
+        QVERIFY(!chartsWindow());
+        QVERIFY(!visibleWindow(u"Form2"_s));
+    }
+
+    void unknownOrientationIsRefused()
+    {
+        listTypicalOptions();
+        typeInto(form->Combo_Orientation, u"Nowhere"_s);
+        const ShownMessage message = captureMessage([&] { click(form->Button3); });
+        QCOMPARE(message.text, u"Please pick an orientation from the list."_s);
+        QVERIFY(!visibleWindow(u"Form2"_s));
+        QCOMPARE(form->List1->count(), 6);
+    }
+
+    void chosenChartStaysAcrossBuildsUntilClosed()
+    {
+        listTypicalOptions();
+        ChartsWindow* window = pressShowCharts();
+        triggerMenuItem(window, u"Costs"_s);
+        QCOMPARE(visibleCharts(window), QStringList({u"CostChart"_s}));
+        triggerMenuItem(window, u"Costs"_s);
+        QCOMPARE(visibleCharts(window), QStringList({u"CostChart"_s}));
+
+        click(form->ChkBox_PeakCooling);  // now every option without shading
+        click(form->Button1);
+        QCOMPARE(pressShowCharts(), window);
+        QCOMPARE(visibleWindowCount(u"Form2"_s), 1);
+        QCOMPARE(visibleCharts(window), QStringList({u"CostChart"_s}));
+        QCOMPARE(window->CostChart->rowCount(), 21);
+
+        triggerMenuItem(window, u"Exit"_s);
+        QVERIFY(!chartsWindow());
+        ChartsWindow* rebuilt = pressShowCharts();
+        QVERIFY(rebuilt);
+        QCOMPARE(visibleCharts(rebuilt), QStringList({u"PeakChart"_s}));
+    }
+
+    void everyAnalysisItemShowsItsChart_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("chart");
+        QTest::newRow("Peak Loads") << u"Peak_Loads"_s << u"PeakChart"_s;
+        QTest::newRow("Peak Solar") << u"Peak_Solar"_s << u"SolarChart"_s;
+        QTest::newRow("Annual Demand") << u"Annual_Demand"_s << u"AnnualChart"_s;
+        QTest::newRow("Daylight Factors") << u"DF"_s << u"DFChart"_s;
+        QTest::newRow("Costs") << u"Costs"_s << u"CostChart"_s;
+    }
+
+    void everyAnalysisItemShowsItsChart()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, chart);
+        click(form->Button1);
+        ChartsWindow* window = pressShowCharts();
+        triggerMenuItem(window, u"Costs"_s);
+        triggerMenuItem(window, item);
+        QCOMPARE(visibleCharts(window), QStringList({chart}));
+    }
+
+    void costChartKeepsBothFixedScales()
+    {
+        click(form->ChkBox_Glz_Type);
+        pickFromList(form->Select_Glz_Type, u"Triple Glazed"_s);
+        click(form->Button1);
+        ChartsWindow* window = pressShowCharts();
+        const QValueAxis* index = window->CostChart->valueAxis();
+        const QValueAxis* cost = window->CostChart->secondaryAxis();
+        QVERIFY(cost);
+        QCOMPARE(index->min(), 0.0);
+        QCOMPARE(index->max(), 200.0);
+        QCOMPARE(index->tickCount(), 11);
+        QCOMPARE(index->titleText(), u"Cost Indices (Base 100)"_s);
+        QCOMPARE(cost->min(), 0.0);
+        QCOMPARE(cost->max(), 830.0);
+        QCOMPARE(cost->tickCount(), 11);
+        QCOMPARE(cost->titleText(), u"Costs (£/m2 façade area)"_s);
+        QCOMPARE(window->CostChart->value(0, 0), 169.0);
+    }
+
+    void printsOneA4LandscapePrintoutPerCopy()
+    {
+        listTypicalOptions();
+        ChartsWindow* window = pressShowCharts();
+        QTemporaryDir folder;
+        const QString first = folder.filePath(u"charts.pdf"_s);
+        PrintDialog::setNextAnswer([&](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(first);
+            printer.setCopyCount(3);
+            return true;
+        });
+        QCoreApplication::processEvents();  // let the charts lay out, as before any user's click
+        triggerMenuItem(window, u"Print"_s);
+        const QStringList printed = QDir(folder.path()).entryList(QDir::Files, QDir::Name);
+        QCOMPARE(printed, QStringList({u"charts-2.pdf"_s, u"charts-3.pdf"_s, u"charts.pdf"_s}));
+        for (const QString& file : printed) {
+            const QString info = runTool(u"pdfinfo"_s, {folder.filePath(file)});
+            QVERIFY2(info.contains(u"Pages:           1"_s), qPrintable(info));
+            QVERIFY2(info.contains(u"841.89 x 595.276 pts (A4)"_s) || info.contains(u"842 x 595 pts (A4)"_s),
+                     qPrintable(info));
+            // The page shows the chart: bars in both series' colours.
+            runTool(u"pdftoppm"_s,
+                    {u"-png"_s, u"-r"_s, u"30"_s, u"-singlefile"_s, folder.filePath(file), folder.filePath(u"page"_s)});
+            const QImage page(folder.filePath(u"page.png"_s));
+            QVERIFY(page.width() > page.height());
+            const QList<QColor> series = {window->PeakChart->seriesColour(0), window->PeakChart->seriesColour(1)};
+            for (const QColor& colour : series)
+                QVERIFY2(pixelsNear(page, colour) > 100, qPrintable(colour.name()));
+            QFile::remove(folder.filePath(u"page.png"_s));
+        }
+    }
+
+    void cancelPrintsNothing()
+    {
+        click(form->Button1);
+        ChartsWindow* window = pressShowCharts();
+        QTemporaryDir folder;
+        PrintDialog::setNextAnswer([&](QPrinter& printer) {
+            printer.setOutputFileName(folder.filePath(u"charts.pdf"_s));
+            return false;
+        });
+        const ShownMessage message = captureMessage([&] { triggerMenuItem(window, u"Print"_s); });
+        QVERIFY(!message.shown);
+        QVERIFY(QDir(folder.path()).isEmpty());
+    }
+};
+
+QTEST_MAIN(ChartsWindowTest)
+#include "ChartsWindowTest.moc"
