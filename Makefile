@@ -3,7 +3,7 @@
 WERROR := $(if $(CI),ON,OFF)
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps run test test-sanitize bench format clean
+.PHONY: all deps run test test-sanitize bench format clean package
 
 all: deps
 	@test -f build/CMakeCache.txt || cmake --preset dev -DVITRANA_WERROR=$(WERROR)
@@ -33,3 +33,6 @@ format:
 
 clean:
 	rm -rf build build-asan build-release
+
+package: all
+	cd build && cpack

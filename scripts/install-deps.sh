@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core
   xvfb xauth xdotool
-  poppler-utils
+  poppler-utils desktop-file-utils appstream
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #include "SplashWindow.h"
 
 #include "AppWindows.h"
+#include "DataNotices.h"
 #include "Look.h"
 #include "Pictures.h"
 #include "Twips.h"
@@ -11,15 +12,6 @@
 #include <QPushButton>
 
 namespace vitrana {
-
-const char* const FirstNotice =
-    "1. The Vitrana interrogates pre-calculated data based on 37 glazed façade options only, "
-    "and therefore does not represent all systems available in the market.";
-const char* const SecondNotice =
-    "2. All quoted cost figures are calculated based on 1Q/2004 South East England numbers, and all quoted cost "
-    "indices are referenced to the cost of the Benchmark Façade.  The cost figures and indices are only indicative, "
-    "and are quoted for the sole purpose of façade system comparisons.  Thus, they should not be used as definitive "
-    "costs in any subsequent calculation or analysis.";
 
 SplashWindow::SplashWindow(QWidget* parent) : QWidget(parent)
 {

@@ -23,8 +23,4 @@ private:
     void enterProgram();
 };
 
-// The two notices on the limits of the data.
-extern const char* const FirstNotice;
-extern const char* const SecondNotice;
-
 }  // namespace vitrana
