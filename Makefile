@@ -3,7 +3,7 @@
 WERROR := $(if $(CI),ON,OFF)
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps run test test-sanitize bench format clean package
+.PHONY: all deps run test test-sanitize bench format clean package fuzz
 
 all: deps
 	@test -f build/CMakeCache.txt || cmake --preset dev -DVITRANA_WERROR=$(WERROR)
@@ -32,7 +32,15 @@ format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf build build-asan build-release
+	rm -rf build build-asan build-release build-fuzz
+
+FUZZ_SECONDS ?= 60
+
+fuzz:
+	@bash scripts/install-deps.sh fuzz
+	@test -f build-fuzz/CMakeCache.txt || cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14
+	cmake --build build-fuzz -j $(JOBS)
+	bash scripts/run-fuzzers.sh build-fuzz $(FUZZ_SECONDS)
 
 package: all
 	cd build && cpack

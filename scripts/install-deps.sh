@@ -13,6 +13,15 @@ packages=(
   poppler-utils desktop-file-utils appstream
 )
 
+# Extra groups for the heavier checks: install-deps.sh fuzz memcheck
+for group in "$@"; do
+  case "$group" in
+    fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;
+    memcheck) packages+=(valgrind) ;;
+    *) echo "unknown package group: $group" >&2; exit 2 ;;
+  esac
+done
+
 missing=()
 for pkg in "${packages[@]}"; do
   if ! dpkg -s "$pkg" >/dev/null 2>&1; then

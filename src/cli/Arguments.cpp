@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 
 namespace vitrana::cli {
@@ -34,7 +35,23 @@ struct Flag {
     Apply apply;
 };
 
-std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+// A value quoted for a one-line complaint: control characters are shown
+// escaped, so a value holding a line break cannot split the line.
+std::string quoted(std::string_view text)
+{
+    std::string out = "\"";
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+            out += escaped;
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
 
 std::string joinedNames(const auto& names)
 {

@@ -11,8 +11,9 @@ namespace {
 // Past this many significant digits a decimal mantissa cannot change the
 // nearest double any more.
 constexpr std::size_t MaxSignificantDigits = 800;
-// Exponents beyond this magnitude overflow or underflow whatever the digits.
-constexpr long long ExponentLimit = 100000;
+// Exponent digits stop counting here: no text held in memory has enough
+// digits to bring such an exponent back into the range of a double.
+constexpr long long ExponentLimit = 1'000'000'000'000'000;
 
 bool isSkipped(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -69,6 +70,9 @@ struct DecimalParts {
     long long exponent = 0;
     bool negative = false;
     bool sawDigit = false;
+    // A nonzero digit was dropped past the kept ones: the value lies just
+    // above the kept digits, which matters for rounding a halfway case.
+    bool droppedNonZero = false;
 };
 
 void readMantissa(Cursor& cursor, DecimalParts& parts)
@@ -85,6 +89,8 @@ void readMantissa(Cursor& cursor, DecimalParts& parts)
             } else {
                 if (parts.digits.size() < MaxSignificantDigits)
                     parts.digits.push_back(c);
+                else if (c != '0')
+                    parts.droppedNonZero = true;
                 if (!sawPoint)
                     ++parts.exponent;
             }
@@ -132,7 +138,8 @@ double toDouble(const DecimalParts& parts)
         return sign * infinity;
     if (parts.exponent < -400)
         return 0.0;
-    const std::string text = "0." + parts.digits + "e" + std::to_string(parts.exponent);
+    const std::string text =
+        "0." + parts.digits + (parts.droppedNonZero ? "1" : "") + "e" + std::to_string(parts.exponent);
     double magnitude = 0.0;
     const auto result = std::from_chars(text.data(), text.data() + text.size(), magnitude);
     if (result.ec == std::errc::result_out_of_range)

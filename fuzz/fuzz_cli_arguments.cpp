@@ -1,0 +1,42 @@
+// vitrana-cli's argument parsing and commands: any argument list gives an
+// answer or one complaint, never a crash, and what it accepts is sound.
+#include "Arguments.h"
+#include "Cli.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    // Arguments are separated by NUL bytes, as on a real command line.
+    std::vector<std::string> args(1);
+    for (std::size_t i = 0; i < size && args.size() <= 16; ++i) {
+        if (data[i] == 0)
+            args.emplace_back();
+        else
+            args.back() += static_cast<char>(data[i]);
+    }
+    const vitrana::cli::ParsedArguments parsed = vitrana::cli::parseArguments(args);
+    if (parsed.invocation) {
+        const auto& c = parsed.invocation->criteria;
+        for (const auto* limit :
+             {&c.maxPeakHeating, &c.maxPeakCooling, &c.maxPeakSolar, &c.minDaylightFactor, &c.maxCost}) {
+            if (*limit && !std::isfinite(**limit))
+                std::abort();
+        }
+        if (parsed.invocation->orientationCode < 1 || parsed.invocation->orientationCode > 8)
+            std::abort();
+    } else if (parsed.error.empty() || parsed.error.find('\n') != std::string::npos) {
+        std::abort();
+    }
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = vitrana::cli::runCli(args, out, err);
+    if ((status == 0) != parsed.invocation.has_value())
+        std::abort();
+    return 0;
+}
