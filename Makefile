@@ -3,7 +3,7 @@
 WERROR := $(if $(CI),ON,OFF)
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps run test test-sanitize bench format clean package fuzz
+.PHONY: all deps run test test-sanitize bench format clean package fuzz monkey memcheck
 
 all: deps
 	@test -f build/CMakeCache.txt || cmake --preset dev -DVITRANA_WERROR=$(WERROR)
@@ -27,6 +27,8 @@ bench: deps
 	@test -f build-release/CMakeCache.txt || cmake --preset release
 	cmake --build --preset release -j $(JOBS)
 	build-release/bench/vitrana-bench --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
+	build-release/bench/vitrana-gui-bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+	bash scripts/with-display.sh build-release/bench/vitrana-startup-bench 15
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
@@ -41,6 +43,16 @@ fuzz:
 	@test -f build-fuzz/CMakeCache.txt || cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14
 	cmake --build build-fuzz -j $(JOBS)
 	bash scripts/run-fuzzers.sh build-fuzz $(FUZZ_SECONDS)
+
+SEED ?= 1
+ACTIONS ?= 5000
+
+monkey: all
+	QT_QPA_PLATFORM=offscreen build/tests/monkey/vitrana-monkey --seed $(SEED) --actions $(ACTIONS)
+
+memcheck: all
+	@bash scripts/install-deps.sh memcheck
+	bash scripts/memcheck.sh build
 
 package: all
 	cd build && cpack

@@ -1,5 +1,5 @@
 #include "AppWindows.h"
-#include "ComparisonCharts.h"
+#include "ChartsModuleLoader.h"
 #include "Look.h"
 #include "Pictures.h"
 #include "SplashWindow.h"
@@ -19,7 +19,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Vitrana"));
     QApplication::setWindowIcon(vitrana::pictures::applicationIcon());
     vitrana::look::installFonts();
-    vitrana::windows::onMainWindowCreated(&vitrana::attachCharts);
+    vitrana::windows::onMainWindowCreated(&vitrana::attachChartsModule);
 
     auto* splash = new vitrana::SplashWindow;
     splash->setAttribute(Qt::WA_DeleteOnClose);

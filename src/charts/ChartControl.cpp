@@ -6,6 +6,7 @@
 #include <QValueAxis>
 
 #include <algorithm>
+#include <utility>
 
 namespace vitrana {
 namespace {
@@ -51,6 +52,29 @@ ChartControl::ChartControl(QWidget* parent, const QString& name, const QRect& ge
 
 void ChartControl::load(const ChartContent& content)
 {
+    m_pending = content;
+    if (isVisible())
+        applyPending();
+}
+
+void ChartControl::showEvent(QShowEvent* event)
+{
+    applyPending();
+    QChartView::showEvent(event);
+}
+
+// Reading a chart counts as looking at it: what it reports is what it shows.
+void ChartControl::applyPending() const
+{
+    if (!m_pending)
+        return;
+    auto* self = const_cast<ChartControl*>(this);
+    const ChartContent content = *std::exchange(self->m_pending, std::nullopt);
+    self->apply(content);
+}
+
+void ChartControl::apply(const ChartContent& content)
+{
     chart()->setTitle(content.title);
     m_valueAxis->setTitleText(content.valueAxisTitle);
     m_categoryAxis->setTitleText(content.categoryAxisTitle);
@@ -64,8 +88,11 @@ void ChartControl::loadBars(const ChartContent& content)
     m_series->clear();
     for (int column = 0; column < content.columnLabels.size(); ++column) {
         auto* set = new QBarSet(content.columnLabels[column]);
+        QList<qreal> values;
+        values.reserve(content.grid.size());
         for (const QList<float>& row : content.grid)
-            set->append(static_cast<double>(row.value(column)));
+            values << static_cast<double>(row.value(column));
+        set->append(values);
         m_series->append(set);
     }
     m_categoryAxis->clear();
@@ -109,18 +136,64 @@ void ChartControl::placeSecondaryAxis(const ChartContent& content)
     applyScale(m_secondaryAxis, content.secondaryAxis->scale);
 }
 
-int ChartControl::rowCount() const { return m_categoryAxis->count(); }
+int ChartControl::rowCount() const
+{
+    applyPending();
+    return m_categoryAxis->count();
+}
 
-int ChartControl::columnCount() const { return static_cast<int>(m_series->count()); }
+int ChartControl::columnCount() const
+{
+    applyPending();
+    return static_cast<int>(m_series->count());
+}
 
-double ChartControl::value(int row, int column) const { return m_series->barSets().at(column)->at(row); }
+double ChartControl::value(int row, int column) const
+{
+    applyPending();
+    return m_series->barSets().at(column)->at(row);
+}
 
-QString ChartControl::columnLabel(int column) const { return m_series->barSets().at(column)->label(); }
+QString ChartControl::columnLabel(int column) const
+{
+    applyPending();
+    return m_series->barSets().at(column)->label();
+}
 
-QStringList ChartControl::rowLabels() const { return m_categoryAxis->categories(); }
+QStringList ChartControl::rowLabels() const
+{
+    applyPending();
+    return m_categoryAxis->categories();
+}
 
-QString ChartControl::chartTitle() const { return chart()->title(); }
+QString ChartControl::chartTitle() const
+{
+    applyPending();
+    return chart()->title();
+}
 
-QColor ChartControl::seriesColour(int column) const { return m_series->barSets().at(column)->color(); }
+QColor ChartControl::seriesColour(int column) const
+{
+    applyPending();
+    return m_series->barSets().at(column)->color();
+}
+
+QValueAxis* ChartControl::valueAxis() const
+{
+    applyPending();
+    return m_valueAxis;
+}
+
+QValueAxis* ChartControl::secondaryAxis() const
+{
+    applyPending();
+    return m_secondaryAxis;
+}
+
+QBarCategoryAxis* ChartControl::categoryAxis() const
+{
+    applyPending();
+    return m_categoryAxis;
+}
 
 }  // namespace vitrana

@@ -4,6 +4,8 @@
 
 #include <QChartView>
 
+#include <optional>
+
 class QBarCategoryAxis;
 class QBarSeries;
 class QValueAxis;
@@ -12,7 +14,8 @@ namespace vitrana {
 
 // One comparison chart: grouped vertical bars, one colour and legend entry
 // per column, one category per row. Loading new content refills the same
-// chart objects in place.
+// chart objects in place; a hidden chart takes its content when it is next
+// shown or read, since laying out a chart's labels is the costly part.
 class ChartControl : public QChartView {
     Q_OBJECT
 
@@ -29,11 +32,16 @@ public:
     QStringList rowLabels() const;
     QString chartTitle() const;
     QColor seriesColour(int column) const;
-    QValueAxis* valueAxis() const { return m_valueAxis; }
-    QValueAxis* secondaryAxis() const { return m_secondaryAxis; }
-    QBarCategoryAxis* categoryAxis() const { return m_categoryAxis; }
+    QValueAxis* valueAxis() const;
+    QValueAxis* secondaryAxis() const;
+    QBarCategoryAxis* categoryAxis() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void applyPending() const;
+    void apply(const ChartContent& content);
     void loadBars(const ChartContent& content);
     void scaleValueAxis(const ChartContent& content);
     void placeSecondaryAxis(const ChartContent& content);
@@ -42,6 +50,7 @@ private:
     QBarCategoryAxis* m_categoryAxis = nullptr;
     QValueAxis* m_valueAxis = nullptr;
     QValueAxis* m_secondaryAxis = nullptr;
+    std::optional<ChartContent> m_pending;
 };
 
 }  // namespace vitrana

@@ -2,6 +2,6 @@
 
 namespace vitrana::pictures {
 
-QIcon applicationIcon() { return QIcon(QStringLiteral(":/pictures/icon.svg")); }
+QIcon applicationIcon() { return QIcon(QStringLiteral(":/pictures/icon-32.png")); }
 
 }  // namespace vitrana::pictures

@@ -31,7 +31,6 @@ AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("About_Vitrana"));
     look::makeFixedWindow(this, look::Frame::Dialog, QStringLiteral("About Vitrana"), 2895, 2955);
-    setWindowIcon(QIcon());
     setGeometry(QRect(QPoint(px(2340), px(1935)), size()));
 
     QLabel* icon = look::addLabel(this, QStringLiteral("picIcon"), QString(), twipsRect(120, 240, 480, 480));

@@ -1,6 +1,5 @@
 #include "Look.h"
 
-#include "Pictures.h"
 #include "Twips.h"
 
 #include <QApplication>
@@ -57,8 +56,7 @@ void makeFixedWindow(QWidget* window, Frame frame, const QString& title, int wid
     // Tool windows stay out of the taskbar but would not keep the program
     // alive; every window of ours does.
     window->setAttribute(Qt::WA_QuitOnClose, true);
-    window->setWindowTitle(title);
-    window->setWindowIcon(pictures::applicationIcon());
+    window->setWindowTitle(title);  // the icon is the application's, set once at start
     if (auto* main = qobject_cast<QMainWindow*>(window)) {
         // The client area lies below the menu bar: fix it, and let the
         // window take its size from it.

@@ -34,9 +34,8 @@ enum class Frame {
 };
 
 // A top-level window of fixed client size (in twips; for a main window the
-// central widget must exist already) with the program's
-// icon, no minimize or maximize button, that keeps the program running
-// while it is open.
+// central widget must exist already), no minimize or maximize button, that
+// keeps the program running while it is open.
 void makeFixedWindow(QWidget* window, Frame frame, const QString& title, int widthTwips, int heightTwips);
 
 // Places a window's client area centred on the screen it is on.

@@ -11,6 +11,10 @@ class PushCheckBox : public QCheckBox {
 
 public:
     PushCheckBox(QWidget* parent, const QString& name, const QRect& geometry);
+
+protected:
+    bool hitButton(const QPoint& pos) const override;
+    void paintEvent(QPaintEvent* event) override;
 };
 
 }  // namespace vitrana

@@ -32,6 +32,7 @@ if [ "$count" -ne 40 ]; then
   echo "the package holds $count documents, not 40"
   missing=1
 fi
+grep -qE '\./.*/lib/(.*/)?vitrana/vitrana-charts-module\.so$' <<<"$contents" || { echo "missing from the package: the charts module"; missing=1; }
 dpkg-deb -f "$package" Depends | grep -q libqt6charts6 || { echo "no dependency on Qt Charts"; missing=1; }
 [ "$missing" -eq 0 ] && echo "package contents: ok ($package)"
 exit "$missing"
