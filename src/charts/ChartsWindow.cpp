@@ -29,13 +29,7 @@ QString copyFileName(const QString& fileName, int copy)
 ChartsWindow::ChartsWindow(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Form2"));
-    auto* client = new QWidget(this);
-    client->setObjectName(QStringLiteral("Form2Client"));
-    client->setAutoFillBackground(true);
-    QPalette white = client->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    client->setPalette(white);
-    setCentralWidget(client);
+    QWidget* client = look::addWhiteClientArea(this, QStringLiteral("Form2Client"));
 
     PeakChart = new ChartControl(client, QStringLiteral("PeakChart"), twipsRect(240, 240, 12615, 8655));
     SolarChart = new ChartControl(client, QStringLiteral("SolarChart"), twipsRect(240, 240, 12615, 8655));

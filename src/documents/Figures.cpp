@@ -70,13 +70,11 @@ QColor shadeFor(const FacadeDataset& dataset, const FigureKind& kind, int option
 
 QString figureText(double value) { return QString::fromStdString(numberToText(value)); }
 
-QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
 QString shadingDevice(int option)
 {
     if (catalogueEntry(option).shading != WithShading)
         return QStringLiteral("None");
-    const QString name = fromUtf8(catalogueEntry(option).name);
+    const QString name = QString::fromUtf8(catalogueEntry(option).name);
     const qsizetype split = name.lastIndexOf(QStringLiteral("; "));
     return split < 0 ? QStringLiteral("Shading device") : name.mid(split + 2);
 }
@@ -85,7 +83,7 @@ QString glazingTypeText(int option)
 {
     const std::string_view entry =
         GlazingTypeEntries.at(static_cast<std::size_t>(catalogueEntry(option).glazingType - 1));
-    return fromUtf8(entry).trimmed();
+    return QString::fromUtf8(entry).trimmed();
 }
 
 }  // namespace vitrana::documents

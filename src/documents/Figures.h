@@ -32,7 +32,6 @@ int rankOf(const FacadeDataset& dataset, const FigureKind& kind, int option, int
 QColor shadeFor(const FacadeDataset& dataset, const FigureKind& kind, int option, int orientation);
 
 QString figureText(double value);
-QString fromUtf8(std::string_view text);
 
 // The option's shading device as its name gives it, or "None".
 QString shadingDevice(int option);

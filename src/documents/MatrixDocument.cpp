@@ -14,7 +14,7 @@ QList<TableCell> optionCells(int option)
     const QString marker = option == BenchmarkOption ? QStringLiteral(" *") : QString();
     const bool bold = option == BenchmarkOption;
     return {TableCell{QString::number(option) + marker, Qt::transparent, bold},
-            TableCell{fromUtf8(catalogueEntry(option).name), Qt::transparent, bold}};
+            TableCell{QString::fromUtf8(catalogueEntry(option).name), Qt::transparent, bold}};
 }
 
 template <typename Kinds>
@@ -53,10 +53,10 @@ bool writeMatrix(const FacadeDataset& d, const QString& path)
     for (int o = 1; o <= OrientationCount; ++o) {
         if (o > 1)
             canvas.newPage();
-        canvas.heading(QStringLiteral("Comparison matrix: %1").arg(fromUtf8(orientationName(o))), 13);
+        canvas.heading(QStringLiteral("Comparison matrix: %1").arg(QString::fromUtf8(orientationName(o))), 13);
         canvas.paragraph(QStringLiteral("Peak loads and solar gains in W/m² floor area, annual demand in kWh/m² floor "
                                         "area, at orientation %1. ")
-                                 .arg(fromUtf8(orientationName(o)))
+                                 .arg(QString::fromUtf8(orientationName(o)))
                              + Legend,
                          7.5);
         canvas.table(matrixTable(d, orientationFigures(), o, 88));

@@ -41,7 +41,7 @@ Table orientationTable(const FacadeDataset& d, int option)
         table.headerGroups << qMakePair(kind.heading, 3);
     }
     for (int o = 1; o <= OrientationCount; ++o) {
-        QList<TableCell> row = {TableCell{fromUtf8(orientationName(o))}};
+        QList<TableCell> row = {TableCell{QString::fromUtf8(orientationName(o))}};
         for (const FigureKind& kind : orientationFigures()) {
             row << TableCell{figureText(kind.read(d, option, o)), shadeFor(d, kind, option, o), true}
                 << TableCell{figureText(kind.read(d, BenchmarkOption, o))}
@@ -59,7 +59,7 @@ BarChart figuresChart(const FacadeDataset& d, int option)
     chart.valueAxisTitle = QStringLiteral("W/m² or kWh/m² floor area");
     chart.colours = SeriesColours;
     for (int o = 1; o <= OrientationCount; ++o)
-        chart.categories << fromUtf8(orientationName(o));
+        chart.categories << QString::fromUtf8(orientationName(o));
     for (const FigureKind& kind : orientationFigures()) {
         chart.series << kind.heading;
         QList<double> values;
@@ -78,7 +78,7 @@ bool writeOptionReport(const FacadeDataset& d, int option, const QString& path)
     PdfCanvas canvas(path, QPageLayout::Portrait, entry + QStringLiteral(" summary report"));
     if (!canvas.isOpen())
         return false;
-    canvas.heading(QStringLiteral("%1: %2").arg(entry, fromUtf8(catalogueEntry(option).name)), 15);
+    canvas.heading(QStringLiteral("%1: %2").arg(entry, QString::fromUtf8(catalogueEntry(option).name)), 15);
     canvas.paragraph(QStringLiteral("Vitrana summary report"), 9);
     canvas.skip(4);
     writeKeyFigures(canvas, d, option);

@@ -24,7 +24,7 @@ void writeDataset(PdfCanvas& canvas, const FacadeDataset& d)
             [] {
                 QStringList names;
                 for (int o = 1; o <= OrientationCount; ++o)
-                    names << fromUtf8(orientationName(o));
+                    names << QString::fromUtf8(orientationName(o));
                 return names.join(QStringLiteral(", "));
             }()
             + QStringLiteral("."),
@@ -39,7 +39,7 @@ void writeDataset(PdfCanvas& canvas, const FacadeDataset& d)
     for (int option = 1; option <= OptionCount; ++option) {
         options.rows << QList<TableCell>{
             TableCell{QString::number(option)},
-            TableCell{fromUtf8(catalogueEntry(option).name)},
+            TableCell{QString::fromUtf8(catalogueEntry(option).name)},
             TableCell{glazingTypeText(option)},
             TableCell{d.GlzShding(option) == WithShading ? QStringLiteral("yes") : QStringLiteral("no")},
             TableCell{figureText(d.DaylightFactors(option))},

@@ -67,6 +67,18 @@ void makeFixedWindow(QWidget* window, Frame frame, const QString& title, int wid
     }
 }
 
+QWidget* addWhiteClientArea(QMainWindow* window, const QString& name)
+{
+    auto* client = new QWidget(window);
+    client->setObjectName(name);
+    client->setAutoFillBackground(true);
+    QPalette white = client->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    client->setPalette(white);
+    window->setCentralWidget(client);
+    return client;
+}
+
 void centreOnScreen(QWidget* window)
 {
     const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();

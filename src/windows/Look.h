@@ -7,6 +7,7 @@
 
 class QLabel;
 class QLineEdit;
+class QMainWindow;
 class QPushButton;
 class QWidget;
 
@@ -37,6 +38,9 @@ enum class Frame {
 // central widget must exist already), no minimize or maximize button, that
 // keeps the program running while it is open.
 void makeFixedWindow(QWidget* window, Frame frame, const QString& title, int widthTwips, int heightTwips);
+
+// Gives a main window its client area: a white central widget.
+QWidget* addWhiteClientArea(QMainWindow* window, const QString& name);
 
 // Places a window's client area centred on the screen it is on.
 void centreOnScreen(QWidget* window);

@@ -73,20 +73,13 @@ constexpr int RightWidth = 2055;
 constexpr int ButtonHeight = 495;
 
 QString text(const char* utf8) { return QString::fromUtf8(utf8); }
-QString text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Form1"));
-    auto* client = new QWidget(this);
-    client->setObjectName(QStringLiteral("Form1Client"));
-    client->setAutoFillBackground(true);
-    QPalette white = client->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    client->setPalette(white);
-    setCentralWidget(client);
+    QWidget* client = look::addWhiteClientArea(this, QStringLiteral("Form1Client"));
     buildControls(client);
     buildMenus();
     coupleCheckBoxes();
@@ -128,7 +121,7 @@ void MainWindow::buildOrientationAndGlazing(QWidget* client)
     Combo_Orientation =
         new EntryComboBox(client, QStringLiteral("Combo_Orientation"), twipsRect(1200, 720, 1815, ComboHeight));
     for (std::string_view name : OrientationNames)
-        Combo_Orientation->addItem(text(name));
+        Combo_Orientation->addItem(QString::fromUtf8(name));
     Combo_Orientation->setCurrentIndex(0);
     // Only a pick from the list refreshes the ranges; typing does not.
     connect(Combo_Orientation, &QComboBox::activated, this, &MainWindow::Update_MinMax);
@@ -138,7 +131,7 @@ void MainWindow::buildOrientationAndGlazing(QWidget* client)
     Select_Glz_Type =
         new EntryComboBox(client, QStringLiteral("Select_Glz_Type"), twipsRect(CaptionLeft, 1200, 2415, ComboHeight));
     for (std::string_view entry : GlazingTypeEntries)
-        Select_Glz_Type->addItem(text(entry));
+        Select_Glz_Type->addItem(QString::fromUtf8(entry));
     Select_Glz_Type->setCurrentIndex(-1);
     Select_Glz_Type->setEditText(QStringLiteral("Glazing Type"));
     Select_Glz_Type->setEnabled(false);

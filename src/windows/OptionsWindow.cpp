@@ -21,9 +21,7 @@ OptionsWindow::OptionsWindow(QWidget* parent) : QWidget(parent)
     // The labels are wider than the window; what runs past its edge is cut.
     for (int option = 1; option <= OptionCount; ++option) {
         const std::string_view name = catalogueEntry(option).name;
-        const QString text = QStringLiteral("Option %1: %2")
-                                 .arg(option)
-                                 .arg(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+        const QString text = QStringLiteral("Option %1: %2").arg(option).arg(QString::fromUtf8(name));
         look::addLabel(this, QStringLiteral("Label%1").arg(option), text,
                        twipsRect(120, 120 + 240 * (option - 1), 5775, 255));
     }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 
 namespace {
@@ -110,6 +112,9 @@ struct UsageError {
     std::vector<std::string> args;
     const char* mention;
 };
+
+// Names the row in test output instead of dumping its bytes.
+void PrintTo(const UsageError& row, std::ostream* out) { *out << row.name; }
 
 class CliUsageErrors : public testing::TestWithParam<UsageError> {};
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace vitrana {
 namespace {
 
@@ -14,6 +16,9 @@ struct PeakExtremes {
     const char* solarMin;
     const char* solarMax;
 };
+
+// Names the row in test output instead of dumping its bytes.
+void PrintTo(const PeakExtremes& row, std::ostream* out) { *out << row.orientation; }
 
 class RangesByOrientation : public testing::TestWithParam<PeakExtremes> {};
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <chrono>
 #include <cmath>
 #include <limits>
@@ -15,6 +17,9 @@ struct Case {
     std::string text;
     double expected;
 };
+
+// Names the row in test output instead of dumping its bytes.
+void PrintTo(const Case& row, std::ostream* out) { *out << row.name; }
 
 class LeadingNumberCases : public testing::TestWithParam<Case> {};
 

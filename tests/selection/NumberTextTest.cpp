@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <limits>
 
 namespace vitrana {
@@ -13,6 +15,9 @@ struct Case {
     const char* separator;
     const char* expected;
 };
+
+// Names the row in test output instead of dumping its bytes.
+void PrintTo(const Case& row, std::ostream* out) { *out << row.name; }
 
 class NumberTextCases : public testing::TestWithParam<Case> {};
 
