@@ -31,6 +31,9 @@ public:
     void Update_MinMax();
     // Runs the option filter into OptionPass and List1.
     void Button1_Click();
+    // What the filter reads from the controls: ticks, thresholds as typed,
+    // orientation text and glazing type selection.
+    FilterInputs currentFilterInputs() const;
 
     // The flags of the last filter run.
     PassFlags OptionPass;
@@ -82,7 +85,6 @@ private:
 
     void showSummaryReport();
     void exitProgram();
-    FilterInputs currentFilterInputs() const;
 
     FacadeDataset m_dataset;
 };

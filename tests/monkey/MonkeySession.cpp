@@ -21,7 +21,6 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTest>
@@ -51,27 +50,6 @@ QList<QWidget*> openWindows()
             windows << w;
     }
     return windows;
-}
-
-// What the filter will read from the main window's controls.
-FilterInputs inputsOf(const MainWindow* f)
-{
-    FilterInputs in;
-    in.orientationText = f->Combo_Orientation->currentText().toStdString();
-    in.peakHeatingTicked = f->Chkbox_PeakHeating->isChecked();
-    in.peakCoolingTicked = f->ChkBox_PeakCooling->isChecked();
-    in.peakSolarTicked = f->ChkBox_PeakSolar->isChecked();
-    in.daylightTicked = f->ChkBox_DF->isChecked();
-    in.costTicked = f->ChkBox_Cost->isChecked();
-    in.glazingTypeTicked = f->ChkBox_Glz_Type->isChecked();
-    in.shadingTicked = f->ChkBox_Shading->isChecked();
-    in.peakHeatingText = f->TxtBox_PeakHeatingLoad->text().toStdString();
-    in.peakCoolingText = f->TxtBox_PeakCoolingLoad->text().toStdString();
-    in.peakSolarText = f->TxtBox_PeakSolar->text().toStdString();
-    in.daylightText = f->TxtBox_DF->text().toStdString();
-    in.costText = f->TxtBox_Cost->text().toStdString();
-    in.glazingIndex = f->Select_Glz_Type->currentIndex();
-    return in;
 }
 
 QStringList listEntries(const MainWindow* f)
@@ -214,7 +192,7 @@ void MonkeySession::pickGlazingType()
 
 void MonkeySession::showOptions()
 {
-    const FilterResult expected = runFilter(dataset(), inputsOf(form()));
+    const FilterResult expected = runFilter(dataset(), form()->currentFilterInputs());
     click(form()->Button1);
     if (expected.status == FilterStatus::Done) {
         m_expectedList.clear();
@@ -304,11 +282,7 @@ void MonkeySession::pressKey()
         m_lastPicked = orientation->currentText();
 }
 
-void MonkeySession::answerModalBoxes()
-{
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-        box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->click() : box->reject();
-}
+void MonkeySession::answerModalBoxes() { test::answerMessageBox(); }
 
 QList<MonkeySession::NamedAction> MonkeySession::actions()
 {

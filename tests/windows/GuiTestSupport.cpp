@@ -11,21 +11,28 @@
 
 namespace vitrana::test {
 
+bool answerMessageBox(ShownMessage* seen)
+{
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box)
+        return false;
+    if (seen)
+        *seen = {true, box->windowTitle(), box->text(), box->icon(), box->standardButtons()};
+    if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+        ok->click();
+    else
+        box->reject();
+    return true;
+}
+
 ShownMessage captureMessage(const std::function<void()>& action)
 {
     ShownMessage seen;
     QTimer poll;
     poll.setInterval(10);
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        seen = {true, box->windowTitle(), box->text(), box->icon(), box->standardButtons()};
-        poll.stop();
-        if (QAbstractButton* ok = box->button(QMessageBox::Ok))
-            ok->click();
-        else
-            box->reject();
+        if (answerMessageBox(&seen))
+            poll.stop();
     });
     poll.start();
     action();

@@ -20,6 +20,10 @@ struct ShownMessage {
     QMessageBox::StandardButtons buttons;
 };
 
+// Dismisses the open modal message box with OK, noting what it showed;
+// false when no message box is open.
+bool answerMessageBox(ShownMessage* seen = nullptr);
+
 // Runs the action, answering the first modal message box it opens with OK.
 ShownMessage captureMessage(const std::function<void()>& action);
 
