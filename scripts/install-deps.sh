@@ -39,6 +39,9 @@ if [ "$(id -u)" -ne 0 ]; then
   exit 1
 fi
 export DEBIAN_FRONTEND=noninteractive
-# Waits for another package install to finish instead of failing on its lock.
+# Two builds installing at once wait for each other instead of failing on
+# apt's locks.
+exec 9>/var/lock/vitrana-install-deps.lock
+flock 9
 apt-get -o DPkg::Lock::Timeout=900 update -q
 apt-get -o DPkg::Lock::Timeout=900 install -y -q --no-install-recommends "${missing[@]}"
