@@ -1,6 +1,7 @@
 #include "Figures.h"
 
 #include "Catalogue.h"
+#include "ColourScale.h"
 #include "NumberText.h"
 
 #include <algorithm>
@@ -11,15 +12,15 @@ const std::array<FigureKind, 5>& orientationFigures()
 {
     static const std::array<FigureKind, 5> kinds = {{
         {QStringLiteral("Peak heating"), QStringLiteral("W/m² floor area"), true, true,
-         [](const FacadeDataset& d, int i, int o) { return d.PeakHeating(i, o); }},
+         [](const FacadeDataset& d, int i, int o) { return d.PeakHeating(i, o); }, 1},
         {QStringLiteral("Peak cooling"), QStringLiteral("W/m² floor area"), true, true,
-         [](const FacadeDataset& d, int i, int o) { return d.PeakCooling(i, o); }},
+         [](const FacadeDataset& d, int i, int o) { return d.PeakCooling(i, o); }, 1},
         {QStringLiteral("Peak solar gain"), QStringLiteral("W/m² floor area"), true, true,
-         [](const FacadeDataset& d, int i, int o) { return d.PeakSolar(i, o); }},
+         [](const FacadeDataset& d, int i, int o) { return d.PeakSolar(i, o); }, 1},
         {QStringLiteral("Annual heating"), QStringLiteral("kWh/m² floor area"), true, true,
-         [](const FacadeDataset& d, int i, int o) { return d.AnnualHeating(i, o); }},
+         [](const FacadeDataset& d, int i, int o) { return d.AnnualHeating(i, o); }, 1},
         {QStringLiteral("Annual cooling"), QStringLiteral("kWh/m² floor area"), true, true,
-         [](const FacadeDataset& d, int i, int o) { return d.AnnualCooling(i, o); }},
+         [](const FacadeDataset& d, int i, int o) { return d.AnnualCooling(i, o); }, 1},
     }};
     return kinds;
 }
@@ -28,11 +29,11 @@ const std::array<FigureKind, 3>& optionFigures()
 {
     static const std::array<FigureKind, 3> kinds = {{
         {QStringLiteral("Daylight factor"), QStringLiteral("%"), false, false,
-         [](const FacadeDataset& d, int i, int) { return d.DaylightFactors(i); }},
-        {QStringLiteral("Cost"), QStringLiteral("£/m² façade area"), true, false,
-         [](const FacadeDataset& d, int i, int) { return static_cast<double>(d.FacCost(i)); }},
-        {QStringLiteral("Cost index"), QStringLiteral("base 100 = option 5"), true, false,
-         [](const FacadeDataset& d, int i, int) { return static_cast<double>(d.CostIndex(i)); }},
+         [](const FacadeDataset& d, int i, int) { return d.DaylightFactors(i); }, 2},
+        {QStringLiteral("Façade cost"), QStringLiteral("£/m² façade area"), true, false,
+         [](const FacadeDataset& d, int i, int) { return static_cast<double>(d.FacCost(i)); }, 0},
+        {QStringLiteral("Cost index"), QStringLiteral("option 5 = 100"), true, false,
+         [](const FacadeDataset& d, int i, int) { return static_cast<double>(d.CostIndex(i)); }, 0},
     }};
     return kinds;
 }
@@ -58,17 +59,14 @@ QColor shadeFor(const FacadeDataset& dataset, const FigureKind& kind, int option
         worst = kind.lowerIsBetter ? std::max(worst, value) : std::min(worst, value);
     }
     const double t = best == worst ? 0.0 : (kind.read(dataset, option, orientation) - best) / (worst - best);
-    // Pale green (best) to pale yellow to pale red (worst).
-    const QColor green(198, 239, 206), yellow(255, 243, 190), red(248, 203, 203);
-    const auto mix = [](const QColor& a, const QColor& b, double f) {
-        return QColor::fromRgbF(static_cast<float>(a.redF() + (b.redF() - a.redF()) * f),
-                                static_cast<float>(a.greenF() + (b.greenF() - a.greenF()) * f),
-                                static_cast<float>(a.blueF() + (b.blueF() - a.blueF()) * f));
-    };
-    return t < 0.5 ? mix(green, yellow, t * 2) : mix(yellow, red, (t - 0.5) * 2);
+    return scaleColour(t);
 }
 
+QString headingWithUnit(const FigureKind& kind) { return QStringLiteral("%1 (%2)").arg(kind.heading, kind.unit); }
+
 QString figureText(double value) { return QString::fromStdString(numberToText(value)); }
+
+QString fixedText(double value, int decimals) { return QString::number(value, 'f', decimals); }
 
 QString shadingDevice(int option)
 {

@@ -10,15 +10,19 @@
 namespace vitrana::documents {
 
 // A figure the documents tabulate for every option: its heading, unit,
-// whether lower is better, and how to read it (orientation 0 for figures
-// that do not depend on it).
+// whether lower is better, how to read it (orientation 0 for figures that do
+// not depend on it) and the decimals it is printed with.
 struct FigureKind {
     QString heading;
     QString unit;
     bool lowerIsBetter;
     bool byOrientation;
     double (*read)(const FacadeDataset& dataset, int option, int orientation);
+    int decimals;
 };
+
+// "Peak heating (W/m² floor area)".
+QString headingWithUnit(const FigureKind& kind);
 
 // Peak heating, peak cooling, peak solar, annual heating, annual cooling.
 const std::array<FigureKind, 5>& orientationFigures();
@@ -28,10 +32,14 @@ const std::array<FigureKind, 3>& optionFigures();
 // 1 for the best of the 37 options; options with equal figures share a rank.
 int rankOf(const FacadeDataset& dataset, const FigureKind& kind, int option, int orientation);
 
-// A pale shade from green (best of the 37) through yellow to red (worst).
+// The colour scale's shade of the figure: lightest for the best of the 37
+// options at that orientation, darkest for the worst.
 QColor shadeFor(const FacadeDataset& dataset, const FigureKind& kind, int option, int orientation);
 
+// The figure as the program shows it: whole values without decimals.
 QString figureText(double value);
+// The figure with a fixed number of decimals, for columns aligned on the point.
+QString fixedText(double value, int decimals);
 
 // The option's shading device as its name gives it, or "None".
 QString shadingDevice(int option);

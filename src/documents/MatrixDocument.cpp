@@ -1,79 +1,100 @@
 #include "MatrixDocument.h"
 
 #include "Catalogue.h"
+#include "ColourScale.h"
+#include "DocumentWriter.h"
 #include "Figures.h"
-#include "PdfCanvas.h"
 
 namespace vitrana::documents {
 namespace {
 
-constexpr double NameWidth = 250;
+constexpr double NumberWidth = 36;
+constexpr double MarkerWidth = 10;
+constexpr double NameWidth = 254;
 
+// Option number, benchmark mark and name; the benchmark row is bold.
 QList<TableCell> optionCells(int option)
 {
-    const QString marker = option == BenchmarkOption ? QStringLiteral(" *") : QString();
-    const bool bold = option == BenchmarkOption;
-    return {TableCell{QString::number(option) + marker, Qt::transparent, bold},
-            TableCell{QString::fromUtf8(catalogueEntry(option).name), Qt::transparent, bold}};
+    const bool benchmark = option == BenchmarkOption;
+    return {TableCell{QString::number(option), Qt::transparent, benchmark},
+            TableCell{benchmark ? QStringLiteral("*") : QString(), Qt::transparent, true},
+            TableCell{QString::fromUtf8(catalogueEntry(option).name), Qt::transparent, benchmark}};
 }
 
 template <typename Kinds>
 Table matrixTable(const FacadeDataset& d, const Kinds& kinds, int orientation, double columnWidth)
 {
     Table table;
-    table.fontSize = 7;
-    table.rowHeight = 12;
-    table.widths << 32 << NameWidth;
-    table.header << TableCell{QStringLiteral("Option")} << TableCell{QStringLiteral("Name")};
+    table.rowHeight = 11.2;
+    table.widths << NumberWidth << MarkerWidth << NameWidth;
+    table.alignments << Qt::AlignRight << Qt::AlignLeft << Qt::AlignLeft;
+    table.header << TableCell{QStringLiteral("Option")} << TableCell{} << TableCell{QStringLiteral("Name")};
     for (const FigureKind& kind : kinds) {
         table.widths << columnWidth;
-        table.header << TableCell{kind.heading};
+        table.alignments << Qt::AlignRight;
+        table.header << TableCell{headingWithUnit(kind)};
     }
     for (int option = 1; option <= OptionCount; ++option) {
         QList<TableCell> row = optionCells(option);
         for (const FigureKind& kind : kinds)
-            row << TableCell{figureText(kind.read(d, option, orientation)), shadeFor(d, kind, option, orientation),
-                             option == BenchmarkOption};
+            row << TableCell{fixedText(kind.read(d, option, orientation), kind.decimals),
+                             shadeFor(d, kind, option, orientation), option == BenchmarkOption};
         table.rows << row;
     }
     return table;
 }
 
-const QString Legend = QStringLiteral("Cells are shaded from green (best of the 37 options) through yellow to red "
-                                      "(worst); lower is better for loads, demand and cost, higher for the daylight "
-                                      "factor. An asterisk and bold type mark the benchmark, option 5.");
+void writeKey(PdfCanvas& canvas, const QString& explanation)
+{
+    const double used = paintScaleKey(canvas.painter(), QPointF(0, canvas.y()), canvas.width(), explanation);
+    canvas.skip(used + 6);
+}
+
+void writeOrientationPage(PdfCanvas& canvas, const FacadeDataset& d, int o)
+{
+    const QString name = QString::fromUtf8(orientationName(o));
+    canvas.section(QStringLiteral("Comparison matrix: %1").arg(name));
+    writeKey(canvas, QStringLiteral("Each column is shaded from its best to its worst figure of the 37 options "
+                                    "facing %1; lower is better for every column. Bold type and * mark the "
+                                    "benchmark, option 5. Cost and daylight factor: last page.")
+                         .arg(name));
+    canvas.table(matrixTable(d, orientationFigures(), o, 92.8));
+}
+
+void writeOptionPage(PdfCanvas& canvas, const FacadeDataset& d)
+{
+    canvas.section(QStringLiteral("Comparison matrix: figures of each option"));
+    writeKey(canvas, QStringLiteral("The same at every orientation. Each figure column is shaded from its best to "
+                                    "its worst: higher is better for the daylight factor, lower for cost and cost "
+                                    "index. Bold type and * mark the benchmark, option 5. Cost basis: 1Q/2004 South "
+                                    "East England numbers, only indicative, for comparing façade systems; not "
+                                    "definitive costs for any further calculation."));
+    Table perOption = matrixTable(d, optionFigures(), 0, 90);
+    perOption.widths << 110 << 82;
+    perOption.alignments << Qt::AlignLeft << Qt::AlignLeft;
+    perOption.header << TableCell{QStringLiteral("Glazing type")} << TableCell{QStringLiteral("Shading device")};
+    for (int option = 1; option <= OptionCount; ++option)
+        perOption.rows[option - 1] << TableCell{glazingTypeText(option)} << TableCell{shadingDevice(option)};
+    canvas.table(perOption);
+}
 
 }  // namespace
 
 bool writeMatrix(const FacadeDataset& d, const QString& path)
 {
-    PdfCanvas canvas(path, QPageLayout::Landscape, QStringLiteral("Vitrana comparison matrix"));
-    if (!canvas.isOpen())
-        return false;
-    for (int o = 1; o <= OrientationCount; ++o) {
-        if (o > 1)
-            canvas.newPage();
-        canvas.heading(QStringLiteral("Comparison matrix: %1").arg(QString::fromUtf8(orientationName(o))), 13);
-        canvas.paragraph(QStringLiteral("Peak loads and solar gains in W/m² floor area, annual demand in kWh/m² floor "
-                                        "area, at orientation %1. ")
-                                 .arg(QString::fromUtf8(orientationName(o)))
-                             + Legend,
-                         7.5);
-        canvas.table(matrixTable(d, orientationFigures(), o, 88));
-    }
-    canvas.newPage();
-    canvas.heading(QStringLiteral("Comparison matrix: figures of each option"), 13);
-    canvas.paragraph(QStringLiteral("Daylight factor in per cent, cost in £/m² façade area, cost index with option 5 "
-                                    "as 100; none of them varies with orientation. ")
-                         + Legend,
-                     7.5);
-    Table perOption = matrixTable(d, optionFigures(), 0, 70);
-    perOption.widths << 110 << 90;
-    perOption.header << TableCell{QStringLiteral("Glazing type")} << TableCell{QStringLiteral("Shading device")};
-    for (int option = 1; option <= OptionCount; ++option)
-        perOption.rows[option - 1] << TableCell{glazingTypeText(option)} << TableCell{shadingDevice(option)};
-    canvas.table(perOption);
-    return canvas.finish();
+    const DocumentInfo info{QStringLiteral("Vitrana comparison matrix"),
+                            QStringLiteral("Peak loads, solar gains, annual demand, daylight factor and cost of the "
+                                           "37 glazed façade options at the eight orientations"),
+                            QPageLayout::Landscape};
+    return writeDocument(path, info, [&](PdfCanvas& canvas) {
+        for (int o = 1; o <= OrientationCount; ++o) {
+            if (o > 1)
+                canvas.newPage();
+            writeOrientationPage(canvas, d, o);
+        }
+        canvas.newPage();
+        writeOptionPage(canvas, d);
+    });
 }
 
 }  // namespace vitrana::documents

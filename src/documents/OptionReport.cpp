@@ -2,65 +2,132 @@
 
 #include "BarChartPainter.h"
 #include "Catalogue.h"
+#include "ColourScale.h"
 #include "DataNotices.h"
+#include "DocumentWriter.h"
 #include "Figures.h"
 #include "OptionFilter.h"
-#include "PdfCanvas.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace vitrana::documents {
 namespace {
 
-const QList<QColor> SeriesColours = {QColor(32, 159, 223), QColor(153, 202, 83), QColor(246, 166, 37),
-                                     QColor(109, 95, 213), QColor(191, 89, 62)};
+// Heating, cooling and solar series: three lightnesses that stay apart in
+// greyscale, of a palette read alike by red-green colour-blind readers.
+const QColor HeatingColour(0, 114, 178);
+const QColor CoolingColour(230, 159, 0);
+const QColor SolarColour(240, 228, 66);
+
+QString optionText(int option) { return QString::fromStdString(resultEntry(option)); }
+
+QString costComparison(const FacadeDataset& d, int option)
+{
+    const int benchmarkCost = d.FacCost(BenchmarkOption);
+    if (option == BenchmarkOption)
+        return QStringLiteral("This option is the benchmark: every cost index is a façade cost as a percentage of "
+                              "its %1 £/m² façade area.")
+            .arg(benchmarkCost);
+    const int difference = d.FacCost(option) - benchmarkCost;
+    const QString against = QStringLiteral("Against the benchmark, option %1 at %2 £/m² façade area: ")
+                                .arg(BenchmarkOption)
+                                .arg(benchmarkCost);
+    if (difference == 0)
+        return against + QStringLiteral("the same cost (0 %).");
+    const double percent = 100.0 * difference / benchmarkCost;
+    return against
+           + QStringLiteral("%1 £/m² façade area %2 (%3%4 %).")
+                 .arg(std::abs(difference))
+                 .arg(difference > 0 ? QStringLiteral("more") : QStringLiteral("less"))
+                 .arg(difference > 0 ? QStringLiteral("+") : QStringLiteral("−"))
+                 .arg(std::abs(percent), 0, 'f', 1);
+}
 
 void writeKeyFigures(PdfCanvas& canvas, const FacadeDataset& d, int option)
 {
+    const FigureKind& daylight = optionFigures()[0];
     const QStringList lines = {
         QStringLiteral("Glazing type: %1").arg(glazingTypeText(option)),
         QStringLiteral("Shading device: %1").arg(shadingDevice(option)),
-        QStringLiteral("Average daylight factor: %1 %").arg(figureText(d.DaylightFactors(option))),
+        QStringLiteral("Average daylight factor: %1 % (rank %2 of 37; higher is better)")
+            .arg(figureText(d.DaylightFactors(option)))
+            .arg(rankOf(d, daylight, option, 0)),
         QStringLiteral("Façade cost: %1 £/m² façade area").arg(d.FacCost(option)),
-        QStringLiteral("Cost index: %1 (base 100 = option %2, the benchmark)")
+        QStringLiteral("Cost index: %1 (option %2, the benchmark, = 100)")
             .arg(d.CostIndex(option))
             .arg(BenchmarkOption),
+        costComparison(d, option),
     };
     for (const QString& line : lines)
-        canvas.paragraph(line, 10.5);
+        canvas.paragraph(line, 10);
 }
 
 Table orientationTable(const FacadeDataset& d, int option)
 {
+    const bool benchmark = option == BenchmarkOption;
+    const double figureWidth = benchmark ? 50 : 33;
     Table table;
-    table.widths << 58;
+    table.widths << 60;
+    table.alignments << Qt::AlignLeft;
     table.header << TableCell{QStringLiteral("Orientation")};
     table.headerGroups << qMakePair(QString(), 1);
     for (const FigureKind& kind : orientationFigures()) {
-        table.widths << 32 << 32 << 27;
-        table.header << TableCell{QStringLiteral("This")} << TableCell{QStringLiteral("Opt. 5")}
-                     << TableCell{QStringLiteral("Rank")};
-        table.headerGroups << qMakePair(kind.heading, 3);
+        table.widths << figureWidth;
+        table.header << TableCell{benchmark ? QStringLiteral("Option 5") : QStringLiteral("This")};
+        if (!benchmark) {
+            table.widths << figureWidth;
+            table.header << TableCell{QStringLiteral("Opt. 5")};
+        }
+        table.widths << (benchmark ? 41 : 25);
+        table.header << TableCell{QStringLiteral("Rank")};
+        table.headerGroups << qMakePair(headingWithUnit(kind), benchmark ? 2 : 3);
     }
+    while (table.alignments.size() < table.widths.size())
+        table.alignments << Qt::AlignRight;
     for (int o = 1; o <= OrientationCount; ++o) {
         QList<TableCell> row = {TableCell{QString::fromUtf8(orientationName(o))}};
         for (const FigureKind& kind : orientationFigures()) {
-            row << TableCell{figureText(kind.read(d, option, o)), shadeFor(d, kind, option, o), true}
-                << TableCell{figureText(kind.read(d, BenchmarkOption, o))}
-                << TableCell{QString::number(rankOf(d, kind, option, o))};
+            row << TableCell{figureText(kind.read(d, option, o)), shadeFor(d, kind, option, o), true};
+            if (!benchmark)
+                row << TableCell{figureText(kind.read(d, BenchmarkOption, o))};
+            row << TableCell{QString::number(rankOf(d, kind, option, o))};
         }
         table.rows << row;
     }
     return table;
 }
 
-BarChart figuresChart(const FacadeDataset& d, int option)
+// The highest figure of the kinds over every option and orientation: the
+// one scale maximum of that chart in all the summary reports.
+double highestFigure(const FacadeDataset& d, std::initializer_list<int> kinds)
+{
+    double highest = 0;
+    for (int k : kinds) {
+        const FigureKind& kind = orientationFigures()[static_cast<std::size_t>(k)];
+        for (int option = 1; option <= OptionCount; ++option) {
+            for (int o = 1; o <= OrientationCount; ++o)
+                highest = std::max(highest, kind.read(d, option, o));
+        }
+    }
+    return highest;
+}
+
+BarChart orientationChart(const FacadeDataset& d, int option, std::initializer_list<int> kinds,
+                          const QList<QColor>& colours, const QString& title, const QString& unit)
 {
     BarChart chart;
-    chart.title = QStringLiteral("Figures of option %1 by orientation").arg(option);
-    chart.valueAxisTitle = QStringLiteral("W/m² or kWh/m² floor area");
-    chart.colours = SeriesColours;
+    chart.title = QStringLiteral("%1 (%2)").arg(title, unit);
+    chart.valueAxisTitle = unit;
+    chart.colours = colours;
+    const double highest = highestFigure(d, kinds);
+    chart.axisMaximum = niceMaximum(highest);
+    chart.axisStep = niceStep(highest);
+    chart.note = QStringLiteral("Scale 0 to %1, the same in every summary report").arg(chart.axisMaximum);
     for (int o = 1; o <= OrientationCount; ++o)
         chart.categories << QString::fromUtf8(orientationName(o));
-    for (const FigureKind& kind : orientationFigures()) {
+    for (int k : kinds) {
+        const FigureKind& kind = orientationFigures()[static_cast<std::size_t>(k)];
         chart.series << kind.heading;
         QList<double> values;
         for (int o = 1; o <= OrientationCount; ++o)
@@ -70,34 +137,65 @@ BarChart figuresChart(const FacadeDataset& d, int option)
     return chart;
 }
 
+void writeTableSection(PdfCanvas& canvas, const FacadeDataset& d, int option)
+{
+    canvas.section(QStringLiteral("Figures by orientation"));
+    canvas.paragraph(option == BenchmarkOption
+                         ? QStringLiteral("This option's figures at each orientation, with its rank among the 37 "
+                                          "options there (1 = lowest, the best).")
+                         : QStringLiteral("This option's figures (This) beside those of the benchmark, option 5 "
+                                          "(Opt. 5), with this option's rank among the 37 options at each "
+                                          "orientation (1 = lowest, the best)."),
+                     9);
+    canvas.table(orientationTable(d, option));
+    canvas.skip(-4);
+    const double used =
+        paintScaleKey(canvas.painter(), QPointF(0, canvas.y()), canvas.width(),
+                      QStringLiteral("Shading of this option's figures, from the best to the worst of the 37 "
+                                     "options at that orientation."));
+    canvas.skip(used + 10);
+}
+
+void writeCharts(PdfCanvas& canvas, const FacadeDataset& d, int option)
+{
+    canvas.bookmark(QStringLiteral("Charts by orientation"));
+    const double chartHeight = 142;
+    const BarChart peaks =
+        orientationChart(d, option, {0, 1, 2}, {HeatingColour, CoolingColour, SolarColour},
+                         QStringLiteral("Peak loads and peak solar gain"), QStringLiteral("W/m² floor area"));
+    paintBarChart(canvas.painter(), QRectF(0, canvas.y(), canvas.width(), chartHeight), peaks);
+    canvas.skip(chartHeight + 8);
+    const BarChart annual = orientationChart(d, option, {3, 4}, {HeatingColour, CoolingColour},
+                                             QStringLiteral("Annual demand"), QStringLiteral("kWh/m² floor area"));
+    paintBarChart(canvas.painter(), QRectF(0, canvas.y(), canvas.width(), chartHeight), annual);
+    canvas.skip(chartHeight);
+}
+
+QString reportTitle(int option)
+{
+    return QStringLiteral("%1: %2").arg(optionText(option), QString::fromUtf8(catalogueEntry(option).name));
+}
+
 }  // namespace
 
 bool writeOptionReport(const FacadeDataset& d, int option, const QString& path)
 {
-    const QString entry = QString::fromStdString(resultEntry(option));
-    PdfCanvas canvas(path, QPageLayout::Portrait, entry + QStringLiteral(" summary report"));
-    if (!canvas.isOpen())
-        return false;
-    canvas.heading(QStringLiteral("%1: %2").arg(entry, QString::fromUtf8(catalogueEntry(option).name)), 15);
-    canvas.paragraph(QStringLiteral("Vitrana summary report"), 9);
-    canvas.skip(4);
-    writeKeyFigures(canvas, d, option);
-    canvas.skip(6);
-
-    canvas.paragraph(
-        QStringLiteral("Peak loads and solar gains in W/m² floor area, annual demand in kWh/m² floor area, "
-                       "for this option (This) and the benchmark option 5 (Opt. 5), with this option's "
-                       "rank among the 37 options at each orientation (1 = lowest)."),
-        8.5);
-    canvas.table(orientationTable(d, option));
-
-    const double chartHeight = 250;
-    canvas.ensureRoom(chartHeight);
-    paintBarChart(canvas.painter(), QRectF(0, canvas.y(), canvas.width(), chartHeight), figuresChart(d, option));
-    canvas.skip(chartHeight);
-
-    canvas.footer({QStringLiteral("Important: "), QString::fromUtf8(FirstNotice), QString::fromUtf8(SecondNotice)});
-    return canvas.finish();
+    const DocumentInfo info{reportTitle(option),
+                            QStringLiteral("Vitrana summary report of glazed façade option %1 at the eight "
+                                           "orientations")
+                                .arg(option),
+                            QPageLayout::Portrait};
+    return writeDocument(path, info, [&](PdfCanvas& canvas) {
+        canvas.bookmark(info.title);
+        canvas.heading(info.title, 15);
+        canvas.paragraph(QStringLiteral("Vitrana summary report"), 9);
+        writeKeyFigures(canvas, d, option);
+        canvas.skip(4);
+        writeTableSection(canvas, d, option);
+        writeCharts(canvas, d, option);
+        canvas.footnote(
+            {QStringLiteral("Important: "), QString::fromUtf8(FirstNotice), QString::fromUtf8(SecondNotice)});
+    });
 }
 
 }  // namespace vitrana::documents

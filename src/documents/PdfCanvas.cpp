@@ -1,12 +1,20 @@
 #include "PdfCanvas.h"
 
+#include "Version.h"
+
 #include <QPageSize>
+
+#include <algorithm>
 
 namespace vitrana::documents {
 namespace {
 
 constexpr double Margin = 40;
 constexpr double CellPadding = 3;
+constexpr double FooterSize = 8;
+constexpr double FooterRoom = 18;  // the footer's line and the gap above it
+const QColor RuleColour(150, 150, 150);
+const QColor HeaderFill(222, 226, 230);
 
 }  // namespace
 
@@ -18,13 +26,16 @@ QFont documentFont(double size, bool bold)
     return font;
 }
 
-PdfCanvas::PdfCanvas(const QString& path, QPageLayout::Orientation orientation, const QString& title) : m_writer(path)
+PdfCanvas::PdfCanvas(QIODevice* device, const DocumentInfo& info, int pageTotal)
+    : m_writer(device), m_info(info), m_pageTotal(pageTotal)
 {
     m_writer.setResolution(72);  // painter units are points
-    m_writer.setTitle(title);
-    m_writer.setCreator(QStringLiteral("Vitrana"));
-    m_writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), orientation, QMarginsF(Margin, Margin, Margin, Margin),
-                                       QPageLayout::Point));
+    m_writer.setTitle(info.title);
+    m_writer.setCreator(QStringLiteral("Vitrana " VITRANA_VERSION));
+    const QPageLayout layout(QPageSize(QPageSize::A4), info.orientation, QMarginsF(Margin, Margin, Margin, Margin),
+                             QPageLayout::Point);
+    m_writer.setPageLayout(layout);
+    m_pageHeight = layout.fullRect(QPageLayout::Point).height();
     if (m_painter.begin(&m_writer))
         m_area = m_writer.pageLayout().paintRect(QPageLayout::Point);
 }
@@ -35,17 +46,40 @@ PdfCanvas::~PdfCanvas()
         m_painter.end();
 }
 
-bool PdfCanvas::finish() { return m_painter.isActive() && m_painter.end(); }
+double PdfCanvas::bottom() const { return m_area.height() - FooterRoom; }
+
+bool PdfCanvas::finish()
+{
+    if (!m_painter.isActive())
+        return false;
+    drawFooter();
+    return m_painter.end();
+}
+
+void PdfCanvas::drawFooter()
+{
+    const QRectF line(0, m_area.height() - FooterSize * 1.4, width(), FooterSize * 1.4);
+    m_painter.setPen(RuleColour);
+    m_painter.drawLine(QPointF(0, line.top() - 3), QPointF(width(), line.top() - 3));
+    m_painter.setFont(documentFont(FooterSize));
+    m_painter.setPen(QColor(60, 60, 60));
+    m_painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter,
+                       QStringLiteral("Vitrana " VITRANA_VERSION " · %1").arg(m_info.title));
+    m_painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter,
+                       QStringLiteral("page %1 of %2").arg(m_page).arg(m_pageTotal > 0 ? m_pageTotal : m_page));
+}
 
 void PdfCanvas::newPage()
 {
+    drawFooter();
     m_writer.newPage();
+    ++m_page;
     m_y = 0;
 }
 
 void PdfCanvas::ensureRoom(double points)
 {
-    if (m_y + points > bottom())
+    if (m_y > 0 && m_y + points > bottom())
         newPage();
 }
 
@@ -55,15 +89,28 @@ double PdfCanvas::textHeight(const QString& text, const QFont& font, double widt
     return m_painter.boundingRect(QRectF(0, 0, width, 10000), flags, text).height();
 }
 
+void PdfCanvas::bookmark(const QString& title)
+{
+    m_bookmarks << PdfBookmark{title, m_page - 1, m_pageHeight - Margin - m_y};
+}
+
 void PdfCanvas::heading(const QString& text, double size)
 {
     const QFont font = documentFont(size, true);
     const double height = textHeight(text, font, width(), Qt::TextWordWrap);
-    ensureRoom(height + 30);
+    ensureRoom(height + 40);  // keeps a heading with the start of what follows it
     m_painter.setFont(font);
     m_painter.setPen(Qt::black);
     m_painter.drawText(QRectF(0, m_y, width(), height), Qt::TextWordWrap, text);
     m_y += height + size * 0.5;
+}
+
+void PdfCanvas::section(const QString& text)
+{
+    const double room = textHeight(text, documentFont(13, true), width(), Qt::TextWordWrap) + 40;
+    ensureRoom(room);
+    bookmark(text);
+    heading(text, 13);
 }
 
 void PdfCanvas::paragraph(const QString& text, double size, bool justify)
@@ -91,83 +138,123 @@ void PdfCanvas::bullet(const QString& text, double size)
     m_y += height + size * 0.3;
 }
 
+double PdfCanvas::rowHeight(const QList<TableCell>& cells, const QList<double>& widths, const Table& table, bool header)
+{
+    if (!header)
+        return table.rowHeight;
+    double height = table.rowHeight;
+    for (qsizetype i = 0; i < cells.size() && i < widths.size(); ++i) {
+        const double text = textHeight(cells[i].text, documentFont(table.fontSize, true), widths[i] - 2 * CellPadding,
+                                       Qt::TextWordWrap | Qt::AlignHCenter);
+        height = std::max(height, text + 4);
+    }
+    return height;
+}
+
 void PdfCanvas::drawRow(const QList<TableCell>& cells, const QList<double>& widths, const Table& table, bool header)
 {
+    const double height = rowHeight(cells, widths, table, header);
     double x = 0;
     for (qsizetype i = 0; i < cells.size() && i < widths.size(); ++i) {
-        const QRectF cell(x, m_y, widths[i], table.rowHeight);
-        const QColor fill = header ? QColor(220, 226, 232) : cells[i].background;
+        const QRectF cell(x, m_y, widths[i], height);
+        const QColor fill = header ? HeaderFill : cells[i].background;
         if (fill.alpha() > 0)
             m_painter.fillRect(cell, fill);
-        m_painter.setPen(QColor(160, 160, 160));
+        m_painter.setPen(RuleColour);
         m_painter.drawRect(cell);
         m_painter.setPen(Qt::black);
         m_painter.setFont(documentFont(table.fontSize, header || cells[i].bold));
-        bool numeric = false;
-        cells[i].text.toDouble(&numeric);
-        const int align = (numeric && !header) ? Qt::AlignRight : Qt::AlignLeft;
-        m_painter.drawText(cell.adjusted(CellPadding, 0, -CellPadding, 0), align | Qt::AlignVCenter,
-                           m_painter.fontMetrics().elidedText(cells[i].text, Qt::ElideRight,
-                                                              static_cast<int>(widths[i] - 2 * CellPadding)));
+        const QRectF inner = cell.adjusted(CellPadding, 0, -CellPadding, 0);
+        if (header) {
+            m_painter.drawText(inner, Qt::AlignCenter | Qt::TextWordWrap, cells[i].text);
+        } else {
+            const Qt::Alignment align = table.alignments.value(i, Qt::AlignLeft);
+            m_painter.drawText(
+                inner, align | Qt::AlignVCenter,
+                m_painter.fontMetrics().elidedText(cells[i].text, Qt::ElideRight, static_cast<int>(inner.width())));
+        }
         x += widths[i];
     }
-    m_y += table.rowHeight;
+    m_y += height;
+}
+
+void PdfCanvas::drawHeader(const Table& table)
+{
+    if (!table.headerGroups.isEmpty()) {
+        QList<TableCell> groups;
+        QList<double> widths;
+        qsizetype column = 0;
+        for (const auto& [text, span] : table.headerGroups) {
+            double w = 0;
+            for (int i = 0; i < span && column < table.widths.size(); ++i)
+                w += table.widths[column++];
+            groups << TableCell{text};
+            widths << w;
+        }
+        drawRow(groups, widths, table, true);
+    }
+    drawRow(table.header, table.widths, table, true);
 }
 
 void PdfCanvas::table(const Table& table)
 {
-    const auto drawHeader = [&] {
-        if (!table.headerGroups.isEmpty()) {
-            QList<TableCell> groups;
-            QList<double> widths;
-            qsizetype column = 0;
-            for (const auto& [text, span] : table.headerGroups) {
-                double w = 0;
-                for (int i = 0; i < span && column < table.widths.size(); ++i)
-                    w += table.widths[column++];
-                groups << TableCell{text};
-                widths << w;
-            }
-            drawRow(groups, widths, table, true);
-        }
-        drawRow(table.header, table.widths, table, true);
-    };
-    ensureRoom(table.rowHeight * 3);
-    drawHeader();
+    ensureRoom(rowHeight(table.header, table.widths, table, true) * 2 + table.rowHeight * 3);
+    drawHeader(table);
     for (const QList<TableCell>& row : table.rows) {
         if (m_y + table.rowHeight > bottom()) {
             newPage();
-            drawHeader();
+            drawHeader(table);
         }
         drawRow(row, table.widths, table, false);
     }
     m_y += 8;
 }
 
-void PdfCanvas::image(const QImage& picture, double maxWidth, double maxHeight)
+double PdfCanvas::imageHeight(const QImage& picture, double maxWidth, double maxHeight)
+{
+    const QSizeF logical = picture.deviceIndependentSize();
+    return logical.scaled(std::min(maxWidth, logical.width()), maxHeight, Qt::KeepAspectRatio).height();
+}
+
+void PdfCanvas::image(const QImage& picture, double maxWidth, double maxHeight, const QString& caption)
 {
     if (picture.isNull())
         return;
-    const QSizeF size = QSizeF(picture.size()).scaled(maxWidth, maxHeight, Qt::KeepAspectRatio);
-    ensureRoom(size.height() + 6);
-    m_painter.drawImage(QRectF(QPointF((width() - size.width()) / 2, m_y), size), picture);
-    m_painter.setPen(QColor(160, 160, 160));
-    m_painter.drawRect(QRectF(QPointF((width() - size.width()) / 2, m_y), size));
-    m_y += size.height() + 10;
+    // Never larger than the window's own size on screen: a picture rendered
+    // at twice that size then keeps its text sharp in print.
+    const QSizeF logical = picture.deviceIndependentSize();
+    const QSizeF size = logical.scaled(std::min(maxWidth, logical.width()), maxHeight, Qt::KeepAspectRatio);
+    const QFont captionFont = documentFont(9);
+    const double captionHeight =
+        caption.isEmpty() ? 0 : textHeight(caption, captionFont, width(), Qt::TextWordWrap) + 4;
+    ensureRoom(size.height() + captionHeight + 6);
+    const QRectF frame(QPointF((width() - size.width()) / 2, m_y), size);
+    m_painter.setRenderHint(QPainter::LosslessImageRendering);  // Flate, not JPEG: sharp text
+    m_painter.drawImage(frame, picture);
+    m_painter.setPen(RuleColour);
+    m_painter.drawRect(frame);
+    m_y += size.height() + 4;
+    if (!caption.isEmpty()) {
+        m_painter.setFont(captionFont);
+        m_painter.setPen(QColor(40, 40, 40));
+        m_painter.drawText(QRectF(0, m_y, width(), captionHeight), Qt::AlignHCenter | Qt::TextWordWrap, caption);
+        m_y += captionHeight;
+    }
+    m_y += 8;
 }
 
-void PdfCanvas::footer(const QStringList& lines, double size)
+void PdfCanvas::footnote(const QStringList& lines, double size)
 {
     const QFont font = documentFont(size);
     double height = 0;
     for (const QString& line : lines)
-        height += textHeight(line, font, width(), Qt::TextWordWrap) + 3;
+        height += textHeight(line, font, width(), Qt::TextWordWrap | Qt::AlignJustify) + 3;
     ensureRoom(height);
     double y = bottom() - height;
     m_painter.setFont(font);
-    m_painter.setPen(QColor(60, 60, 60));
+    m_painter.setPen(QColor(40, 40, 40));
     for (const QString& line : lines) {
-        const double h = textHeight(line, font, width(), Qt::TextWordWrap);
+        const double h = textHeight(line, font, width(), Qt::TextWordWrap | Qt::AlignJustify);
         m_painter.drawText(QRectF(0, y, width(), h), Qt::TextWordWrap | Qt::AlignJustify, line);
         y += h + 3;
     }

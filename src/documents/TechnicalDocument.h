@@ -6,8 +6,8 @@
 
 namespace vitrana::documents {
 
-// Writes "technical document.pdf": what the dataset holds and means, how the
-// filter decides and what the ranges and charts show.
+// Writes "technical document.pdf": what the dataset holds and means, its
+// units, codes and limits.
 bool writeTechnicalDocument(const FacadeDataset& dataset, const QString& path);
 
 }  // namespace vitrana::documents

@@ -3,120 +3,253 @@
 #include "AppWindows.h"
 #include "ChartsWindow.h"
 #include "ComparisonCharts.h"
-#include "MainWindow.h"
-#include "PdfCanvas.h"
-#include "ResultList.h"
-#include "SplashWindow.h"
-
-#include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLineEdit>
+#include "DocumentWriter.h"
+#include "GuidePictures.h"
+#include "Version.h"
 
 namespace vitrana::documents {
 namespace {
 
-QImage picture(QWidget* window)
-{
-    QCoreApplication::processEvents();  // lets charts and layouts settle before the picture
-    return window->grab().toImage();
-}
+constexpr double PictureWidthShare = 0.78;
+constexpr double PictureHeight = 330;
 
-// The pictures of one session of typical use, taken along the way.
-struct Pictures {
-    QImage splash;
-    QImage start;
-    QImage listed;
-    QImage charts;
+struct Step {
+    QString title;
+    QStringList paragraphs;
+    QImage picture;
+    QString caption;
+    QStringList bullets;
 };
 
-Pictures takePictures()
+double stepHeight(PdfCanvas& canvas, const Step& step)
 {
-    Pictures pictures;
-    {
-        SplashWindow splash;
-        splash.show();
-        pictures.splash = picture(&splash);
-    }
-    windows::onMainWindowCreated(&attachCharts);
-    MainWindow* form = windows::showMainWindow();
-    pictures.start = picture(form);
-
-    form->Combo_Orientation->setCurrentIndex(5);  // South West
-    form->Update_MinMax();
-    form->ChkBox_PeakCooling->setChecked(true);
-    form->ChkBox_Shading->setChecked(true);
-    form->Button1_Click();
-    form->List1->setCurrentRow(2);
-    pictures.listed = picture(form);
-
-    showComparisonCharts(*form);
-    if (ChartsWindow* charts = chartsWindow())
-        pictures.charts = picture(charts);
-
-    QApplication::closeAllWindows();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return pictures;
+    double height = canvas.textHeight(step.title, documentFont(13, true), canvas.width(), Qt::TextWordWrap) + 7;
+    for (const QString& text : step.paragraphs)
+        height += canvas.textHeight(text, documentFont(10), canvas.width(), Qt::TextWordWrap | Qt::AlignJustify) + 6;
+    if (!step.picture.isNull())
+        height += PdfCanvas::imageHeight(step.picture, canvas.width() * PictureWidthShare, PictureHeight) + 30;
+    return height;
 }
 
-void step(PdfCanvas& canvas, const QString& title, const QStringList& paragraphs, const QImage& image = {})
+// A step of the guide, kept on one page with its picture when it fits one.
+void write(PdfCanvas& canvas, const Step& step)
 {
-    canvas.heading(title, 13);
-    for (const QString& text : paragraphs)
+    const double height = stepHeight(canvas, step);
+    if (height < canvas.bottom())
+        canvas.ensureRoom(height);
+    canvas.section(step.title);
+    for (const QString& text : step.paragraphs)
         canvas.paragraph(text, 10, true);
-    if (!image.isNull())
-        canvas.image(image, canvas.width() * 0.8, 330);
+    if (!step.picture.isNull())
+        canvas.image(step.picture, canvas.width() * PictureWidthShare, PictureHeight, step.caption);
+    for (const QString& text : step.bullets)
+        canvas.bullet(text);
+    canvas.skip(6);
+}
+
+QList<Step> gettingStarted(const GuidePictures& pictures)
+{
+    return {
+        {QStringLiteral("1. Start"),
+         {QStringLiteral("Vitrana opens on its splash window with two notices on the limits of its data: the 37 "
+                         "options are not every system on the market, and the costs are indicative 1Q/2004 South "
+                         "East England figures. Press Enter (the button, the Enter key or the Space bar) to open the "
+                         "main window and the list of the 37 façade options beside it.")},
+         pictures.splash,
+         QStringLiteral("Figure 1. The splash window."),
+         {}},
+        {QStringLiteral("2. Choose an orientation"),
+         {QStringLiteral("Pick the direction your façade faces from the Orientation list. Picking an orientation "
+                         "refreshes the Min Value and Max Value boxes; typing a name does not, although \"Show "
+                         "Façade Options\" reads a typed name too, which must then be one of the eight names exactly "
+                         "as the list spells them.")},
+         pictures.start,
+         QStringLiteral("Figure 2. The main window as it opens: orientation North, nothing ticked."),
+         {}},
+        {QStringLiteral("3. Tick criteria and type thresholds"),
+         {QStringLiteral("Tick each criterion that matters: its threshold box opens for typing. Unticking closes "
+                         "the box and keeps what you typed; an unticked criterion is ignored. A figure equal to its "
+                         "threshold passes.")},
+         {},
+         {},
+         {QStringLiteral("Peak heating, peak cooling and peak solar gain (W/m² floor area, at the chosen "
+                         "orientation) and glazed façade cost (£/m² façade area): an option passes when its figure "
+                         "is at most the threshold."),
+          QStringLiteral("Average daylight factor (%): an option passes when its factor is at least the threshold, "
+                         "so a higher threshold asks for more daylight."),
+          QStringLiteral("Glazing type: an option passes when it has the type picked from the list; with the box "
+                         "ticked and no type picked, no option passes."),
+          QStringLiteral("Only Façades Without Shading Devices: options with louvres, fins, overhangs or blinds "
+                         "fail."),
+          QStringLiteral("Thresholds are read from the number they begin with, with \".\" as the decimal point: "
+                         "\" 85.5 W\" reads 85.5, \"1,5\" reads 1, and a text that does not begin with a number "
+                         "reads 0.")}},
+        {QStringLiteral("4. Read the ranges"),
+         {QStringLiteral("The Min Value and Max Value boxes beside each criterion show the lowest and highest "
+                         "figure of that criterion over all 37 options at the picked orientation, whatever is "
+                         "ticked: a threshold outside that range keeps all options or none. The daylight factor "
+                         "and cost ranges are the same at every orientation.")},
+         {},
+         {},
+         {}},
+        {QStringLiteral("5. List the options"),
+         {QStringLiteral("Press \"Show Façade Options\". The list shows every option that passes all ticked "
+                         "criteria, as \"Option 1\" to \"Option 37\" in ascending number; an empty list means no "
+                         "option passes: loosen a threshold. The list changes only when you press the button "
+                         "again.")},
+         pictures.listed,
+         QStringLiteral("Figure 3. South West, peak cooling at most 100 W/m² floor area, no shading devices: the "
+                        "passing options are listed and one is selected."),
+         {}},
+    };
+}
+
+QList<Step> documentsAndCharts(const GuidePictures& pictures)
+{
+    return {
+        {QStringLiteral("6. Open a report"),
+         {QStringLiteral("Select an option in the list and press \"Show Summary Report\" to open its summary report "
+                         "in your PDF viewer. The View menu opens the technical document and the comparison matrix; "
+                         "Help > Using Vitrana opens this guide. The documents lie in the Data folder under the "
+                         "folder Vitrana was started in."),
+          QStringLiteral("A summary report gives the option's glazing type, shading device, daylight factor, cost "
+                         "and cost index, and its cost against the benchmark, option 5, in £/m² façade area and per "
+                         "cent. Its table sets the option's figures at each orientation beside the benchmark's, with "
+                         "the option's rank among the 37 there (1 is the lowest figure, the best); the shading of "
+                         "its figures darkens from the best to the worst, as the key below the table shows. Its two "
+                         "charts show peak loads and solar gain (W/m² floor area) and annual demand (kWh/m² floor "
+                         "area) at the eight orientations, each bar with its value; every report uses the same "
+                         "scales, so two reports side by side compare at a glance.")},
+         {},
+         {},
+         {}},
+        {QStringLiteral("7. Compare in charts"),
+         {QStringLiteral("Press \"Show Comparison Charts\" to chart the listed options, one group of bars per "
+                         "option, labelled with its number. The Analysis menu switches between the five charts: "
+                         "Peak Loads (heating and cooling, W/m² floor area, at the chosen orientation), Peak Solar "
+                         "(W/m² floor area), Annual Demand (heating and cooling, kWh/m² floor area), Daylight "
+                         "Factors (%) and Costs. The first three name the orientation in their titles; daylight "
+                         "factors and costs are the same at every orientation.")},
+         pictures.charts,
+         QStringLiteral("Figure 4. The charts window with the peak loads of the listed options at South West."),
+         {}},
+        {QStringLiteral("8. Print"),
+         {QStringLiteral("In the charts window choose File > Print, pick a printer and the number of copies. Each "
+                         "copy prints the window with its visible chart on A4 landscape paper. Cancel prints "
+                         "nothing. File > Exit closes the charts window; the next \"Show Comparison Charts\" opens "
+                         "it again on the peak loads.")},
+         {},
+         {},
+         {}},
+        {QStringLiteral("9. Read the cost chart"),
+         {QStringLiteral("The cost chart has two scales for one set of bars. The left scale reads the cost index, "
+                         "0 to 200, where the benchmark's cost is 100; the right scale reads the same bar as façade "
+                         "cost, 0 to 830 £/m² façade area, since the benchmark's 415 £/m² is index 100. Each grid "
+                         "line is 20 index points or 83 £/m².")},
+         pictures.costs,
+         QStringLiteral("Figure 5. The cost chart: cost index on the left scale, £/m² façade area on the right."),
+         {}},
+    };
+}
+
+QList<Step> windowsAndMenus(const GuidePictures& pictures)
+{
+    return {
+        {QStringLiteral("10. Menus of the main window"),
+         {QStringLiteral("Every item of the main window's menus:")},
+         {},
+         {},
+         {QStringLiteral("File > Exit closes the main window and the options list. The charts, definitions and "
+                         "About windows stay open; Vitrana ends when its last window closes. Closing the main "
+                         "window with its close button closes it alone."),
+          QStringLiteral("View > Technical Document opens the technical document: what the figures are, their "
+                         "units, codes and limits, and the definitions."),
+          QStringLiteral("View > Matrix opens the comparison matrix: every figure of the 37 options, one page per "
+                         "orientation and a last page of the figures that do not depend on it; the shading of each "
+                         "column darkens from its best to its worst figure."),
+          QStringLiteral("View > Options List opens the list of the 37 options by number and name, or brings it "
+                         "forward."),
+          QStringLiteral("Help > Definitions opens a sheet of the terms used in the option names and criteria: DGU, "
+                         "TGU, NDSF, MDSF, daylight factor, uniformity and view factor."),
+          QStringLiteral("Help > Using Vitrana opens this guide."),
+          QStringLiteral("Help > About Vitrana shows the version, Vitrana " VITRANA_VERSION
+                         "; OK, Enter or Esc closes it.")}},
+        {QStringLiteral("11. The options list"),
+         {QStringLiteral("The options list opens with the main window and names the 37 options, white on dark "
+                         "blue. It changes nothing; close it with its close button and reopen it from View > "
+                         "Options List.")},
+         pictures.options,
+         QStringLiteral("Figure 6. The options list window."),
+         {}},
+        {QStringLiteral("12. Definitions and About"),
+         {QStringLiteral("Help > Definitions and Help > About Vitrana each open one window; choosing the item again "
+                         "brings the open window forward.")},
+         pictures.definitions,
+         QStringLiteral("Figure 7. The definitions window."),
+         {}},
+    };
+}
+
+QList<Step> messagesAndTroubleshooting(const GuidePictures& pictures)
+{
+    return {
+        {QStringLiteral("13. Messages and what to do"),
+         {QStringLiteral("Vitrana reports a problem in a warning box titled \"Error Message\"; press OK and act on "
+                         "it:")},
+         pictures.message,
+         QStringLiteral("Figure 8. The message of \"Show Comparison Charts\" before any option is listed."),
+         {QStringLiteral("\"No facade option listed, please retry.\" came from \"Show Comparison Charts\" with an "
+                         "empty list: press \"Show Façade Options\" first, loosening thresholds until options are "
+                         "listed."),
+          QStringLiteral("\"Please pick an orientation from the list.\" means the Orientation box holds a text that "
+                         "is none of the eight names while a peak criterion is ticked or charts are asked for: pick "
+                         "the orientation from the list instead of typing it."),
+          QStringLiteral("\"No facade option selected.\" came from \"Show Summary Report\" with no option selected: "
+                         "click an option in the list first."),
+          QStringLiteral("\"Document not found:\" followed by a path: the Data folder or that document is missing "
+                         "there; see Troubleshooting."),
+          QStringLiteral("\"No application could open the document:\" followed by a path: no PDF viewer is set up; "
+                         "see Troubleshooting.")}},
+        {QStringLiteral("14. Troubleshooting"),
+         {},
+         {},
+         {},
+         {QStringLiteral("No Data folder: Vitrana looks for its documents in the Data folder under the folder it "
+                         "was started in, not the folder of the program. Start it from the folder that holds Data "
+                         "(the desktop entry of an installed Vitrana does so), or run \"make run\" in a built source "
+                         "tree."),
+          QStringLiteral("No PDF viewer: install one (for example Evince or Okular) and make it the desktop's "
+                         "application for PDF files; the documents can also be opened straight from the Data folder "
+                         "with any viewer."),
+          QStringLiteral("No display: started from a terminal without one, vitrana says so and stops; use "
+                         "\"xvfb-run make run\", or vitrana-cli, which answers the same questions in a terminal."),
+          QStringLiteral("A list that stays empty: compare each threshold with the Min Value and Max Value of its "
+                         "criterion, and untick the criteria that matter least.")}},
+    };
 }
 
 }  // namespace
 
 bool writeUserGuide(const QString& path)
 {
-    const Pictures pictures = takePictures();
-    PdfCanvas canvas(path, QPageLayout::Portrait, QStringLiteral("Using Vitrana"));
-    if (!canvas.isOpen())
-        return false;
-    canvas.heading(QStringLiteral("Using Vitrana"), 18);
-    canvas.paragraph(QStringLiteral("Vitrana helps you choose a glazed façade system for one elevation of an office "
-                                    "building from 37 façade options."),
-                     10, true);
-    step(canvas, QStringLiteral("1. Start"),
-         {QStringLiteral("Vitrana opens on its splash window with two notices on the limits of its data. Press Enter "
-                         "(the button, the Enter key or the Space bar) to open the main window and the list of the "
-                         "37 façade options beside it.")},
-         pictures.splash);
-    step(canvas, QStringLiteral("2. Choose an orientation"),
-         {QStringLiteral("Pick the direction your façade faces from the Orientation list. Picking an orientation "
-                         "refreshes the Min Value and Max Value boxes; typing a name does not, although \"Show "
-                         "Façade Options\" uses a typed name too.")},
-         pictures.start);
-    step(canvas, QStringLiteral("3. Tick criteria and type thresholds"),
-         {QStringLiteral("Tick each criterion that matters: its threshold box opens for typing. Peak heating, peak "
-                         "cooling, peak solar gain and cost keep options at or below the threshold; the average "
-                         "daylight factor keeps options at or above it. You can also require a glazing type, picked "
-                         "from its list, and façades without shading devices. Unticking keeps what you typed.")});
-    step(canvas, QStringLiteral("4. Read the ranges"),
-         {QStringLiteral("The Min Value and Max Value boxes show the lowest and highest figure of each criterion over "
-                         "all 37 options at the picked orientation, to help you choose a threshold that separates "
-                         "them.")});
-    step(canvas, QStringLiteral("5. List the options"),
-         {QStringLiteral("Press \"Show Façade Options\". The list shows every option that passes all ticked criteria, "
-                         "in ascending number. Here: South West, peak cooling at most 100 W/m² floor area, no "
-                         "shading devices.")},
-         pictures.listed);
-    step(canvas, QStringLiteral("6. Open a report"),
-         {QStringLiteral("Select an option in the list and press \"Show Summary Report\" to open its summary report. "
-                         "The View menu opens the technical document and the comparison matrix; Help > Using "
-                         "Vitrana opens this guide. The documents lie in the Data folder under the folder Vitrana was "
-                         "started in.")});
-    step(canvas, QStringLiteral("7. Compare in charts"),
-         {QStringLiteral("Press \"Show Comparison Charts\" to chart the listed options. The Analysis menu switches "
-                         "between peak loads, peak solar gains, annual demand, daylight factors and costs.")},
-         pictures.charts);
-    step(canvas, QStringLiteral("8. Print"),
-         {QStringLiteral("In the charts window choose File > Print, pick a printer and the number of copies. Each "
-                         "copy prints the window with its visible chart on A4 landscape paper.")});
-    return canvas.finish();
+    const GuidePictures pictures = takeGuidePictures();
+    const DocumentInfo info{QStringLiteral("Using Vitrana"),
+                            QStringLiteral("How to choose a glazed façade option with Vitrana: every window, menu, "
+                                           "message, chart and report"),
+                            QPageLayout::Portrait};
+    return writeDocument(path, info, [&](PdfCanvas& canvas) {
+        canvas.heading(info.title, 18);
+        canvas.paragraph(QStringLiteral("Vitrana helps you choose a glazed façade system for one elevation of an "
+                                        "office building from 37 façade options, each with figures at eight "
+                                        "orientations. This guide follows one use from start to finish, then "
+                                        "describes every window, menu and message."),
+                         10, true);
+        for (const auto& steps : {gettingStarted(pictures), documentsAndCharts(pictures), windowsAndMenus(pictures),
+                                  messagesAndTroubleshooting(pictures)}) {
+            for (const Step& step : steps)
+                write(canvas, step);
+        }
+    });
 }
 
 }  // namespace vitrana::documents

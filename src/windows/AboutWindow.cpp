@@ -3,6 +3,7 @@
 #include "Look.h"
 #include "Pictures.h"
 #include "Twips.h"
+#include "Version.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -36,7 +37,7 @@ AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent)
     QLabel* icon = look::addLabel(this, QStringLiteral("picIcon"), QString(), twipsRect(120, 240, 480, 480));
     icon->setPixmap(pictures::applicationIcon().pixmap(32, 32));
 
-    QLabel* title = look::addLabel(this, QStringLiteral("lblTitle"), QStringLiteral("Vitrana Version 1.3"),
+    QLabel* title = look::addLabel(this, QStringLiteral("lblTitle"), QStringLiteral("Vitrana Version " VITRANA_VERSION),
                                    twipsRect(720, 240, 2055, 600));
     title->setFont(look::aboutTitleFont());
     title->setWordWrap(true);
