@@ -1,5 +1,6 @@
 #include "GuidePictures.h"
 
+#include "AboutWindow.h"
 #include "AppWindows.h"
 #include "ChartsWindow.h"
 #include "ComparisonCharts.h"
@@ -61,6 +62,7 @@ GuidePictures takeGuidePictures()
     pictures.start = picture(form);
     pictures.options = picture(windows::showOptionsWindow());
     pictures.definitions = picture(windows::showDefinitionsWindow());
+    pictures.about = picture(windows::showAboutWindow());
     pictures.message = pictureOfMessage([form] { showComparisonCharts(*form); });
 
     form->Combo_Orientation->setCurrentIndex(5);  // South West

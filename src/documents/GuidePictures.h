@@ -14,6 +14,7 @@ struct GuidePictures {
     QImage costs;
     QImage options;
     QImage definitions;
+    QImage about;
     QImage message;
 };
 

@@ -2,6 +2,7 @@
 
 #include "Version.h"
 
+#include <QFontMetricsF>
 #include <QPageSize>
 
 #include <algorithm>
@@ -140,13 +141,14 @@ void PdfCanvas::bullet(const QString& text, double size)
 
 double PdfCanvas::rowHeight(const QList<TableCell>& cells, const QList<double>& widths, const Table& table, bool header)
 {
-    if (!header)
-        return table.rowHeight;
+    // A row is one line high unless a text needs more lines to fit its column.
     double height = table.rowHeight;
     for (qsizetype i = 0; i < cells.size() && i < widths.size(); ++i) {
-        const double text = textHeight(cells[i].text, documentFont(table.fontSize, true), widths[i] - 2 * CellPadding,
-                                       Qt::TextWordWrap | Qt::AlignHCenter);
-        height = std::max(height, text + 4);
+        const QFont font = documentFont(table.fontSize, header || cells[i].bold);
+        const double inner = widths[i] - 2 * CellPadding;
+        if (QFontMetricsF(font, &m_writer).horizontalAdvance(cells[i].text) <= inner)
+            continue;
+        height = std::max(height, textHeight(cells[i].text, font, inner, Qt::TextWordWrap) + 4);
     }
     return height;
 }
@@ -201,7 +203,7 @@ void PdfCanvas::table(const Table& table)
     ensureRoom(rowHeight(table.header, table.widths, table, true) * 2 + table.rowHeight * 3);
     drawHeader(table);
     for (const QList<TableCell>& row : table.rows) {
-        if (m_y + table.rowHeight > bottom()) {
+        if (m_y + rowHeight(row, table.widths, table, false) > bottom()) {
             newPage();
             drawHeader(table);
         }

@@ -32,7 +32,7 @@ void writeDataset(PdfCanvas& canvas, const FacadeDataset& d)
         10, true);
 
     Table options;
-    options.widths << 36 << 213 << 92 << 44 << 42 << 46 << 42;
+    options.widths << 34 << 221 << 96 << 40 << 40 << 44 << 40;
     options.alignments << Qt::AlignRight << Qt::AlignLeft << Qt::AlignLeft << Qt::AlignLeft << Qt::AlignRight
                        << Qt::AlignRight << Qt::AlignRight;
     options.header << TableCell{QStringLiteral("Option")} << TableCell{QStringLiteral("Name")}

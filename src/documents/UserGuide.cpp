@@ -10,8 +10,9 @@
 namespace vitrana::documents {
 namespace {
 
-constexpr double PictureWidthShare = 0.78;
-constexpr double PictureHeight = 330;
+// Pictures as wide as the page allows, up to their size on screen, so that
+// the windows' text prints at a readable size.
+constexpr double PictureHeight = 360;
 
 struct Step {
     QString title;
@@ -27,7 +28,7 @@ double stepHeight(PdfCanvas& canvas, const Step& step)
     for (const QString& text : step.paragraphs)
         height += canvas.textHeight(text, documentFont(10), canvas.width(), Qt::TextWordWrap | Qt::AlignJustify) + 6;
     if (!step.picture.isNull())
-        height += PdfCanvas::imageHeight(step.picture, canvas.width() * PictureWidthShare, PictureHeight) + 30;
+        height += PdfCanvas::imageHeight(step.picture, canvas.width(), PictureHeight) + 30;
     return height;
 }
 
@@ -41,7 +42,7 @@ void write(PdfCanvas& canvas, const Step& step)
     for (const QString& text : step.paragraphs)
         canvas.paragraph(text, 10, true);
     if (!step.picture.isNull())
-        canvas.image(step.picture, canvas.width() * PictureWidthShare, PictureHeight, step.caption);
+        canvas.image(step.picture, canvas.width(), PictureHeight, step.caption);
     for (const QString& text : step.bullets)
         canvas.bullet(text);
     canvas.skip(6);
@@ -181,11 +182,17 @@ QList<Step> windowsAndMenus(const GuidePictures& pictures)
          pictures.options,
          QStringLiteral("Figure 6. The options list window."),
          {}},
-        {QStringLiteral("12. Definitions and About"),
-         {QStringLiteral("Help > Definitions and Help > About Vitrana each open one window; choosing the item again "
-                         "brings the open window forward.")},
+        {QStringLiteral("12. Definitions"),
+         {QStringLiteral("Help > Definitions opens the definitions sheet; choosing it again brings the open window "
+                         "forward. Close it with its close button.")},
          pictures.definitions,
          QStringLiteral("Figure 7. The definitions window."),
+         {}},
+        {QStringLiteral("13. About Vitrana"),
+         {QStringLiteral("Help > About Vitrana shows the program's version, Vitrana " VITRANA_VERSION
+                         ", the same version as the footer of every document. OK, Enter or Esc closes it.")},
+         pictures.about,
+         QStringLiteral("Figure 8. The About window."),
          {}},
     };
 }
@@ -193,11 +200,11 @@ QList<Step> windowsAndMenus(const GuidePictures& pictures)
 QList<Step> messagesAndTroubleshooting(const GuidePictures& pictures)
 {
     return {
-        {QStringLiteral("13. Messages and what to do"),
+        {QStringLiteral("14. Messages and what to do"),
          {QStringLiteral("Vitrana reports a problem in a warning box titled \"Error Message\"; press OK and act on "
                          "it:")},
          pictures.message,
-         QStringLiteral("Figure 8. The message of \"Show Comparison Charts\" before any option is listed."),
+         QStringLiteral("Figure 9. The message of \"Show Comparison Charts\" before any option is listed."),
          {QStringLiteral("\"No facade option listed, please retry.\" came from \"Show Comparison Charts\" with an "
                          "empty list: press \"Show Façade Options\" first, loosening thresholds until options are "
                          "listed."),
@@ -210,7 +217,7 @@ QList<Step> messagesAndTroubleshooting(const GuidePictures& pictures)
                          "there; see Troubleshooting."),
           QStringLiteral("\"No application could open the document:\" followed by a path: no PDF viewer is set up; "
                          "see Troubleshooting.")}},
-        {QStringLiteral("14. Troubleshooting"),
+        {QStringLiteral("15. Troubleshooting"),
          {},
          {},
          {},

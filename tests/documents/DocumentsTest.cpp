@@ -1,11 +1,17 @@
 // The Data folder's documents as the build writes them, read back with
 // poppler's tools as a viewer would.
+#include "FacadeDataset.h"
+#include "PdfAdditions.h"
+#include "Version.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -25,6 +31,22 @@ QString run(const QString& program, const QStringList& args)
 QString document(const QString& name) { return QDir(DataDir).filePath(name); }
 QString textOf(const QString& name) { return run(u"pdftotext"_s, {u"-layout"_s, document(name), u"-"_s}); }
 QString infoOf(const QString& path) { return run(u"pdfinfo"_s, {path}); }
+// The text in the order it was drawn, without any blank or line break, so
+// that headings wrapped in their table cells read whole.
+QString unbrokenTextOf(const QString& name)
+{
+    static const QRegularExpression blanks(u"\\s+"_s);
+    return run(u"pdftotext"_s, {u"-raw"_s, document(name), u"-"_s}).remove(blanks);
+}
+QStringList outlineOf(const QString& name)
+{
+    const QString xml = run(u"pdftohtml"_s, {u"-xml"_s, u"-stdout"_s, u"-i"_s, u"-q"_s, document(name)});
+    static const QRegularExpression item(u"<item page=\"\\d+\">([^<]*)</item>"_s);
+    QStringList titles;
+    for (const auto& match : item.globalMatch(xml))
+        titles << match.captured(1).replace(u"&amp;"_s, u"&"_s);
+    return titles;
+}
 
 QStringList allNames()
 {
@@ -92,7 +114,7 @@ private slots:
         QTest::newRow("louvres") << 18
                                  << QStringList{u"Hard Coat Low-E 3200mm Height DGU; 15° Louvres"_s,
                                                 u"Shading device: 15° Louvres"_s, u"Façade cost: 615"_s,
-                                                u"Cost index: 148"_s};
+                                                u"Cost index: 148"_s, u"200 £/m² façade area more (+48.2 %)"_s};
         QTest::newRow("triple glazed") << 37
                                        << QStringList{u"Glazing type: Triple Glazed"_s, u"Façade cost: 700"_s,
                                                       u"Cost index: 169"_s};
@@ -116,6 +138,174 @@ private slots:
                  qPrintable(text));
         // Option 2 at West: the whole figure 104, the highest (rank 37).
         QVERIFY(QRegularExpression(u"West\\s+104\\s+68\\.1\\s+37\\s"_s).match(textOf(u"Option 2.pdf"_s)).hasMatch());
+    }
+
+    void benchmarkReportSaysItIsTheBenchmark()
+    {
+        const QString text = textOf(u"Option 5.pdf"_s);
+        QVERIFY2(text.contains(u"This option is the benchmark"_s), qPrintable(text));
+        QVERIFY2(!text.contains(u"Opt. 5"_s), qPrintable(text));
+        QVERIFY(textOf(u"Option 1.pdf"_s).contains(u"15 £/m² façade area less (−3.6 %)"_s));
+    }
+
+    void summaryChartsShareOneScaleInEveryReport()
+    {
+        // The scale of each chart covers the highest figure of any option at
+        // any orientation, so it is the same in all 37 reports.
+        const vitrana::FacadeDataset d = vitrana::FacadeDataset::loaded();
+        double highestPeak = 0;
+        double highestAnnual = 0;
+        for (int option = 1; option <= 37; ++option) {
+            for (int o = 1; o <= 8; ++o) {
+                highestPeak =
+                    std::max({highestPeak, d.PeakHeating(option, o), d.PeakCooling(option, o), d.PeakSolar(option, o)});
+                highestAnnual = std::max({highestAnnual, d.AnnualHeating(option, o), d.AnnualCooling(option, o)});
+            }
+        }
+        static const QRegularExpression scale(u"Scale 0 to (\\d+), the same in every summary report"_s);
+        QList<int> first;
+        for (int option = 1; option <= 37; ++option) {
+            QList<int> maxima;
+            for (const auto& match : scale.globalMatch(textOf(u"Option %1.pdf"_s.arg(option))))
+                maxima << match.captured(1).toInt();
+            QCOMPARE(maxima.size(), 2);
+            if (option == 1)
+                first = maxima;
+            QCOMPARE(maxima, first);
+        }
+        QVERIFY2(first[0] >= highestPeak && first[0] < highestPeak * 1.3, qPrintable(QString::number(first[0])));
+        QVERIFY2(first[1] >= highestAnnual && first[1] < highestAnnual * 1.3, qPrintable(QString::number(first[1])));
+    }
+
+    void headingsCarryUnits_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("headings");
+        const QStringList orientationHeadings = {
+            u"Peak heating (W/m² floor area)"_s, u"Peak cooling (W/m² floor area)"_s,
+            u"Peak solar gain (W/m² floor area)"_s, u"Annual heating (kWh/m² floor area)"_s,
+            u"Annual cooling (kWh/m² floor area)"_s};
+        const QStringList optionHeadings = {u"Daylight factor (%)"_s, u"Façade cost (£/m² façade area)"_s,
+                                            u"Cost index (option 5 = 100)"_s};
+        QTest::newRow("matrix") << u"matrix.pdf"_s << orientationHeadings + optionHeadings;
+        QTest::newRow("summary report") << u"Option 12.pdf"_s
+                                        << orientationHeadings
+                                               + QStringList{u"Peak loads and peak solar gain (W/m² floor area)"_s,
+                                                             u"Annual demand (kWh/m² floor area)"_s};
+        QTest::newRow("technical document") << u"technical document.pdf"_s << optionHeadings;
+    }
+
+    void headingsCarryUnits()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, headings);
+        const QString text = unbrokenTextOf(name);
+        for (QString heading : headings)
+            QVERIFY2(text.contains(heading.remove(u' ')), qPrintable(heading));
+    }
+
+    void matrixFiguresHaveFixedDecimals()
+    {
+        // Option 6 at North: peak heating 75 printed as 75.0 under 99.1 and 104.2.
+        const QString text = textOf(u"matrix.pdf"_s);
+        QVERIFY2(QRegularExpression(u"\\n\\s*6\\s+Hard Coat Low-E 3850mm Height DGU\\s+75\\.0\\s+120\\.9\\s"_s)
+                     .match(text)
+                     .hasMatch(),
+                 qPrintable(text.left(4000)));
+        QVERIFY(QRegularExpression(u"Soft Coat Low-E Neutral 3200mm Height DGU\\s+8\\.69\\s+425\\s+102\\s"_s)
+                    .match(text)
+                    .hasMatch());
+    }
+
+    void everyPageHasItsFooter_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const QString& name : allNames())
+            QTest::newRow(qPrintable(name)) << name;
+    }
+
+    void everyPageHasItsFooter()
+    {
+        QFETCH(QString, name);
+        const int pages = QRegularExpression(u"Pages:\\s+(\\d+)"_s).match(infoOf(document(name))).captured(1).toInt();
+        const QStringList texts = textOf(name).split(u'\f');
+        QVERIFY(pages >= 1);
+        for (int page = 1; page <= pages; ++page) {
+            const QString& text = texts.value(page - 1);
+            QVERIFY2(text.contains(u"Vitrana " VITRANA_VERSION u" · "_s), qPrintable(text));
+            QVERIFY2(text.contains(u"page %1 of %2"_s.arg(page).arg(pages)), qPrintable(text));
+        }
+    }
+
+    void outlineAndPropertiesReadBack_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("outline");
+        QStringList orientations;
+        for (const QString& o : {u"North"_s, u"North East"_s, u"East"_s, u"South East"_s, u"South"_s, u"South West"_s,
+                                 u"West"_s, u"North West"_s})
+            orientations << u"Comparison matrix: "_s + o;
+        QTest::newRow("matrix") << u"matrix.pdf"_s << u"Vitrana comparison matrix"_s
+                                << orientations + QStringList{u"Comparison matrix: figures of each option"_s};
+        QTest::newRow("summary report") << u"Option 12.pdf"_s << u"Option 12: Hard Coat Low-E 1/3 Height DGU"_s
+                                        << QStringList{u"Option 12: Hard Coat Low-E 1/3 Height DGU"_s,
+                                                       u"Figures by orientation"_s, u"Charts by orientation"_s};
+        QTest::newRow("technical document")
+            << u"technical document.pdf"_s << u"Vitrana technical document"_s
+            << QStringList{u"1. The dataset"_s, u"2. What the data are and are not"_s,
+                           u"3. Glazing types and shading"_s, u"4. The benchmark and the cost index"_s,
+                           u"5. Definitions"_s};
+        QTest::newRow("user guide") << u"help.pdf"_s << u"Using Vitrana"_s
+                                    << QStringList{u"1. Start"_s, u"2. Choose an orientation"_s};
+    }
+
+    void outlineAndPropertiesReadBack()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, title);
+        QFETCH(QStringList, outline);
+        const QString info = infoOf(document(name));
+        QVERIFY2(info.contains(u"Title:           "_s + title + u'\n'), qPrintable(info));
+        QVERIFY2(info.contains(u"Author:          Vitrana\n"_s), qPrintable(info));
+        QVERIFY2(QRegularExpression(u"Subject:\\s+\\S.{20,}"_s).match(info).hasMatch(), qPrintable(info));
+        const QStringList titles = outlineOf(name);
+        if (name == u"help.pdf"_s)
+            QCOMPARE(titles.mid(0, outline.size()), outline);
+        else
+            QCOMPARE(titles, outline);
+        // The language sits in the document catalogue of the appended update.
+        QFile file(document(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(bytes.lastIndexOf("/Type /Catalog") < bytes.lastIndexOf("/Lang <FEFF0065006E002D00470042>"));
+    }
+
+    void additionsRefuseWhatIsNoQtPdf_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("text") << QByteArray("not a PDF at all");
+        QTest::newRow("no catalogue") << QByteArray("%PDF-1.4\ntrailer\n<< /Size 3 /Root 2 0 R /Info 1 0 R >>\n"
+                                                    "startxref\n9\n%%EOF\n");
+    }
+
+    void additionsRefuseWhatIsNoQtPdf()
+    {
+        QFETCH(QByteArray, bytes);
+        QVERIFY(vitrana::documents::withAdditions(bytes, {u"a"_s, u"b"_s, u"en-GB"_s, {}}).isEmpty());
+    }
+
+    void guidePicturesAreLosslessAndSharp()
+    {
+        const QString list = run(u"pdfimages"_s, {u"-list"_s, document(u"help.pdf"_s)});
+        const QStringList lines = list.split(u'\n', Qt::SkipEmptyParts).mid(2);
+        QVERIFY(lines.size() >= 8);
+        for (const QString& line : lines) {
+            const QStringList fields = line.simplified().split(u' ');
+            QCOMPARE(fields.value(8), u"image"_s);                        // Flate, not jpeg
+            QVERIFY2(fields.value(12).toInt() >= 140, qPrintable(line));  // x-ppi
+        }
     }
 
     void matrixHasAPagePerOrientationAndMarksTheBenchmark()
