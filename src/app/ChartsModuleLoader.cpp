@@ -5,37 +5,53 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLibrary>
 
 namespace vitrana {
 namespace {
 
-using ShowCharts = void (*)(MainWindow*);
+using Entry = void (*)(SelectionHost*);
 
 const QString ModuleName = QStringLiteral("vitrana-charts-module.so");
 
-QString& pathOverride()
+QStringList& pathsOverride()
 {
-    static QString path;
-    return path;
+    static QStringList paths;
+    return paths;
 }
 
 // The module stays loaded for the rest of the run: its windows may be open.
-ShowCharts loadedEntry(QString& problem)
+QLibrary& chartsModule()
 {
     static QLibrary library;
-    static ShowCharts entry = nullptr;
-    if (entry)
-        return entry;
-    const QStringList candidates = pathOverride().isEmpty() ? chartsModuleCandidates() : QStringList{pathOverride()};
+    return library;
+}
+
+// Loads the module from the first candidate that loads. On failure, the
+// text lists each candidate with the reason it did not load.
+bool loadChartsModule(QString& failures)
+{
+    QLibrary& module = chartsModule();
+    if (module.isLoaded())
+        return true;
+    const QStringList candidates = pathsOverride().isEmpty() ? chartsModuleCandidates() : pathsOverride();
+    QStringList reasons;
     for (const QString& path : candidates) {
-        library.setFileName(path);
-        entry = reinterpret_cast<ShowCharts>(library.resolve("vitranaShowComparisonCharts"));
-        if (entry)
-            return entry;
-        problem = library.errorString();
+        module.setFileName(path);
+        if (module.load())
+            return true;
+        // For a missing file Qt names the last variant of the name it tried.
+        reasons << path + QStringLiteral(": ")
+                       + (QFileInfo::exists(path) ? module.errorString() : QStringLiteral("no such file"));
     }
-    return nullptr;
+    failures = reasons.join(u'\n');
+    return false;
+}
+
+template <typename Signal> void showOn(MainWindow* form, Signal signal, const char* entry)
+{
+    QObject::connect(form, signal, form, [form, entry] { showFromChartsModule(*form, entry); });
 }
 
 }  // namespace
@@ -47,20 +63,24 @@ QStringList chartsModuleCandidates()
             QDir::cleanPath(programDir.filePath(QStringLiteral(VITRANA_MODULE_RELATIVE_DIR "/") + ModuleName))};
 }
 
-void showChartsFromModule(MainWindow& form)
+void showFromChartsModule(SelectionHost& host, const char* entry)
 {
-    QString problem;
-    if (ShowCharts show = loadedEntry(problem))
-        show(&form);
+    QString failures;
+    if (!loadChartsModule(failures)) {
+        showErrorMessage(host.hostWindow(),
+                         QStringLiteral("The charts module could not be loaded from any of these places:\n")
+                             + failures);
+        return;
+    }
+    if (auto show = reinterpret_cast<Entry>(chartsModule().resolve(entry)))
+        show(&host);
     else
-        showErrorMessage(&form, QStringLiteral("The comparison charts could not be loaded: ") + problem);
+        showErrorMessage(host.hostWindow(),
+                         QStringLiteral("The charts module could not be used: ") + chartsModule().errorString());
 }
 
-void attachChartsModule(MainWindow* form)
-{
-    QObject::connect(form, &MainWindow::chartsRequested, form, [form] { showChartsFromModule(*form); });
-}
+void attachChartsModule(MainWindow* form) { showOn(form, &MainWindow::chartsRequested, "vitranaShowComparisonCharts"); }
 
-void useChartsModuleFrom(const QString& path) { pathOverride() = path; }
+void useChartsModuleFrom(const QStringList& paths) { pathsOverride() = paths; }
 
 }  // namespace vitrana

@@ -5,6 +5,7 @@
 #include "ChartsWindow.h"
 #include "ComparisonCharts.h"
 #include "DefinitionsWindow.h"
+#include "InProcessCharts.h"
 #include "MainWindow.h"
 #include "OptionsWindow.h"
 #include "ResultList.h"

@@ -1,8 +1,5 @@
 #include "UserGuide.h"
 
-#include "AppWindows.h"
-#include "ChartsWindow.h"
-#include "ComparisonCharts.h"
 #include "DocumentWriter.h"
 #include "GuidePictures.h"
 #include "Version.h"

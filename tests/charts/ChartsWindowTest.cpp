@@ -5,6 +5,7 @@
 #include "ChartControl.h"
 #include "ComparisonCharts.h"
 #include "GuiTestSupport.h"
+#include "InProcessCharts.h"
 #include "Look.h"
 #include "MainWindow.h"
 #include "PrintDialog.h"

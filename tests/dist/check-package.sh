@@ -32,7 +32,14 @@ if [ "$count" -ne 40 ]; then
   echo "the package holds $count documents, not 40"
   missing=1
 fi
-grep -qE '\./.*/lib/(.*/)?vitrana/vitrana-charts-module\.so$' <<<"$contents" || { echo "missing from the package: the charts module"; missing=1; }
+for library in vitrana-charts-module.so libvitrana_dataset.so libvitrana_selection.so libvitrana_resources.so \
+    libvitrana_windows.so; do
+  grep -qE "\./.*/lib/(.*/)?vitrana/${library//./\\.}\$" <<<"$contents" || { echo "missing from the package: $library"; missing=1; }
+done
+if grep -q 'charts_module_tests' <<<"$contents"; then
+  echo "the package holds a test program"
+  missing=1
+fi
 dpkg-deb -f "$package" Depends | grep -q libqt6charts6 || { echo "no dependency on Qt Charts"; missing=1; }
 [ "$missing" -eq 0 ] && echo "package contents: ok ($package)"
 exit "$missing"
