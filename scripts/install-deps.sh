@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core
   xvfb xauth xdotool
-  poppler-utils desktop-file-utils appstream
+  poppler-utils qpdf desktop-file-utils appstream
 )
 
 # Extra groups for the heavier checks: install-deps.sh fuzz memcheck

@@ -17,6 +17,13 @@ QByteArray textString(const QString& text)
     return bytes + '>';
 }
 
+// A language tag such as en-GB: plain letters, digits and hyphens.
+QByteArray languageString(const QString& tag)
+{
+    static const QRegularExpression valid(QStringLiteral("^[A-Za-z0-9-]+$"));
+    return valid.match(tag).hasMatch() ? '(' + tag.toLatin1() + ')' : textString(tag);
+}
+
 QByteArray reference(int object) { return QByteArray::number(object) + " 0 R"; }
 
 std::optional<int> trailerNumber(const QByteArray& trailer, const char* key)
@@ -130,7 +137,7 @@ QByteArray withAdditions(const QByteArray& pdf, const PdfAdditions& additions)
 
     Update update(pdf, *size);
     QByteArray catalogKeys =
-        " /Lang " + textString(additions.language) + " /ViewerPreferences << /DisplayDocTitle true >>";
+        " /Lang " + languageString(additions.language) + " /ViewerPreferences << /DisplayDocTitle true >>";
     const qsizetype count = additions.bookmarks.size();
     if (count > 0) {
         const int outlines = update.reserve();

@@ -127,7 +127,8 @@ QList<Step> documentsAndCharts(const GuidePictures& pictures)
                          "Peak Loads (heating and cooling, W/m² floor area, at the chosen orientation), Peak Solar "
                          "(W/m² floor area), Annual Demand (heating and cooling, kWh/m² floor area), Daylight "
                          "Factors (%) and Costs. The first three name the orientation in their titles; daylight "
-                         "factors and costs are the same at every orientation.")},
+                         "factors and costs are the same at every orientation. In every chart but Daylight Factors a "
+                         "shorter bar is better; there a taller bar means more daylight.")},
          pictures.charts,
          QStringLiteral("Figure 4. The charts window with the peak loads of the listed options at South West."),
          {}},

@@ -278,7 +278,23 @@ private slots:
         QFile file(document(name));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
-        QVERIFY(bytes.lastIndexOf("/Type /Catalog") < bytes.lastIndexOf("/Lang <FEFF0065006E002D00470042>"));
+        QVERIFY(bytes.lastIndexOf("/Type /Catalog") < bytes.lastIndexOf("/Lang (en-GB)"));
+    }
+
+    void everyDocumentPassesQpdfsCheck_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const QString& name : allNames())
+            QTest::newRow(qPrintable(name)) << name;
+    }
+
+    void everyDocumentPassesQpdfsCheck()
+    {
+        // Exit status 0: no error and no warning in the cross-reference
+        // sections, objects or streams, the appended update included.
+        QFETCH(QString, name);
+        const QString report = run(u"qpdf"_s, {u"--check"_s, document(name)});
+        QVERIFY2(report.contains(u"No syntax or stream encoding errors found"_s), qPrintable(report));
     }
 
     void additionsRefuseWhatIsNoQtPdf_data()
