@@ -1,5 +1,6 @@
 // The Data folder's documents as the build writes them, read back with
 // poppler's tools as a viewer would.
+#include "ColourScale.h"
 #include "FacadeDataset.h"
 #include "PdfAdditions.h"
 #include "Version.h"
@@ -12,6 +13,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -279,6 +281,53 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
         QVERIFY(bytes.lastIndexOf("/Type /Catalog") < bytes.lastIndexOf("/Lang (en-GB)"));
+    }
+
+    void guidePicturesStayOnThePageOfTheirStep_data()
+    {
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("splash") << u"1. Start"_s << u"Figure 1. The splash window."_s;
+        QTest::newRow("main window") << u"2. Choose an orientation"_s << u"Figure 2. The main window"_s;
+        QTest::newRow("listed options") << u"5. List the options"_s << u"Figure 3. South West"_s;
+        QTest::newRow("charts") << u"7. Compare in charts"_s << u"Figure 4. The charts window"_s;
+        QTest::newRow("costs") << u"9. Read the cost chart"_s << u"Figure 5. The cost chart"_s;
+        QTest::newRow("options list") << u"11. The options list"_s << u"Figure 6. The options list window."_s;
+        QTest::newRow("definitions") << u"12. Definitions"_s << u"Figure 7. The definitions window."_s;
+        QTest::newRow("about") << u"13. About Vitrana"_s << u"Figure 8. The About window."_s;
+        QTest::newRow("message") << u"14. Messages and what to do"_s << u"Figure 9. The message"_s;
+    }
+
+    void guidePicturesStayOnThePageOfTheirStep()
+    {
+        QFETCH(QString, heading);
+        QFETCH(QString, caption);
+        const QStringList pages = textOf(u"help.pdf"_s).split(u'\f');
+        const auto onPage = [&](const QString& text) {
+            for (qsizetype page = 0; page < pages.size(); ++page) {
+                if (pages[page].contains(text))
+                    return page;
+            }
+            return qsizetype(-1);
+        };
+        QVERIFY2(onPage(heading) >= 0, qPrintable(heading));
+        QCOMPARE(onPage(caption), onPage(heading));
+    }
+
+    void colourScaleDarkensSteadilyFromBestToWorst()
+    {
+        // Lightness falls at every step, so the order reads in greyscale; the
+        // darkest step still leaves black text a contrast of at least 4.5.
+        double previous = 2;
+        for (int step = 0; step <= 20; ++step) {
+            const QColor colour = vitrana::documents::scaleColour(step / 20.0);
+            const auto linear = [](float c) { return c <= 0.04045f ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+            const double luminance =
+                0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+            QVERIFY2(luminance < previous, qPrintable(QString::number(step)));
+            previous = luminance;
+        }
+        QVERIFY((previous + 0.05) / 0.05 >= 4.5);
     }
 
     void everyDocumentPassesQpdfsCheck_data()
