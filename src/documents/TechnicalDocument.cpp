@@ -6,6 +6,8 @@
 #include "DocumentWriter.h"
 #include "Figures.h"
 
+#include <algorithm>
+
 namespace vitrana::documents {
 namespace {
 
@@ -94,6 +96,46 @@ void writeBenchmark(PdfCanvas& canvas)
         10, true);
 }
 
+// "37.2 to 104.2": the lowest and highest figure of the 37 options.
+QString rangeText(const FacadeDataset& d, const FigureKind& kind, int orientation)
+{
+    double low = kind.read(d, 1, orientation);
+    double high = low;
+    for (int option = 2; option <= OptionCount; ++option) {
+        low = std::min(low, kind.read(d, option, orientation));
+        high = std::max(high, kind.read(d, option, orientation));
+    }
+    return QStringLiteral("%1 to %2").arg(fixedText(low, kind.decimals), fixedText(high, kind.decimals));
+}
+
+void writeRanges(PdfCanvas& canvas, const FacadeDataset& d)
+{
+    canvas.section(QStringLiteral("6. Ranges at each orientation"));
+    const FigureKind& daylight = optionFigures()[0];
+    const FigureKind& cost = optionFigures()[1];
+    canvas.paragraph(QStringLiteral("The lowest and highest figure of the 37 options at each orientation. The daylight "
+                                    "factor (%1 %) and the façade cost (%2 £/m² façade area) do not depend on "
+                                    "orientation.")
+                         .arg(rangeText(d, daylight, 0), rangeText(d, cost, 0)),
+                     10, true);
+    Table ranges;
+    ranges.widths << 60;
+    ranges.alignments << Qt::AlignLeft;
+    ranges.header << TableCell{QStringLiteral("Orientation")};
+    for (const FigureKind& kind : orientationFigures()) {
+        ranges.widths << 91;
+        ranges.alignments << Qt::AlignHCenter;
+        ranges.header << TableCell{headingWithUnit(kind)};
+    }
+    for (int o = 1; o <= OrientationCount; ++o) {
+        QList<TableCell> row = {TableCell{QString::fromUtf8(orientationName(o))}};
+        for (const FigureKind& kind : orientationFigures())
+            row << TableCell{rangeText(d, kind, o)};
+        ranges.rows << row;
+    }
+    canvas.table(ranges);
+}
+
 void writeDefinitions(PdfCanvas& canvas)
 {
     canvas.section(QStringLiteral("5. Definitions"));
@@ -116,6 +158,7 @@ bool writeTechnicalDocument(const FacadeDataset& d, const QString& path)
         writeCodes(canvas);
         writeBenchmark(canvas);
         writeDefinitions(canvas);
+        writeRanges(canvas, d);
     });
 }
 

@@ -253,11 +253,13 @@ private slots:
         QTest::newRow("summary report") << u"Option 12.pdf"_s << u"Option 12: Hard Coat Low-E 1/3 Height DGU"_s
                                         << QStringList{u"Option 12: Hard Coat Low-E 1/3 Height DGU"_s,
                                                        u"Figures by orientation"_s, u"Charts by orientation"_s};
-        QTest::newRow("technical document")
-            << u"technical document.pdf"_s << u"Vitrana technical document"_s
-            << QStringList{u"1. The dataset"_s, u"2. What the data are and are not"_s,
-                           u"3. Glazing types and shading"_s, u"4. The benchmark and the cost index"_s,
-                           u"5. Definitions"_s};
+        QTest::newRow("technical document") << u"technical document.pdf"_s << u"Vitrana technical document"_s
+                                            << QStringList{u"1. The dataset"_s,
+                                                           u"2. What the data are and are not"_s,
+                                                           u"3. Glazing types and shading"_s,
+                                                           u"4. The benchmark and the cost index"_s,
+                                                           u"5. Definitions"_s,
+                                                           u"6. Ranges at each orientation"_s};
         QTest::newRow("user guide") << u"help.pdf"_s << u"Using Vitrana"_s
                                     << QStringList{u"1. Start"_s, u"2. Choose an orientation"_s};
     }
@@ -393,7 +395,8 @@ private slots:
              {u"DGU: Double Glazed Unit"_s, u"TGU: Triple Glazed Unit"_s, u"NDSF: Naturally-Vented Double Skin"_s,
               u"MDSF: Mechanically-Vented Double Skin"_s, u"Daylight Factor: The illuminance received"_s,
               u"Uniformity: Ratio of the minimum localised daylight factor"_s,
-              u"View Factor: A measure of occupant visual engagement"_s, u"100 × its cost ÷ 415"_s})
+              u"View Factor: A measure of occupant visual engagement"_s, u"100 × its cost ÷ 415"_s,
+              u"South East 32.5 to 101.9 63.8 to 202.5 46.6 to 328.1 0.3 to 16.0 41.4 to 156.9"_s})
             QVERIFY2(text.contains(phrase), qPrintable(phrase));
     }
 
