@@ -47,20 +47,21 @@ QByteArray withoutStamps(const QString& path)
     return QString::fromLatin1(bytes).replace(date, u"/CreationDate ()"_s).toLatin1();
 }
 
-// Runs the generator into the folder, under a file-size limit in KiB when
-// one is given (SIGXFSZ ignored, so that writes past it fail with EFBIG).
+// Runs the generator into the folder, under a file-size limit in bytes when
+// one is given (SIGXFSZ ignored, so that writes past it fail with EFBIG; a
+// POSIX shell's ulimit -f counts 512-byte blocks).
 struct GeneratorRun {
     int exitCode = -1;
     QString errors;
 };
 
-GeneratorRun generate(const QString& folder, int limitKiB = 0)
+GeneratorRun generate(const QString& folder, qint64 limitBytes = 0)
 {
     QProcess generator;
     const QString program = u"" VITRANA_DOCUMENTS_PATH ""_s;
-    if (limitKiB > 0)
+    if (limitBytes > 0)
         generator.start(u"/bin/sh"_s, {u"-c"_s, uR"(trap '' XFSZ; ulimit -f "$1"; shift; exec "$@")"_s, u"sh"_s,
-                                       QString::number(limitKiB), program, folder});
+                                       QString::number(limitBytes / 512), program, folder});
     else
         generator.start(program, {folder});
     if (!generator.waitForFinished(120000))
@@ -214,7 +215,7 @@ private slots:
         qint64 largest = 0;
         for (const QString& name : allNames())
             largest = std::max(largest, QFileInfo(QDir(previous.path()).filePath(name)).size());
-        const int limit = static_cast<int>(largest / 2 / 1024);
+        const qint64 limit = largest / 2;
 
         QMap<QString, QByteArray> before;
         for (const QString& name : allNames())
