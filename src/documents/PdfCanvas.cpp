@@ -38,11 +38,14 @@ PdfCanvas::~PdfCanvas()
 
 bool PdfCanvas::finish()
 {
-    // QPainter::end() does not pass on the file's write errors; the file
-    // keeps the first one, also from the flush when it closes.
+    // QPainter::end() does not pass on the file's write errors. The file
+    // reports a failure of its last writes when it is flushed and closed;
+    // an earlier one it forgets after a later write succeeds, which is why
+    // the finished file is checked as well.
     const bool ended = m_painter.isActive() && m_painter.end();
+    const bool flushed = m_file.flush();
     m_file.close();
-    return ended && m_file.error() == QFileDevice::NoError;
+    return ended && flushed && m_file.error() == QFileDevice::NoError;
 }
 
 void PdfCanvas::newPage()
