@@ -49,7 +49,7 @@ public:
     ~PdfCanvas();
 
     bool isOpen() const { return m_painter.isActive(); }
-    // Ends the document; false when it could not be written.
+    // Ends the document; false when any write to its file failed.
     bool finish();
 
     QPainter& painter() { return m_painter; }

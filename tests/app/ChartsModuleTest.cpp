@@ -174,7 +174,7 @@ private slots:
         const QStringList candidates = chartsModuleCandidates();
         QCOMPARE(candidates.size(), 2);
         QCOMPARE(QFileInfo(candidates[0]).absolutePath(), QCoreApplication::applicationDirPath());
-        QVERIFY(candidates[1].endsWith(u"/vitrana/vitrana-charts-module.so"_s));
+        QVERIFY(candidates[1].endsWith(u"/vitrana/modules/vitrana-charts-module.so"_s));
     }
 };
 
