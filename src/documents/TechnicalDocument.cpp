@@ -62,10 +62,10 @@ void writeLimits(PdfCanvas& canvas)
     canvas.bullet(QString::fromUtf8(FirstNotice).mid(3));
     canvas.bullet(QString::fromUtf8(SecondNotice).mid(3));
     canvas.paragraph(
-        QStringLiteral("The figures come without the description of how they were calculated: the dataset states no "
-                       "building, climate, occupancy or calculation settings, so this document states none either. "
-                       "Read the figures as a comparison between the 37 options, at one orientation at a time, and "
-                       "not as a prediction for a particular building."),
+        QStringLiteral("The figures come without a description of how they were calculated: the dataset "
+                       "states no building, climate, occupancy or calculation settings, so this document states "
+                       "none either. Read them, as the notices ask, to compare the 37 façade options with each "
+                       "other."),
         10, true);
 }
 
