@@ -368,6 +368,30 @@ private slots:
         QVERIFY((previous + 0.05) / 0.05 >= 4.5);
     }
 
+    void textIsAtLeastEightPoints_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const QString& name : allNames())
+            QTest::newRow(qPrintable(name)) << name;
+    }
+
+    void textIsAtLeastEightPoints()
+    {
+        // Each word's box is as high as its font's ascent and descent: 8.9
+        // points for 8-point Liberation Sans.
+        QFETCH(QString, name);
+        const QString boxes = run(u"pdftotext"_s, {u"-bbox"_s, document(name), u"-"_s});
+        static const QRegularExpression word(u"<word xMin=\"[\\d.]+\" yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" "
+                                             u"yMax=\"([\\d.]+)\">([^<]*)<"_s);
+        int words = 0;
+        for (const auto& match : word.globalMatch(boxes)) {
+            const double height = match.captured(2).toDouble() - match.captured(1).toDouble();
+            QVERIFY2(height >= 8.8, qPrintable(match.captured(3) + u" "_s + QString::number(height)));
+            ++words;
+        }
+        QVERIFY(words > 100);
+    }
+
     void everyDocumentPassesQpdfsCheck_data()
     {
         QTest::addColumn<QString>("name");
