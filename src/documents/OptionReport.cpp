@@ -47,20 +47,16 @@ QString costComparison(const FacadeDataset& d, int option)
 void writeKeyFigures(PdfCanvas& canvas, const FacadeDataset& d, int option)
 {
     const FigureKind& daylight = optionFigures()[0];
-    const QStringList lines = {
-        QStringLiteral("Glazing type: %1").arg(glazingTypeText(option)),
-        QStringLiteral("Shading device: %1").arg(shadingDevice(option)),
-        QStringLiteral("Average daylight factor: %1 % (rank %2 of 37; higher is better)")
-            .arg(figureText(d.DaylightFactors(option)))
-            .arg(rankOf(d, daylight, option, 0)),
-        QStringLiteral("Façade cost: %1 £/m² façade area").arg(d.FacCost(option)),
-        QStringLiteral("Cost index: %1 (option %2, the benchmark, = 100)")
-            .arg(d.CostIndex(option))
-            .arg(BenchmarkOption),
-        costComparison(d, option),
-    };
-    for (const QString& line : lines)
-        canvas.paragraph(line, 10);
+    canvas.twoColumns(
+        {QStringLiteral("Glazing type: %1").arg(glazingTypeText(option)),
+         QStringLiteral("Shading device: %1").arg(shadingDevice(option)),
+         QStringLiteral("Average daylight factor: %1 %").arg(figureText(d.DaylightFactors(option)))},
+        {QStringLiteral("Façade cost: %1 £/m² façade area").arg(d.FacCost(option)),
+         QStringLiteral("Cost index: %1 (option %2, the benchmark, = 100)")
+             .arg(d.CostIndex(option))
+             .arg(BenchmarkOption),
+         QStringLiteral("Daylight factor rank: %1 of 37 (higher is better)").arg(rankOf(d, daylight, option, 0))});
+    canvas.paragraph(costComparison(d, option), 10);
 }
 
 Table orientationTable(const FacadeDataset& d, int option)
@@ -159,7 +155,7 @@ void writeTableSection(PdfCanvas& canvas, const FacadeDataset& d, int option)
 void writeCharts(PdfCanvas& canvas, const FacadeDataset& d, int option)
 {
     canvas.bookmark(QStringLiteral("Charts by orientation"));
-    const double chartHeight = 142;
+    const double chartHeight = 160;
     const BarChart peaks =
         orientationChart(d, option, {0, 1, 2}, {HeatingColour, CoolingColour, SolarColour},
                          QStringLiteral("Peak loads and peak solar gain"), QStringLiteral("W/m² floor area"));

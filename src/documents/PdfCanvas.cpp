@@ -139,6 +139,23 @@ void PdfCanvas::bullet(const QString& text, double size)
     m_y += height + size * 0.3;
 }
 
+void PdfCanvas::twoColumns(const QStringList& left, const QStringList& right, double size)
+{
+    const QFont font = documentFont(size);
+    const double column = width() / 2;
+    const double lineHeight = size * 1.6;
+    const auto lines = std::max(left.size(), right.size());
+    ensureRoom(lineHeight * static_cast<double>(lines));
+    m_painter.setFont(font);
+    m_painter.setPen(Qt::black);
+    for (qsizetype i = 0; i < lines; ++i) {
+        const double y = m_y + lineHeight * static_cast<double>(i);
+        m_painter.drawText(QRectF(0, y, column - 6, lineHeight), Qt::AlignLeft | Qt::AlignVCenter, left.value(i));
+        m_painter.drawText(QRectF(column, y, column, lineHeight), Qt::AlignLeft | Qt::AlignVCenter, right.value(i));
+    }
+    m_y += lineHeight * static_cast<double>(lines) + size * 0.4;
+}
+
 double PdfCanvas::rowHeight(const QList<TableCell>& cells, const QList<double>& widths, const Table& table, bool header)
 {
     // A row is one line high unless a text needs more lines to fit its column.

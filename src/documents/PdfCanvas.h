@@ -69,6 +69,8 @@ public:
     void bookmark(const QString& title);
     void paragraph(const QString& text, double size = 10, bool justify = false);
     void bullet(const QString& text, double size = 10);
+    // Lines in two columns side by side, each half the page wide.
+    void twoColumns(const QStringList& left, const QStringList& right, double size = 10);
     void table(const Table& table);
     // A picture scaled to fit, framed, with its caption below.
     void image(const QImage& picture, double maxWidth, double maxHeight, const QString& caption = {});
