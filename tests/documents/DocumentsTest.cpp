@@ -42,13 +42,14 @@ QString unbrokenTextOf(const QString& name)
     static const QRegularExpression blanks(u"\\s+"_s);
     return run(u"pdftotext"_s, {u"-raw"_s, document(name), u"-"_s}).remove(blanks);
 }
-QStringList outlineOf(const QString& name)
+// The outline's titles, each with " @" and the page it leads to when asked.
+QStringList outlineOf(const QString& name, bool withPages = false)
 {
     const QString xml = run(u"pdftohtml"_s, {u"-xml"_s, u"-stdout"_s, u"-i"_s, u"-q"_s, document(name)});
-    static const QRegularExpression item(u"<item page=\"\\d+\">([^<]*)</item>"_s);
+    static const QRegularExpression item(u"<item page=\"(\\d+)\">([^<]*)</item>"_s);
     QStringList titles;
     for (const auto& match : item.globalMatch(xml))
-        titles << match.captured(1).replace(u"&amp;"_s, u"&"_s);
+        titles << match.captured(2).replace(u"&amp;"_s, u"&"_s) + (withPages ? u" @"_s + match.captured(1) : QString());
     return titles;
 }
 
@@ -406,6 +407,16 @@ private slots:
         QFETCH(QString, name);
         const QString report = run(u"qpdf"_s, {u"--check"_s, document(name)});
         QVERIFY2(report.contains(u"No syntax or stream encoding errors found"_s), qPrintable(report));
+    }
+
+    void matrixBookmarksLeadToTheirPages()
+    {
+        const QStringList titles = outlineOf(u"matrix.pdf"_s, true);
+        QCOMPARE(titles.size(), 9);
+        QCOMPARE(titles[0], u"Comparison matrix: North @1"_s);
+        QCOMPARE(titles[5], u"Comparison matrix: South West @6"_s);
+        QCOMPARE(titles[8], u"Comparison matrix: figures of each option @9"_s);
+        QVERIFY(outlineOf(u"technical document.pdf"_s, true).contains(u"6. Ranges at each orientation @2"_s));
     }
 
     void additionsRefuseWhatIsNoQtPdf_data()
