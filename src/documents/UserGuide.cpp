@@ -45,6 +45,18 @@ void write(PdfCanvas& canvas, const Step& step)
     canvas.skip(6);
 }
 
+// The titles of the steps in two columns.
+void writeContents(PdfCanvas& canvas, const QList<Step>& steps)
+{
+    QStringList titles;
+    for (const Step& step : steps)
+        titles << step.title;
+    const qsizetype half = (titles.size() + 1) / 2;
+    canvas.heading(QStringLiteral("Contents"), 11);
+    canvas.twoColumns(titles.mid(0, half), titles.mid(half));
+    canvas.skip(6);
+}
+
 QList<Step> gettingStarted(const GuidePictures& pictures)
 {
     return {
@@ -249,11 +261,13 @@ bool writeUserGuide(const QString& path)
                                         "orientations. This guide follows one use from start to finish, then "
                                         "describes every window, menu and message."),
                          10, true);
-        for (const auto& steps : {gettingStarted(pictures), documentsAndCharts(pictures), windowsAndMenus(pictures),
-                                  messagesAndTroubleshooting(pictures)}) {
-            for (const Step& step : steps)
-                write(canvas, step);
-        }
+        QList<Step> steps;
+        for (const QList<Step>& part : {gettingStarted(pictures), documentsAndCharts(pictures),
+                                        windowsAndMenus(pictures), messagesAndTroubleshooting(pictures)})
+            steps += part;
+        writeContents(canvas, steps);
+        for (const Step& step : steps)
+            write(canvas, step);
     });
 }
 

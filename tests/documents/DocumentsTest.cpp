@@ -342,8 +342,9 @@ private slots:
         QFETCH(QString, heading);
         QFETCH(QString, caption);
         const QStringList pages = textOf(u"help.pdf"_s).split(u'\f');
+        // The last page naming the step: the contents on the first page name it too.
         const auto onPage = [&](const QString& text) {
-            for (qsizetype page = 0; page < pages.size(); ++page) {
+            for (qsizetype page = pages.size() - 1; page >= 0; --page) {
                 if (pages[page].contains(text))
                     return page;
             }
