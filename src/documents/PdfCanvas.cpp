@@ -229,20 +229,19 @@ void PdfCanvas::table(const Table& table)
     m_y += 8;
 }
 
-double PdfCanvas::imageHeight(const QImage& picture, double maxWidth, double maxHeight)
+// Never larger than the window's own size on screen: a picture rendered at
+// twice that size then keeps its text sharp in print.
+QSizeF PdfCanvas::imageSize(const QImage& picture, double maxWidth, double maxHeight)
 {
     const QSizeF logical = picture.deviceIndependentSize();
-    return logical.scaled(std::min(maxWidth, logical.width()), maxHeight, Qt::KeepAspectRatio).height();
+    return logical.scaled(std::min(maxWidth, logical.width()), maxHeight, Qt::KeepAspectRatio);
 }
 
 void PdfCanvas::image(const QImage& picture, double maxWidth, double maxHeight, const QString& caption)
 {
     if (picture.isNull())
         return;
-    // Never larger than the window's own size on screen: a picture rendered
-    // at twice that size then keeps its text sharp in print.
-    const QSizeF logical = picture.deviceIndependentSize();
-    const QSizeF size = logical.scaled(std::min(maxWidth, logical.width()), maxHeight, Qt::KeepAspectRatio);
+    const QSizeF size = imageSize(picture, maxWidth, maxHeight);
     const QFont captionFont = documentFont(9);
     const double captionHeight =
         caption.isEmpty() ? 0 : textHeight(caption, captionFont, width(), Qt::TextWordWrap) + 4;

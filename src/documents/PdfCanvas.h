@@ -74,7 +74,7 @@ public:
     void table(const Table& table);
     // A picture scaled to fit, framed, with its caption below.
     void image(const QImage& picture, double maxWidth, double maxHeight, const QString& caption = {});
-    static double imageHeight(const QImage& picture, double maxWidth, double maxHeight);
+    static QSizeF imageSize(const QImage& picture, double maxWidth, double maxHeight);
     // Text placed at the foot of the current page, above the footer.
     void footnote(const QStringList& lines, double size = 8);
     double textHeight(const QString& text, const QFont& font, double width, int flags);

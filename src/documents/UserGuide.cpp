@@ -25,7 +25,7 @@ double stepHeight(PdfCanvas& canvas, const Step& step)
     for (const QString& text : step.paragraphs)
         height += canvas.textHeight(text, documentFont(10), canvas.width(), Qt::TextWordWrap | Qt::AlignJustify) + 6;
     if (!step.picture.isNull())
-        height += PdfCanvas::imageHeight(step.picture, canvas.width(), PictureHeight) + 30;
+        height += PdfCanvas::imageSize(step.picture, canvas.width(), PictureHeight).height() + 30;
     return height;
 }
 
