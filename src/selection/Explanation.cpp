@@ -23,6 +23,18 @@ constexpr std::array<ThresholdCriterion, 5> ThresholdCriteria = {{
     {FilterCriterion::Cost, &FilterCriteria::maxCost, false},
 }};
 
+// The difference of two figures rounded to 15 significant digits of the
+// larger, so that 99.1 − 99 reads 0.1 and not 0.0999999999999943. Where the
+// rounding would not leave a positive number, the exact difference stays.
+double wrongSideBy(double high, double low)
+{
+    const double exact = high - low;
+    const double magnitude = std::max(std::abs(high), std::abs(low));
+    const double scale = std::pow(10.0, 14.0 - std::floor(std::log10(magnitude)));
+    const double rounded = std::round(exact * scale) / scale;
+    return std::isfinite(rounded) && rounded > 0.0 ? rounded : exact;
+}
+
 // Rounded to a billionth of a per cent, so that 4.4 against a minimum of 4
 // reads exactly 10 and not 10.000000000000009.
 std::optional<double> relativeShortfall(double shortfall, double threshold)
@@ -42,7 +54,7 @@ std::optional<Failure> thresholdFailure(const FacadeDataset& d, const ThresholdC
     const bool fails = tc.isMinimum ? failsMinimum(value, threshold) : failsMaximum(value, threshold);
     if (!fails)
         return std::nullopt;
-    const double shortfall = tc.isMinimum ? threshold - value : value - threshold;
+    const double shortfall = tc.isMinimum ? wrongSideBy(threshold, value) : wrongSideBy(value, threshold);
     return Failure{tc.criterion, value, threshold, shortfall, relativeShortfall(shortfall, threshold)};
 }
 

@@ -30,10 +30,9 @@ constexpr Objective criterionFigure(FilterCriterion c)
 
 // One criterion an option fails. For a threshold criterion: the option's
 // value, the threshold, the shortfall (how far the value lies on the wrong
-// side, always positive) and the shortfall in per cent of the threshold's
-// magnitude (empty when the threshold is 0 or the ratio is not finite). For
-// glazing type and shading: the option's code in `value` and, for glazing
-// type, the wanted code in `threshold` (0 when no type is selected).
+// side, always positive, rounded to 15 significant digits of the larger) and the shortfall in per cent of the
+// threshold's magnitude (empty when the threshold is 0 or the ratio is not finite). For glazing type and shading: the
+// option's code in `value` and, for glazing type, the wanted code in `threshold` (0 when no type is selected).
 struct Failure {
     FilterCriterion criterion = FilterCriterion::PeakHeating;
     double value = 0.0;

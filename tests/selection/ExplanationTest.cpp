@@ -151,7 +151,8 @@ TEST_F(ExplainNorth, RelativeShortfallOnTheBoundaryCountsAsWithin)
     // comes out a hair above 10 before rounding.
     in.daylightTicked = true;
     in.daylightText = "3";
-    const OptionExplanation& option = explain().of(15);
+    const Explanation explanation = explain();
+    const OptionExplanation& option = explanation.of(15);
     ASSERT_EQ(option.failures.size(), 1u);
     EXPECT_EQ(*option.failures[0].relative, 10.0);
     EXPECT_TRUE(isNearMiss(option, 10));
