@@ -2,6 +2,7 @@
 
 #include "ErrorMessage.h"
 #include "MainWindow.h"
+#include "MainWindowHost.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,6 +12,7 @@ namespace vitrana {
 namespace {
 
 using ShowCharts = void (*)(MainWindow*);
+using ShowTradeOffs = void (*)(SelectionHost*);
 
 const QString ModuleName = QStringLiteral("vitrana-charts-module.so");
 
@@ -21,17 +23,18 @@ QString& pathOverride()
 }
 
 // The module stays loaded for the rest of the run: its windows may be open.
-ShowCharts loadedEntry(QString& problem)
+QFunctionPointer moduleEntry(const char* symbol, QString& problem)
 {
     static QLibrary library;
-    static ShowCharts entry = nullptr;
-    if (entry)
+    if (library.isLoaded()) {
+        QFunctionPointer entry = library.resolve(symbol);
+        problem = entry ? QString() : library.errorString();
         return entry;
+    }
     const QStringList candidates = pathOverride().isEmpty() ? chartsModuleCandidates() : QStringList{pathOverride()};
     for (const QString& path : candidates) {
         library.setFileName(path);
-        entry = reinterpret_cast<ShowCharts>(library.resolve("vitranaShowComparisonCharts"));
-        if (entry)
+        if (QFunctionPointer entry = library.resolve(symbol))
             return entry;
         problem = library.errorString();
     }
@@ -50,15 +53,25 @@ QStringList chartsModuleCandidates()
 void showChartsFromModule(MainWindow& form)
 {
     QString problem;
-    if (ShowCharts show = loadedEntry(problem))
+    if (auto show = reinterpret_cast<ShowCharts>(moduleEntry("vitranaShowComparisonCharts", problem)))
         show(&form);
     else
         showErrorMessage(&form, QStringLiteral("The comparison charts could not be loaded: ") + problem);
 }
 
+void showTradeOffsFromModule(MainWindow& form)
+{
+    QString problem;
+    if (auto show = reinterpret_cast<ShowTradeOffs>(moduleEntry("vitranaShowTradeOffs", problem)))
+        show(MainWindowHost::of(&form));
+    else
+        showErrorMessage(&form, QStringLiteral("The trade-offs window could not be loaded: ") + problem);
+}
+
 void attachChartsModule(MainWindow* form)
 {
     QObject::connect(form, &MainWindow::chartsRequested, form, [form] { showChartsFromModule(*form); });
+    QObject::connect(form, &MainWindow::tradeOffsRequested, form, [form] { showTradeOffsFromModule(*form); });
 }
 
 void useChartsModuleFrom(const QString& path) { pathOverride() = path; }

@@ -15,7 +15,12 @@ QStringList chartsModuleCandidates();
 // loaded.
 void showChartsFromModule(MainWindow& form);
 
-// Wires the main window's "Show Comparison Charts" to the module.
+// Loads the module the first time it is needed and shows the trade-offs
+// window of the main window; says so in the warning box when it cannot.
+void showTradeOffsFromModule(MainWindow& form);
+
+// Wires the main window's "Show Comparison Charts" and View > Trade-offs to
+// the module.
 void attachChartsModule(MainWindow* form);
 
 // Takes the module from this path instead, until it is loaded (for tests).

@@ -4,9 +4,11 @@
 #include "ErrorMessage.h"
 #include "Look.h"
 #include "MainWindow.h"
+#include "MainWindowHost.h"
 #include "OrientationLookup.h"
 #include "ResultList.h"
 #include "SingleWindow.h"
+#include "TradeOffs.h"
 
 #include <QComboBox>
 
@@ -51,6 +53,7 @@ ChartsWindow* chartsWindow()
 void attachCharts(MainWindow* form)
 {
     QObject::connect(form, &MainWindow::chartsRequested, form, [form] { showComparisonCharts(*form); });
+    QObject::connect(form, &MainWindow::tradeOffsRequested, form, [form] { showTradeOffs(*MainWindowHost::of(form)); });
 }
 
 }  // namespace vitrana

@@ -14,7 +14,8 @@ void showComparisonCharts(MainWindow& form);
 // The charts window while it is open, or nullptr.
 ChartsWindow* chartsWindow();
 
-// Wires the main window's "Show Comparison Charts" button.
+// Wires the main window's "Show Comparison Charts" button and its View >
+// Trade-offs.
 void attachCharts(MainWindow* form);
 
 }  // namespace vitrana

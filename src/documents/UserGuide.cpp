@@ -7,6 +7,8 @@
 #include "PdfCanvas.h"
 #include "ResultList.h"
 #include "SplashWindow.h"
+#include "TradeOffs.h"
+#include "TradeOffsWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -28,6 +30,7 @@ struct Pictures {
     QImage start;
     QImage listed;
     QImage charts;
+    QImage tradeOffs;
 };
 
 Pictures takePictures()
@@ -53,6 +56,9 @@ Pictures takePictures()
     showComparisonCharts(*form);
     if (ChartsWindow* charts = chartsWindow())
         pictures.charts = picture(charts);
+    emit form->tradeOffsRequested();
+    if (TradeOffsWindow* tradeOffs = tradeOffsWindow())
+        pictures.tradeOffs = picture(tradeOffs);
 
     QApplication::closeAllWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -116,6 +122,27 @@ bool writeUserGuide(const QString& path)
     step(canvas, QStringLiteral("8. Print"),
          {QStringLiteral("In the charts window choose File > Print, pick a printer and the number of copies. Each "
                          "copy prints the window with its visible chart on A4 landscape paper.")});
+    step(canvas, QStringLiteral("9. Weigh the trade-offs"),
+         {QStringLiteral("View > Trade-offs opens a window that follows the main window: each time you press "
+                         "\"Show Façade Options\" it reads the same orientation, ticks and thresholds again. Its chart "
+                         "sets each option's cost against a criterion you choose (annual total demand at first): "
+                         "passing options are filled blue, near misses filled orange, failing options hollow and "
+                         "grey. The line joins the options no other option beats on both figures; hover over a point "
+                         "to see its figures and which option beats it."),
+          QStringLiteral("The table below lists all 37 options with their status, each failure with its shortfall "
+                         "(\"Peak cooling 105.1 > 100 (+5.1 %)\") and their figures; click a heading to sort. A near "
+                         "miss fails one threshold only, by at most the per cent you set (10 % at first); \"Near "
+                         "misses only\" shows just those. Above the table, each ticked criterion says how many "
+                         "options it excludes and for how many it is the only failure: relax that one first. Select "
+                         "a row to ring its point, or click a point to select its row. The buttons save the table as "
+                         "CSV and the chart as PNG or SVG.")},
+         pictures.tradeOffs);
+    step(canvas, QStringLiteral("10. From the command line"),
+         {QStringLiteral("vitrana-cli explain takes the criteria of vitrana-cli options and prints, for every option, "
+                         "what it fails and by how much, then the near misses (--within sets the per cent) and each "
+                         "criterion's impact; vitrana-cli pareto --objectives cost,annual-total lists the options no "
+                         "other beats on those figures; vitrana-cli options --sort KEY lists the passing options best "
+                         "first. Each writes text, CSV or JSON (--format); vitrana-cli --help lists every flag.")});
     return canvas.finish();
 }
 

@@ -207,6 +207,7 @@ void MainWindow::buildMenus()
             [this] { openDocument(this, TechnicalDocument); });
     addItem(view, QStringLiteral("Matrix"), QStringLiteral("Matri&x"), [this] { openDocument(this, MatrixDocument); });
     addItem(view, QStringLiteral("OptionList"), QStringLiteral("Options List"), [] { windows::showOptionsWindow(); });
+    addItem(view, QStringLiteral("Trade_Offs"), QStringLiteral("Trade-offs"), [this] { emit tradeOffsRequested(); });
 
     QMenu* help = addMenu(QStringLiteral("Help"), QStringLiteral("&Help"));
     addItem(help, QStringLiteral("Definitions"), QStringLiteral("Definitions"),

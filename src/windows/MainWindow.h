@@ -74,6 +74,8 @@ public:
 signals:
     // "Show Comparison Charts" was pressed.
     void chartsRequested();
+    // View > Trade-offs was chosen.
+    void tradeOffsRequested();
 
 private:
     void buildControls(QWidget* client);

@@ -5,8 +5,14 @@
 #include "GuiTestSupport.h"
 #include "MainWindow.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 
 using namespace vitrana;
@@ -48,6 +54,38 @@ private slots:
         MainWindow* fresh = windows::showMainWindow();
         const ShownMessage message = captureMessage([&] { QTest::mouseClick(fresh->Button3, Qt::LeftButton); });
         QCOMPARE(message.text, u"No facade option listed, please retry."_s);
+    }
+
+    // View > Trade-offs opens the window from the module; it reads the main
+    // window's inputs and follows each "Show Façade Options".
+    void theTradeOffsWindowFollowsTheMainWindow()
+    {
+        useChartsModuleFrom(QStringLiteral(CHARTS_MODULE));
+        MainWindow* form = windows::showMainWindow();
+        pickFromList(form->Combo_Orientation, u"South West"_s);
+        QTest::mouseClick(form->ChkBox_PeakCooling, Qt::LeftButton);
+        typeInto(form->TxtBox_PeakCoolingLoad, u"100"_s);
+        QTest::mouseClick(form->Button1, Qt::LeftButton);
+        triggerMenuItem(form, u"Trade_Offs"_s);
+        QWidget* window = visibleWindow(u"TradeOffs"_s);
+        QVERIFY(window);
+        const auto* table = window->findChild<QTableView*>(u"TradeOffs_Table"_s);
+        const auto status = [table](int option) { return table->model()->index(option - 1, 1).data().toString(); };
+        QCOMPARE(status(15), u"near miss"_s);
+        QCOMPARE(status(16), u"passes"_s);
+        QTest::mouseClick(form->ChkBox_Shading, Qt::LeftButton);
+        QCOMPARE(status(16), u"passes"_s);
+        QTest::mouseClick(form->Button1, Qt::LeftButton);
+        QCOMPARE(status(16), u"fails"_s);
+        QCOMPARE(window->findChild<QLabel*>(u"TradeOffs_Impact"_s)->text(),
+                 u"Peak cooling excludes 21 options, the only failure of 15\n"
+                 "Shading excludes 16 options, the only failure of 10"_s);
+        triggerMenuItem(form, u"Trade_Offs"_s);
+        QCOMPARE(visibleWindowCount(u"TradeOffs"_s), 1);
+        // The View menu keeps its items, the new one last.
+        const QList<QAction*> items = form->findChild<QMenu*>(u"Documentation"_s)->actions();
+        QCOMPARE(items.size(), 4);
+        QCOMPARE(items.last()->text(), u"Trade-offs"_s);
     }
 
     void candidatesLieBesideAndBelowTheProgram()

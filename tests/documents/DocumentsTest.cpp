@@ -145,11 +145,12 @@ private slots:
     void userGuideShowsEveryStepWithPictures()
     {
         const QString text = textOf(u"help.pdf"_s);
-        for (const QString& heading : {u"1. Start"_s, u"2. Choose an orientation"_s, u"5. List the options"_s,
-                                       u"7. Compare in charts"_s, u"8. Print"_s})
+        for (const QString& heading :
+             {u"1. Start"_s, u"2. Choose an orientation"_s, u"5. List the options"_s, u"7. Compare in charts"_s,
+              u"8. Print"_s, u"9. Weigh the trade-offs"_s, u"10. From the command line"_s})
             QVERIFY2(text.contains(heading), qPrintable(heading));
         const QString images = run(u"pdfimages"_s, {u"-list"_s, document(u"help.pdf"_s)});
-        QVERIFY2(images.count(u"image"_s) >= 4, qPrintable(images));
+        QVERIFY2(images.count(u"image"_s) >= 5, qPrintable(images));
     }
 
     void generatorWritesTheSameDocumentsTwice()
