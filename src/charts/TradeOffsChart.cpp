@@ -15,8 +15,10 @@
 namespace vitrana {
 namespace {
 
-// Readable on white and on the dark theme's ground alike.
+// Chosen to stand out from each other and from the ground of the light
+// and of the dark theme.
 const QColor PassColour(31, 119, 180);
+const QColor PassColourOnDark(110, 180, 250);
 const QColor NearMissColour(230, 120, 0);
 const QColor FailColour(140, 140, 140);
 
@@ -51,6 +53,8 @@ TradeOffsChart::TradeOffsChart(const FacadeDataset& dataset, QWidget* parent)
                                             "beside it holds the same figures"));
     setRenderHint(QPainter::Antialiasing);
     setMinimumSize(520, 380);
+    // The table beside it offers the same with the keyboard.
+    setFocusPolicy(Qt::NoFocus);
     QChart* c = chart();
     m_front = new QLineSeries;
     m_front->setName(QStringLiteral("Front"));
@@ -63,6 +67,8 @@ TradeOffsChart::TradeOffsChart(const FacadeDataset& dataset, QWidget* parent)
     m_across = new QValueAxis;
     m_across->setTitleText(axisTitle(Objective::Cost));
     m_upAxis = new QValueAxis;
+    m_across->setLabelFormat(QStringLiteral("%.4g"));
+    m_upAxis->setLabelFormat(QStringLiteral("%.4g"));
     c->addAxis(m_across, Qt::AlignBottom);
     c->addAxis(m_upAxis, Qt::AlignLeft);
     for (QAbstractSeries* series : c->series()) {
@@ -217,8 +223,9 @@ void TradeOffsChart::applyPalette()
 {
     const bool dark = isDark(palette());
     chart()->setTheme(dark ? QChart::ChartThemeDark : QChart::ChartThemeLight);
-    m_passes->setColor(PassColour);
-    m_passes->setBorderColor(PassColour.darker(130));
+    const QColor pass = dark ? PassColourOnDark : PassColour;
+    m_passes->setColor(pass);
+    m_passes->setBorderColor(pass.darker(130));
     m_nearMisses->setColor(NearMissColour);
     m_nearMisses->setBorderColor(NearMissColour.darker(130));
     m_fails->setBrush(QColor(0, 0, 0, 0));

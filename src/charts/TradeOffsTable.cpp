@@ -26,10 +26,10 @@ QStandardItem* cell(const QString& text, const QVariant& sortKey)
     return item;
 }
 
-QStringList headers()
+QStringList headers(Objective up)
 {
     QStringList names = {QStringLiteral("Option"), QStringLiteral("Status"), QStringLiteral("Failures"),
-                         QStringLiteral("Front")};
+                         QStringLiteral("Front of cost and ") + fromUtf8(objectiveLabel(up)).toLower()};
     for (Objective objective : FigureColumns) {
         const std::string_view unit = ObjectiveUnits[objectiveIndex(objective)];
         names << fromUtf8(objectiveLabel(objective)) + QStringLiteral(" (") + fromUtf8(unit.substr(0, unit.find(' ')))
@@ -67,7 +67,7 @@ void fillTradeOffsTable(QStandardItemModel& model, const FacadeDataset& dataset,
 {
     model.clear();
     model.setColumnCount(TradeOffsColumnCount);
-    model.setHorizontalHeaderLabels(headers());
+    model.setHorizontalHeaderLabels(headers(content.up));
     for (int option = 1; option <= OptionCount; ++option)
         model.appendRow(optionRow(dataset, content, option));
 }

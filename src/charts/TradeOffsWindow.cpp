@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
 #include <QStandardItemModel>
@@ -66,7 +67,7 @@ TradeOffsWindow::TradeOffsWindow(SelectionHost& host, QWidget* parent) : QWidget
     splitter->addWidget(chart);
     splitter->addWidget(buildTableArea());
     layout->addWidget(splitter, 1);
-    resize(1100, 860);
+    resize(QSize(1100, 860).boundedTo(screen()->availableSize() * 0.9));
 
     connect(chart, &TradeOffsChart::optionClicked, this, &TradeOffsWindow::selectOption);
     connect(upAxis, &QComboBox::currentIndexChanged, this, &TradeOffsWindow::refresh);
@@ -145,6 +146,7 @@ QWidget* TradeOffsWindow::buildTableArea()
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setAlternatingRowColors(true);
     table->verticalHeader()->hide();
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 8);
     table->setTabKeyNavigation(false);
     connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &TradeOffsWindow::followTableSelection);
