@@ -4,6 +4,7 @@
 #include "ChartControl.h"
 #include "ChartsWindow.h"
 #include "ComparisonCharts.h"
+#include "InProcessCharts.h"
 #include "Look.h"
 #include "MainWindow.h"
 #include "PrintDialog.h"

@@ -11,6 +11,7 @@ packages=(
   fonts-liberation fonts-dejavu-core
   xvfb xauth xdotool
   poppler-utils desktop-file-utils appstream
+  lintian help2man dpkg-dev file
 )
 
 # Extra groups for the heavier checks: install-deps.sh fuzz memcheck

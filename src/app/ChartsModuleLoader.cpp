@@ -2,43 +2,56 @@
 
 #include "ErrorMessage.h"
 #include "MainWindow.h"
-#include "MainWindowHost.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLibrary>
 
 namespace vitrana {
 namespace {
 
-using ShowCharts = void (*)(MainWindow*);
-using ShowTradeOffs = void (*)(SelectionHost*);
+using Entry = void (*)(SelectionHost*);
 
 const QString ModuleName = QStringLiteral("vitrana-charts-module.so");
 
-QString& pathOverride()
+QStringList& pathsOverride()
 {
-    static QString path;
-    return path;
+    static QStringList paths;
+    return paths;
 }
 
 // The module stays loaded for the rest of the run: its windows may be open.
-QFunctionPointer moduleEntry(const char* symbol, QString& problem)
+QLibrary& chartsModule()
 {
     static QLibrary library;
-    if (library.isLoaded()) {
-        QFunctionPointer entry = library.resolve(symbol);
-        problem = entry ? QString() : library.errorString();
-        return entry;
-    }
-    const QStringList candidates = pathOverride().isEmpty() ? chartsModuleCandidates() : QStringList{pathOverride()};
+    return library;
+}
+
+// Loads the module from the first candidate that loads. On failure, the
+// text lists each candidate with the reason it did not load.
+bool loadChartsModule(QString& failures)
+{
+    QLibrary& module = chartsModule();
+    if (module.isLoaded())
+        return true;
+    const QStringList candidates = pathsOverride().isEmpty() ? chartsModuleCandidates() : pathsOverride();
+    QStringList reasons;
     for (const QString& path : candidates) {
-        library.setFileName(path);
-        if (QFunctionPointer entry = library.resolve(symbol))
-            return entry;
-        problem = library.errorString();
+        module.setFileName(path);
+        if (module.load())
+            return true;
+        // For a missing file Qt names the last variant of the name it tried.
+        reasons << path + QStringLiteral(": ")
+                       + (QFileInfo::exists(path) ? module.errorString() : QStringLiteral("no such file"));
     }
-    return nullptr;
+    failures = reasons.join(u'\n');
+    return false;
+}
+
+template <typename Signal> void showOn(MainWindow* form, Signal signal, const char* entry)
+{
+    QObject::connect(form, signal, form, [form, entry] { showFromChartsModule(*form, entry); });
 }
 
 }  // namespace
@@ -50,30 +63,28 @@ QStringList chartsModuleCandidates()
             QDir::cleanPath(programDir.filePath(QStringLiteral(VITRANA_MODULE_RELATIVE_DIR "/") + ModuleName))};
 }
 
-void showChartsFromModule(MainWindow& form)
+void showFromChartsModule(SelectionHost& host, const char* entry)
 {
-    QString problem;
-    if (auto show = reinterpret_cast<ShowCharts>(moduleEntry("vitranaShowComparisonCharts", problem)))
-        show(&form);
+    QString failures;
+    if (!loadChartsModule(failures)) {
+        showErrorMessage(host.hostWindow(),
+                         QStringLiteral("The charts module could not be loaded from any of these places:\n")
+                             + failures);
+        return;
+    }
+    if (auto show = reinterpret_cast<Entry>(chartsModule().resolve(entry)))
+        show(&host);
     else
-        showErrorMessage(&form, QStringLiteral("The comparison charts could not be loaded: ") + problem);
-}
-
-void showTradeOffsFromModule(MainWindow& form)
-{
-    QString problem;
-    if (auto show = reinterpret_cast<ShowTradeOffs>(moduleEntry("vitranaShowTradeOffs", problem)))
-        show(MainWindowHost::of(&form));
-    else
-        showErrorMessage(&form, QStringLiteral("The trade-offs window could not be loaded: ") + problem);
+        showErrorMessage(host.hostWindow(),
+                         QStringLiteral("The charts module could not be used: ") + chartsModule().errorString());
 }
 
 void attachChartsModule(MainWindow* form)
 {
-    QObject::connect(form, &MainWindow::chartsRequested, form, [form] { showChartsFromModule(*form); });
-    QObject::connect(form, &MainWindow::tradeOffsRequested, form, [form] { showTradeOffsFromModule(*form); });
+    showOn(form, &MainWindow::chartsRequested, "vitranaShowComparisonCharts");
+    showOn(form, &MainWindow::tradeOffsRequested, "vitranaShowTradeOffs");
 }
 
-void useChartsModuleFrom(const QString& path) { pathOverride() = path; }
+void useChartsModuleFrom(const QStringList& paths) { pathsOverride() = paths; }
 
 }  // namespace vitrana

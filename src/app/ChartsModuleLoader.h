@@ -1,29 +1,26 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 namespace vitrana {
 
 class MainWindow;
+class SelectionHost;
 
-// Where the charts module is looked for: beside the program, then in the
-// program's library folder.
+// Where the charts module is looked for, in this order: beside the program
+// (the build tree), then in the program's library folder (installed).
 QStringList chartsModuleCandidates();
 
-// Loads the charts module the first time it is needed and shows the charts
-// of the main window; says so in the warning box when the module cannot be
-// loaded.
-void showChartsFromModule(MainWindow& form);
+// Loads the charts module the first time it is needed and calls its entry
+// point of that name for the host. When no candidate loads, the warning box
+// names every path tried and why each failed.
+void showFromChartsModule(SelectionHost& host, const char* entry);
 
-// Loads the module the first time it is needed and shows the trade-offs
-// window of the main window; says so in the warning box when it cannot.
-void showTradeOffsFromModule(MainWindow& form);
-
-// Wires the main window's "Show Comparison Charts" and View > Trade-offs to
-// the module.
+// Wires the main window's commands to the module's entry points.
 void attachChartsModule(MainWindow* form);
 
-// Takes the module from this path instead, until it is loaded (for tests).
-void useChartsModuleFrom(const QString& path);
+// Looks for the module at these paths instead, until it is loaded; an empty
+// list restores the candidates above (for tests).
+void useChartsModuleFrom(const QStringList& paths);
 
 }  // namespace vitrana

@@ -1,14 +1,15 @@
-// The charts as a module of their own: the program loads it on the first
-// "Show Comparison Charts", so that starting Vitrana does not load Qt Charts
-// and Qt PrintSupport.
+// The charts as a module of their own: the program loads it on first use,
+// so that starting Vitrana does not load Qt Charts and Qt PrintSupport. Each
+// entry point opens one window for the host that asks for it.
 #include "ComparisonCharts.h"
-#include "MainWindow.h"
 #include "SelectionHost.h"
 #include "TradeOffs.h"
 
-extern "C" Q_DECL_EXPORT void vitranaShowComparisonCharts(vitrana::MainWindow* form)
+#include <QtGlobal>
+
+extern "C" Q_DECL_EXPORT void vitranaShowComparisonCharts(vitrana::SelectionHost* host)
 {
-    vitrana::showComparisonCharts(*form);
+    vitrana::showComparisonCharts(*host);
 }
 
 extern "C" Q_DECL_EXPORT void vitranaShowTradeOffs(vitrana::SelectionHost* host) { vitrana::showTradeOffs(*host); }

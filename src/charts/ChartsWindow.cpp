@@ -1,8 +1,10 @@
 #include "ChartsWindow.h"
 
 #include "ChartControl.h"
+#include "ErrorMessage.h"
 #include "Look.h"
 #include "PrintDialog.h"
+#include "PrintJob.h"
 #include "Twips.h"
 
 #include <QMenuBar>
@@ -10,22 +12,6 @@
 #include <QPrinter>
 
 namespace vitrana {
-namespace {
-
-// Copies after the first written to a file go beside it, numbered, so no
-// copy overwrites another: "charts.pdf", "charts-2.pdf", ...
-QString copyFileName(const QString& fileName, int copy)
-{
-    if (fileName.isEmpty() || copy == 1)
-        return fileName;
-    const qsizetype dot = fileName.lastIndexOf(u'.');
-    const qsizetype slash = fileName.lastIndexOf(u'/');
-    const QString suffix = QStringLiteral("-%1").arg(copy);
-    return dot > slash ? fileName.left(dot) + suffix + fileName.mid(dot) : fileName + suffix;
-}
-
-}  // namespace
-
 ChartsWindow::ChartsWindow(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Form2"));
@@ -113,15 +99,20 @@ void ChartsWindow::printCharts()
     if (!PrintDialog::ask(printer, this))
         return;
     const int copies = printer.copyCount();
-    const QString fileName = printer.outputFileName();
+    CopyFiles files(printer.outputFileName());
     for (int copy = 1; copy <= copies; ++copy) {
         // Each copy is a job of its own, set to A4 landscape before it prints.
-        printer.setCopyCount(1);
-        printer.setOutputFileName(copyFileName(fileName, copy));
-        if (!printer.setPageSize(QPageSize(QPageSize::A4)) || !printer.setPageOrientation(QPageLayout::Landscape))
+        QString failure;
+        const QString fileName = files.next(failure);
+        if (failure.isEmpty()) {
+            printer.setCopyCount(1);
+            printer.setOutputFileName(fileName);
+            failure = printCopy(printer, [this](QPrinter& page) { return drawPage(page); });
+        }
+        if (!failure.isEmpty()) {
+            showErrorMessage(this, failure);
             return;
-        if (!drawPage(printer))
-            return;
+        }
     }
 }
 

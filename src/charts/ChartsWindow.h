@@ -25,7 +25,8 @@ public:
     // Shows the chart of the index and hides the other four.
     void showChart(ChartIndex index);
     // One printout per copy chosen in the print dialog, each on A4
-    // landscape; Cancel or a failure ends it without a word.
+    // landscape; Cancel ends it without a word, a failure with the warning
+    // box naming the cause, and no copy is printed after a failure.
     void printCharts();
     // Prints the client area as on screen, scaled to fit the printer's
     // page, as one job; false when the printer refused it.

@@ -3,14 +3,9 @@
 #include "ChartsWindow.h"
 #include "ErrorMessage.h"
 #include "Look.h"
-#include "MainWindow.h"
-#include "MainWindowHost.h"
 #include "OrientationLookup.h"
-#include "ResultList.h"
+#include "SelectionHost.h"
 #include "SingleWindow.h"
-#include "TradeOffs.h"
-
-#include <QComboBox>
 
 namespace vitrana {
 namespace {
@@ -27,20 +22,21 @@ ChartsWindow* createChartsWindow()
 
 }  // namespace
 
-void showComparisonCharts(MainWindow& form)
+void showComparisonCharts(SelectionHost& host)
 {
-    const int rows = form.List1->count();
+    const int rows = host.listedCount();
     if (rows == 0) {
-        showErrorMessage(&form, QStringLiteral("No facade option listed, please retry."));
+        showErrorMessage(host.hostWindow(), QStringLiteral("No facade option listed, please retry."));
         return;
     }
-    const QString orientationText = form.Combo_Orientation->currentText();
-    const std::optional<int> orientation = orientationCode(orientationText.toStdString());
+    const std::string orientationText = host.filterInputs().orientationText;
+    const std::optional<int> orientation = orientationCode(orientationText);
     if (!orientation) {
-        showErrorMessage(&form, QStringLiteral("Please pick an orientation from the list."));
+        showErrorMessage(host.hostWindow(), QStringLiteral("Please pick an orientation from the list."));
         return;
     }
-    const ChartSet charts = assembleCharts(form.dataset(), form.OptionPass, rows, *orientation, orientationText);
+    const ChartSet charts =
+        assembleCharts(host.dataset(), host.passFlags(), rows, *orientation, QString::fromStdString(orientationText));
     ensureWindow(openChartsWindow, createChartsWindow)->load(charts);
     showSingleWindow(openChartsWindow, createChartsWindow);
 }
@@ -48,12 +44,6 @@ void showComparisonCharts(MainWindow& form)
 ChartsWindow* chartsWindow()
 {
     return openChartsWindow && openChartsWindow->isVisible() ? openChartsWindow.data() : nullptr;
-}
-
-void attachCharts(MainWindow* form)
-{
-    QObject::connect(form, &MainWindow::chartsRequested, form, [form] { showComparisonCharts(*form); });
-    QObject::connect(form, &MainWindow::tradeOffsRequested, form, [form] { showTradeOffs(*MainWindowHost::of(form)); });
 }
 
 }  // namespace vitrana

@@ -5,8 +5,10 @@
 #include "OrientationLookup.h"
 
 #include <charconv>
+#include <clocale>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 
 namespace vitrana::cli {
@@ -73,7 +75,7 @@ Apply threshold(std::optional<double> FilterCriteria::*member)
     return [member](Invocation& inv, std::string_view value) -> std::optional<std::string> {
         const std::optional<double> number = parseStrictNumber(value);
         if (!number)
-            return "is not a finite decimal number";
+            return "is not a decimal number or is too large";
         inv.criteria.*member = number;
         return std::nullopt;
     };
@@ -185,21 +187,38 @@ std::optional<Command> commandNamed(std::string_view name)
 
 bool isHelp(std::string_view arg) { return arg == "--help" || arg == "-h"; }
 
+// A decimal text too large or too small for a double: strtod rounds it to
+// the nearest value, zero for what underflows and infinity for what
+// overflows. The C locale keeps "." the decimal separator.
+double outOfRangeValue(std::string_view text)
+{
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
+    const std::string copy(text);
+    return strtod_l(copy.c_str(), nullptr, cLocale);
+}
+
 ParsedArguments failure(std::string message) { return {std::nullopt, std::move(message)}; }
 
 }  // namespace
 
 std::optional<double> parseStrictNumber(std::string_view text)
 {
-    if (!text.empty() && text.front() == '+')
+    const bool negative = !text.empty() && text.front() == '-';
+    if (!text.empty() && (text.front() == '+' || negative))
         text.remove_prefix(1);
-    if (text.empty() || text.front() == '+')
+    if (text.empty() || text.front() == '+' || text.front() == '-')
         return std::nullopt;
     double value = 0.0;
     const auto result = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
-    if (result.ec != std::errc() || result.ptr != text.data() + text.size() || !std::isfinite(value))
+    if (result.ptr != text.data() + text.size())
         return std::nullopt;
-    return value;
+    if (result.ec == std::errc::result_out_of_range)
+        value = outOfRangeValue(text);
+    else if (result.ec != std::errc())
+        return std::nullopt;
+    if (!std::isfinite(value))
+        return std::nullopt;
+    return negative ? -value : value;
 }
 
 ParsedArguments parseArguments(const std::vector<std::string>& args)
@@ -301,7 +320,9 @@ Flags of dataset:
   --format FORMAT        csv (the default, 296 rows) or json
 
 A value equal to its threshold passes. Thresholds are decimal numbers
-written with "."; flags also take the form --flag=VALUE.
+written with "." and at most one sign (5, -5, +5, .5, 5., 2.5e3); a number
+too small for the computer to tell from zero reads as the nearest value it
+can hold, one too large is refused. Flags also take the form --flag=VALUE.
 
 Exported records hold option, entry, name, glazing_type (code 1 to 4, as
 above), shading (1 without, 2 with a shading device), daylight_factor (%),
@@ -309,7 +330,9 @@ cost (£/m² façade area), cost_index (base 100 = option 5), and at the
 orientation peak_heating, peak_cooling, peak_solar (W/m² floor area),
 annual_heating and annual_cooling (kWh/m² floor area).
 
-Exit status: 0 on success (also when no option passes), 2 on a usage error.
+Exit status: 0 on success (also when no option passes), 1 when the output
+could not be written (disk full, closed output; a reader that closes a pipe
+early ends it without a message), 2 on a usage error.
 )USAGE";
 }
 

@@ -34,12 +34,13 @@ struct ParsedArguments {
     std::string error;
 };
 
-// Reads the arguments after the program name. Thresholds must be finite
-// decimal numbers as a whole; names must match exactly.
+// Reads the arguments after the program name. Thresholds must be decimal
+// numbers as a whole (see parseStrictNumber); names must match exactly.
 ParsedArguments parseArguments(const std::vector<std::string>& args);
 
-// A threshold given on the command line: a finite decimal number, optionally
-// signed, and nothing else.
+// A threshold given on the command line: a decimal number with at most one
+// sign, and nothing else. A number that underflows reads as the nearest
+// double (zero or subnormal); one that overflows, or no number, gives none.
 std::optional<double> parseStrictNumber(std::string_view text);
 
 std::string usageText();

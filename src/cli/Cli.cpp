@@ -4,6 +4,7 @@
 #include "Catalogue.h"
 #include "CriterionRanges.h"
 #include "DecisionOutput.h"
+#include "DescriptorBuffer.h"
 #include "NumberText.h"
 #include "ParetoFront.h"
 #include "Records.h"
@@ -118,9 +119,7 @@ void writeDataset(std::ostream& out, const FacadeDataset& d, Format format)
     out << "\n}\n";
 }
 
-}  // namespace
-
-int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
     const ParsedArguments parsed = parseArguments(args);
     if (!parsed.invocation) {
@@ -138,6 +137,29 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     case Command::Pareto: writePareto(out, dataset, inv); break;
     }
     return ExitSuccess;
+}
+
+// Why writing to the stream failed, as far as its buffer knows.
+std::error_code writeError(const std::ostream& out)
+{
+    if (const auto* buffer = dynamic_cast<const DescriptorBuffer*>(out.rdbuf()); buffer && buffer->error())
+        return buffer->error();
+    return std::make_error_code(std::errc::io_error);
+}
+
+}  // namespace
+
+int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    const int status = runCommand(args, out, err);
+    if (out.flush())
+        return status;
+    // A reader that stopped reading (a closed pipe) wanted no more: the
+    // answer ends there without a word, as other tools do.
+    const std::error_code cause = writeError(out);
+    if (cause != std::errc::broken_pipe)
+        err << "vitrana-cli: could not write the output: " << cause.message() << '\n';
+    return ExitFailure;
 }
 
 }  // namespace vitrana::cli

@@ -1,9 +1,13 @@
 #include "Cli.h"
+#include "DescriptorBuffer.h"
 
 #include <iostream>
+#include <unistd.h>
 
 int main(int argc, char** argv)
 {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    return vitrana::cli::runCli(args, std::cout, std::cerr);
+    vitrana::cli::DescriptorBuffer output(STDOUT_FILENO);
+    std::ostream out(&output);
+    return vitrana::cli::runCli(args, out, std::cerr);
 }

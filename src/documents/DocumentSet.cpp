@@ -1,5 +1,7 @@
 #include "DocumentSet.h"
 
+#include "AtomicWrite.h"
+#include "CompletePdf.h"
 #include "FacadeDataset.h"
 #include "MatrixDocument.h"
 #include "OptionFilter.h"
@@ -11,25 +13,25 @@
 
 namespace vitrana::documents {
 
-QStringList writeAllDocuments(const QString& folder)
+QList<DocumentFailure> writeAllDocuments(const QString& folder)
 {
-    QStringList failed;
     if (!QDir().mkpath(folder))
-        return {folder};
+        return {{folder, QStringLiteral("the folder could not be created")}};
     const QDir dir(folder);
     const FacadeDataset dataset = FacadeDataset::loaded();
-    const auto write = [&](const QString& name, bool written) {
-        if (!written)
-            failed << name;
+    QList<DocumentFailure> failed;
+    const auto write = [&](const QString& name, const FileWriter& writer) {
+        if (const QString cause = writeAtomically(dir.filePath(name), writer, pdfIncompleteness); !cause.isEmpty())
+            failed << DocumentFailure{name, cause};
     };
     for (int option = 1; option <= OptionCount; ++option) {
-        const QString name = QString::fromStdString(resultEntry(option)) + QStringLiteral(".pdf");
-        write(name, writeOptionReport(dataset, option, dir.filePath(name)));
+        write(QString::fromStdString(resultEntry(option)) + QStringLiteral(".pdf"),
+              [&](const QString& path) { return writeOptionReport(dataset, option, path); });
     }
-    write(QStringLiteral("matrix.pdf"), writeMatrix(dataset, dir.filePath(QStringLiteral("matrix.pdf"))));
+    write(QStringLiteral("matrix.pdf"), [&](const QString& path) { return writeMatrix(dataset, path); });
     write(QStringLiteral("technical document.pdf"),
-          writeTechnicalDocument(dataset, dir.filePath(QStringLiteral("technical document.pdf"))));
-    write(QStringLiteral("help.pdf"), writeUserGuide(dir.filePath(QStringLiteral("help.pdf"))));
+          [&](const QString& path) { return writeTechnicalDocument(dataset, path); });
+    write(QStringLiteral("help.pdf"), writeUserGuide);
     return failed;
 }
 

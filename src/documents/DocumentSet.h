@@ -1,12 +1,20 @@
 #pragma once
 
+#include <QList>
 #include <QString>
-#include <QStringList>
 
 namespace vitrana::documents {
 
-// Writes all the Data folder's documents into the folder, creating it;
-// returns the names of the documents that could not be written.
-QStringList writeAllDocuments(const QString& folder);
+// A document that could not be written, and why.
+struct DocumentFailure {
+    QString name;
+    QString cause;
+};
+
+// Writes all the Data folder's documents into the folder, creating it. Each
+// document replaces its previous file only once it is complete; a failed one
+// leaves the previous file as it was and the others are still written.
+// Returns the documents that failed.
+QList<DocumentFailure> writeAllDocuments(const QString& folder);
 
 }  // namespace vitrana::documents

@@ -18,14 +18,15 @@ QFont documentFont(double size, bool bold)
     return font;
 }
 
-PdfCanvas::PdfCanvas(const QString& path, QPageLayout::Orientation orientation, const QString& title) : m_writer(path)
+PdfCanvas::PdfCanvas(const QString& path, QPageLayout::Orientation orientation, const QString& title)
+    : m_file(path), m_writer(&m_file)
 {
     m_writer.setResolution(72);  // painter units are points
     m_writer.setTitle(title);
     m_writer.setCreator(QStringLiteral("Vitrana"));
     m_writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), orientation, QMarginsF(Margin, Margin, Margin, Margin),
                                        QPageLayout::Point));
-    if (m_painter.begin(&m_writer))
+    if (m_file.open(QIODevice::WriteOnly | QIODevice::Truncate) && m_painter.begin(&m_writer))
         m_area = m_writer.pageLayout().paintRect(QPageLayout::Point);
 }
 
@@ -35,7 +36,17 @@ PdfCanvas::~PdfCanvas()
         m_painter.end();
 }
 
-bool PdfCanvas::finish() { return m_painter.isActive() && m_painter.end(); }
+bool PdfCanvas::finish()
+{
+    // QPainter::end() does not pass on the file's write errors. The file
+    // reports a failure of its last writes when it is flushed and closed;
+    // an earlier one it forgets after a later write succeeds, which is why
+    // the finished file is checked as well.
+    const bool ended = m_painter.isActive() && m_painter.end();
+    const bool flushed = m_file.flush();
+    m_file.close();
+    return ended && flushed && m_file.error() == QFileDevice::NoError;
+}
 
 void PdfCanvas::newPage()
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFile>
 #include <QImage>
 #include <QList>
 #include <QPageLayout>
@@ -34,7 +35,7 @@ public:
     ~PdfCanvas();
 
     bool isOpen() const { return m_painter.isActive(); }
-    // Ends the document; false when it could not be written.
+    // Ends the document; false when any write to its file failed.
     bool finish();
 
     QPainter& painter() { return m_painter; }
@@ -58,6 +59,7 @@ private:
     double textHeight(const QString& text, const QFont& font, double width, int flags);
     void drawRow(const QList<TableCell>& cells, const QList<double>& widths, const Table& table, bool header);
 
+    QFile m_file;  // the writer's output, kept here to see its write errors
     QPdfWriter m_writer;
     QPainter m_painter;
     QRectF m_area;

@@ -3,6 +3,7 @@
 #include "AppWindows.h"
 #include "ChartsWindow.h"
 #include "ComparisonCharts.h"
+#include "InProcessCharts.h"
 #include "MainWindow.h"
 #include "PdfCanvas.h"
 #include "ResultList.h"

@@ -22,6 +22,7 @@
 #include <QPushButton>
 
 #include <array>
+#include <utility>
 
 namespace vitrana {
 namespace {
@@ -241,7 +242,7 @@ void MainWindow::Update_MinMax()
     }
 }
 
-FilterInputs MainWindow::currentFilterInputs() const
+FilterInputs MainWindow::filterInputs() const
 {
     FilterInputs in;
     in.orientationText = Combo_Orientation->currentText().toStdString();
@@ -263,7 +264,7 @@ FilterInputs MainWindow::currentFilterInputs() const
 
 void MainWindow::Button1_Click()
 {
-    const FilterResult result = runFilter(m_dataset, currentFilterInputs());
+    const FilterResult result = runFilter(m_dataset, filterInputs());
     if (result.status == FilterStatus::UnknownOrientation) {
         showErrorMessage(this, QStringLiteral("Please pick an orientation from the list."));
         return;
@@ -273,6 +274,14 @@ void MainWindow::Button1_Click()
     for (const std::string& entry : result.entries)
         entries << QString::fromStdString(entry);
     List1->refill(entries);
+    emit filterRan();
+}
+
+int MainWindow::listedCount() const { return List1->count(); }
+
+void MainWindow::whenFilterRuns(QObject* receiver, std::function<void()> callback)
+{
+    connect(this, &MainWindow::filterRan, receiver, std::move(callback));
 }
 
 void MainWindow::showSummaryReport()

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "FacadeDataset.h"
-#include "FilterInputs.h"
-#include "PassFlags.h"
+#include "SelectionHost.h"
 
 #include <QMainWindow>
 
@@ -18,22 +16,27 @@ class ResultList;
 
 // Form1, where the user works: orientation, criteria with thresholds, the
 // ranges of every criterion, the options that pass, and the commands that
-// open reports and charts. It owns the dataset and the pass flags.
-class MainWindow : public QMainWindow {
+// open reports and charts. It owns the dataset and the pass flags, which
+// the windows of the charts module read through SelectionHost.
+class MainWindow : public QMainWindow, public SelectionHost {
     Q_OBJECT
 
 public:
     explicit MainWindow(QWidget* parent = nullptr);
 
-    const FacadeDataset& dataset() const { return m_dataset; }
+    const FacadeDataset& dataset() const override { return m_dataset; }
+    // What the filter reads from the controls: ticks, thresholds as typed,
+    // orientation text and glazing type selection.
+    FilterInputs filterInputs() const override;
+    const PassFlags& passFlags() const override { return OptionPass; }
+    int listedCount() const override;
+    QWidget* hostWindow() override { return this; }
+    void whenFilterRuns(QObject* receiver, std::function<void()> callback) override;
 
     // Fills the ten Min/Max boxes for the orientation in Combo_Orientation.
     void Update_MinMax();
     // Runs the option filter into OptionPass and List1.
     void Button1_Click();
-    // What the filter reads from the controls: ticks, thresholds as typed,
-    // orientation text and glazing type selection.
-    FilterInputs currentFilterInputs() const;
 
     // The flags of the last filter run.
     PassFlags OptionPass;
@@ -74,6 +77,8 @@ public:
 signals:
     // "Show Comparison Charts" was pressed.
     void chartsRequested();
+    // "Show Façade Options" refilled OptionPass and List1.
+    void filterRan();
     // View > Trade-offs was chosen.
     void tradeOffsRequested();
 

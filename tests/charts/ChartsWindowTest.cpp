@@ -5,6 +5,7 @@
 #include "ChartControl.h"
 #include "ComparisonCharts.h"
 #include "GuiTestSupport.h"
+#include "InProcessCharts.h"
 #include "Look.h"
 #include "MainWindow.h"
 #include "PrintDialog.h"
@@ -22,6 +23,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QValueAxis>
+
+#include <csignal>
+#include <sys/resource.h>
 
 using namespace vitrana;
 using namespace vitrana::test;
@@ -53,6 +57,44 @@ int pixelsNear(const QImage& image, const QColor& colour)
     }
     return count;
 }
+
+// The print dialog's next answer: print to a PDF file, this many copies.
+void answerPrintDialog(const QString& fileName, int copies)
+{
+    PrintDialog::setNextAnswer([=](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(fileName);
+        printer.setCopyCount(copies);
+        return true;
+    });
+}
+
+// Limits the size of files this process writes while it lives (none for
+// 0), with SIGXFSZ ignored so that a write past the limit fails instead.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(qint64 bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_savedHandler = std::signal(SIGXFSZ, SIG_IGN);
+        if (bytes > 0) {
+            rlimit limit = m_saved;
+            limit.rlim_cur = static_cast<rlim_t>(bytes);
+            setrlimit(RLIMIT_FSIZE, &limit);
+        }
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_savedHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_saved{};
+    void (*m_savedHandler)(int) = nullptr;
+};
 
 QStringList visibleCharts(ChartsWindow* window)
 {
@@ -232,6 +274,62 @@ private slots:
                 QVERIFY2(pixelsNear(page, colour) > 100, qPrintable(colour.name()));
             QFile::remove(folder.filePath(u"page.png"_s));
         }
+    }
+
+    // A copy never overwrites a file: with charts-2.pdf present, copies 2 and
+    // 3 take the next free names, and the file stays as it was.
+    void copiesSkipNamesThatExist()
+    {
+        listTypicalOptions();
+        ChartsWindow* window = pressShowCharts();
+        QTemporaryDir folder;
+        QFile existing(folder.filePath(u"charts-2.pdf"_s));
+        QVERIFY(existing.open(QIODevice::WriteOnly) && existing.write("someone else's file\n") > 0);
+        existing.close();
+        answerPrintDialog(folder.filePath(u"charts.pdf"_s), 3);
+        const ShownMessage message = captureMessage([&] { triggerMenuItem(window, u"Print"_s); });
+        QVERIFY2(!message.shown, qPrintable(message.text));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files, QDir::Name),
+                 QStringList({u"charts-2.pdf"_s, u"charts-3.pdf"_s, u"charts-4.pdf"_s, u"charts.pdf"_s}));
+        QVERIFY(existing.open(QIODevice::ReadOnly));
+        QCOMPARE(existing.readAll(), QByteArray("someone else's file\n"));
+        for (const QString& file : {u"charts.pdf"_s, u"charts-3.pdf"_s, u"charts-4.pdf"_s})
+            QVERIFY2(runTool(u"pdfinfo"_s, {folder.filePath(file)}).contains(u"Pages:           1"_s),
+                     qPrintable(file));
+    }
+
+    void printingFailureShowsTheCause_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<qint64>("fileSizeLimit");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("folder missing") << u"no such folder/charts.pdf"_s << qint64(0) << u"could not be written to"_s;
+        QTest::newRow("file size limit") << u"charts.pdf"_s << qint64(4096) << u"could not be written completely"_s;
+    }
+
+    // A print job that fails says so in the warning box, prints no further
+    // copy and leaves no incomplete file.
+    void printingFailureShowsTheCause()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(qint64, fileSizeLimit);
+        QFETCH(QString, cause);
+        listTypicalOptions();
+        ChartsWindow* window = pressShowCharts();
+        QTemporaryDir folder;
+        answerPrintDialog(folder.filePath(fileName), 2);
+        QCoreApplication::processEvents();
+        const ShownMessage message = captureMessage([&] {
+            // Past the limit writes fail with EFBIG, as on a full disk.
+            const FileSizeLimit limit(fileSizeLimit);
+            triggerMenuItem(window, u"Print"_s);
+        });
+        QVERIFY(message.shown);
+        QCOMPARE(message.title, u"Error Message"_s);
+        QCOMPARE(message.icon, QMessageBox::Warning);
+        QVERIFY2(message.text.contains(cause), qPrintable(message.text));
+        QVERIFY2(message.text.contains(folder.filePath(fileName)), qPrintable(message.text));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList());
     }
 
     void cancelPrintsNothing()

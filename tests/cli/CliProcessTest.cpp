@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <algorithm>
+#include <csignal>
+#include <ostream>
 
 namespace {
 
@@ -145,6 +145,64 @@ INSTANTIATE_TEST_SUITE_P(
                     UsageError{"WrongFormat", {"ranges", "--format", "csv"}, "text, json"},
                     UsageError{"DatasetText", {"dataset", "--format", "text"}, "csv, json"}),
     [](const testing::TestParamInfo<UsageError>& info) { return std::string(info.param.name); });
+
+struct OutputFailure {
+    const char* name;
+    std::vector<std::string> args;
+    Stdout target;
+    const char* cause;
+};
+
+void PrintTo(const OutputFailure& row, std::ostream* out) { *out << row.name; }
+
+class CliOutputFailures : public testing::TestWithParam<OutputFailure> {};
+
+// An answer that cannot be written is a failure, told in one line with its
+// cause, never a success with a cut answer.
+TEST_P(CliOutputFailures, ExitWithStatusOneAndNameTheCause)
+{
+    const ProcessResult r = runProcess(VITRANA_CLI_PATH, GetParam().args, GetParam().target);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(lineCount(r.err), 1) << r.err;
+    EXPECT_TRUE(r.err.starts_with("vitrana-cli: could not write the output: ")) << r.err;
+    EXPECT_NE(r.err.find(GetParam().cause), std::string::npos) << r.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, CliOutputFailures,
+    testing::Values(
+        OutputFailure{"DatasetCsvOnFullDisk", {"dataset", "--format", "csv"}, Stdout::DiskFull, "No space left"},
+        OutputFailure{"DatasetJsonOnFullDisk", {"dataset", "--format", "json"}, Stdout::DiskFull, "No space left"},
+        OutputFailure{"OptionsCsvOnFullDisk", {"options", "--format", "csv"}, Stdout::DiskFull, "No space left"},
+        OutputFailure{"OptionsTextOnFullDisk", {"options"}, Stdout::DiskFull, "No space left"},
+        OutputFailure{"RangesJsonOnFullDisk", {"ranges", "--format", "json"}, Stdout::DiskFull, "No space left"},
+        OutputFailure{"HelpOnFullDisk", {"--help"}, Stdout::DiskFull, "No space left"},
+        OutputFailure{"DatasetCsvClosed", {"dataset"}, Stdout::Closed, "Bad file descriptor"},
+        OutputFailure{"OptionsJsonClosed", {"options", "--format", "json"}, Stdout::Closed, "Bad file descriptor"},
+        OutputFailure{"RangesTextClosed", {"ranges"}, Stdout::Closed, "Bad file descriptor"}),
+    [](const testing::TestParamInfo<OutputFailure>& info) { return std::string(info.param.name); });
+
+TEST(CliOutputFailures, UsageErrorOnFullDiskKeepsItsStatus)
+{
+    const ProcessResult r = runProcess(VITRANA_CLI_PATH, {"options", "--cost", "x"}, Stdout::DiskFull);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(lineCount(r.err), 1) << r.err;
+}
+
+// A reader that closes the pipe early (as "| head -1" does) ends the
+// program without a message: by SIGPIPE as usual, or with status 1 when
+// SIGPIPE is ignored and the write fails with EPIPE.
+TEST(CliOutputFailures, ClosedPipeEndsQuietly)
+{
+    const ProcessResult killed = runProcess(VITRANA_CLI_PATH, {"dataset"}, Stdout::ClosedPipe);
+    EXPECT_EQ(killed.signal, SIGPIPE);
+    EXPECT_EQ(killed.err, "");
+
+    const ProcessResult ignored = runProcess(
+        "/bin/sh", {"-c", "trap '' PIPE; exec \"$0\" \"$@\"", VITRANA_CLI_PATH, "dataset"}, Stdout::ClosedPipe);
+    EXPECT_EQ(ignored.exitCode, 1);
+    EXPECT_EQ(ignored.err, "");
+}
 
 TEST(CliHelp, DocumentsEveryFlag)
 {

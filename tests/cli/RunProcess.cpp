@@ -1,6 +1,7 @@
 #include "RunProcess.h"
 
 #include <cstdio>
+#include <fcntl.h>
 #include <fstream>
 #include <spawn.h>
 #include <sstream>
@@ -19,7 +20,7 @@ std::string readFile(const std::string& path)
 
 }  // namespace
 
-ProcessResult runProcess(const std::string& program, const std::vector<std::string>& args)
+ProcessResult runProcess(const std::string& program, const std::vector<std::string>& args, Stdout target)
 {
     char outPath[] = "/tmp/vitrana-cli-out-XXXXXX";
     char errPath[] = "/tmp/vitrana-cli-err-XXXXXX";
@@ -28,7 +29,18 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, outFd, STDOUT_FILENO);
+    int pipeEnds[2] = {-1, -1};
+    switch (target) {
+    case Stdout::Captured: posix_spawn_file_actions_adddup2(&actions, outFd, STDOUT_FILENO); break;
+    case Stdout::DiskFull: posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/full", O_WRONLY, 0); break;
+    case Stdout::Closed: posix_spawn_file_actions_addclose(&actions, STDOUT_FILENO); break;
+    case Stdout::ClosedPipe:
+        if (pipe2(pipeEnds, O_CLOEXEC) == 0) {
+            close(pipeEnds[0]);
+            posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+        }
+        break;
+    }
     posix_spawn_file_actions_adddup2(&actions, errFd, STDERR_FILENO);
 
     std::vector<char*> argv;
@@ -43,7 +55,10 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
         int status = 0;
         waitpid(pid, &status, 0);
         result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        result.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
     }
+    if (pipeEnds[1] >= 0)
+        close(pipeEnds[1]);
     posix_spawn_file_actions_destroy(&actions);
     close(outFd);
     close(errFd);

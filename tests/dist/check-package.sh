@@ -1,18 +1,20 @@
 #!/usr/bin/env bash
-# Builds the Debian package of a build tree and checks what it installs.
+# Checks what the built Debian package installs: everything under /usr,
+# with manual pages, copyright and changelog.
 set -euo pipefail
-build=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cpack --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; exit 1; }
-package=$(ls "$work"/*.deb)
+package=$(ls "$1"/*.deb)
 contents=$(dpkg-deb -c "$package")
-prefix=$(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' "$build/CMakeCache.txt")
-prefix=${prefix#/}
+prefix=usr
 missing=0
 for path in \
     "$prefix/bin/vitrana" \
     "$prefix/bin/vitrana-cli" \
+    "$prefix/bin/vitrana-documents" \
+    "$prefix/share/man/man1/vitrana.1.gz" \
+    "$prefix/share/man/man1/vitrana-cli.1.gz" \
+    "$prefix/share/man/man1/vitrana-documents.1.gz" \
+    "$prefix/share/doc/vitrana/copyright" \
+    "$prefix/share/doc/vitrana/changelog.gz" \
     "$prefix/share/applications/org.vitrana.Vitrana.desktop" \
     "$prefix/share/metainfo/org.vitrana.Vitrana.metainfo.xml" \
     "$prefix/share/icons/hicolor/scalable/apps/org.vitrana.Vitrana.svg" \
@@ -32,7 +34,20 @@ if [ "$count" -ne 40 ]; then
   echo "the package holds $count documents, not 40"
   missing=1
 fi
-grep -qE '\./.*/lib/(.*/)?vitrana/vitrana-charts-module\.so$' <<<"$contents" || { echo "missing from the package: the charts module"; missing=1; }
-dpkg-deb -f "$package" Depends | grep -q libqt6charts6 || { echo "no dependency on Qt Charts"; missing=1; }
+for library in vitrana-charts-module.so libvitrana_dataset.so libvitrana_selection.so libvitrana_resources.so \
+    libvitrana_windows.so; do
+  grep -qE "\./usr/lib/(.*/)?vitrana/modules/${library//./\\.}\$" <<<"$contents" || { echo "missing from the package: $library"; missing=1; }
+done
+if grep -q 'charts_module_tests' <<<"$contents"; then
+  echo "the package holds a test program"
+  missing=1
+fi
+if grep -v ' \./usr/' <<<"$contents" | grep -v ' \./$'; then
+  echo "the package installs outside /usr"
+  missing=1
+fi
+for dependency in libqt6charts6 libc6 qt6-qpa-plugins; do
+  dpkg-deb -f "$package" Depends | grep -q "$dependency" || { echo "no dependency on $dependency"; missing=1; }
+done
 [ "$missing" -eq 0 ] && echo "package contents: ok ($package)"
 exit "$missing"

@@ -2,6 +2,8 @@
 // poppler's tools as a viewer would.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -44,6 +46,40 @@ QByteArray withoutStamps(const QString& path)
     static const QRegularExpression date(u"/CreationDate \\(D:[0-9Z+'-]*\\)"_s);
     return QString::fromLatin1(bytes).replace(date, u"/CreationDate ()"_s).toLatin1();
 }
+
+// Runs the generator into the folder, under a file-size limit in bytes when
+// one is given (SIGXFSZ ignored, so that writes past it fail with EFBIG; a
+// POSIX shell's ulimit -f counts 512-byte blocks).
+struct GeneratorRun {
+    int exitCode = -1;
+    QString errors;
+};
+
+GeneratorRun generate(const QString& folder, qint64 limitBytes = 0)
+{
+    QProcess generator;
+    const QString program = u"" VITRANA_DOCUMENTS_PATH ""_s;
+    if (limitBytes > 0)
+        generator.start(u"/bin/sh"_s, {u"-c"_s, uR"(trap '' XFSZ; ulimit -f "$1"; shift; exec "$@")"_s, u"sh"_s,
+                                       QString::number(limitBytes / 512), program, folder});
+    else
+        generator.start(program, {folder});
+    if (!generator.waitForFinished(120000))
+        return {};
+    return {generator.exitCode(), QString::fromUtf8(generator.readAllStandardError())};
+}
+
+// A PDF a viewer opens without repairing it: poppler reads it without a
+// complaint and its last line is the end-of-file marker.
+bool isCompletePdf(const QString& path)
+{
+    QProcess info;
+    info.start(u"pdfinfo"_s, {path});
+    return info.waitForFinished(60000) && info.exitCode() == 0 && info.readAllStandardError().isEmpty()
+           && withoutStamps(path).trimmed().endsWith("%%EOF");
+}
+
+QStringList filesIn(const QString& folder) { return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
 
 }  // namespace
 
@@ -168,6 +204,51 @@ private slots:
             QVERIFY2(!bytes.isEmpty(), qPrintable(name));
             QVERIFY2(bytes == withoutStamps(QDir(second.path()).filePath(name)), qPrintable(name));
         }
+    }
+
+    // A file-size limit half the largest document's size makes some
+    // documents fail and lets the others through, whatever their sizes.
+    void fileSizeLimitFailsOnlyTheDocumentsThatDoNotFit()
+    {
+        QTemporaryDir previous;
+        QTemporaryDir fresh;
+        QCOMPARE(generate(previous.path()).exitCode, 0);
+        qint64 largest = 0;
+        for (const QString& name : allNames())
+            largest = std::max(largest, QFileInfo(QDir(previous.path()).filePath(name)).size());
+        const qint64 limit = largest / 2;
+
+        QMap<QString, QByteArray> before;
+        for (const QString& name : allNames())
+            before[name] = withoutStamps(QDir(previous.path()).filePath(name));
+
+        for (const QTemporaryDir* dir : {&fresh, &previous}) {
+            const GeneratorRun run = generate(dir->path(), limit);
+            QCOMPARE(run.exitCode, 1);
+            QStringList failed;
+            for (const QString& name : allNames()) {
+                const QString path = QDir(dir->path()).filePath(name);
+                if (run.errors.contains(u"vitrana-documents: could not write "_s + name + u": "_s)) {
+                    failed << name;
+                    // A failed document is absent or still the previous one, byte for byte.
+                    if (dir == &fresh)
+                        QVERIFY2(!QFileInfo::exists(path), qPrintable(name));
+                    else
+                        QVERIFY2(withoutStamps(path) == before[name], qPrintable(name));
+                } else {
+                    QVERIFY2(isCompletePdf(path), qPrintable(name));
+                }
+            }
+            QVERIFY2(failed.contains(u"help.pdf"_s), qPrintable(run.errors));
+            QCOMPARE(run.errors.count(u"vitrana-documents: "_s), failed.size());  // no other document named
+            QVERIFY2(failed.size() < allNames().size(), qPrintable(run.errors));
+            QCOMPARE(filesIn(dir->path()).size(), dir == &fresh ? allNames().size() - failed.size() : 40);
+        }
+
+        QCOMPARE(generate(fresh.path()).exitCode, 0);
+        QCOMPARE(filesIn(fresh.path()).size(), 40);
+        for (const QString& name : allNames())
+            QVERIFY2(isCompletePdf(QDir(fresh.path()).filePath(name)), qPrintable(name));
     }
 
     void generatorReportsAFolderItCannotWrite()

@@ -6,6 +6,7 @@
 #include "ComparisonCharts.h"
 #include "CriterionRanges.h"
 #include "GuiTestSupport.h"
+#include "InProcessCharts.h"
 #include "MainWindow.h"
 #include "OrientationLookup.h"
 #include "PrintDialog.h"
@@ -193,7 +194,7 @@ void MonkeySession::pickGlazingType()
 
 void MonkeySession::showOptions()
 {
-    const FilterResult expected = runFilter(dataset(), form()->currentFilterInputs());
+    const FilterResult expected = runFilter(dataset(), form()->filterInputs());
     click(form()->Button1);
     if (expected.status == FilterStatus::Done) {
         m_expectedList.clear();

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QPrinter;
+
+namespace vitrana {
+
+// The files that copies printed to a file go to. The first copy takes the
+// name chosen in the print dialog; each later copy takes the next numbered
+// name beside it that no file holds yet ("charts-2.pdf", "charts-3.pdf",
+// ...; with "charts-2.pdf" present, copy 2 goes to "charts-3.pdf" and copy
+// 3 to "charts-4.pdf") and creates it at once, so that no copy overwrites a
+// file and no other program takes the name meanwhile.
+class CopyFiles {
+public:
+    explicit CopyFiles(QString chosenName);
+
+    // The file for the next copy; an empty text when none could be created,
+    // with the cause in error.
+    QString next(QString& error);
+
+private:
+    QString m_chosenName;
+    int m_copies = 0;
+    int m_lastNumber = 1;
+};
+
+// Prints one copy on A4 landscape paper with draw, which returns false when
+// the printer refused the page. Returns what went wrong, for the warning
+// box, or an empty text when the copy was printed whole. A file that the
+// printer left incomplete is removed.
+QString printCopy(QPrinter& printer, const std::function<bool(QPrinter&)>& draw);
+
+}  // namespace vitrana
