@@ -70,8 +70,8 @@ TradeOffsWindow::TradeOffsWindow(SelectionHost& host, QWidget* parent) : QWidget
     resize(QSize(1100, 860).boundedTo(screen()->availableSize() * 0.9));
 
     connect(chart, &TradeOffsChart::optionClicked, this, &TradeOffsWindow::selectOption);
-    connect(upAxis, &QComboBox::currentIndexChanged, this, &TradeOffsWindow::refresh);
-    connect(within, &QDoubleSpinBox::valueChanged, this, &TradeOffsWindow::refresh);
+    connect(upAxis, &QComboBox::currentIndexChanged, this, &TradeOffsWindow::redraw);
+    connect(within, &QDoubleSpinBox::valueChanged, this, &TradeOffsWindow::redraw);
     connect(nearMissesOnly, &QCheckBox::toggled, this, [this](bool only) {
         m_shown->setFilterFixedString(only ? fromUtf8(statusText(OptionStatus::NearMiss)) : QString());
     });
@@ -158,17 +158,22 @@ QWidget* TradeOffsWindow::buildTableArea()
 
 void TradeOffsWindow::refresh()
 {
+    m_inputs = m_host.filterInputs();
+    redraw();
+}
+
+void TradeOffsWindow::redraw()
+{
     const auto up = static_cast<Objective>(upAxis->currentData().toInt());
-    const FilterInputs inputs = m_host.filterInputs();
     if (const std::optional<TradeOffsContent> content =
-            tradeOffsContent(m_host.dataset(), inputs, up, within->value())) {
+            tradeOffsContent(m_host.dataset(), m_inputs, up, within->value())) {
         showContent(*content);
         return;
     }
     // The figures stay those of the last orientation that could be read.
     summary->setText(QStringLiteral("\"%1\" is not one of the eight orientations; pick one in the main window's "
                                     "list. The figures below are from the last one read.")
-                         .arg(QString::fromStdString(inputs.orientationText)));
+                         .arg(QString::fromStdString(m_inputs.orientationText)));
 }
 
 void TradeOffsWindow::showContent(const TradeOffsContent& content)

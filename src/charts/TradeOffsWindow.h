@@ -33,6 +33,8 @@ public:
 
     // Reads the main window's inputs again and redraws.
     void refresh();
+    // Redraws from the inputs last read, for another chart axis or margin.
+    void redraw();
     // The option selected in the table, if any.
     std::optional<int> selectedOption() const;
     void selectOption(int option);
@@ -62,6 +64,7 @@ private:
     void saveChartSvg();
 
     SelectionHost& m_host;
+    FilterInputs m_inputs;
     QStandardItemModel* m_model = nullptr;
     QSortFilterProxyModel* m_shown = nullptr;
 };

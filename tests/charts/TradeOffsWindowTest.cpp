@@ -179,6 +179,9 @@ private slots:
         QTableView* t = table(window);
         host->inputs.peakCoolingText = "200";
         QCOMPARE(cellOf(t, 28, 1), u"near miss"_s);
+        // Another margin redraws from the inputs of the last run.
+        window->findChild<QDoubleSpinBox*>(u"TradeOffs_Within"_s)->setValue(6);
+        QCOMPARE(cellOf(t, 28, 1), u"near miss"_s);
         host->runFilter();
         QCOMPARE(cellOf(t, 28, 1), u"passes"_s);
         QCOMPARE(cellOf(t, 16, 2), u"Has a shading device"_s);
