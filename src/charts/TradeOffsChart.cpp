@@ -52,7 +52,7 @@ TradeOffsChart::TradeOffsChart(const FacadeDataset& dataset, QWidget* parent)
     setAccessibleDescription(QStringLiteral("Each option's cost across and the chosen criterion up; the table "
                                             "beside it holds the same figures"));
     setRenderHint(QPainter::Antialiasing);
-    setMinimumSize(520, 380);
+    setMinimumSize(420, 260);
     // The table beside it offers the same with the keyboard.
     setFocusPolicy(Qt::NoFocus);
     QChart* c = chart();

@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
 #include <QStandardItemModel>
@@ -66,6 +67,8 @@ TradeOffsWindow::TradeOffsWindow(SelectionHost& host, QWidget* parent) : QWidget
     chart = new TradeOffsChart(host.dataset());
     splitter->addWidget(chart);
     splitter->addWidget(buildTableArea());
+    // The chart takes a little more room than the table, on any screen.
+    splitter->setSizes({560, 440});
     layout->addWidget(splitter, 1);
     resize(QSize(1100, 860).boundedTo(screen()->availableSize() * 0.9));
 
@@ -129,8 +132,6 @@ QWidget* TradeOffsWindow::buildTableArea()
     impact->setObjectName(QStringLiteral("TradeOffs_Impact"));
     impact->setAccessibleName(QStringLiteral("Impact of each ticked criterion"));
     impact->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    nearMissesOnly = new QCheckBox(QStringLiteral("&Near misses only"));
-    nearMissesOnly->setObjectName(QStringLiteral("TradeOffs_NearMissesOnly"));
     m_model = new QStandardItemModel(this);
     m_shown = new QSortFilterProxyModel(this);
     m_shown->setSourceModel(m_model);
@@ -150,10 +151,48 @@ QWidget* TradeOffsWindow::buildTableArea()
     table->setTabKeyNavigation(false);
     connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &TradeOffsWindow::followTableSelection);
+    connect(table->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this, &TradeOffsWindow::showSortOf);
     layout->addWidget(impact);
-    layout->addWidget(nearMissesOnly, 0, Qt::AlignLeft);
+    layout->addWidget(buildTableSwitches());
     layout->addWidget(table, 1);
     return area;
+}
+
+// The near-miss switch, and the table's sorting for the keyboard: the same
+// as clicking a column heading.
+QWidget* TradeOffsWindow::buildTableSwitches()
+{
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    nearMissesOnly = new QCheckBox(QStringLiteral("&Near misses only"));
+    nearMissesOnly->setObjectName(QStringLiteral("TradeOffs_NearMissesOnly"));
+    sortBy = new QComboBox;
+    sortBy->setObjectName(QStringLiteral("TradeOffs_SortBy"));
+    sortBy->setAccessibleName(QStringLiteral("Sort the table by"));
+    auto* sortLabel = new QLabel(QStringLiteral("S&ort by:"));
+    sortLabel->setBuddy(sortBy);
+    descending = new QCheckBox(QStringLiteral("&Descending"));
+    descending->setObjectName(QStringLiteral("TradeOffs_Descending"));
+    connect(sortBy, &QComboBox::currentIndexChanged, this, &TradeOffsWindow::sortAsChosen);
+    connect(descending, &QCheckBox::toggled, this, &TradeOffsWindow::sortAsChosen);
+    for (QWidget* widget : std::initializer_list<QWidget*>{nearMissesOnly, sortLabel, sortBy, descending})
+        layout->addWidget(widget);
+    layout->addStretch(1);
+    return row;
+}
+
+void TradeOffsWindow::sortAsChosen()
+{
+    table->sortByColumn(sortBy->currentIndex(), descending->isChecked() ? Qt::DescendingOrder : Qt::AscendingOrder);
+}
+
+void TradeOffsWindow::showSortOf(int column, Qt::SortOrder order)
+{
+    const QSignalBlocker keepSort(sortBy);
+    const QSignalBlocker keepOrder(descending);
+    sortBy->setCurrentIndex(column);
+    descending->setChecked(order == Qt::DescendingOrder);
 }
 
 void TradeOffsWindow::refresh()
@@ -183,11 +222,26 @@ void TradeOffsWindow::showContent(const TradeOffsContent& content)
     impact->setText(QString::fromStdString(impactText(content.impact)));
     chart->showContent(content);
     fillTradeOffsTable(*m_model, m_host.dataset(), content);
+    fillSortChoices();
     table->resizeColumnsToContents();
     if (selected)
         selectOption(*selected);
     else
         chart->highlight(std::nullopt);
+}
+
+// The headings as the sort choices; the front's heading names the axis.
+void TradeOffsWindow::fillSortChoices()
+{
+    const QSignalBlocker keepSort(sortBy);
+    for (int column = 0; column < m_model->columnCount(); ++column) {
+        const QString heading = m_model->headerData(column, Qt::Horizontal).toString();
+        if (column < sortBy->count())
+            sortBy->setItemText(column, heading);
+        else
+            sortBy->addItem(heading);
+    }
+    sortBy->setCurrentIndex(m_shown->sortColumn());
 }
 
 std::optional<int> TradeOffsWindow::selectedOption() const

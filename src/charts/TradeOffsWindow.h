@@ -46,6 +46,8 @@ public:
     TradeOffsChart* chart = nullptr;
     QLabel* impact = nullptr;
     QCheckBox* nearMissesOnly = nullptr;
+    QComboBox* sortBy = nullptr;
+    QCheckBox* descending = nullptr;
     QTableView* table = nullptr;
     QPushButton* exportTable = nullptr;
     QPushButton* exportPng = nullptr;
@@ -59,6 +61,10 @@ private:
     QWidget* buildTableArea();
     void showContent(const TradeOffsContent& content);
     void followTableSelection();
+    QWidget* buildTableSwitches();
+    void fillSortChoices();
+    void sortAsChosen();
+    void showSortOf(int column, Qt::SortOrder order);
     void saveTable();
     void saveChartPng();
     void saveChartSvg();

@@ -221,6 +221,27 @@ private slots:
         QCOMPARE(shownOptions(t).first(), firstDescending);
     }
 
+    void sortsFromTheKeyboard()
+    {
+        TradeOffsWindow* window = open();
+        QTableView* t = table(window);
+        auto* sortBy = window->findChild<QComboBox*>(u"TradeOffs_SortBy"_s);
+        QCOMPARE(sortBy->currentText(), u"Option"_s);
+        sortBy->setFocus();
+        QTest::keyClicks(sortBy, u"Cost"_s);
+        QCOMPARE(sortBy->currentText(), u"Cost (£/m²)"_s);
+        QCOMPARE(shownOptions(t).first(), u"Option 1"_s);
+        QTest::keyClick(window->findChild<QCheckBox*>(u"TradeOffs_Descending"_s), Qt::Key_Space);
+        QCOMPARE(shownOptions(t).first(), u"Option 17"_s);
+        // A heading clicked with the mouse shows in the same controls.
+        clickHeader(t, columnNamed(t, u"Status"_s));
+        QCOMPARE(sortBy->currentText(), u"Status"_s);
+        QVERIFY(!window->findChild<QCheckBox*>(u"TradeOffs_Descending"_s)->isChecked());
+        // The front's heading follows the axis up the side.
+        pickFromList(window->findChild<QComboBox*>(u"TradeOffs_UpAxis"_s), u"Peak solar"_s);
+        QCOMPARE(sortBy->itemText(3), u"Front of cost and peak solar"_s);
+    }
+
     void nearMissesOnlyAndWithin()
     {
         TradeOffsWindow* window = open();
