@@ -30,9 +30,11 @@ constexpr Objective criterionFigure(FilterCriterion c)
 
 // One criterion an option fails. For a threshold criterion: the option's
 // value, the threshold, the shortfall (how far the value lies on the wrong
-// side, always positive, rounded to 15 significant digits of the larger) and the shortfall in per cent of the
-// threshold's magnitude (empty when the threshold is 0 or the ratio is not finite). For glazing type and shading: the
-// option's code in `value` and, for glazing type, the wanted code in `threshold` (0 when no type is selected).
+// side, always positive, rounded to 15 significant digits of the larger of
+// the two) and the shortfall in per cent of the threshold's magnitude
+// (rounded to a billionth; empty when the threshold is 0 or the ratio is not
+// finite). For glazing type and shading: the option's code in `value` and,
+// for glazing type, the wanted code in `threshold` (0 when none is selected).
 struct Failure {
     FilterCriterion criterion = FilterCriterion::PeakHeating;
     double value = 0.0;

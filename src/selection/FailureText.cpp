@@ -7,17 +7,23 @@
 namespace vitrana {
 namespace {
 
+bool isGlazingTypeCode(double code) { return code >= 1 && code <= GlazingTypeCount; }
+
 std::string glazingTypeName(double code)
 {
-    const int c = static_cast<int>(code);
-    if (c < 1 || c > GlazingTypeCount)
-        return "none selected";
-    const std::string_view entry = GlazingTypeEntries[static_cast<std::size_t>(c - 1)];
+    const std::string_view entry = GlazingTypeEntries[static_cast<std::size_t>(code) - 1];
     return std::string(entry.substr(0, entry.find_last_not_of(' ') + 1));
 }
 
-}  // namespace
+// Without a selected type every option fails, whatever its own type is.
+std::string glazingTypeText(const Failure& f)
+{
+    if (!isGlazingTypeCode(f.threshold))
+        return "No glazing type is selected";
+    return "Glazing type " + glazingTypeName(f.value) + ", not " + glazingTypeName(f.threshold);
+}
 
+// A relative shortfall with one decimal ("4.2"), whatever the locale.
 std::string percentText(double percent)
 {
     char buffer[400];
@@ -25,11 +31,12 @@ std::string percentText(double percent)
     return std::string(buffer, result.ptr);
 }
 
+}  // namespace
+
 std::string failureText(const Failure& f)
 {
     switch (f.criterion) {
-    case FilterCriterion::GlazingType:
-        return "Glazing type " + glazingTypeName(f.value) + ", not " + glazingTypeName(f.threshold);
+    case FilterCriterion::GlazingType: return glazingTypeText(f);
     case FilterCriterion::Shading: return "Has a shading device";
     default: break;
     }

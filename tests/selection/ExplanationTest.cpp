@@ -192,6 +192,9 @@ TEST_F(ExplainNorth, CategoricalFailuresAreNeverNearMisses)
     const OptionExplanation& shaded = explanation.of(15);
     EXPECT_EQ(shaded.failures.back().criterion, FilterCriterion::Shading);
     EXPECT_EQ(failureText(shaded.failures.back()), "Has a shading device");
+    in.glazingIndex = -1;
+    const Explanation unselected = explain();
+    EXPECT_EQ(failureText(unselected.of(37).failures.front()), "No glazing type is selected");
 }
 
 TEST_F(ExplainNorth, ImpactCountsExclusionsAndSoleFailures)
