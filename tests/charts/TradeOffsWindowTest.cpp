@@ -143,7 +143,6 @@ private slots:
     void init()
     {
         host = new FakeHost;
-        host->setAttribute(Qt::WA_DeleteOnClose);
         typicalInputs(host->inputs);
         host->runFilter();
     }
