@@ -1,17 +1,27 @@
 #pragma once
 
 #include <QIcon>
+#include <QPointF>
+#include <QSize>
 #include <QString>
+
+class QPainter;
 
 namespace vitrana::pictures {
 
 // Resource paths of the program's own drawings.
 inline const QString Background = QStringLiteral(":/pictures/background.jpg");
 inline const QString Splash = QStringLiteral(":/pictures/splash.jpg");
-inline const QString Cross = QStringLiteral(":/pictures/cross.png");
-inline const QString Tick = QStringLiteral(":/pictures/tick.png");
 
-// The glazed-panel icon of the program and of its windows.
+// The check boxes' pictures, a black cross and a black tick, drawn as
+// vector shapes so they stay sharp at any scale; sizes in logical pixels.
+inline constexpr QSize CrossSize(16, 16);
+inline constexpr QSize TickSize(14, 14);
+void drawCross(QPainter& painter, const QPointF& topLeft);
+void drawTick(QPainter& painter, const QPointF& topLeft);
+
+// The glazed-panel icon of the program and of its windows, rendered from
+// its SVG drawing at build time in the sizes windows and taskbars ask for.
 QIcon applicationIcon();
 
 }  // namespace vitrana::pictures
