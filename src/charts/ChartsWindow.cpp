@@ -75,8 +75,9 @@ void ChartsWindow::buildMenus()
     for (const auto& item : items) {
         QAction* action = analysis->addAction(QString::fromUtf8(item.caption));
         action->setObjectName(QString::fromUtf8(item.name));
-        action->setShortcut(
-            QKeySequence(Qt::CTRL | static_cast<Qt::Key>(int(Qt::Key_1) + int(item.chart))));  // Ctrl+1 … Ctrl+5
+        action->setShortcut(QKeySequence(
+            Qt::CTRL
+            | static_cast<Qt::Key>(static_cast<int>(Qt::Key_1) + static_cast<int>(item.chart))));  // Ctrl+1 … Ctrl+5
         const ChartIndex chart = item.chart;
         connect(action, &QAction::triggered, this, [this, chart] { showChart(chart); });
     }

@@ -5,7 +5,7 @@
 
 namespace vitrana {
 
-FocusRing::FocusRing(QWidget* area) : QWidget(area)
+FocusRing::FocusRing(QWidget* area) : QWidget(area->window()), m_area(area)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
@@ -17,16 +17,15 @@ FocusRing::FocusRing(QWidget* area) : QWidget(area)
 // drop-down box is ringed as a whole when its text part has the focus.
 void FocusRing::follow(QWidget* focused)
 {
-    QWidget* area = parentWidget();
     QWidget* target = focused;
-    while (target && target->parentWidget() != area)
+    while (target && target->parentWidget() != m_area)
         target = target->parentWidget();
-    m_target = target;
-    if (!target || target == this) {
+    if (!target) {
         hide();
         return;
     }
-    setGeometry(target->geometry().adjusted(-Width, -Width, Width, Width));
+    const QRect place(target->mapTo(parentWidget(), QPoint()), target->size());
+    setGeometry(place.adjusted(-Width, -Width, Width, Width));
     raise();
     show();
     update();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPointer>
 #include <QWidget>
 
 namespace vitrana {
@@ -13,7 +12,8 @@ class FocusRing : public QWidget {
 
 public:
     // Watches the focus among the children of `area` (a window, or a main
-    // window's client area) and draws on top of them.
+    // window's client area) and draws on top of them, as a child of the
+    // window: a picture of the client area (a printout) leaves it out.
     explicit FocusRing(QWidget* area);
 
     static constexpr int Width = 2;
@@ -24,7 +24,7 @@ protected:
 private:
     void follow(QWidget* focused);
 
-    QPointer<QWidget> m_target;
+    QWidget* m_area;
 };
 
 }  // namespace vitrana

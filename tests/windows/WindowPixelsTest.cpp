@@ -4,10 +4,12 @@
 #include "Contrast.h"
 #include "EveryWindow.h"
 #include "GuiTestSupport.h"
+#include "MainWindow.h"
 
 #include <QApplication>
 #include <QHash>
 #include <QImage>
+#include <QLineEdit>
 #include <QStyle>
 #include <QTest>
 
@@ -113,6 +115,39 @@ private slots:
         QVERIFY2((luminance(textGround) > 0.5) == look.darkText, qPrintable(textGround.name()));
         const int readable = textPixels(textArea, textGround, look.darkText);
         QVERIFY2(readable > 40, qPrintable(u"%1 text pixels on %2"_s.arg(readable).arg(textGround.name())));
+    }
+
+    // The range boxes stay disabled; their grey text still reads at 4.5:1
+    // against their ground, on any desktop.
+    void disabledRangeTextReads_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+
+    void disabledRangeTextReads()
+    {
+        QFETCH(bool, dark);
+        QApplication::setPalette(dark ? darkDesktopPalette() : QApplication::style()->standardPalette());
+        auto* form = qobject_cast<vitrana::MainWindow*>(openWindow(u"Form1"_s));
+        QVERIFY(form);
+        QLineEdit* box = form->TxtBox_MaxPeakCooling;
+        QVERIFY(!box->isEnabled());
+        const QImage whole = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const int frame = static_cast<int>(3 * whole.devicePixelRatio());  // inside the box's frame
+        const QImage picture = whole.copy(whole.rect().adjusted(frame, frame, -frame, -frame));
+        const QColor ground = dominantColour(picture).first;
+        QColor darkest = ground;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                if (luminance(picture.pixelColor(x, y)) < luminance(darkest))
+                    darkest = picture.pixelColor(x, y);
+            }
+        }
+        QVERIFY2(contrastRatio(box->palette().color(QPalette::Disabled, QPalette::Text), ground) >= 4.5,
+                 qPrintable(ground.name()));
+        QVERIFY2(contrastRatio(darkest, ground) >= 4.5, qPrintable(darkest.name() + u" on "_s + ground.name()));
     }
 };
 
