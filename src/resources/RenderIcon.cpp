@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QImage>
 #include <QPainter>
+#include <QSaveFile>
 #include <QSvgRenderer>
 
 #include <cstdio>
@@ -32,9 +33,12 @@ int main(int argc, char** argv)
         QPainter painter(&image);
         renderer.render(&painter);
         painter.end();
-        const QString file = folder.filePath(QStringLiteral("icon-%1.png").arg(size));
-        if (size <= 0 || !image.save(file)) {
-            std::fprintf(stderr, "vitrana-render-icon: cannot write %s\n", qPrintable(file));
+        // Written whole or not at all; flushed first, since commit() misses a
+        // write error that only the final flush meets.
+        QSaveFile file(folder.filePath(QStringLiteral("icon-%1.png").arg(size)));
+        if (size <= 0 || !file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.flush()
+            || !file.commit()) {
+            std::fprintf(stderr, "vitrana-render-icon: cannot write %s\n", qPrintable(file.fileName()));
             return 1;
         }
     }

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QSaveFile>
 #include <QStyle>
 
 #include <cstdio>
@@ -28,11 +29,14 @@ int main(int argc, char** argv)
         QApplication::setPalette(dark ? vitrana::test::darkDesktopPalette() : QApplication::style()->standardPalette());
         for (const QString& name : vitrana::test::everyWindowName()) {
             QWidget* window = vitrana::test::openWindow(name);
-            const QString file =
+            // Written whole or not at all; flushed first, since commit() misses a
+            // write error that only the final flush meets.
+            QSaveFile file(
                 folder.filePath(QStringLiteral("%1-%2-%3x.png")
-                                    .arg(name, dark ? QStringLiteral("dark") : QStringLiteral("light"), scale));
-            if (!window || !window->grab().save(file)) {
-                std::fprintf(stderr, "vitrana-screenshots: cannot write %s\n", qPrintable(file));
+                                    .arg(name, dark ? QStringLiteral("dark") : QStringLiteral("light"), scale)));
+            if (!window || !file.open(QIODevice::WriteOnly) || !window->grab().save(&file, "PNG") || !file.flush()
+                || !file.commit()) {
+                std::fprintf(stderr, "vitrana-screenshots: cannot write %s\n", qPrintable(file.fileName()));
                 return 1;
             }
             vitrana::test::closeAllWindows();
