@@ -40,12 +40,22 @@ void drawTick(QPainter& painter, const QPointF& topLeft)
     strokeBlack(painter, topLeft, tick);
 }
 
+QPixmap sharpPicture(const QString& path, qreal devicePixelRatio)
+{
+    if (devicePixelRatio <= 1.0)
+        return QPixmap(path);
+    const qsizetype dot = path.lastIndexOf(u'.');
+    QPixmap detailed(path.left(dot) + QStringLiteral("@2x") + path.mid(dot));
+    detailed.setDevicePixelRatio(2.0);
+    return detailed;
+}
+
 QIcon applicationIcon()
 {
     // The files are read only when a size is first drawn.
     QIcon icon;
     for (int size : {16, 24, 32, 48, 64})
-        icon.addFile(QStringLiteral(":/icons/icon-%1.png").arg(size), QSize(size, size));
+        icon.addFile(QStringLiteral(":/pictures/icon-%1.png").arg(size), QSize(size, size));
     return icon;
 }
 

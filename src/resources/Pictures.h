@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QPixmap>
 #include <QPointF>
 #include <QSize>
 #include <QString>
@@ -9,9 +10,14 @@ class QPainter;
 
 namespace vitrana::pictures {
 
-// Resource paths of the program's own drawings.
+// Resource paths of the program's own drawings, rendered at the size they
+// are shown; each has a twice as detailed rendering beside it ("@2x").
 inline const QString Background = QStringLiteral(":/pictures/background.jpg");
 inline const QString Splash = QStringLiteral(":/pictures/splash.jpg");
+
+// The drawing at the resource path, in its @2x rendering on screens of a
+// higher scale than 1.
+QPixmap sharpPicture(const QString& path, qreal devicePixelRatio);
 
 // The check boxes' pictures, a black cross and a black tick, drawn as
 // vector shapes so they stay sharp at any scale; sizes in logical pixels.
@@ -21,7 +27,7 @@ void drawCross(QPainter& painter, const QPointF& topLeft);
 void drawTick(QPainter& painter, const QPointF& topLeft);
 
 // The glazed-panel icon of the program and of its windows, rendered from
-// its SVG drawing at build time in the sizes windows and taskbars ask for.
+// its SVG drawing in the sizes windows and taskbars ask for.
 QIcon applicationIcon();
 
 }  // namespace vitrana::pictures

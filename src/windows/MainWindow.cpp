@@ -127,7 +127,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 void MainWindow::buildControls(QWidget* client)
 {
     Image1 = look::addLabel(client, QStringLiteral("Image1"), QString(), twipsRect(-120, -1440, 9465, 9930));
-    Image1->setPixmap(QPixmap(pictures::Background));
+    Image1->setPixmap(pictures::sharpPicture(pictures::Background, Image1->devicePixelRatioF()));
     Image1->setScaledContents(true);
     Image1->setAccessibleName(QStringLiteral("Photograph of a glazed façade"));
 

@@ -22,7 +22,7 @@ SplashWindow::SplashWindow(QWidget* parent) : QWidget(parent)
     setPalette(look::fixedPalette(look::DialogFace));
 
     QLabel* logo = look::addLabel(this, QStringLiteral("imgLogo"), QString(), twipsRect(0, 0, 7635, 5115));
-    logo->setPixmap(QPixmap(pictures::Splash));
+    logo->setPixmap(pictures::sharpPicture(pictures::Splash, logo->devicePixelRatioF()));
     logo->setScaledContents(true);
     logo->setAccessibleName(QStringLiteral("Photograph of a glazed building courtyard"));
 
