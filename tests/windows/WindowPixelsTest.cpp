@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QHash>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
 #include <QTest>
@@ -115,6 +116,27 @@ private slots:
         QVERIFY2((luminance(textGround) > 0.5) == look.darkText, qPrintable(textGround.name()));
         const int readable = textPixels(textArea, textGround, look.darkText);
         QVERIFY2(readable > 40, qPrintable(u"%1 text pixels on %2"_s.arg(readable).arg(textGround.name())));
+    }
+
+    // The pictures come in the rendering that matches the screen's scale.
+    void picturesMatchTheScale_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("frmSplash") << u"frmSplash"_s << u"imgLogo"_s;
+        QTest::newRow("Form1") << u"Form1"_s << u"Image1"_s;
+    }
+
+    void picturesMatchTheScale()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, picture);
+        QWidget* shown = openWindow(window);
+        QVERIFY(shown);
+        auto* label = shown->findChild<QLabel*>(picture);
+        QVERIFY(label);
+        QVERIFY(!label->pixmap().isNull());
+        QCOMPARE(label->pixmap().devicePixelRatio(), shown->devicePixelRatioF() > 1.0 ? 2.0 : 1.0);
     }
 
     // The range boxes stay disabled; their grey text still reads at 4.5:1
