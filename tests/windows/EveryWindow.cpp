@@ -4,6 +4,7 @@
 #include "AppWindows.h"
 #include "ChartsWindow.h"
 #include "ComparisonCharts.h"
+#include "InProcessCharts.h"
 #include "DefinitionsWindow.h"
 #include "GuiTestSupport.h"
 #include "Look.h"
