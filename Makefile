@@ -3,7 +3,7 @@
 WERROR := $(if $(CI),ON,OFF)
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps run test test-sanitize bench format clean package fuzz monkey memcheck
+.PHONY: all deps run test test-sanitize bench format clean package fuzz monkey memcheck screenshots
 
 all: deps
 	@test -f build/CMakeCache.txt || cmake --preset dev -DVITRANA_WERROR=$(WERROR)
@@ -29,6 +29,9 @@ bench: deps
 	build-release/bench/vitrana-bench --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 	build-release/bench/vitrana-gui-bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 	bash scripts/with-display.sh build-release/bench/vitrana-startup-bench 15
+
+screenshots: all
+	bash scripts/screenshots.sh build
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

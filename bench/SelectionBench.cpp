@@ -1,6 +1,11 @@
-// Cost of the two computations behind the main window's controls.
+// Cost of the computations behind the main window's controls and the
+// trade-offs window.
 #include "CriterionRanges.h"
+#include "Explanation.h"
 #include "FilterInputs.h"
+#include "ParetoFront.h"
+
+#include <numeric>
 
 #include <benchmark/benchmark.h>
 
@@ -8,9 +13,8 @@ namespace {
 
 using namespace vitrana;
 
-void FilterAllCriteria(benchmark::State& state)
+FilterInputs allCriteriaTicked()
 {
-    const FacadeDataset dataset = FacadeDataset::loaded();
     FilterInputs inputs;
     inputs.orientationText = "South West";
     inputs.peakHeatingTicked = inputs.peakCoolingTicked = inputs.peakSolarTicked = true;
@@ -19,6 +23,13 @@ void FilterAllCriteria(benchmark::State& state)
     inputs.daylightText = "1";
     inputs.costText = "900";
     inputs.glazingIndex = 0;
+    return inputs;
+}
+
+void FilterAllCriteria(benchmark::State& state)
+{
+    const FacadeDataset dataset = FacadeDataset::loaded();
+    const FilterInputs inputs = allCriteriaTicked();
     for (auto _ : state)
         benchmark::DoNotOptimize(runFilter(dataset, inputs));
 }
@@ -34,5 +45,27 @@ void RangesForOneOrientation(benchmark::State& state)
     }
 }
 BENCHMARK(RangesForOneOrientation);
+
+// What the trade-offs window works out at each filter run, for all eight
+// orientations: the explanation with its near misses and impact, and the
+// cost / annual total front of all 37 options.
+void ExplanationAndFrontAllOrientations(benchmark::State& state)
+{
+    const FacadeDataset dataset = FacadeDataset::loaded();
+    FilterInputs inputs = allCriteriaTicked();
+    std::vector<int> options(OptionCount);
+    std::iota(options.begin(), options.end(), 1);
+    const std::array<Objective, 2> objectives = {Objective::Cost, Objective::AnnualTotal};
+    for (auto _ : state) {
+        for (int orientation = 1; orientation <= OrientationCount; ++orientation) {
+            inputs.orientationText = std::string(orientationName(orientation));
+            const Explanation explanation = explainOptions(dataset, inputs);
+            benchmark::DoNotOptimize(nearMisses(explanation, 10));
+            benchmark::DoNotOptimize(criterionImpact(explanation));
+            benchmark::DoNotOptimize(paretoFront(dataset, orientation, objectives, options));
+        }
+    }
+}
+BENCHMARK(ExplanationAndFrontAllOrientations);
 
 }  // namespace

@@ -30,6 +30,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         if (parsed.invocation->orientationCode < 1 || parsed.invocation->orientationCode > 8)
             std::abort();
+        const double within = parsed.invocation->within;
+        if (!std::isfinite(within) || within < 0 || parsed.invocation->objectives.size() < 2)
+            std::abort();
     } else if (parsed.error.empty() || parsed.error.find('\n') != std::string::npos) {
         std::abort();
     }

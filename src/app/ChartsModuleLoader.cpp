@@ -79,7 +79,11 @@ void showFromChartsModule(SelectionHost& host, const char* entry)
                          QStringLiteral("The charts module could not be used: ") + chartsModule().errorString());
 }
 
-void attachChartsModule(MainWindow* form) { showOn(form, &MainWindow::chartsRequested, "vitranaShowComparisonCharts"); }
+void attachChartsModule(MainWindow* form)
+{
+    showOn(form, &MainWindow::chartsRequested, "vitranaShowComparisonCharts");
+    showOn(form, &MainWindow::tradeOffsRequested, "vitranaShowTradeOffs");
+}
 
 void useChartsModuleFrom(const QStringList& paths) { pathsOverride() = paths; }
 

@@ -1,8 +1,13 @@
 #include "ChartControl.h"
 
+#include "Catalogue.h"
+#include "Options.h"
+
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCursor>
+#include <QToolTip>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -12,6 +17,27 @@ namespace vitrana {
 namespace {
 
 constexpr qsizetype ManyRows = 20;
+
+// Series colours, told apart also by readers with a red-green deficiency,
+// each at least 4.5:1 against the white ground: heating orange-red,
+// cooling blue, then green and purple.
+const QColor SeriesColours[] = {QColor(196, 78, 0), QColor(31, 95, 168), QColor(0, 122, 61), QColor(112, 48, 160)};
+
+QString figure(double value) { return QString::number(value); }
+
+// The figures of a chart as a screen reader reads them, option by option.
+QString spokenFigures(const ChartContent& content)
+{
+    QStringList options;
+    for (int row = 0; row < content.rowLabels.size(); ++row) {
+        QStringList figures;
+        for (int column = 0; column < content.columnLabels.size(); ++column)
+            figures << content.columnLabels[column] + QStringLiteral(" ")
+                           + figure(static_cast<double>(content.grid.value(row).value(column)));
+        options << QStringLiteral("Option %1: %2").arg(content.rowLabels[row], figures.join(QStringLiteral(", ")));
+    }
+    return options.join(QStringLiteral("; "));
+}
 
 void applyScale(QValueAxis* axis, const AxisScale& scale)
 {
@@ -48,10 +74,14 @@ ChartControl::ChartControl(QWidget* parent, const QString& name, const QRect& ge
     // a second value axis tied to it too would be forced to the same range.
     m_series->attachAxis(m_categoryAxis);
     m_series->attachAxis(m_valueAxis);
+    connect(m_series, &QBarSeries::hovered, this, &ChartControl::showBarToolTip);
 }
 
 void ChartControl::load(const ChartContent& content)
 {
+    setAccessibleName(content.title);
+    setAccessibleDescription(spokenFigures(content));
+    viewport()->setAccessibleName(content.title);  // the view's focus lands on it
     m_pending = content;
     if (isVisible())
         applyPending();
@@ -88,6 +118,8 @@ void ChartControl::loadBars(const ChartContent& content)
     m_series->clear();
     for (int column = 0; column < content.columnLabels.size(); ++column) {
         auto* set = new QBarSet(content.columnLabels[column]);
+        set->setColor(SeriesColours[column % std::size(SeriesColours)]);
+        set->setBorderColor(set->color());
         QList<qreal> values;
         values.reserve(content.grid.size());
         for (const QList<float>& row : content.grid)
@@ -170,6 +202,26 @@ QString ChartControl::chartTitle() const
 {
     applyPending();
     return chart()->title();
+}
+
+QString ChartControl::barToolTip(int row, int column) const
+{
+    applyPending();
+    const QString option = m_categoryAxis->at(row);
+    const int number = option.toInt();
+    const QString name =
+        number >= 1 && number <= OptionCount ? QString::fromUtf8(catalogueEntry(number).name) : QString();
+    const QBarSet* set = m_series->barSets().at(column);
+    return QStringLiteral("Option %1: %2\n%3: %4").arg(option, name, set->label(), figure(set->at(row)));
+}
+
+void ChartControl::showBarToolTip(bool entered, int row, QBarSet* set)
+{
+    if (!entered) {
+        QToolTip::hideText();
+        return;
+    }
+    QToolTip::showText(QCursor::pos(), barToolTip(row, static_cast<int>(m_series->barSets().indexOf(set))), this);
 }
 
 QColor ChartControl::seriesColour(int column) const

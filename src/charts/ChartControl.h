@@ -8,6 +8,7 @@
 
 class QBarCategoryAxis;
 class QBarSeries;
+class QBarSet;
 class QValueAxis;
 
 namespace vitrana {
@@ -16,6 +17,7 @@ namespace vitrana {
 // per column, one category per row. Loading new content refills the same
 // chart objects in place; a hidden chart takes its content when it is next
 // shown or read, since laying out a chart's labels is the costly part.
+// Its accessible name is its title and its description its figures.
 class ChartControl : public QChartView {
     Q_OBJECT
 
@@ -32,6 +34,8 @@ public:
     QStringList rowLabels() const;
     QString chartTitle() const;
     QColor seriesColour(int column) const;
+    // What hovering a bar shows: the option, its name, the series and the value.
+    QString barToolTip(int row, int column) const;
     QValueAxis* valueAxis() const;
     QValueAxis* secondaryAxis() const;
     QBarCategoryAxis* categoryAxis() const;
@@ -40,6 +44,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void showBarToolTip(bool entered, int row, QBarSet* set);
     void applyPending() const;
     void apply(const ChartContent& content);
     void loadBars(const ChartContent& content);

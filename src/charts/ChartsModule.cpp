@@ -3,6 +3,7 @@
 // entry point opens one window for the host that asks for it.
 #include "ComparisonCharts.h"
 #include "SelectionHost.h"
+#include "TradeOffs.h"
 
 #include <QtGlobal>
 
@@ -10,3 +11,5 @@ extern "C" Q_DECL_EXPORT void vitranaShowComparisonCharts(vitrana::SelectionHost
 {
     vitrana::showComparisonCharts(*host);
 }
+
+extern "C" Q_DECL_EXPORT void vitranaShowTradeOffs(vitrana::SelectionHost* host) { vitrana::showTradeOffs(*host); }

@@ -26,6 +26,8 @@ ChartsWindow::ChartsWindow(QWidget* parent) : QMainWindow(parent)
 
     buildMenus();
     look::makeFixedWindow(this, look::Frame::Single, QStringLiteral("Comparison Charts"), 13080, 9135);
+    setPalette(look::fixedPalette(look::DialogFace));
+    look::closeOnEscape(this);
 }
 
 std::array<ChartControl*, ChartCount> ChartsWindow::charts() const
@@ -39,6 +41,7 @@ void ChartsWindow::buildMenus()
     file->setObjectName(QStringLiteral("File"));
     QAction* print = file->addAction(QStringLiteral("&Print"), this, &ChartsWindow::printCharts);
     print->setObjectName(QStringLiteral("Print"));
+    print->setShortcut(QKeySequence::Print);
     QAction* exit = file->addAction(QStringLiteral("&Exit"), this, &QWidget::close);
     exit->setObjectName(QStringLiteral("Exit"));
 
@@ -58,6 +61,9 @@ void ChartsWindow::buildMenus()
     for (const auto& item : items) {
         QAction* action = analysis->addAction(QString::fromUtf8(item.caption));
         action->setObjectName(QString::fromUtf8(item.name));
+        action->setShortcut(QKeySequence(
+            Qt::CTRL
+            | static_cast<Qt::Key>(static_cast<int>(Qt::Key_1) + static_cast<int>(item.chart))));  // Ctrl+1 … Ctrl+5
         const ChartIndex chart = item.chart;
         connect(action, &QAction::triggered, this, [this, chart] { showChart(chart); });
     }

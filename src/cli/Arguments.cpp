@@ -1,5 +1,6 @@
 #include "Arguments.h"
 
+#include "DecisionArguments.h"
 #include "Options.h"
 #include "OrientationLookup.h"
 
@@ -16,6 +17,10 @@ namespace {
 constexpr unsigned OnOptions = 1;
 constexpr unsigned OnRanges = 2;
 constexpr unsigned OnDataset = 4;
+constexpr unsigned OnExplain = 8;
+constexpr unsigned OnPareto = 16;
+// The commands that take the filter's criteria.
+constexpr unsigned OnFiltering = OnOptions | OnExplain | OnPareto;
 
 unsigned commandBit(Command command)
 {
@@ -23,6 +28,8 @@ unsigned commandBit(Command command)
     case Command::Options: return OnOptions;
     case Command::Ranges: return OnRanges;
     case Command::Dataset: return OnDataset;
+    case Command::Explain: return OnExplain;
+    case Command::Pareto: return OnPareto;
     case Command::Help: break;
     }
     return 0;
@@ -112,9 +119,9 @@ std::optional<std::string> applyFormat(Invocation& inv, std::string_view value)
         unsigned commands;
     };
     static constexpr Choice choices[] = {
-        {"text", Format::Text, OnOptions | OnRanges},
-        {"csv", Format::Csv, OnOptions | OnDataset},
-        {"json", Format::Json, OnOptions | OnRanges | OnDataset},
+        {"text", Format::Text, OnFiltering | OnRanges},
+        {"csv", Format::Csv, OnFiltering | OnDataset},
+        {"json", Format::Json, OnFiltering | OnRanges | OnDataset},
     };
     std::string allowed;
     for (const Choice& choice : choices) {
@@ -132,19 +139,22 @@ std::optional<std::string> applyFormat(Invocation& inv, std::string_view value)
 const std::vector<Flag>& flags()
 {
     static const std::vector<Flag> table = {
-        {"--orientation", OnOptions | OnRanges, true, applyOrientation},
-        {"--peak-heating", OnOptions, true, threshold(&FilterCriteria::maxPeakHeating)},
-        {"--peak-cooling", OnOptions, true, threshold(&FilterCriteria::maxPeakCooling)},
-        {"--peak-solar", OnOptions, true, threshold(&FilterCriteria::maxPeakSolar)},
-        {"--daylight", OnOptions, true, threshold(&FilterCriteria::minDaylightFactor)},
-        {"--cost", OnOptions, true, threshold(&FilterCriteria::maxCost)},
-        {"--glazing-type", OnOptions, true, applyGlazingType},
-        {"--without-shading", OnOptions, false,
+        {"--orientation", OnFiltering | OnRanges, true, applyOrientation},
+        {"--peak-heating", OnFiltering, true, threshold(&FilterCriteria::maxPeakHeating)},
+        {"--peak-cooling", OnFiltering, true, threshold(&FilterCriteria::maxPeakCooling)},
+        {"--peak-solar", OnFiltering, true, threshold(&FilterCriteria::maxPeakSolar)},
+        {"--daylight", OnFiltering, true, threshold(&FilterCriteria::minDaylightFactor)},
+        {"--cost", OnFiltering, true, threshold(&FilterCriteria::maxCost)},
+        {"--glazing-type", OnFiltering, true, applyGlazingType},
+        {"--without-shading", OnFiltering, false,
          [](Invocation& inv, std::string_view) -> std::optional<std::string> {
              inv.criteria.withoutShading = true;
              return std::nullopt;
          }},
-        {"--format", OnOptions | OnRanges | OnDataset, true, applyFormat},
+        {"--format", OnFiltering | OnRanges | OnDataset, true, applyFormat},
+        {"--within", OnExplain, true, applyWithin},
+        {"--objectives", OnPareto, true, applyObjectives},
+        {"--sort", OnOptions, true, applySort},
     };
     return table;
 }
@@ -166,6 +176,10 @@ std::optional<Command> commandNamed(std::string_view name)
         return Command::Ranges;
     if (name == "dataset")
         return Command::Dataset;
+    if (name == "explain")
+        return Command::Explain;
+    if (name == "pareto")
+        return Command::Pareto;
     if (name == "help" || name == "--help" || name == "-h")
         return Command::Help;
     return std::nullopt;
@@ -210,10 +224,11 @@ std::optional<double> parseStrictNumber(std::string_view text)
 ParsedArguments parseArguments(const std::vector<std::string>& args)
 {
     if (args.empty())
-        return failure("no command given; use options, ranges or dataset (see --help)");
+        return failure("no command given; use options, explain, pareto, ranges or dataset (see --help)");
     const std::optional<Command> command = commandNamed(args[0]);
     if (!command)
-        return failure("unknown command " + quoted(args[0]) + "; use options, ranges or dataset (see --help)");
+        return failure("unknown command " + quoted(args[0])
+                       + "; use options, explain, pareto, ranges or dataset (see --help)");
 
     Invocation inv;
     inv.command = *command;
@@ -257,6 +272,9 @@ Chooses among 37 glazed façade options with the figures built into Vitrana.
 
 Commands:
   options   list the options that pass every given criterion
+  explain   say why each option passes or fails, which nearly pass and what
+            each criterion excludes
+  pareto    list the options no other option beats on every objective
   ranges    show the lowest and highest value of each criterion
   dataset   export the whole dataset
   help      show this text (also --help or -h)
@@ -274,6 +292,25 @@ Flags of options:
                          3 or "Vented Façade (250mm)", 4 or "Triple Glazed"
   --without-shading      only façades without shading devices
   --format FORMAT        text (one "Option N" a line, the default), csv, json
+  --sort KEY             best first by KEY (see below), ties by option number
+
+Flags of explain: those of options (but --sort), and
+  --within PERCENT       near misses fail one threshold by at most PERCENT
+                         per cent of it (default 10)
+  --format FORMAT        text (the default: one line per option, then the
+                         near misses and each criterion's impact), csv (one
+                         row per failure, one per passing option) or json
+
+Flags of pareto: those of options (but --sort) choose the set, all 37
+options by default, and
+  --objectives KEY,KEY[,...]  two or more criteria (default cost,annual-total)
+  --format FORMAT        text (the front, one "Option N" a line, the
+                         default), csv or json
+
+Criteria keys of --sort and --objectives: peak-heating, peak-cooling,
+peak-solar (W/m² floor area), annual-heating, annual-cooling, annual-total
+(heating plus cooling, kWh/m² floor area), daylight (higher is better),
+cost (£/m² façade area). All but daylight are better when lower.
 
 Flags of ranges:
   --orientation NAME     as above (default "North")

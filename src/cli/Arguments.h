@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Objectives.h"
 #include "OptionFilter.h"
 
 #include <optional>
@@ -9,7 +10,7 @@
 
 namespace vitrana::cli {
 
-enum class Command { Options, Ranges, Dataset, Help };
+enum class Command { Options, Ranges, Dataset, Explain, Pareto, Help };
 enum class Format { Text, Csv, Json };
 
 // A command line that made sense: what to run and with what.
@@ -19,6 +20,12 @@ struct Invocation {
     int orientationCode = 1;
     FilterCriteria criteria;
     Format format = Format::Text;
+    // explain: near misses fail by at most this many per cent.
+    double within = 10.0;
+    // pareto: the objectives of the front.
+    std::vector<Objective> objectives = {Objective::Cost, Objective::AnnualTotal};
+    // options: list best first by this criterion instead of by number.
+    std::optional<Objective> sortBy;
 };
 
 // Either an invocation or the one line that explains what is wrong.

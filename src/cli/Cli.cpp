@@ -3,8 +3,10 @@
 #include "Arguments.h"
 #include "Catalogue.h"
 #include "CriterionRanges.h"
+#include "DecisionOutput.h"
 #include "DescriptorBuffer.h"
 #include "NumberText.h"
+#include "ParetoFront.h"
 #include "Records.h"
 
 namespace vitrana::cli {
@@ -57,17 +59,23 @@ Record datasetRecord(const FacadeDataset& d, int option, int orientation)
     return record;
 }
 
+// The passing options in ascending number, or best first when sorted.
+std::vector<int> listedOptions(const FacadeDataset& d, const Invocation& inv, const FilterResult& result)
+{
+    std::vector<int> options = result.OptionPass.passingOptions();
+    return inv.sortBy ? sortedBest(d, *inv.sortBy, inv.orientationCode, std::move(options)) : options;
+}
+
 void writeOptions(std::ostream& out, const FacadeDataset& d, const Invocation& inv, const FilterResult& result)
 {
+    const std::vector<int> listed = listedOptions(d, inv, result);
     std::vector<Record> records;
-    for (int option = 1; option <= OptionCount; ++option) {
-        if (result.OptionPass.passes(option))
-            records.push_back(optionRecord(d, option, inv.orientationCode));
-    }
+    for (int option : listed)
+        records.push_back(optionRecord(d, option, inv.orientationCode));
     switch (inv.format) {
     case Format::Text:
-        for (const std::string& entry : result.entries)
-            out << entry << '\n';
+        for (int option : listed)
+            out << resultEntry(option) << '\n';
         break;
     case Format::Csv: writeCsv(out, OptionKeys, records); break;
     case Format::Json:
@@ -125,6 +133,8 @@ int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     case Command::Options: writeOptions(out, dataset, inv, runFilter(dataset, inv.orientation, inv.criteria)); break;
     case Command::Ranges: writeRanges(out, dataset, inv); break;
     case Command::Dataset: writeDataset(out, dataset, inv.format); break;
+    case Command::Explain: writeExplanation(out, dataset, inv); break;
+    case Command::Pareto: writePareto(out, dataset, inv); break;
     }
     return ExitSuccess;
 }

@@ -4,19 +4,6 @@
 
 namespace vitrana::cli {
 
-std::string csvField(std::string_view text)
-{
-    if (text.find_first_of(",;\"\r\n") == std::string_view::npos)
-        return std::string(text);
-    std::string quoted = "\"";
-    for (char c : text) {
-        if (c == '"')
-            quoted += '"';
-        quoted += c;
-    }
-    return quoted + '"';
-}
-
 std::string jsonString(std::string_view text)
 {
     std::string out = "\"";

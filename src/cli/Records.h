@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CsvText.h"
+
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -16,7 +18,6 @@ struct Field {
 
 using Record = std::vector<Field>;
 
-std::string csvField(std::string_view text);
 std::string jsonString(std::string_view text);
 
 // A header line of the keys, then one line per record.

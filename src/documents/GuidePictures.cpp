@@ -10,6 +10,8 @@
 #include "OptionsWindow.h"
 #include "ResultList.h"
 #include "SplashWindow.h"
+#include "TradeOffs.h"
+#include "TradeOffsWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -80,6 +82,9 @@ GuidePictures takeGuidePictures()
         charts->showChart(CostChartIndex);
         pictures.costs = picture(charts);
     }
+    emit form->tradeOffsRequested();
+    if (TradeOffsWindow* tradeOffs = tradeOffsWindow())
+        pictures.tradeOffs = picture(tradeOffs);
 
     QApplication::closeAllWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

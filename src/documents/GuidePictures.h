@@ -12,6 +12,7 @@ struct GuidePictures {
     QImage listed;
     QImage charts;
     QImage costs;
+    QImage tradeOffs;
     QImage options;
     QImage definitions;
     QImage about;

@@ -152,13 +152,39 @@ QList<Step> documentsAndCharts(const GuidePictures& pictures)
          {},
          {},
          {}},
-        {QStringLiteral("9. Read the cost chart"),
+        {QStringLiteral("9. Weigh the trade-offs"),
+         {QStringLiteral("View > Trade-offs opens a window that follows the main window: each time you press "
+                         "\"Show Façade Options\" it reads the same orientation, ticks and thresholds again. Its chart "
+                         "sets each option's cost against a criterion you choose (annual total demand at first): "
+                         "passing options are filled blue, near misses filled orange, failing options hollow and "
+                         "grey. The line joins the options no other option beats on both figures; hover over a point "
+                         "to see its figures and which option beats it."),
+          QStringLiteral("The table below lists all 37 options with their status, each failure with its shortfall "
+                         "(\"Peak cooling 105.1 > 100 (+5.1 %)\") and their figures; click a heading to sort. A near "
+                         "miss fails one threshold only, by at most the per cent you set (10 % at first); \"Near "
+                         "misses only\" shows just those. Above the table, each ticked criterion says how many "
+                         "options it excludes and for how many it is the only failure: relax that one first. Select "
+                         "a row to ring its point, or click a point to select its row. The buttons save the table as "
+                         "CSV and the chart as PNG or SVG.")},
+         pictures.tradeOffs,
+         QStringLiteral("Figure 5. The trade-offs window after the filter run of Figure 3."),
+         {}},
+        {QStringLiteral("10. From the command line"),
+         {QStringLiteral("vitrana-cli explain takes the criteria of vitrana-cli options and prints, for every option, "
+                         "what it fails and by how much, then the near misses (--within sets the per cent) and each "
+                         "criterion's impact; vitrana-cli pareto --objectives cost,annual-total lists the options no "
+                         "other beats on those figures; vitrana-cli options --sort KEY lists the passing options best "
+                         "first. Each writes text, CSV or JSON (--format); vitrana-cli --help lists every flag.")},
+         {},
+         {},
+         {}},
+        {QStringLiteral("11. Read the cost chart"),
          {QStringLiteral("The cost chart has two scales for one set of bars. The left scale reads the cost index, "
                          "0 to 200, where the benchmark's cost is 100; the right scale reads the same bar as façade "
                          "cost, 0 to 830 £/m² façade area, since the benchmark's 415 £/m² is index 100. Each grid "
                          "line is 20 index points or 83 £/m².")},
          pictures.costs,
-         QStringLiteral("Figure 5. The cost chart: cost index on the left scale, £/m² façade area on the right."),
+         QStringLiteral("Figure 6. The cost chart: cost index on the left scale, £/m² façade area on the right."),
          {}},
     };
 }
@@ -166,7 +192,7 @@ QList<Step> documentsAndCharts(const GuidePictures& pictures)
 QList<Step> windowsAndMenus(const GuidePictures& pictures)
 {
     return {
-        {QStringLiteral("10. Menus of the main window"),
+        {QStringLiteral("12. Menus of the main window"),
          {QStringLiteral("Every item of the main window's menus:")},
          {},
          {},
@@ -180,29 +206,30 @@ QList<Step> windowsAndMenus(const GuidePictures& pictures)
                          "column darkens from its best to its worst figure."),
           QStringLiteral("View > Options List opens the list of the 37 options by number and name, or brings it "
                          "forward."),
+          QStringLiteral("View > Trade-offs opens the trade-offs window (step 9), or brings it forward."),
           QStringLiteral("Help > Definitions opens a sheet of the terms used in the option names and criteria: DGU, "
                          "TGU, NDSF, MDSF, daylight factor, uniformity and view factor."),
           QStringLiteral("Help > Using Vitrana opens this guide."),
           QStringLiteral("Help > About Vitrana shows the version, Vitrana " VITRANA_VERSION
                          "; OK, Enter or Esc closes it.")}},
-        {QStringLiteral("11. The options list"),
+        {QStringLiteral("13. The options list"),
          {QStringLiteral("The options list opens with the main window and names the 37 options, white on dark "
                          "blue. It changes nothing; close it with its close button and reopen it from View > "
                          "Options List.")},
          pictures.options,
-         QStringLiteral("Figure 6. The options list window."),
+         QStringLiteral("Figure 7. The options list window."),
          {}},
-        {QStringLiteral("12. Definitions"),
+        {QStringLiteral("14. Definitions"),
          {QStringLiteral("Help > Definitions opens the definitions sheet; choosing it again brings the open window "
                          "forward. Close it with its close button.")},
          pictures.definitions,
-         QStringLiteral("Figure 7. The definitions window."),
+         QStringLiteral("Figure 8. The definitions window."),
          {}},
-        {QStringLiteral("13. About Vitrana"),
+        {QStringLiteral("15. About Vitrana"),
          {QStringLiteral("Help > About Vitrana shows the program's version, Vitrana " VITRANA_VERSION
                          ", the same version as the footer of every document. OK, Enter or Esc closes it.")},
          pictures.about,
-         QStringLiteral("Figure 8. The About window."),
+         QStringLiteral("Figure 9. The About window."),
          {}},
     };
 }
@@ -210,11 +237,11 @@ QList<Step> windowsAndMenus(const GuidePictures& pictures)
 QList<Step> messagesAndTroubleshooting(const GuidePictures& pictures)
 {
     return {
-        {QStringLiteral("14. Messages and what to do"),
+        {QStringLiteral("16. Messages and what to do"),
          {QStringLiteral("Vitrana reports a problem in a warning box titled \"Error Message\"; press OK and act on "
                          "it:")},
          pictures.message,
-         QStringLiteral("Figure 9. The message of \"Show Comparison Charts\" before any option is listed."),
+         QStringLiteral("Figure 10. The message of \"Show Comparison Charts\" before any option is listed."),
          {QStringLiteral("\"No facade option listed, please retry.\" came from \"Show Comparison Charts\" with an "
                          "empty list: press \"Show Façade Options\" first, loosening thresholds until options are "
                          "listed."),
@@ -227,7 +254,7 @@ QList<Step> messagesAndTroubleshooting(const GuidePictures& pictures)
                          "there; see Troubleshooting."),
           QStringLiteral("\"No application could open the document:\" followed by a path: no PDF viewer is set up; "
                          "see Troubleshooting.")}},
-        {QStringLiteral("15. Troubleshooting"),
+        {QStringLiteral("17. Troubleshooting"),
          {},
          {},
          {},

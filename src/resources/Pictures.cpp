@@ -1,7 +1,62 @@
 #include "Pictures.h"
 
-namespace vitrana::pictures {
+#include <QPainter>
+#include <QPainterPath>
 
-QIcon applicationIcon() { return QIcon(QStringLiteral(":/pictures/icon-32.png")); }
+namespace vitrana::pictures {
+namespace {
+
+constexpr qreal StrokeWidth = 2.0;
+
+void strokeBlack(QPainter& painter, const QPointF& topLeft, const QPainterPath& path)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(topLeft);
+    painter.setPen(QPen(Qt::black, StrokeWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(path);
+    painter.restore();
+}
+
+}  // namespace
+
+void drawCross(QPainter& painter, const QPointF& topLeft)
+{
+    QPainterPath cross;
+    cross.moveTo(4, 4);
+    cross.lineTo(12, 12);
+    cross.moveTo(12, 4);
+    cross.lineTo(4, 12);
+    strokeBlack(painter, topLeft, cross);
+}
+
+void drawTick(QPainter& painter, const QPointF& topLeft)
+{
+    QPainterPath tick;
+    tick.moveTo(2.5, 7.5);
+    tick.lineTo(5.5, 10.5);
+    tick.lineTo(11.5, 3.5);
+    strokeBlack(painter, topLeft, tick);
+}
+
+QPixmap sharpPicture(const QString& path, qreal devicePixelRatio)
+{
+    if (devicePixelRatio <= 1.0)
+        return QPixmap(path);
+    const qsizetype dot = path.lastIndexOf(u'.');
+    QPixmap detailed(path.left(dot) + QStringLiteral("@2x") + path.mid(dot));
+    detailed.setDevicePixelRatio(2.0);
+    return detailed;
+}
+
+QIcon applicationIcon()
+{
+    // The files are read only when a size is first drawn.
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64})
+        icon.addFile(QStringLiteral(":/pictures/icon-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
 
 }  // namespace vitrana::pictures

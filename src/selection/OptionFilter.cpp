@@ -1,11 +1,12 @@
 #include "OptionFilter.h"
 
+#include "CriterionTests.h"
 #include "OrientationLookup.h"
 
 namespace vitrana {
 namespace {
 
-bool exceeds(double value, const std::optional<double>& limit) { return limit && value > *limit; }
+bool exceeds(double value, const std::optional<double>& limit) { return limit && failsMaximum(value, *limit); }
 
 bool passesAll(const FacadeDataset& d, int option, const std::optional<int>& orientation, const FilterCriteria& c)
 {
@@ -15,13 +16,13 @@ bool passesAll(const FacadeDataset& d, int option, const std::optional<int>& ori
             || exceeds(d.PeakSolar(option, o), c.maxPeakSolar))
             return false;
     }
-    if (c.minDaylightFactor && d.DaylightFactors(option) < *c.minDaylightFactor)
+    if (c.minDaylightFactor && failsMinimum(d.DaylightFactors(option), *c.minDaylightFactor))
         return false;
     if (exceeds(d.FacCost(option), c.maxCost))
         return false;
-    if (c.glazingType && d.GlzTypes(option) != *c.glazingType)
+    if (c.glazingType && failsGlazingType(d.GlzTypes(option), *c.glazingType))
         return false;
-    return !(c.withoutShading && d.GlzShding(option) == WithShading);
+    return !(c.withoutShading && failsWithoutShading(d.GlzShding(option)));
 }
 
 }  // namespace

@@ -10,4 +10,14 @@ int PassFlags::passingCount() const
     return count;
 }
 
+std::vector<int> PassFlags::passingOptions() const
+{
+    std::vector<int> options;
+    for (int option = 1; option <= OptionCount; ++option) {
+        if (passes(option))
+            options.push_back(option);
+    }
+    return options;
+}
+
 }  // namespace vitrana

@@ -5,6 +5,7 @@
 #include <array>
 #include <cassert>
 #include <cstdint>
+#include <vector>
 
 namespace vitrana {
 
@@ -15,6 +16,8 @@ public:
     bool passes(int option) const { return m_flags[index(option)] == 1; }
     void set(int option, bool passed) { m_flags[index(option)] = passed ? 1 : 0; }
     int passingCount() const;
+    // The passing option numbers, ascending.
+    std::vector<int> passingOptions() const;
 
 private:
     static std::size_t index(int option)

@@ -32,10 +32,13 @@ AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("About_Vitrana"));
     look::makeFixedWindow(this, look::Frame::Dialog, QStringLiteral("About Vitrana"), 2895, 2955);
-    setGeometry(QRect(QPoint(px(2340), px(1935)), size()));
+    setAutoFillBackground(true);
+    setPalette(look::fixedPalette(look::DialogFace));
+    look::placeAt(this, QPoint(px(2340), px(1935)));
 
     QLabel* icon = look::addLabel(this, QStringLiteral("picIcon"), QString(), twipsRect(120, 240, 480, 480));
-    icon->setPixmap(pictures::applicationIcon().pixmap(32, 32));
+    icon->setPixmap(pictures::applicationIcon().pixmap(QSize(32, 32), devicePixelRatio()));
+    icon->setAccessibleName(QStringLiteral("Vitrana icon"));
 
     QLabel* title = look::addLabel(this, QStringLiteral("lblTitle"), QStringLiteral("Vitrana Version " VITRANA_VERSION),
                                    twipsRect(720, 240, 2055, 600));

@@ -9,6 +9,8 @@
 namespace vitrana {
 namespace {
 
+const QColor SheetGround(232, 232, 232);
+
 QString sheetHtml()
 {
     QString html = QStringLiteral("<p style='margin:6px 10px'><b style='font-size:11pt'>Definitions</b></p>"
@@ -27,9 +29,8 @@ DefinitionsWindow::DefinitionsWindow(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("Form3"));
     look::makeFixedWindow(this, look::Frame::Single, QStringLiteral("Vitrana"), 8955, 6390);
     setAutoFillBackground(true);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, QColor(212, 208, 200));
-    setPalette(background);
+    setPalette(look::fixedPalette(look::DialogFace));
+    look::closeOnEscape(this);
 
     // The sheet is shown at its own size, a little larger than the window.
     QLabel* sheet = look::addLabel(this, QStringLiteral("Image1"), sheetHtml(), QRect(0, 0, 601, 430));
@@ -37,11 +38,7 @@ DefinitionsWindow::DefinitionsWindow(QWidget* parent) : QWidget(parent)
     sheet->setWordWrap(true);
     sheet->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     sheet->setAutoFillBackground(true);
-    sheet->setAttribute(Qt::WA_TranslucentBackground, false);
-    QPalette sheetPalette = sheet->palette();
-    sheetPalette.setColor(QPalette::Window, QColor(232, 232, 232));
-    sheetPalette.setColor(QPalette::WindowText, Qt::black);
-    sheet->setPalette(sheetPalette);
+    sheet->setPalette(look::fixedPalette(SheetGround));
 }
 
 }  // namespace vitrana

@@ -1,8 +1,10 @@
 #include "Look.h"
 
+#include "FocusRing.h"
 #include "Twips.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
@@ -10,12 +12,62 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyle>
 
+#include <algorithm>
 #include <limits>
 
 namespace vitrana::look {
 namespace {
+
+const QColor GreyText(96, 96, 96);  // 6:1 on white, 4.8:1 on the button face
+
+// The fonts compiled into the program, from the Liberation family, whose
+// widths match those the fixed layouts were drawn for.
+const char* const BundledFonts[] = {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf",
+                                    "LiberationSerif-Bold.ttf"};
+
+// The top-left corner that puts a frame inside the area: moved in where it
+// crosses an edge; a frame larger than the area keeps its top-left corner
+// (title bar, menu bar) in the area.
+QPoint insideArea(const QRect& frame, const QRect& area)
+{
+    const int x = std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width()));
+    const int y = std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height()));
+    return {x, y};
+}
+
+const QScreen* screenOf(const QWidget* window)
+{
+    return window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+}
+
+void keepOnScreen(QWidget* window)
+{
+    const QScreen* screen = screenOf(window);
+    if (!screen)
+        return;
+    const QRect frame = window->frameGeometry();
+    const QPoint inside = insideArea(frame, screen->availableGeometry());
+    if (inside != frame.topLeft())  // a window left where it is keeps the system's placement
+        window->move(inside);
+}
+
+// Checks a window's place each time it is shown, when its size and frame
+// are known and before it appears.
+class ScreenKeeper : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            keepOnScreen(static_cast<QWidget*>(watched));
+        return false;
+    }
+};
 
 QFont font(const QString& family, qreal points, bool bold)
 {
@@ -27,8 +79,39 @@ QFont font(const QString& family, qreal points, bool bold)
 
 }  // namespace
 
+QPalette fixedPalette(const QColor& ground, const QColor& text)
+{
+    QPalette palette(ButtonFace, ground);  // bevel shades follow the button face and the ground
+    const auto set = [&palette](QPalette::ColorRole role, const QColor& enabled, const QColor& disabled) {
+        palette.setColor(QPalette::Active, role, enabled);
+        palette.setColor(QPalette::Inactive, role, enabled);
+        palette.setColor(QPalette::Disabled, role, disabled);
+    };
+    const bool lightGround = ground.lightnessF() > 0.5;
+    set(QPalette::Window, ground, ground);
+    set(QPalette::WindowText, text, lightGround ? GreyText : QColor(176, 176, 176));
+    set(QPalette::Base, Qt::white, QColor(244, 244, 244));
+    set(QPalette::AlternateBase, QColor(245, 245, 245), QColor(245, 245, 245));
+    set(QPalette::Text, Qt::black, GreyText);
+    set(QPalette::PlaceholderText, GreyText, GreyText);
+    set(QPalette::Button, ButtonFace, ButtonFace);
+    set(QPalette::ButtonText, Qt::black, GreyText);
+    set(QPalette::BrightText, Qt::white, Qt::white);
+    set(QPalette::Highlight, FocusColour, FocusColour);
+    set(QPalette::HighlightedText, Qt::white, Qt::white);
+    set(QPalette::Link, QColor(0, 0, 204), QColor(0, 0, 204));
+    set(QPalette::LinkVisited, QColor(85, 26, 139), QColor(85, 26, 139));
+    set(QPalette::ToolTipBase, QColor(255, 255, 225), QColor(255, 255, 225));
+    set(QPalette::ToolTipText, Qt::black, Qt::black);
+    return palette;
+}
+
 void installFonts()
 {
+    for (const char* file : BundledFonts) {
+        if (QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/") + QLatin1String(file)) < 0)
+            qWarning("Vitrana: the compiled-in font %s did not load", file);
+    }
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     QFont::insertSubstitutions(QStringLiteral("Arial"),
@@ -57,14 +140,23 @@ void makeFixedWindow(QWidget* window, Frame frame, const QString& title, int wid
     // alive; every window of ours does.
     window->setAttribute(Qt::WA_QuitOnClose, true);
     window->setWindowTitle(title);  // the icon is the application's, set once at start
+    window->installEventFilter(new ScreenKeeper(window));
     if (auto* main = qobject_cast<QMainWindow*>(window)) {
         // The client area lies below the menu bar: fix it, and let the
         // window take its size from it.
         main->centralWidget()->setFixedSize(twipsSize(widthTwips, heightTwips));
         main->layout()->setSizeConstraint(QLayout::SetFixedSize);
+        new FocusRing(main->centralWidget());
     } else {
         window->setFixedSize(twipsSize(widthTwips, heightTwips));
+        new FocusRing(window);
     }
+}
+
+void closeOnEscape(QWidget* window)
+{
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+    QObject::connect(escape, &QShortcut::activated, window, &QWidget::close);
 }
 
 QWidget* addWhiteClientArea(QMainWindow* window, const QString& name)
@@ -81,21 +173,26 @@ QWidget* addWhiteClientArea(QMainWindow* window, const QString& name)
 
 void centreOnScreen(QWidget* window)
 {
-    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    const QScreen* screen = screenOf(window);
     if (!screen)
         return;
-    QRect area = QRect(QPoint(), window->size());
-    area.moveCenter(screen->availableGeometry().center());
-    window->move(area.topLeft());
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    window->move(insideArea(frame, screen->availableGeometry()));
+}
+
+void placeAt(QWidget* window, const QPoint& clientTopLeft)
+{
+    const QScreen* screen = screenOf(window);
+    const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
+    window->setGeometry(QRect(origin + clientTopLeft, window->size()));
 }
 
 QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, const QRect& geometry)
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
-    label->setGeometry(geometry);
-    label->setAttribute(Qt::WA_TranslucentBackground);
-    label->setAutoFillBackground(false);
+    label->setGeometry(geometry);  // a label paints no ground: it is transparent on its parent
     return label;
 }
 
@@ -105,7 +202,9 @@ QLineEdit* addTextBox(QWidget* parent, const QString& name, const QString& text,
     box->setObjectName(name);
     box->setGeometry(geometry);
     box->setMaxLength(std::numeric_limits<int>::max());  // the boxes take text of any length
-    box->setTextMargins(0, 0, 0, 0);
+    // The boxes were drawn for a one-pixel gap inside the frame; QLineEdit
+    // keeps two, which would scroll the first digit of "104.2" out of view.
+    box->setTextMargins(-1, 0, -1, 0);
     return box;
 }
 
@@ -113,10 +212,7 @@ QPushButton* addButton(QWidget* parent, const QString& name, const QString& text
 {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(name);
-    button->setGeometry(geometry);
-    QPalette palette = button->palette();
-    palette.setColor(QPalette::Button, ButtonFace);
-    button->setPalette(palette);
+    button->setGeometry(geometry);  // its face is the window palette's ButtonFace
     button->setAutoDefault(false);
     return button;
 }

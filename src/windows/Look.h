@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QRect>
 #include <QString>
 
@@ -17,9 +18,19 @@ namespace vitrana::look {
 
 inline const QColor ButtonFace(224, 224, 224);
 inline const QColor OptionsBackground(0, 0, 64);
+inline const QColor DialogFace(212, 208, 200);  // the classic desktop's dialog face and window border
+inline const QColor FocusColour(0, 84, 166);    // 7:1 on white, 3:1 on the pale pictures
 
-// Registers substitutes for the fonts the windows ask for by name and sets
-// the default font; call once after the application object exists.
+// A complete palette for a window with a fixed ground: its own window,
+// text, base, button, highlight and disabled colours, so that no desktop
+// colour scheme can put pale text on its pale ground. Disabled text keeps
+// at least 4.5:1 against the ground it is drawn on.
+QPalette fixedPalette(const QColor& ground, const QColor& text = Qt::black);
+
+// Loads the fonts compiled into the program (Liberation Sans regular and
+// bold, Liberation Serif bold), maps the names the windows ask for onto
+// them and sets the default font; call once after the application object
+// exists. The fixed layouts were drawn for these widths.
 void installFonts();
 
 QFont titleFont();          // "Arial" 18 pt
@@ -36,14 +47,22 @@ enum class Frame {
 
 // A top-level window of fixed client size (in twips; for a main window the
 // central widget must exist already), no minimize or maximize button, that
-// keeps the program running while it is open.
+// keeps the program running while it is open. It rings the control that
+// has the keyboard focus and moves itself in where it would cross an edge
+// of the screen when it is shown.
 void makeFixedWindow(QWidget* window, Frame frame, const QString& title, int widthTwips, int heightTwips);
 
 // Gives a main window its client area: a white central widget.
 QWidget* addWhiteClientArea(QMainWindow* window, const QString& name);
 
-// Places a window's client area centred on the screen it is on.
+// Lets the Esc key close the window.
+void closeOnEscape(QWidget* window);
+
+// Places a window centred on the available area of the screen it is on.
 void centreOnScreen(QWidget* window);
+
+// Places a window's client area at a point of the screen.
+void placeAt(QWidget* window, const QPoint& clientTopLeft);
 
 QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, const QRect& geometry);
 QLineEdit* addTextBox(QWidget* parent, const QString& name, const QString& text, const QRect& geometry);

@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "AppWindows.h"
+#include "Catalogue.h"
 #include "CriterionRanges.h"
 #include "DocumentLauncher.h"
 #include "EntryComboBox.h"
@@ -41,6 +42,8 @@ struct CriterionRow {
     const char* minName;
     QLineEdit* MainWindow::*maxBox;
     const char* maxName;
+    const char* spokenName;  // how a screen reader names the criterion's range
+    const char* spokenUnit;
 };
 
 // Rows in criterion order, which is also the order of the range texts.
@@ -48,19 +51,21 @@ const std::array<CriterionRow, CriterionCount> CriterionRows = {{
     {2400, &MainWindow::Chkbox_PeakHeating, "Chkbox_PeakHeating",
      "Peak Heating Loads less than or equal to:", &MainWindow::TxtBox_PeakHeatingLoad, "TxtBox_PeakHeatingLoad", "100",
      "(W/m² floor area)", &MainWindow::TxtBox_MinPeakHeating, "TxtBox_MinPeakHeating",
-     &MainWindow::TxtBox_MaxPeakHeating, "TxtBox_MaxPeakHeating"},
+     &MainWindow::TxtBox_MaxPeakHeating, "TxtBox_MaxPeakHeating", "Peak heating", "W/m² floor area"},
     {3360, &MainWindow::ChkBox_PeakCooling, "ChkBox_PeakCooling",
      "Peak Cooling Loads less than or equal to:", &MainWindow::TxtBox_PeakCoolingLoad, "TxtBox_PeakCoolingLoad", "100",
      "(W/m² floor area)", &MainWindow::TxtBox_MinPeakCooling, "TxtBox_MinPeakCooling",
-     &MainWindow::TxtBox_MaxPeakCooling, "TxtBox_MaxPeakCooling"},
-    {4320, &MainWindow::ChkBox_PeakSolar, "ChkBox_PeakSolar", "Peak Solar Gains less than or equal to:",
-     &MainWindow::TxtBox_PeakSolar, "TxtBox_PeakSolar", "100", "(W/m² floor area)", &MainWindow::TxtBox_MinPeakSolar,
-     "TxtBox_MinPeakSolar", &MainWindow::TxtBox_MaxPeakSolar, "TxtBox_MaxPeakSolar"},
+     &MainWindow::TxtBox_MaxPeakCooling, "TxtBox_MaxPeakCooling", "Peak cooling", "W/m² floor area"},
+    {4320, &MainWindow::ChkBox_PeakSolar, "ChkBox_PeakSolar",
+     "Peak Solar Gains less than or equal to:", &MainWindow::TxtBox_PeakSolar, "TxtBox_PeakSolar", "100",
+     "(W/m² floor area)", &MainWindow::TxtBox_MinPeakSolar, "TxtBox_MinPeakSolar", &MainWindow::TxtBox_MaxPeakSolar,
+     "TxtBox_MaxPeakSolar", "Peak solar gain", "W/m² floor area"},
     {5280, &MainWindow::ChkBox_DF, "ChkBox_DF", "Average Daylight Factor greater than:", &MainWindow::TxtBox_DF,
-     "TxtBox_DF", "4", nullptr, &MainWindow::TxtBox_MinDF, "TxtBox_MinDF", &MainWindow::TxtBox_MaxDF, "TxtBox_MaxDF"},
-    {6240, &MainWindow::ChkBox_Cost, "ChkBox_Cost",
-     "Glazed Facade Cost less than or equal to:", &MainWindow::TxtBox_Cost, "TxtBox_Cost", "100", "(£/m² façade area)",
-     &MainWindow::TxtBox_MinCost, "TxtBox_MinCost", &MainWindow::TxtBox_MaxCost, "TxtBox_MaxCost"},
+     "TxtBox_DF", "4", nullptr, &MainWindow::TxtBox_MinDF, "TxtBox_MinDF", &MainWindow::TxtBox_MaxDF, "TxtBox_MaxDF",
+     "Average daylight factor", "%"},
+    {6240, &MainWindow::ChkBox_Cost, "ChkBox_Cost", "Glazed Facade Cost less than or equal to:",
+     &MainWindow::TxtBox_Cost, "TxtBox_Cost", "100", "(£/m² façade area)", &MainWindow::TxtBox_MinCost,
+     "TxtBox_MinCost", &MainWindow::TxtBox_MaxCost, "TxtBox_MaxCost", "Façade cost", "£/m² façade area"},
 }};
 
 constexpr int CheckLeft = 240;
@@ -75,6 +80,32 @@ constexpr int ButtonHeight = 495;
 
 QString text(const char* utf8) { return QString::fromUtf8(utf8); }
 
+// Names a control to a screen reader; a drop-down box's text part too,
+// since that is what holds the focus.
+void nameControl(QWidget* control, const QString& name)
+{
+    control->setAccessibleName(name);
+    if (auto* box = qobject_cast<QComboBox*>(control); box && box->lineEdit())
+        box->lineEdit()->setAccessibleName(name);
+}
+
+// A caption that names a control to a screen reader and moves the focus to
+// it when its mnemonic is used.
+QLabel* captionFor(QWidget* control, QLabel* caption)
+{
+    caption->setBuddy(control);
+    nameControl(control, caption->text());
+    return caption;
+}
+
+// What a screen reader says for a range box, e.g. "Peak heating minimum,
+// North: 37.2 W/m² floor area".
+QString spokenRange(const CriterionRow& row, const char* bound, const QString& orientation, const QString& value)
+{
+    return QStringLiteral("%1 %2, %3: %4 %5")
+        .arg(text(row.spokenName), QLatin1String(bound), orientation, value, text(row.spokenUnit));
+}
+
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
@@ -85,6 +116,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     buildMenus();
     coupleCheckBoxes();
     look::makeFixedWindow(this, look::Frame::Single, QStringLiteral("Vitrana"), 8505, 7635);
+    setPalette(look::fixedPalette(look::DialogFace));
 
     // The load step: tables, ranges for the initial orientation, then the
     // options list, all before this window first shows.
@@ -96,8 +128,9 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 void MainWindow::buildControls(QWidget* client)
 {
     Image1 = look::addLabel(client, QStringLiteral("Image1"), QString(), twipsRect(-120, -1440, 9465, 9930));
-    Image1->setPixmap(QPixmap(pictures::Background));
+    Image1->setPixmap(pictures::sharpPicture(pictures::Background, Image1->devicePixelRatioF()));
     Image1->setScaledContents(true);
+    Image1->setAccessibleName(QStringLiteral("Photograph of a glazed façade"));
 
     Label13 =
         look::addLabel(client, QStringLiteral("Label13"), QStringLiteral("Vitrana"), twipsRect(240, 120, 2400, 435));
@@ -117,10 +150,11 @@ void MainWindow::buildControls(QWidget* client)
 
 void MainWindow::buildOrientationAndGlazing(QWidget* client)
 {
-    Label27 = look::addLabel(client, QStringLiteral("Label27"), QStringLiteral("Orientation"),
-                             twipsRect(CheckLeft, 720, 900, ComboHeight));
     Combo_Orientation =
         new EntryComboBox(client, QStringLiteral("Combo_Orientation"), twipsRect(1200, 720, 1815, ComboHeight));
+    Label27 =
+        captionFor(Combo_Orientation, look::addLabel(client, QStringLiteral("Label27"), QStringLiteral("Orientation"),
+                                                     twipsRect(CheckLeft, 720, 900, ComboHeight)));
     for (std::string_view name : OrientationNames)
         Combo_Orientation->addItem(QString::fromUtf8(name));
     Combo_Orientation->setCurrentIndex(0);
@@ -136,11 +170,14 @@ void MainWindow::buildOrientationAndGlazing(QWidget* client)
     Select_Glz_Type->setCurrentIndex(-1);
     Select_Glz_Type->setEditText(QStringLiteral("Glazing Type"));
     Select_Glz_Type->setEnabled(false);
+    nameControl(ChkBox_Glz_Type, QStringLiteral("Glazing Type"));
+    nameControl(Select_Glz_Type, QStringLiteral("Glazing Type"));
 
     ChkBox_Shading =
         new PushCheckBox(client, QStringLiteral("ChkBox_Shading"), twipsRect(CheckLeft, 1800, CheckSize, CheckSize));
-    look::addLabel(client, QStringLiteral("LabelShading"), QStringLiteral("Only Façades Without Shading Devices"),
-                   twipsRect(CaptionLeft, 1800, 3600, LabelHeight));
+    captionFor(ChkBox_Shading, look::addLabel(client, QStringLiteral("LabelShading"),
+                                              QStringLiteral("Only Façades Without Shading Devices"),
+                                              twipsRect(CaptionLeft, 1800, 3600, LabelHeight)));
 }
 
 void MainWindow::buildCriteria(QWidget* client)
@@ -148,26 +185,32 @@ void MainWindow::buildCriteria(QWidget* client)
     for (const CriterionRow& row : CriterionRows) {
         const QString name = text(row.checkName);
         this->*row.check = new PushCheckBox(client, name, twipsRect(CheckLeft, row.top, CheckSize, CheckSize));
-        look::addLabel(client, name + QStringLiteral("Caption"), text(row.caption),
-                       twipsRect(CaptionLeft, row.top, 3480, LabelHeight));
+        QLabel* caption =
+            captionFor(this->*row.check, look::addLabel(client, name + QStringLiteral("Caption"), text(row.caption),
+                                                        twipsRect(CaptionLeft, row.top, 3480, LabelHeight)));
         QLineEdit* threshold = look::addTextBox(client, text(row.thresholdName), text(row.defaultText),
                                                 twipsRect(4080, row.top, 375, BoxHeight));
         threshold->setEnabled(false);
+        threshold->setAccessibleName(caption->text());
+        threshold->setAccessibleDescription(text(row.spokenUnit));
         this->*row.threshold = threshold;
         if (row.unit) {
             look::addLabel(client, name + QStringLiteral("Unit"), text(row.unit),
-                           twipsRect(4560, row.top, 1620, LabelHeight));
+                           twipsRect(4560, row.top, 1620, LabelHeight))
+                ->setBuddy(threshold);
         }
 
         const int rangeTop = row.top + 360;
-        look::addLabel(client, name + QStringLiteral("MinLabel"), QStringLiteral("Min Value"),
-                       twipsRect(CaptionLeft, rangeTop, 1020, LabelHeight));
         this->*row.minBox =
             look::addTextBox(client, text(row.minName), QString(), twipsRect(1680, rangeTop, 495, BoxHeight));
-        look::addLabel(client, name + QStringLiteral("MaxLabel"), QStringLiteral("Max Value"),
-                       twipsRect(2400, rangeTop, 1020, LabelHeight));
+        look::addLabel(client, name + QStringLiteral("MinLabel"), QStringLiteral("Min Value"),
+                       twipsRect(CaptionLeft, rangeTop, 1020, LabelHeight))
+            ->setBuddy(this->*row.minBox);
         this->*row.maxBox =
             look::addTextBox(client, text(row.maxName), QString(), twipsRect(3480, rangeTop, 495, BoxHeight));
+        look::addLabel(client, name + QStringLiteral("MaxLabel"), QStringLiteral("Max Value"),
+                       twipsRect(2400, rangeTop, 1020, LabelHeight))
+            ->setBuddy(this->*row.maxBox);
         (this->*row.minBox)->setEnabled(false);
         (this->*row.maxBox)->setEnabled(false);
     }
@@ -208,6 +251,7 @@ void MainWindow::buildMenus()
             [this] { openDocument(this, TechnicalDocument); });
     addItem(view, QStringLiteral("Matrix"), QStringLiteral("Matri&x"), [this] { openDocument(this, MatrixDocument); });
     addItem(view, QStringLiteral("OptionList"), QStringLiteral("Options List"), [] { windows::showOptionsWindow(); });
+    addItem(view, QStringLiteral("Trade_Offs"), QStringLiteral("Trade-offs"), [this] { emit tradeOffsRequested(); });
 
     QMenu* help = addMenu(QStringLiteral("Help"), QStringLiteral("&Help"));
     addItem(help, QStringLiteral("Definitions"), QStringLiteral("Definitions"),
@@ -235,9 +279,15 @@ void MainWindow::Update_MinMax()
         return;
     const CriterionRangeTexts texts =
         criterionRangeTexts(criterionRanges(m_dataset, *code), locale().decimalPoint().toStdString());
+    const QString orientation = Combo_Orientation->currentText();
     for (std::size_t i = 0; i < CriterionRows.size(); ++i) {
-        (this->*CriterionRows[i].minBox)->setText(QString::fromStdString(texts[i].min));
-        (this->*CriterionRows[i].maxBox)->setText(QString::fromStdString(texts[i].max));
+        const CriterionRow& row = CriterionRows[i];
+        const QString min = QString::fromStdString(texts[i].min);
+        const QString max = QString::fromStdString(texts[i].max);
+        (this->*row.minBox)->setText(min);
+        (this->*row.maxBox)->setText(max);
+        (this->*row.minBox)->setAccessibleName(spokenRange(row, "minimum", orientation, min));
+        (this->*row.maxBox)->setAccessibleName(spokenRange(row, "maximum", orientation, max));
     }
 }
 
@@ -272,7 +322,12 @@ void MainWindow::Button1_Click()
     QStringList entries;
     for (const std::string& entry : result.entries)
         entries << QString::fromStdString(entry);
-    List1->refill(entries);
+    QStringList names;
+    for (int option = 1; option <= OptionCount; ++option) {
+        if (OptionPass.passes(option))
+            names << QString::fromUtf8(catalogueEntry(option).name);
+    }
+    List1->refill(entries, names);
     emit filterRan();
 }
 

@@ -79,6 +79,8 @@ signals:
     void chartsRequested();
     // "Show Façade Options" refilled OptionPass and List1.
     void filterRan();
+    // View > Trade-offs was chosen.
+    void tradeOffsRequested();
 
 private:
     void buildControls(QWidget* client);

@@ -13,10 +13,8 @@ OptionsWindow::OptionsWindow(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("Options"));
     look::makeFixedWindow(this, look::Frame::Single, QStringLiteral("Façade Options"), 5580, 9090);
     setAutoFillBackground(true);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, look::OptionsBackground);
-    background.setColor(QPalette::WindowText, Qt::white);
-    setPalette(background);
+    setPalette(look::fixedPalette(look::OptionsBackground, Qt::white));
+    look::closeOnEscape(this);
 
     // The labels are wider than the window; what runs past its edge is cut.
     for (int option = 1; option <= OptionCount; ++option) {

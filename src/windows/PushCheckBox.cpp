@@ -21,15 +21,12 @@ void PushCheckBox::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), Qt::white);
     painter.setPen(isDown() ? Qt::black : QColor(128, 128, 128));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    const QPixmap picture(isChecked() ? pictures::Tick : pictures::Cross);
-    painter.drawPixmap(QRect(QPoint(), picture.deviceIndependentSize().toSize())
-                           .translated((width() - static_cast<int>(picture.deviceIndependentSize().width())) / 2,
-                                       (height() - static_cast<int>(picture.deviceIndependentSize().height())) / 2),
-                       picture);
-    if (hasFocus()) {
-        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
-        painter.drawRect(rect().adjusted(1, 1, -2, -2));
-    }
+    const QSize picture = isChecked() ? pictures::TickSize : pictures::CrossSize;
+    const QPointF topLeft((width() - picture.width()) / 2, (height() - picture.height()) / 2);
+    if (isChecked())
+        pictures::drawTick(painter, topLeft);
+    else
+        pictures::drawCross(painter, topLeft);
 }
 
 }  // namespace vitrana

@@ -8,14 +8,27 @@ ResultList::ResultList(QWidget* parent, const QString& name, const QRect& geomet
     setGeometry(geometry);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSortingEnabled(false);
+    setAccessibleName(QStringLiteral("Options that pass"));
+    describeCount();
 }
 
-void ResultList::refill(const QStringList& entries)
+void ResultList::refill(const QStringList& entries, const QStringList& descriptions)
 {
     clear();
     addItems(entries);
+    for (int row = 0; row < descriptions.size() && row < count(); ++row) {
+        item(row)->setToolTip(descriptions[row]);
+        item(row)->setData(Qt::AccessibleDescriptionRole, descriptions[row]);
+    }
+    describeCount();
     clearSelection();
     selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+}
+
+void ResultList::describeCount()
+{
+    setAccessibleDescription(count() == 1 ? QStringLiteral("1 option listed")
+                                          : QStringLiteral("%1 options listed").arg(count()));
 }
 
 int ResultList::selectedIndex() const

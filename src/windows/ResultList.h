@@ -14,13 +14,18 @@ public:
     ResultList(QWidget* parent, const QString& name, const QRect& geometry);
 
     // Replaces every entry; afterwards no entry is selected or current.
-    void refill(const QStringList& entries);
+    // Each entry's description (the option's full name) is its tooltip and
+    // what a screen reader says after it.
+    void refill(const QStringList& entries, const QStringList& descriptions = {});
 
     // The row of the selected entry, -1 when none is.
     int selectedIndex() const;
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+
+private:
+    void describeCount();
 };
 
 }  // namespace vitrana

@@ -6,6 +6,7 @@
 #include "Pictures.h"
 #include "Twips.h"
 
+#include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
@@ -16,12 +17,22 @@ namespace vitrana {
 SplashWindow::SplashWindow(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmSplash"));
+    setAccessibleName(QStringLiteral("Vitrana"));  // the window has no title to name it
     look::makeFixedWindow(this, look::Frame::None, QString(), 7650, 5115);
-    setStyleSheet(QStringLiteral("#frmSplash { border: 2px outset #c0c0c0; }"));
+    setPalette(look::fixedPalette(look::DialogFace));
 
     QLabel* logo = look::addLabel(this, QStringLiteral("imgLogo"), QString(), twipsRect(0, 0, 7635, 5115));
-    logo->setPixmap(QPixmap(pictures::Splash));
+    logo->setPixmap(pictures::sharpPicture(pictures::Splash, logo->devicePixelRatioF()));
     logo->setScaledContents(true);
+    logo->setAccessibleName(QStringLiteral("Photograph of a glazed building courtyard"));
+
+    // A window without a title bar still shows a raised dialog edge, drawn
+    // over the rim of the logo.
+    auto* edge = new QFrame(this);
+    edge->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    edge->setLineWidth(2);
+    edge->setGeometry(rect());
+    edge->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     QLabel* name = look::addLabel(this, QStringLiteral("lblProductName"), QStringLiteral("Vitrana"),
                                   twipsRect(2160, 1200, 4980, 885));

@@ -13,8 +13,12 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLibrary>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -167,6 +171,37 @@ private slots:
         auto* options = qobject_cast<QBarCategoryAxis*>(peak->chart()->axes(Qt::Horizontal).value(0));
         QVERIFY(options);
         QCOMPARE(options->categories(), QStringList({u"8"_s, u"9"_s, u"12"_s, u"30"_s, u"33"_s, u"37"_s}));
+    }
+
+    // View > Trade-offs opens the window from the module; it reads the main
+    // window's inputs and follows each "Show Façade Options".
+    void theTradeOffsWindowFollowsTheMainWindow()
+    {
+        pickFromList(form->Combo_Orientation, u"South West"_s);
+        click(form->ChkBox_PeakCooling);
+        typeInto(form->TxtBox_PeakCoolingLoad, u"100"_s);
+        click(form->Button1);
+        triggerMenuItem(form, u"Trade_Offs"_s);
+        QWidget* window = visibleWindow(u"TradeOffs"_s);
+        QVERIFY(window);
+        QCOMPARE(fileHolding(window->metaObject()), expectedModulePath());
+        const auto* table = window->findChild<QTableView*>(u"TradeOffs_Table"_s);
+        const auto status = [table](int option) { return table->model()->index(option - 1, 1).data().toString(); };
+        QCOMPARE(status(15), u"near miss"_s);
+        QCOMPARE(status(16), u"passes"_s);
+        click(form->ChkBox_Shading);
+        QCOMPARE(status(16), u"passes"_s);
+        click(form->Button1);
+        QCOMPARE(status(16), u"fails"_s);
+        QCOMPARE(window->findChild<QLabel*>(u"TradeOffs_Impact"_s)->text(),
+                 u"Peak cooling excludes 21 options, the only failure of 15\n"
+                 "Shading excludes 16 options, the only failure of 10"_s);
+        triggerMenuItem(form, u"Trade_Offs"_s);
+        QCOMPARE(visibleWindowCount(u"TradeOffs"_s), 1);
+        // The View menu keeps its items, the new one last.
+        const QList<QAction*> items = form->findChild<QMenu*>(u"Documentation"_s)->actions();
+        QCOMPARE(items.size(), 4);
+        QCOMPARE(items.last()->text(), u"Trade-offs"_s);
     }
 
     void candidatesLieBesideAndBelowTheProgram()

@@ -330,11 +330,12 @@ private slots:
         QTest::newRow("main window") << u"2. Choose an orientation"_s << u"Figure 2. The main window"_s;
         QTest::newRow("listed options") << u"5. List the options"_s << u"Figure 3. South West"_s;
         QTest::newRow("charts") << u"7. Compare in charts"_s << u"Figure 4. The charts window"_s;
-        QTest::newRow("costs") << u"9. Read the cost chart"_s << u"Figure 5. The cost chart"_s;
-        QTest::newRow("options list") << u"11. The options list"_s << u"Figure 6. The options list window."_s;
-        QTest::newRow("definitions") << u"12. Definitions"_s << u"Figure 7. The definitions window."_s;
-        QTest::newRow("about") << u"13. About Vitrana"_s << u"Figure 8. The About window."_s;
-        QTest::newRow("message") << u"14. Messages and what to do"_s << u"Figure 9. The message"_s;
+        QTest::newRow("trade-offs") << u"9. Weigh the trade-offs"_s << u"Figure 5. The trade-offs window"_s;
+        QTest::newRow("costs") << u"11. Read the cost chart"_s << u"Figure 6. The cost chart"_s;
+        QTest::newRow("options list") << u"13. The options list"_s << u"Figure 7. The options list window."_s;
+        QTest::newRow("definitions") << u"14. Definitions"_s << u"Figure 8. The definitions window."_s;
+        QTest::newRow("about") << u"15. About Vitrana"_s << u"Figure 9. The About window."_s;
+        QTest::newRow("message") << u"16. Messages and what to do"_s << u"Figure 10. The message"_s;
     }
 
     void guidePicturesStayOnThePageOfTheirStep()
@@ -475,11 +476,12 @@ private slots:
     void userGuideShowsEveryStepWithPictures()
     {
         const QString text = textOf(u"help.pdf"_s);
-        for (const QString& heading : {u"1. Start"_s, u"2. Choose an orientation"_s, u"5. List the options"_s,
-                                       u"7. Compare in charts"_s, u"8. Print"_s})
+        for (const QString& heading :
+             {u"1. Start"_s, u"2. Choose an orientation"_s, u"5. List the options"_s, u"7. Compare in charts"_s,
+              u"8. Print"_s, u"9. Weigh the trade-offs"_s, u"10. From the command line"_s})
             QVERIFY2(text.contains(heading), qPrintable(heading));
         const QString images = run(u"pdfimages"_s, {u"-list"_s, document(u"help.pdf"_s)});
-        QVERIFY2(images.count(u"image"_s) >= 4, qPrintable(images));
+        QVERIFY2(images.count(u"image"_s) >= 5, qPrintable(images));
     }
 
     void generatorWritesTheSameDocumentsTwice()

@@ -33,7 +33,8 @@ namespace vitrana {
 namespace {
 
 const QStringList WindowNames = {QStringLiteral("frmSplash"), QStringLiteral("Form1"), QStringLiteral("Options"),
-                                 QStringLiteral("Form2"),     QStringLiteral("Form3"), QStringLiteral("About_Vitrana")};
+                                 QStringLiteral("Form2"),     QStringLiteral("Form3"), QStringLiteral("About_Vitrana"),
+                                 QStringLiteral("TradeOffs")};
 
 const FacadeDataset& dataset()
 {

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QIODevice;
+class QWidget;
+
+namespace vitrana {
+
+// Asks where to save; an empty path is a cancel. Tests put their own answer
+// in place of the file dialog; an empty chooser brings the dialog back.
+using SavePathChooser = std::function<QString(QWidget* parent, const QString& caption, const QString& filter)>;
+QString chooseSavePath(QWidget* parent, const QString& caption, const QString& filter);
+void setSavePathChooser(SavePathChooser chooser);
+
+// Writes the file whole or not at all: `write` fills a temporary file that
+// replaces the path only when everything was written. Says what went wrong
+// in the warning box and returns false otherwise.
+bool saveFile(QWidget* parent, const QString& path, const std::function<bool(QIODevice&)>& write);
+
+}  // namespace vitrana

@@ -1,0 +1,241 @@
+#include "TradeOffsChart.h"
+
+#include "Catalogue.h"
+#include "NumberText.h"
+#include "OptionFilter.h"
+
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QScatterSeries>
+#include <QToolTip>
+#include <QValueAxis>
+
+#include <algorithm>
+
+namespace vitrana {
+namespace {
+
+// Chosen to stand out from each other and from the ground of the light
+// and of the dark theme.
+const QColor PassColour(31, 119, 180);
+const QColor PassColourOnDark(110, 180, 250);
+const QColor NearMissColour(230, 120, 0);
+const QColor FailColour(140, 140, 140);
+
+QString toQString(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+QString axisTitle(Objective objective)
+{
+    return toQString(objectiveLabel(objective)) + QStringLiteral(" (")
+           + toQString(ObjectiveUnits[objectiveIndex(objective)]) + QLatin1Char(')');
+}
+
+QScatterSeries* addScatter(QChart* chart, const QString& name, qreal size)
+{
+    auto* series = new QScatterSeries;
+    series->setName(name);
+    series->setObjectName(name);
+    series->setMarkerSize(size);
+    chart->addSeries(series);
+    return series;
+}
+
+bool isDark(const QPalette& palette) { return palette.color(QPalette::Window).lightness() < 128; }
+
+}  // namespace
+
+TradeOffsChart::TradeOffsChart(const FacadeDataset& dataset, QWidget* parent)
+    : QChartView(new QChart, parent), m_dataset(dataset)
+{
+    setObjectName(QStringLiteral("TradeOffs_Chart"));
+    setAccessibleName(QStringLiteral("Trade-offs chart"));
+    setAccessibleDescription(QStringLiteral("Each option's cost across and the chosen criterion up; the table "
+                                            "beside it holds the same figures"));
+    setRenderHint(QPainter::Antialiasing);
+    setMinimumSize(420, 260);
+    // The table beside it offers the same with the keyboard.
+    setFocusPolicy(Qt::NoFocus);
+    QChart* c = chart();
+    m_front = new QLineSeries;
+    m_front->setName(QStringLiteral("Front"));
+    m_front->setObjectName(QStringLiteral("Front"));
+    c->addSeries(m_front);
+    m_fails = addScatter(c, QStringLiteral("Fails"), 9);
+    m_nearMisses = addScatter(c, QStringLiteral("Near miss"), 10);
+    m_passes = addScatter(c, QStringLiteral("Passes"), 10);
+    m_selected = addScatter(c, QStringLiteral("Selected"), 20);
+    m_across = new QValueAxis;
+    m_across->setTitleText(axisTitle(Objective::Cost));
+    m_upAxis = new QValueAxis;
+    m_across->setLabelFormat(QStringLiteral("%.4g"));
+    m_upAxis->setLabelFormat(QStringLiteral("%.4g"));
+    c->addAxis(m_across, Qt::AlignBottom);
+    c->addAxis(m_upAxis, Qt::AlignLeft);
+    for (QAbstractSeries* series : c->series()) {
+        series->attachAxis(m_across);
+        series->attachAxis(m_upAxis);
+    }
+    for (QScatterSeries* series : {m_fails, m_nearMisses, m_passes, m_selected}) {
+        connect(series, &QScatterSeries::hovered, this, &TradeOffsChart::onHovered);
+        connect(series, &QScatterSeries::clicked, this, [this](const QPointF& point) {
+            const std::vector<int> options = optionsAt(point);
+            if (!options.empty())
+                emit optionClicked(options.front());
+        });
+    }
+    c->legend()->setAlignment(Qt::AlignBottom);
+    c->legend()->markers(m_selected).constFirst()->setVisible(false);
+    applyPalette();
+}
+
+void TradeOffsChart::showContent(const TradeOffsContent& content)
+{
+    m_content = content;
+    m_upAxis->setTitleText(axisTitle(content.up));
+    fillSeries();
+    fillFront();
+    fitAxes();
+    highlight(m_highlighted);
+}
+
+QPointF TradeOffsChart::pointOf(int option) const
+{
+    return {objectiveValue(m_dataset, Objective::Cost, option, m_content->orientation),
+            objectiveValue(m_dataset, m_content->up, option, m_content->orientation)};
+}
+
+std::vector<int> TradeOffsChart::optionsAt(const QPointF& point) const
+{
+    std::vector<int> options;
+    for (int option = 1; m_content && option <= OptionCount; ++option) {
+        if (pointOf(option) == point)
+            options.push_back(option);
+    }
+    return options;
+}
+
+void TradeOffsChart::fillSeries()
+{
+    QList<QPointF> passes, nearMisses, fails;
+    for (int option = 1; option <= OptionCount; ++option) {
+        const QPointF point = pointOf(option);
+        switch (m_content->status(option)) {
+        case OptionStatus::Passes: passes.append(point); break;
+        case OptionStatus::NearMiss: nearMisses.append(point); break;
+        case OptionStatus::Fails: fails.append(point); break;
+        }
+    }
+    m_passes->replace(passes);
+    m_nearMisses->replace(nearMisses);
+    m_fails->replace(fails);
+}
+
+// The front as a staircase: from each front option across to the next one's
+// cost, then up or down to its figure.
+void TradeOffsChart::fillFront()
+{
+    std::vector<QPointF> points;
+    for (int option : m_content->front.front)
+        points.push_back(pointOf(option));
+    std::sort(points.begin(), points.end(),
+              [](const QPointF& a, const QPointF& b) { return a.x() != b.x() ? a.x() < b.x() : a.y() < b.y(); });
+    QList<QPointF> steps;
+    for (const QPointF& point : points) {
+        if (!steps.isEmpty())
+            steps.append(QPointF(point.x(), steps.last().y()));
+        steps.append(point);
+    }
+    m_front->replace(steps);
+}
+
+void TradeOffsChart::fitAxes()
+{
+    double minX = 1e300, maxX = -1e300, minY = 1e300, maxY = -1e300;
+    for (int option = 1; option <= OptionCount; ++option) {
+        const QPointF p = pointOf(option);
+        minX = std::min(minX, p.x());
+        maxX = std::max(maxX, p.x());
+        minY = std::min(minY, p.y());
+        maxY = std::max(maxY, p.y());
+    }
+    const double padX = std::max((maxX - minX) * 0.05, 1.0);
+    const double padY = std::max((maxY - minY) * 0.05, 0.1);
+    m_across->setRange(minX - padX, maxX + padX);
+    m_upAxis->setRange(std::max(0.0, minY - padY), maxY + padY);
+    m_across->applyNiceNumbers();
+    m_upAxis->applyNiceNumbers();
+}
+
+void TradeOffsChart::highlight(std::optional<int> option)
+{
+    m_highlighted = option;
+    m_selected->clear();
+    if (option && m_content)
+        m_selected->append(pointOf(*option));
+}
+
+QPoint TradeOffsChart::optionPosition(int option) const
+{
+    const QPointF inScene = chart()->mapToScene(chart()->mapToPosition(pointOf(option), m_passes));
+    return mapFromScene(inScene);
+}
+
+QString TradeOffsChart::describe(int option) const
+{
+    const TradeOffsContent& content = *m_content;
+    const QPointF point = pointOf(option);
+    QString text = QString::fromStdString(resultEntry(option)) + QStringLiteral(": ")
+                   + toQString(catalogueEntry(option).name) + QLatin1Char('\n');
+    text += QStringLiteral("Cost ") + QString::fromStdString(numberToText(point.x())) + QStringLiteral(", ")
+            + toQString(objectiveLabel(content.up)) + QLatin1Char(' ') + QString::fromStdString(numberToText(point.y()))
+            + QLatin1Char('\n');
+    const OptionStatus status = content.status(option);
+    text += toQString(statusText(status));
+    if (status != OptionStatus::Passes)
+        text += QStringLiteral(": ") + QString::fromStdString(content.failuresText(option));
+    const FrontMember& member = content.frontMember(option);
+    text += member.dominatedBy
+                ? QStringLiteral("\nBeaten on both by ") + QString::fromStdString(resultEntry(*member.dominatedBy))
+                : QStringLiteral("\nOn the front");
+    return text;
+}
+
+void TradeOffsChart::onHovered(const QPointF& point, bool entered)
+{
+    if (!entered || !m_content) {
+        QToolTip::hideText();
+        return;
+    }
+    QStringList lines;
+    for (int option : optionsAt(point))
+        lines << describe(option);
+    QToolTip::showText(QCursor::pos(), lines.join(QStringLiteral("\n\n")), this);
+}
+
+void TradeOffsChart::changeEvent(QEvent* event)
+{
+    QChartView::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        applyPalette();
+}
+
+void TradeOffsChart::applyPalette()
+{
+    const bool dark = isDark(palette());
+    chart()->setTheme(dark ? QChart::ChartThemeDark : QChart::ChartThemeLight);
+    const QColor pass = dark ? PassColourOnDark : PassColour;
+    m_passes->setColor(pass);
+    m_passes->setBorderColor(pass.darker(130));
+    m_nearMisses->setColor(NearMissColour);
+    m_nearMisses->setBorderColor(NearMissColour.darker(130));
+    m_fails->setBrush(QColor(0, 0, 0, 0));
+    m_fails->setPen(QPen(FailColour, 1.5));
+    QPen frontPen(palette().color(QPalette::WindowText), 2);
+    m_front->setPen(frontPen);
+    m_selected->setBrush(QColor(0, 0, 0, 0));
+    m_selected->setPen(QPen(palette().color(QPalette::Highlight), 3));
+    m_selected->setColor(QColor(0, 0, 0, 0));
+    m_selected->setBorderColor(palette().color(QPalette::Highlight));
+}
+
+}  // namespace vitrana

@@ -1,0 +1,319 @@
+#include "TradeOffsWindow.h"
+
+#include "ExportFile.h"
+#include "OptionFilter.h"
+#include "SelectionHost.h"
+#include "TradeOffsChart.h"
+#include "TradeOffsTable.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QSortFilterProxyModel>
+#include <QSplitter>
+#include <QStandardItemModel>
+#include <QSvgGenerator>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace vitrana {
+namespace {
+
+QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+QPushButton* exportButton(const QString& name, const QString& caption, const QString& accessible)
+{
+    auto* button = new QPushButton(caption);
+    button->setObjectName(name);
+    button->setAccessibleName(accessible);
+    return button;
+}
+
+QString summaryText(const TradeOffsContent& content)
+{
+    int passing = 0;
+    for (const OptionExplanation& option : content.explanation.options)
+        passing += option.passes() ? 1 : 0;
+    return QStringLiteral("%1: %2 of 37 options pass, %3 nearly pass; %4 on the front of cost and %5.")
+        .arg(fromUtf8(orientationName(content.orientation)))
+        .arg(passing)
+        .arg(content.nearMisses.size())
+        .arg(content.front.front.size())
+        .arg(fromUtf8(objectiveLabel(content.up)).toLower());
+}
+
+}  // namespace
+
+TradeOffsWindow::TradeOffsWindow(SelectionHost& host, QWidget* parent) : QWidget(parent, Qt::Window), m_host(host)
+{
+    setObjectName(QStringLiteral("TradeOffs"));
+    setWindowTitle(QStringLiteral("Trade-offs"));
+    setAccessibleName(QStringLiteral("Trade-offs"));
+    auto* layout = new QVBoxLayout(this);
+    summary = new QLabel;
+    summary->setObjectName(QStringLiteral("TradeOffs_Summary"));
+    summary->setWordWrap(true);
+    layout->addWidget(summary);
+    layout->addWidget(buildControls());
+    auto* splitter = new QSplitter(Qt::Vertical);
+    chart = new TradeOffsChart(host.dataset());
+    splitter->addWidget(chart);
+    splitter->addWidget(buildTableArea());
+    // The chart takes a little more room than the table, on any screen.
+    splitter->setSizes({560, 440});
+    layout->addWidget(splitter, 1);
+    resize(QSize(1100, 860).boundedTo(screen()->availableSize() * 0.9));
+
+    connect(chart, &TradeOffsChart::optionClicked, this, &TradeOffsWindow::selectOption);
+    connect(upAxis, &QComboBox::currentIndexChanged, this, &TradeOffsWindow::redraw);
+    connect(within, &QDoubleSpinBox::valueChanged, this, &TradeOffsWindow::redraw);
+    connect(nearMissesOnly, &QCheckBox::toggled, this, [this](bool only) {
+        m_shown->setFilterFixedString(only ? fromUtf8(statusText(OptionStatus::NearMiss)) : QString());
+    });
+    connect(exportTable, &QPushButton::clicked, this, &TradeOffsWindow::saveTable);
+    connect(exportPng, &QPushButton::clicked, this, &TradeOffsWindow::saveChartPng);
+    connect(exportSvg, &QPushButton::clicked, this, &TradeOffsWindow::saveChartSvg);
+    host.whenFilterRuns(this, [this] { refresh(); });
+    refresh();
+}
+
+QWidget* TradeOffsWindow::buildControls()
+{
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    upAxis = new QComboBox;
+    upAxis->setObjectName(QStringLiteral("TradeOffs_UpAxis"));
+    upAxis->setAccessibleName(QStringLiteral("Criterion charted up the side"));
+    for (std::size_t i = 0; i < ObjectiveKeys.size(); ++i) {
+        if (static_cast<Objective>(i) != Objective::Cost)
+            upAxis->addItem(fromUtf8(ObjectiveLabels[i]), static_cast<int>(i));
+    }
+    upAxis->setCurrentIndex(upAxis->findData(static_cast<int>(Objective::AnnualTotal)));
+    auto* upLabel = new QLabel(QStringLiteral("&Up the side:"));
+    upLabel->setBuddy(upAxis);
+    within = new QDoubleSpinBox;
+    within->setObjectName(QStringLiteral("TradeOffs_Within"));
+    within->setAccessibleName(QStringLiteral("Near misses within per cent of the threshold"));
+    within->setRange(0, 1000);
+    within->setDecimals(1);
+    within->setValue(10);
+    within->setSuffix(QStringLiteral(" %"));
+    auto* withinLabel = new QLabel(QStringLiteral("Near misses &within:"));
+    withinLabel->setBuddy(within);
+    exportTable = exportButton(QStringLiteral("TradeOffs_ExportTable"), QStringLiteral("Export &Table (CSV)…"),
+                               QStringLiteral("Export the table as CSV"));
+    exportPng = exportButton(QStringLiteral("TradeOffs_ExportPng"), QStringLiteral("Export Chart (&PNG)…"),
+                             QStringLiteral("Export the chart as a PNG picture"));
+    exportSvg = exportButton(QStringLiteral("TradeOffs_ExportSvg"), QStringLiteral("Export Chart (&SVG)…"),
+                             QStringLiteral("Export the chart as an SVG drawing"));
+    for (QWidget* widget : std::initializer_list<QWidget*>{upLabel, upAxis, withinLabel, within})
+        layout->addWidget(widget);
+    layout->addStretch(1);
+    for (QWidget* widget : std::initializer_list<QWidget*>{exportTable, exportPng, exportSvg})
+        layout->addWidget(widget);
+    return row;
+}
+
+QWidget* TradeOffsWindow::buildTableArea()
+{
+    auto* area = new QWidget;
+    auto* layout = new QVBoxLayout(area);
+    layout->setContentsMargins(0, 0, 0, 0);
+    impact = new QLabel;
+    impact->setObjectName(QStringLiteral("TradeOffs_Impact"));
+    impact->setAccessibleName(QStringLiteral("Impact of each ticked criterion"));
+    impact->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_model = new QStandardItemModel(this);
+    m_shown = new QSortFilterProxyModel(this);
+    m_shown->setSourceModel(m_model);
+    m_shown->setSortRole(SortRole);
+    m_shown->setFilterKeyColumn(StatusColumn);
+    table = new QTableView;
+    table->setObjectName(QStringLiteral("TradeOffs_Table"));
+    table->setAccessibleName(QStringLiteral("All options with their status, failures and figures"));
+    table->setModel(m_shown);
+    table->setSortingEnabled(true);
+    table->sortByColumn(0, Qt::AscendingOrder);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setAlternatingRowColors(true);
+    table->verticalHeader()->hide();
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 8);
+    table->setTabKeyNavigation(false);
+    connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &TradeOffsWindow::followTableSelection);
+    connect(table->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this, &TradeOffsWindow::showSortOf);
+    layout->addWidget(impact);
+    layout->addWidget(buildTableSwitches());
+    layout->addWidget(table, 1);
+    return area;
+}
+
+// The near-miss switch, and the table's sorting for the keyboard: the same
+// as clicking a column heading.
+QWidget* TradeOffsWindow::buildTableSwitches()
+{
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    nearMissesOnly = new QCheckBox(QStringLiteral("&Near misses only"));
+    nearMissesOnly->setObjectName(QStringLiteral("TradeOffs_NearMissesOnly"));
+    sortBy = new QComboBox;
+    sortBy->setObjectName(QStringLiteral("TradeOffs_SortBy"));
+    sortBy->setAccessibleName(QStringLiteral("Sort the table by"));
+    auto* sortLabel = new QLabel(QStringLiteral("S&ort by:"));
+    sortLabel->setBuddy(sortBy);
+    descending = new QCheckBox(QStringLiteral("&Descending"));
+    descending->setObjectName(QStringLiteral("TradeOffs_Descending"));
+    connect(sortBy, &QComboBox::currentIndexChanged, this, &TradeOffsWindow::sortAsChosen);
+    connect(descending, &QCheckBox::toggled, this, &TradeOffsWindow::sortAsChosen);
+    for (QWidget* widget : std::initializer_list<QWidget*>{nearMissesOnly, sortLabel, sortBy, descending})
+        layout->addWidget(widget);
+    layout->addStretch(1);
+    return row;
+}
+
+void TradeOffsWindow::sortAsChosen()
+{
+    table->sortByColumn(sortBy->currentIndex(), descending->isChecked() ? Qt::DescendingOrder : Qt::AscendingOrder);
+}
+
+void TradeOffsWindow::showSortOf(int column, Qt::SortOrder order)
+{
+    const QSignalBlocker keepSort(sortBy);
+    const QSignalBlocker keepOrder(descending);
+    sortBy->setCurrentIndex(column);
+    descending->setChecked(order == Qt::DescendingOrder);
+}
+
+void TradeOffsWindow::refresh()
+{
+    m_inputs = m_host.filterInputs();
+    redraw();
+}
+
+void TradeOffsWindow::redraw()
+{
+    const auto up = static_cast<Objective>(upAxis->currentData().toInt());
+    if (const std::optional<TradeOffsContent> content =
+            tradeOffsContent(m_host.dataset(), m_inputs, up, within->value())) {
+        showContent(*content);
+        return;
+    }
+    // The figures stay those of the last orientation that could be read.
+    summary->setText(QStringLiteral("\"%1\" is not one of the eight orientations; pick one in the main window's "
+                                    "list. The figures below are from the last one read.")
+                         .arg(QString::fromStdString(m_inputs.orientationText)));
+}
+
+void TradeOffsWindow::showContent(const TradeOffsContent& content)
+{
+    const std::optional<int> selected = selectedOption();
+    summary->setText(summaryText(content));
+    impact->setText(QString::fromStdString(impactText(content.impact)));
+    chart->showContent(content);
+    fillTradeOffsTable(*m_model, m_host.dataset(), content);
+    fillSortChoices();
+    table->resizeColumnsToContents();
+    if (selected)
+        selectOption(*selected);
+    else
+        chart->highlight(std::nullopt);
+}
+
+// The headings as the sort choices; the front's heading names the axis.
+void TradeOffsWindow::fillSortChoices()
+{
+    const QSignalBlocker keepSort(sortBy);
+    for (int column = 0; column < m_model->columnCount(); ++column) {
+        const QString heading = m_model->headerData(column, Qt::Horizontal).toString();
+        if (column < sortBy->count())
+            sortBy->setItemText(column, heading);
+        else
+            sortBy->addItem(heading);
+    }
+    sortBy->setCurrentIndex(m_shown->sortColumn());
+}
+
+std::optional<int> TradeOffsWindow::selectedOption() const
+{
+    const QModelIndexList rows = table->selectionModel()->selectedRows();
+    if (rows.isEmpty())
+        return std::nullopt;
+    return optionOfRow(*m_shown, rows.front().row());
+}
+
+void TradeOffsWindow::selectOption(int option)
+{
+    for (int row = 0; row < m_shown->rowCount(); ++row) {
+        if (optionOfRow(*m_shown, row) == option) {
+            table->selectRow(row);
+            table->scrollTo(m_shown->index(row, 0));
+            return;
+        }
+    }
+    // Hidden by the near-miss switch: ring it on the chart all the same.
+    table->clearSelection();
+    chart->highlight(option);
+}
+
+void TradeOffsWindow::followTableSelection() { chart->highlight(selectedOption()); }
+
+void TradeOffsWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TradeOffsWindow::saveTable()
+{
+    const QString path = chooseSavePath(this, QStringLiteral("Export Table"), QStringLiteral("CSV files (*.csv)"));
+    if (path.isEmpty())
+        return;
+    const std::string csv = tradeOffsCsv(*m_shown);
+    saveFile(this, path,
+             [&csv](QIODevice& file) { return file.write(csv.data(), qint64(csv.size())) == qint64(csv.size()); });
+}
+
+void TradeOffsWindow::saveChartPng()
+{
+    const QString path = chooseSavePath(this, QStringLiteral("Export Chart"), QStringLiteral("PNG pictures (*.png)"));
+    if (path.isEmpty())
+        return;
+    const QImage image = chart->grab().toImage();
+    saveFile(this, path, [&image](QIODevice& file) { return image.save(&file, "PNG"); });
+}
+
+void TradeOffsWindow::saveChartSvg()
+{
+    const QString path = chooseSavePath(this, QStringLiteral("Export Chart"), QStringLiteral("SVG drawings (*.svg)"));
+    if (path.isEmpty())
+        return;
+    // A failed write shows at commit, which QSaveFile refuses then.
+    saveFile(this, path, [this](QIODevice& file) {
+        QSvgGenerator generator;
+        generator.setOutputDevice(&file);
+        generator.setSize(chart->size());
+        generator.setViewBox(chart->rect());
+        generator.setTitle(QStringLiteral("Trade-offs"));
+        QPainter painter;
+        if (!painter.begin(&generator))
+            return false;
+        chart->render(&painter);
+        return painter.end();
+    });
+}
+
+}  // namespace vitrana

@@ -1,0 +1,60 @@
+#include "DecisionArguments.h"
+
+#include <algorithm>
+
+namespace vitrana::cli {
+namespace {
+
+std::string objectiveList()
+{
+    std::string keys;
+    for (std::string_view key : ObjectiveKeys)
+        keys += (keys.empty() ? "" : ", ") + std::string(key);
+    return keys;
+}
+
+std::string unknownObjective(std::string_view key)
+{
+    return "names no criterion \"" + std::string(key) + "\"; use " + objectiveList();
+}
+
+}  // namespace
+
+std::optional<std::string> applyWithin(Invocation& inv, std::string_view value)
+{
+    const std::optional<double> percent = parseStrictNumber(value);
+    if (!percent || *percent < 0)
+        return "is not a percentage of 0 or more";
+    inv.within = *percent;
+    return std::nullopt;
+}
+
+std::optional<std::string> applyObjectives(Invocation& inv, std::string_view value)
+{
+    std::vector<Objective> objectives;
+    for (std::size_t start = 0; start <= value.size();) {
+        const std::size_t comma = std::min(value.find(',', start), value.size());
+        const std::string_view key = value.substr(start, comma - start);
+        const std::optional<Objective> objective = objectiveNamed(key);
+        if (!objective)
+            return unknownObjective(key);
+        if (std::find(objectives.begin(), objectives.end(), *objective) != objectives.end())
+            return "names \"" + std::string(key) + "\" twice";
+        objectives.push_back(*objective);
+        start = comma + 1;
+    }
+    if (objectives.size() < 2)
+        return "needs two or more criteria, separated by commas";
+    inv.objectives = std::move(objectives);
+    return std::nullopt;
+}
+
+std::optional<std::string> applySort(Invocation& inv, std::string_view value)
+{
+    inv.sortBy = objectiveNamed(value);
+    if (!inv.sortBy)
+        return unknownObjective(value);
+    return std::nullopt;
+}
+
+}  // namespace vitrana::cli

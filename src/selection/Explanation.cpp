@@ -1,0 +1,163 @@
+#include "Explanation.h"
+
+#include "CriterionTests.h"
+#include "OrientationLookup.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vitrana {
+namespace {
+
+struct ThresholdCriterion {
+    FilterCriterion criterion;
+    std::optional<double> FilterCriteria::*threshold;
+    bool isMinimum;
+};
+
+constexpr std::array<ThresholdCriterion, 5> ThresholdCriteria = {{
+    {FilterCriterion::PeakHeating, &FilterCriteria::maxPeakHeating, false},
+    {FilterCriterion::PeakCooling, &FilterCriteria::maxPeakCooling, false},
+    {FilterCriterion::PeakSolar, &FilterCriteria::maxPeakSolar, false},
+    {FilterCriterion::Daylight, &FilterCriteria::minDaylightFactor, true},
+    {FilterCriterion::Cost, &FilterCriteria::maxCost, false},
+}};
+
+// The difference of two figures rounded to 15 significant digits of the
+// larger, so that 99.1 − 99 reads 0.1 and not 0.0999999999999943. Where the
+// rounding would not leave a positive number, the exact difference stays.
+double wrongSideBy(double high, double low)
+{
+    const double exact = high - low;
+    const double magnitude = std::max(std::abs(high), std::abs(low));
+    const double scale = std::pow(10.0, 14.0 - std::floor(std::log10(magnitude)));
+    const double rounded = std::round(exact * scale) / scale;
+    return std::isfinite(rounded) && rounded > 0.0 ? rounded : exact;
+}
+
+// Rounded to a billionth of a per cent, so that 4.4 against a minimum of 4
+// reads exactly 10 and not 10.000000000000009.
+std::optional<double> relativeShortfall(double shortfall, double threshold)
+{
+    const double relative = shortfall / std::abs(threshold) * 100.0;
+    if (threshold == 0.0 || !std::isfinite(relative))
+        return std::nullopt;
+    if (std::abs(relative) > 1e6)
+        return relative;
+    return std::round(relative * 1e9) / 1e9;
+}
+
+std::optional<Failure> thresholdFailure(const FacadeDataset& d, const ThresholdCriterion& tc, double threshold,
+                                        int option, int orientation)
+{
+    const double value = objectiveValue(d, criterionFigure(tc.criterion), option, orientation);
+    const bool fails = tc.isMinimum ? failsMinimum(value, threshold) : failsMaximum(value, threshold);
+    if (!fails)
+        return std::nullopt;
+    const double shortfall = tc.isMinimum ? wrongSideBy(threshold, value) : wrongSideBy(value, threshold);
+    return Failure{tc.criterion, value, threshold, shortfall, relativeShortfall(shortfall, threshold)};
+}
+
+OptionExplanation explainOption(const FacadeDataset& d, int option, int orientation, const FilterCriteria& c)
+{
+    // Gathered on the stack first, so that the option's list is allocated
+    // at most once and not at all for an option that passes.
+    std::array<Failure, FilterCriterionCount> found;
+    std::size_t count = 0;
+    for (const ThresholdCriterion& tc : ThresholdCriteria) {
+        const std::optional<double>& threshold = c.*tc.threshold;
+        if (!threshold)
+            continue;
+        if (std::optional<Failure> failure = thresholdFailure(d, tc, *threshold, option, orientation))
+            found[count++] = *failure;
+    }
+    if (c.glazingType && failsGlazingType(d.GlzTypes(option), *c.glazingType))
+        found[count++] = {FilterCriterion::GlazingType, double(d.GlzTypes(option)), double(*c.glazingType), 0.0,
+                          std::nullopt};
+    if (c.withoutShading && failsWithoutShading(d.GlzShding(option)))
+        found[count++] = {FilterCriterion::Shading, double(d.GlzShding(option)), 0.0, 0.0, std::nullopt};
+    const auto end = found.begin() + static_cast<std::ptrdiff_t>(count);
+    return {option, std::vector<Failure>(found.begin(), end)};
+}
+
+std::vector<FilterCriterion> tickedCriteria(const FilterCriteria& c)
+{
+    std::vector<FilterCriterion> ticked;
+    for (const ThresholdCriterion& tc : ThresholdCriteria) {
+        if (c.*tc.threshold)
+            ticked.push_back(tc.criterion);
+    }
+    if (c.glazingType)
+        ticked.push_back(FilterCriterion::GlazingType);
+    if (c.withoutShading)
+        ticked.push_back(FilterCriterion::Shading);
+    return ticked;
+}
+
+}  // namespace
+
+Explanation explainOptions(const FacadeDataset& dataset, std::string_view orientationText,
+                           const FilterCriteria& criteria)
+{
+    Explanation explanation;
+    const std::optional<int> orientation = orientationCode(orientationText);
+    if (criteria.needsOrientation() && !orientation) {
+        explanation.status = FilterStatus::UnknownOrientation;
+        return explanation;
+    }
+    explanation.ticked = tickedCriteria(criteria);
+    explanation.options.reserve(OptionCount);
+    // Without a peak criterion no figure depends on the orientation.
+    for (int option = 1; option <= OptionCount; ++option)
+        explanation.options.push_back(explainOption(dataset, option, orientation.value_or(1), criteria));
+    return explanation;
+}
+
+Explanation explainOptions(const FacadeDataset& dataset, const FilterInputs& inputs)
+{
+    return explainOptions(dataset, inputs.orientationText, criteriaFromInputs(inputs));
+}
+
+bool isNearMiss(const OptionExplanation& option, double withinPercent)
+{
+    if (option.failures.size() != 1)
+        return false;
+    const Failure& only = option.failures.front();
+    return isNumeric(only.criterion) && only.relative && *only.relative <= withinPercent;
+}
+
+std::vector<int> nearMisses(const Explanation& explanation, double withinPercent)
+{
+    std::vector<const OptionExplanation*> misses;
+    for (const OptionExplanation& option : explanation.options) {
+        if (isNearMiss(option, withinPercent))
+            misses.push_back(&option);
+    }
+    std::sort(misses.begin(), misses.end(), [](const OptionExplanation* a, const OptionExplanation* b) {
+        const double ra = *a->failures.front().relative;
+        const double rb = *b->failures.front().relative;
+        return ra != rb ? ra < rb : a->option < b->option;
+    });
+    std::vector<int> numbers;
+    for (const OptionExplanation* miss : misses)
+        numbers.push_back(miss->option);
+    return numbers;
+}
+
+std::vector<CriterionImpact> criterionImpact(const Explanation& explanation)
+{
+    std::vector<CriterionImpact> impact;
+    for (FilterCriterion criterion : explanation.ticked) {
+        CriterionImpact entry{criterion, 0, 0};
+        for (const OptionExplanation& option : explanation.options) {
+            const bool fails = std::any_of(option.failures.begin(), option.failures.end(),
+                                           [criterion](const Failure& f) { return f.criterion == criterion; });
+            entry.excludes += fails ? 1 : 0;
+            entry.onlyFailure += fails && option.failures.size() == 1 ? 1 : 0;
+        }
+        impact.push_back(entry);
+    }
+    return impact;
+}
+
+}  // namespace vitrana

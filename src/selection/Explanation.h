@@ -1,0 +1,90 @@
+#pragma once
+
+#include "FilterInputs.h"
+#include "Objectives.h"
+#include "OptionFilter.h"
+
+#include <array>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace vitrana {
+
+// The seven criteria of the filter, in the order it applies them.
+enum class FilterCriterion { PeakHeating, PeakCooling, PeakSolar, Daylight, Cost, GlazingType, Shading };
+inline constexpr int FilterCriterionCount = 7;
+inline constexpr std::array<std::string_view, FilterCriterionCount> FilterCriterionKeys = {
+    "peak-heating", "peak-cooling", "peak-solar", "daylight", "cost", "glazing-type", "shading"};
+
+constexpr std::string_view criterionKey(FilterCriterion c) { return FilterCriterionKeys[static_cast<std::size_t>(c)]; }
+constexpr bool isNumeric(FilterCriterion c) { return c < FilterCriterion::GlazingType; }
+
+// The figure a threshold criterion reads.
+constexpr Objective criterionFigure(FilterCriterion c)
+{
+    constexpr std::array<Objective, 5> figures = {Objective::PeakHeating, Objective::PeakCooling, Objective::PeakSolar,
+                                                  Objective::Daylight, Objective::Cost};
+    return figures.at(static_cast<std::size_t>(c));
+}
+
+// One criterion an option fails. For a threshold criterion: the option's
+// value, the threshold, the shortfall (how far the value lies on the wrong
+// side, always positive, rounded to 15 significant digits of the larger of
+// the two) and the shortfall in per cent of the threshold's magnitude
+// (rounded to a billionth; empty when the threshold is 0 or the ratio is not
+// finite). For glazing type and shading: the option's code in `value` and,
+// for glazing type, the wanted code in `threshold` (0 when none is selected).
+struct Failure {
+    FilterCriterion criterion = FilterCriterion::PeakHeating;
+    double value = 0.0;
+    double threshold = 0.0;
+    double shortfall = 0.0;
+    std::optional<double> relative;
+};
+
+struct OptionExplanation {
+    int option = 0;
+    // In the filter's order of criteria.
+    std::vector<Failure> failures;
+
+    bool passes() const { return failures.empty(); }
+};
+
+// Why each option passes or fails one filter run.
+struct Explanation {
+    FilterStatus status = FilterStatus::Done;
+    // The ticked criteria, in the filter's order.
+    std::vector<FilterCriterion> ticked;
+    // Options 1..37 in order; empty when the run was refused.
+    std::vector<OptionExplanation> options;
+
+    const OptionExplanation& of(int option) const { return options.at(static_cast<std::size_t>(option - 1)); }
+};
+
+// Explains the filter's answer for the same criteria; the options that pass
+// are exactly those the filter lists, and a run the filter refuses (a peak
+// criterion with no orientation) is refused here too.
+Explanation explainOptions(const FacadeDataset& dataset, std::string_view orientationText,
+                           const FilterCriteria& criteria);
+// The same for the main window's inputs, read as the filter reads them.
+Explanation explainOptions(const FacadeDataset& dataset, const FilterInputs& inputs);
+
+// Options that fail exactly one criterion, a threshold one, by at most
+// `withinPercent` per cent of the threshold; by relative shortfall, then
+// option number.
+std::vector<int> nearMisses(const Explanation& explanation, double withinPercent);
+bool isNearMiss(const OptionExplanation& option, double withinPercent);
+
+struct CriterionImpact {
+    FilterCriterion criterion = FilterCriterion::PeakHeating;
+    // Options the criterion excludes on its own.
+    int excludes = 0;
+    // Options for which it is the only failure.
+    int onlyFailure = 0;
+};
+
+// One entry per ticked criterion, in the filter's order.
+std::vector<CriterionImpact> criterionImpact(const Explanation& explanation);
+
+}  // namespace vitrana

@@ -1,0 +1,411 @@
+// The trade-offs window over a stand-in for the main window, driven by the
+// names of its controls.
+#include "TradeOffsWindow.h"
+#include "ExportFile.h"
+#include "GuiTestSupport.h"
+#include "SelectionHost.h"
+#include "TradeOffs.h"
+#include "TradeOffsChart.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QHeaderView>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolTip>
+#include <QValueAxis>
+
+using namespace vitrana;
+using namespace vitrana::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// What the trade-offs window may read of a main window, with the filter
+// run on demand.
+class FakeHost : public QWidget, public SelectionHost {
+    Q_OBJECT
+
+public:
+    FilterInputs inputs;
+
+    void runFilter()
+    {
+        const FilterResult result = vitrana::runFilter(m_dataset, inputs);
+        m_flags = result.OptionPass;
+        m_listed = int(result.entries.size());
+        emit filterRan();
+    }
+
+    const FacadeDataset& dataset() const override { return m_dataset; }
+    FilterInputs filterInputs() const override { return inputs; }
+    const PassFlags& passFlags() const override { return m_flags; }
+    int listedCount() const override { return m_listed; }
+    QWidget* hostWindow() override { return this; }
+    void whenFilterRuns(QObject* receiver, std::function<void()> callback) override
+    {
+        connect(this, &FakeHost::filterRan, receiver, [callback = std::move(callback)] { callback(); });
+    }
+
+signals:
+    void filterRan();
+
+private:
+    FacadeDataset m_dataset = FacadeDataset::loaded();
+    PassFlags m_flags;
+    int m_listed = 0;
+};
+
+// The typical use: South West, peak cooling at most 100, no shading devices.
+void typicalInputs(FilterInputs& in)
+{
+    in.orientationText = "South West";
+    in.peakCoolingTicked = true;
+    in.peakCoolingText = "100";
+    in.shadingTicked = true;
+}
+
+QString cellOf(QTableView* table, int option, int column)
+{
+    const QAbstractItemModel* model = table->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (model->index(row, 0).data().toString() == u"Option "_s + QString::number(option))
+            return model->index(row, column).data().toString();
+    }
+    return u"(not shown)"_s;
+}
+
+QStringList shownOptions(QTableView* table)
+{
+    QStringList options;
+    for (int row = 0; row < table->model()->rowCount(); ++row)
+        options << table->model()->index(row, 0).data().toString();
+    return options;
+}
+
+int columnNamed(QTableView* table, const QString& header)
+{
+    for (int column = 0; column < table->model()->columnCount(); ++column) {
+        if (table->model()->headerData(column, Qt::Horizontal).toString() == header)
+            return column;
+    }
+    return -1;
+}
+
+void clickHeader(QTableView* table, int column)
+{
+    QHeaderView* header = table->horizontalHeader();
+    const int x = header->sectionViewportPosition(column) + header->sectionSize(column) / 2;
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
+}
+
+void clickRowOf(QTableView* table, int option)
+{
+    for (int row = 0; row < table->model()->rowCount(); ++row) {
+        if (table->model()->index(row, 0).data().toString() == u"Option "_s + QString::number(option)) {
+            const QRect cell = table->visualRect(table->model()->index(row, 1));
+            QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+            return;
+        }
+    }
+    QFAIL("row not shown");
+}
+
+}  // namespace
+
+class TradeOffsWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    FakeHost* host = nullptr;
+
+    TradeOffsWindow* open()
+    {
+        showTradeOffs(*host);
+        auto* window = qobject_cast<TradeOffsWindow*>(visibleWindow(u"TradeOffs"_s));
+        if (window && !QTest::qWaitForWindowExposed(window))
+            return nullptr;
+        return window;
+    }
+
+    QTableView* table(TradeOffsWindow* w) { return w->findChild<QTableView*>(u"TradeOffs_Table"_s); }
+
+private slots:
+    void init()
+    {
+        host = new FakeHost;
+        typicalInputs(host->inputs);
+        host->runFilter();
+    }
+    void cleanup()
+    {
+        closeAllWindows();
+        delete host;
+    }
+
+    void opensOnceWithTheHostsVerdicts()
+    {
+        TradeOffsWindow* window = open();
+        QVERIFY(window);
+        QCOMPARE(window->windowTitle(), u"Trade-offs"_s);
+        QTableView* t = table(window);
+        QCOMPARE(t->model()->rowCount(), 37);
+        QCOMPARE(cellOf(t, 8, 1), u"passes"_s);
+        QCOMPARE(cellOf(t, 28, 1), u"near miss"_s);
+        QCOMPARE(cellOf(t, 28, 2), u"Peak cooling 105.1 > 100 (+5.1 %)"_s);
+        QCOMPARE(cellOf(t, 15, 1), u"fails"_s);
+        QCOMPARE(cellOf(t, 15, 2), u"Peak cooling 107.4 > 100 (+7.4 %); Has a shading device"_s);
+        QCOMPARE(window->findChild<QLabel*>(u"TradeOffs_Impact"_s)->text(),
+                 u"Peak cooling excludes 21 options, the only failure of 15\n"
+                 "Shading excludes 16 options, the only failure of 10"_s);
+        QVERIFY(window->findChild<QLabel*>(u"TradeOffs_Summary"_s)->text().startsWith(u"South West: 6 of 37"_s));
+        showTradeOffs(*host);
+        QCOMPARE(visibleWindowCount(u"TradeOffs"_s), 1);
+    }
+
+    void followsEachFilterRunAndOnlyThose()
+    {
+        TradeOffsWindow* window = open();
+        QTableView* t = table(window);
+        host->inputs.peakCoolingText = "200";
+        QCOMPARE(cellOf(t, 28, 1), u"near miss"_s);
+        // Another margin redraws from the inputs of the last run.
+        window->findChild<QDoubleSpinBox*>(u"TradeOffs_Within"_s)->setValue(6);
+        QCOMPARE(cellOf(t, 28, 1), u"near miss"_s);
+        host->runFilter();
+        QCOMPARE(cellOf(t, 28, 1), u"passes"_s);
+        QCOMPARE(cellOf(t, 16, 2), u"Has a shading device"_s);
+        // An orientation text the filter cannot read keeps the last figures.
+        host->inputs.orientationText = "Sideways";
+        host->runFilter();
+        QVERIFY(window->findChild<QLabel*>(u"TradeOffs_Summary"_s)->text().contains(u"\"Sideways\" is not one"_s));
+        QCOMPARE(cellOf(t, 28, 1), u"passes"_s);
+        // Reopening reads the inputs again.
+        host->inputs.orientationText = "South West";
+        host->inputs.peakCoolingText = "100";
+        open();
+        QCOMPARE(cellOf(t, 28, 1), u"near miss"_s);
+    }
+
+    void sortsByAnyColumn_data()
+    {
+        QTest::addColumn<QString>("header");
+        QTest::addColumn<QString>("firstAscending");
+        QTest::addColumn<QString>("firstDescending");
+        QTest::newRow("cost") << u"Cost (£/m²)"_s << u"Option 1"_s << u"Option 17"_s;
+        QTest::newRow("daylight") << u"Daylight factor (%)"_s << u"Option 21"_s << u"Option 6"_s;
+        QTest::newRow("status") << u"Status"_s << u"Option 8"_s << u"Option 1"_s;
+    }
+    void sortsByAnyColumn()
+    {
+        QFETCH(QString, header);
+        QFETCH(QString, firstAscending);
+        QFETCH(QString, firstDescending);
+        QTableView* t = table(open());
+        const int column = columnNamed(t, header);
+        QVERIFY2(column >= 0, qPrintable(header));
+        clickHeader(t, column);
+        QCOMPARE(t->horizontalHeader()->sortIndicatorOrder(), Qt::AscendingOrder);
+        QCOMPARE(shownOptions(t).first(), firstAscending);
+        clickHeader(t, column);
+        QCOMPARE(shownOptions(t).first(), firstDescending);
+    }
+
+    void sortsFromTheKeyboard()
+    {
+        TradeOffsWindow* window = open();
+        QTableView* t = table(window);
+        auto* sortBy = window->findChild<QComboBox*>(u"TradeOffs_SortBy"_s);
+        QCOMPARE(sortBy->currentText(), u"Option"_s);
+        sortBy->setFocus();
+        QTest::keyClicks(sortBy, u"Cost"_s);
+        QCOMPARE(sortBy->currentText(), u"Cost (£/m²)"_s);
+        QCOMPARE(shownOptions(t).first(), u"Option 1"_s);
+        QTest::keyClick(window->findChild<QCheckBox*>(u"TradeOffs_Descending"_s), Qt::Key_Space);
+        QCOMPARE(shownOptions(t).first(), u"Option 17"_s);
+        // A heading clicked with the mouse shows in the same controls.
+        clickHeader(t, columnNamed(t, u"Status"_s));
+        QCOMPARE(sortBy->currentText(), u"Status"_s);
+        QVERIFY(!window->findChild<QCheckBox*>(u"TradeOffs_Descending"_s)->isChecked());
+        // The front's heading follows the axis up the side.
+        pickFromList(window->findChild<QComboBox*>(u"TradeOffs_UpAxis"_s), u"Peak solar"_s);
+        QCOMPARE(sortBy->itemText(3), u"Front of cost and peak solar"_s);
+    }
+
+    void nearMissesOnlyAndWithin()
+    {
+        TradeOffsWindow* window = open();
+        QTableView* t = table(window);
+        QTest::mouseClick(window->findChild<QCheckBox*>(u"TradeOffs_NearMissesOnly"_s), Qt::LeftButton);
+        QCOMPARE(shownOptions(t), QStringList{u"Option 28"_s});
+        auto* within = window->findChild<QDoubleSpinBox*>(u"TradeOffs_Within"_s);
+        within->selectAll();
+        QTest::keyClicks(within, u"20"_s);
+        QTest::keyClick(within, Qt::Key_Enter);
+        QCOMPARE(shownOptions(t), (QStringList{u"Option 3"_s, u"Option 28"_s}));
+    }
+
+    void tableAndChartSelectTogether()
+    {
+        TradeOffsWindow* window = open();
+        QTableView* t = table(window);
+        auto* chart = window->findChild<TradeOffsChart*>(u"TradeOffs_Chart"_s);
+        clickRowOf(t, 12);
+        QCOMPARE(chart->highlightedOption(), std::optional<int>(12));
+        // The keyboard moves the selection, and the ring follows.
+        t->setFocus();
+        QTest::keyClick(t, Qt::Key_Down);
+        QCOMPARE(chart->highlightedOption(), std::optional<int>(13));
+        // A click on a point selects its row.
+        QTest::mouseClick(chart->viewport(), Qt::LeftButton, {}, chart->optionPosition(37));
+        QCOMPARE(window->selectedOption(), std::optional<int>(37));
+        QCOMPARE(chart->highlightedOption(), std::optional<int>(37));
+    }
+
+    void hoveringAPointNamesItsOptionAndWhatBeatsIt()
+    {
+        TradeOffsWindow* window = open();
+        auto* chart = window->findChild<TradeOffsChart*>(u"TradeOffs_Chart"_s);
+        const QString described = chart->describe(15);
+        QVERIFY2(described.startsWith(u"Option 15: Hard Coat Low-E 3200mm Height DGU; Solid Louvres\nCost 615, "
+                                      "Annual total "_s),
+                 qPrintable(described));
+        QVERIFY2(described.contains(u"fails: Peak cooling 107.4 > 100 (+7.4 %); Has a shading device\nBeaten on "
+                                    "both by Option "_s),
+                 qPrintable(described));
+        QTest::mouseMove(chart->viewport(), chart->optionPosition(15));
+        QTRY_VERIFY(QToolTip::isVisible());
+        QVERIFY(QToolTip::text().contains(described));
+    }
+
+    void upAxisChangesTheFront()
+    {
+        TradeOffsWindow* window = open();
+        QTableView* t = table(window);
+        pickFromList(window->findChild<QComboBox*>(u"TradeOffs_UpAxis"_s), u"Daylight factor"_s);
+        auto* chart = window->findChild<TradeOffsChart*>(u"TradeOffs_Chart"_s);
+        const auto axes = chart->chart()->axes(Qt::Vertical);
+        QCOMPARE(axes.size(), 1);
+        QCOMPARE(axes.first()->titleText(), u"Daylight factor (%)"_s);
+        // Cost against daylight: options 2 and 6 make the front.
+        QCOMPARE(cellOf(t, 2, 3), u"on the front"_s);
+        QCOMPARE(cellOf(t, 6, 3), u"on the front"_s);
+        QCOMPARE(cellOf(t, 1, 3), u"beaten by Option 2"_s);
+    }
+
+    void exportsTableAndChart()
+    {
+        QTemporaryDir dir;
+        QString next;
+        setSavePathChooser([&next](QWidget*, const QString&, const QString&) { return next; });
+        TradeOffsWindow* window = open();
+        QTest::mouseClick(window->findChild<QCheckBox*>(u"TradeOffs_NearMissesOnly"_s), Qt::LeftButton);
+        next = dir.filePath(u"table.csv"_s);
+        QTest::mouseClick(window->findChild<QPushButton*>(u"TradeOffs_ExportTable"_s), Qt::LeftButton);
+        QFile csv(next);
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(csv.readAll()).split(u'\n');
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines[0], u"option,entry,name,status,failures,front,cost,peak-heating,peak-cooling,peak-solar,"
+                           "annual-heating,annual-cooling,annual-total,daylight"_s);
+        QVERIFY2(lines[1].startsWith(u"28,Option 28,\"3850mm Height NDSF; Colour Laminated Outer\",near miss,"
+                                     "Peak cooling 105.1 > 100 (+5.1 %),"_s),
+                 qPrintable(lines[1]));
+        QVERIFY2(lines[1].endsWith(u",beaten by Option 8,775,62,105.1,121.9,1.4,70.3,71.7,4.51"_s),
+                 qPrintable(lines[1]));
+        QCOMPARE(lines[2], QString());
+        next = dir.filePath(u"chart.png"_s);
+        QTest::mouseClick(window->findChild<QPushButton*>(u"TradeOffs_ExportPng"_s), Qt::LeftButton);
+        const QImage png(next);
+        QCOMPARE(png.size(), window->findChild<TradeOffsChart*>(u"TradeOffs_Chart"_s)->size());
+        next = dir.filePath(u"chart.svg"_s);
+        QTest::mouseClick(window->findChild<QPushButton*>(u"TradeOffs_ExportSvg"_s), Qt::LeftButton);
+        QFile svg(next);
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        const QByteArray drawing = svg.readAll();
+        QVERIFY(drawing.contains("<svg"));
+        QVERIFY(drawing.contains("Cost"));
+        // Cancelling writes nothing and says nothing.
+        next.clear();
+        QTest::mouseClick(window->findChild<QPushButton*>(u"TradeOffs_ExportTable"_s), Qt::LeftButton);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 3);
+        setSavePathChooser(nullptr);
+    }
+
+    void aFailedExportIsReportedAndLeavesNoFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"missing folder/table.csv"_s);
+        setSavePathChooser([&path](QWidget*, const QString&, const QString&) { return path; });
+        TradeOffsWindow* window = open();
+        for (const QString& button : {u"TradeOffs_ExportTable"_s, u"TradeOffs_ExportPng"_s, u"TradeOffs_ExportSvg"_s}) {
+            const ShownMessage message =
+                captureMessage([&] { QTest::mouseClick(window->findChild<QPushButton*>(button), Qt::LeftButton); });
+            QCOMPARE(message.title, u"Error Message"_s);
+            QVERIFY2(message.text.startsWith(u"Could not save \""_s + path + u"\": "_s), qPrintable(message.text));
+        }
+        QVERIFY(!QFile::exists(path));
+        setSavePathChooser(nullptr);
+    }
+
+    void escapeClosesAndEveryControlHasAName()
+    {
+        TradeOffsWindow* window = open();
+        for (QWidget* control : window->findChildren<QWidget*>()) {
+            if (control->focusPolicy() == Qt::NoFocus || !control->isVisibleTo(window)
+                || control->inherits("QScrollBar") || qobject_cast<QAbstractScrollArea*>(control->parentWidget()))
+                continue;
+            const auto* button = qobject_cast<QAbstractButton*>(control);
+            QVERIFY2(
+                !control->accessibleName().isEmpty() || (button && !button->text().isEmpty())
+                    || control->parentWidget()->inherits("QAbstractSpinBox")
+                    || control->parentWidget()->inherits("QComboBox") || control->inherits("QHeaderView"),
+                qPrintable(QString::fromLatin1(control->metaObject()->className()) + u" "_s + control->objectName()));
+        }
+        QTest::keyClick(window, Qt::Key_Escape);
+        QVERIFY(!visibleWindow(u"TradeOffs"_s));
+    }
+
+    void darkPaletteGivesADarkChartWithLightText()
+    {
+        const QPalette light = QApplication::palette();
+        QPalette dark;
+        dark.setColor(QPalette::Window, QColor(30, 30, 30));
+        dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+        dark.setColor(QPalette::Base, QColor(20, 20, 20));
+        dark.setColor(QPalette::Text, QColor(230, 230, 230));
+        QApplication::setPalette(dark);
+        TradeOffsWindow* window = open();
+        auto* chart = window->findChild<TradeOffsChart*>(u"TradeOffs_Chart"_s);
+        const QImage image = chart->grab().toImage();
+        QApplication::setPalette(light);
+        QVERIFY(image.pixelColor(5, 5).lightness() < 100);
+        int lightPixels = 0;
+        for (int y = 0; y < image.height(); y += 2) {
+            for (int x = 0; x < image.width(); x += 2)
+                lightPixels += image.pixelColor(x, y).lightness() > 180 ? 1 : 0;
+        }
+        QVERIFY(lightPixels > 100);
+    }
+
+    void closingTheHostClosesTheWindow()
+    {
+        QPointer<TradeOffsWindow> window = open();
+        QVERIFY(window);
+        delete host;
+        host = nullptr;
+        QVERIFY(!window);
+    }
+};
+
+QTEST_MAIN(TradeOffsWindowTest)
+#include "TradeOffsWindowTest.moc"

@@ -1,0 +1,177 @@
+// Looks at the pixels of every window, under a light and a dark desktop
+// palette: the fixed ground where the window has one, text that stands out
+// from its ground in the right polarity, and never one flat colour.
+#include "Contrast.h"
+#include "EveryWindow.h"
+#include "GuiTestSupport.h"
+#include "MainWindow.h"
+
+#include <QApplication>
+#include <QHash>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QTest>
+
+using namespace vitrana::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct WindowLook {
+    QString textWidget;  // a text-bearing control whose pixels are read
+    bool darkText;       // dark text on a light ground, or the reverse
+    QColor ground;       // the window's most common colour; invalid: a picture
+};
+
+const QHash<QString, WindowLook> Looks = {
+    {u"frmSplash"_s, {u"Label1"_s, true, QColor()}},
+    {u"Form1"_s, {u"Label11"_s, true, QColor()}},
+    {u"Options"_s, {u"Label1"_s, false, QColor(0, 0, 64)}},
+    {u"Form3"_s, {u"Image1"_s, true, QColor(232, 232, 232)}},
+    {u"About_Vitrana"_s, {u"lblTitle"_s, true, QColor(212, 208, 200)}},
+    {u"Form2"_s, {u"PeakChart"_s, true, QColor(Qt::white)}},
+};
+
+// The most common colour of the image and its share of the pixels.
+std::pair<QColor, double> dominantColour(const QImage& image)
+{
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y) | 0xff000000u];
+    }
+    QRgb most = 0;
+    int mostCount = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > mostCount) {
+            most = it.key();
+            mostCount = it.value();
+        }
+    }
+    return {QColor(most), static_cast<double>(mostCount) / (image.width() * image.height())};
+}
+
+// Pixels that read as text on the ground: 4.5:1 against it, on the side
+// of it the text should be.
+int textPixels(const QImage& image, const QColor& ground, bool darkText)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            const bool darker = luminance(pixel) < luminance(ground);
+            count += (darker == darkText && contrastRatio(pixel, ground) >= 4.5) ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+}  // namespace
+
+class WindowPixelsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { prepareEveryWindow(); }
+
+    void cleanup()
+    {
+        closeAllWindows();
+        QApplication::setPalette(QApplication::style()->standardPalette());
+    }
+
+    void windowIsReadable_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("dark");
+        for (const QString& name : everyWindowName()) {
+            QTest::addRow("%s light", qPrintable(name)) << name << false;
+            QTest::addRow("%s dark", qPrintable(name)) << name << true;
+        }
+    }
+
+    void windowIsReadable()
+    {
+        QFETCH(QString, window);
+        QFETCH(bool, dark);
+        QApplication::setPalette(dark ? darkDesktopPalette() : QApplication::style()->standardPalette());
+        QWidget* shown = openWindow(window);
+        QVERIFY(shown);
+        const WindowLook look = Looks.value(window);
+        const QImage picture = shown->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const qreal ratio = picture.devicePixelRatio();
+
+        const auto [ground, share] = dominantColour(picture);
+        QVERIFY2(share < 0.98, qPrintable(u"flat window, %1 of it %2"_s.arg(share).arg(ground.name())));
+        if (look.ground.isValid())
+            QCOMPARE(ground.name(), look.ground.name());
+
+        auto* text = shown->findChild<QWidget*>(look.textWidget);
+        QVERIFY(text);
+        const QRect area(text->mapTo(shown, QPoint()) * ratio, text->size() * ratio);
+        const QImage textArea = picture.copy(area);
+        const QColor textGround = dominantColour(textArea).first;
+        QVERIFY2((luminance(textGround) > 0.5) == look.darkText, qPrintable(textGround.name()));
+        const int readable = textPixels(textArea, textGround, look.darkText);
+        QVERIFY2(readable > 40, qPrintable(u"%1 text pixels on %2"_s.arg(readable).arg(textGround.name())));
+    }
+
+    // The pictures come in the rendering that matches the screen's scale.
+    void picturesMatchTheScale_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("frmSplash") << u"frmSplash"_s << u"imgLogo"_s;
+        QTest::newRow("Form1") << u"Form1"_s << u"Image1"_s;
+    }
+
+    void picturesMatchTheScale()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, picture);
+        QWidget* shown = openWindow(window);
+        QVERIFY(shown);
+        auto* label = shown->findChild<QLabel*>(picture);
+        QVERIFY(label);
+        QVERIFY(!label->pixmap().isNull());
+        QCOMPARE(label->pixmap().devicePixelRatio(), shown->devicePixelRatioF() > 1.0 ? 2.0 : 1.0);
+    }
+
+    // The range boxes stay disabled; their grey text still reads at 4.5:1
+    // against their ground, on any desktop.
+    void disabledRangeTextReads_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+
+    void disabledRangeTextReads()
+    {
+        QFETCH(bool, dark);
+        QApplication::setPalette(dark ? darkDesktopPalette() : QApplication::style()->standardPalette());
+        auto* form = qobject_cast<vitrana::MainWindow*>(openWindow(u"Form1"_s));
+        QVERIFY(form);
+        QLineEdit* box = form->TxtBox_MaxPeakCooling;
+        QVERIFY(!box->isEnabled());
+        const QImage whole = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const int frame = static_cast<int>(3 * whole.devicePixelRatio());  // inside the box's frame
+        const QImage picture = whole.copy(whole.rect().adjusted(frame, frame, -frame, -frame));
+        const QColor ground = dominantColour(picture).first;
+        QColor darkest = ground;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                if (luminance(picture.pixelColor(x, y)) < luminance(darkest))
+                    darkest = picture.pixelColor(x, y);
+            }
+        }
+        QVERIFY2(contrastRatio(box->palette().color(QPalette::Disabled, QPalette::Text), ground) >= 4.5,
+                 qPrintable(ground.name()));
+        QVERIFY2(contrastRatio(darkest, ground) >= 4.5, qPrintable(darkest.name() + u" on "_s + ground.name()));
+    }
+};
+
+QTEST_MAIN(WindowPixelsTest)
+#include "WindowPixelsTest.moc"
