@@ -5,6 +5,7 @@
 #include "ChartsWindow.h"
 #include "ComparisonCharts.h"
 #include "DefinitionsWindow.h"
+#include "FocusRing.h"
 #include "InProcessCharts.h"
 #include "MainWindow.h"
 #include "OptionsWindow.h"
@@ -29,6 +30,11 @@ constexpr qreal Scale = 2;
 QImage picture(QWidget* window)
 {
     QCoreApplication::processEvents();  // lets charts and layouts settle before the picture
+    // No focus ring or text cursor in the picture.
+    if (QWidget* focused = window->focusWidget())
+        focused->clearFocus();
+    for (FocusRing* ring : window->findChildren<FocusRing*>())
+        ring->hide();
     QImage image(window->size() * Scale, QImage::Format_RGB32);
     image.setDevicePixelRatio(Scale);
     image.fill(Qt::white);
