@@ -20,6 +20,7 @@ void showTradeOffs(SelectionHost& host)
     const auto create = [&host] {
         auto* window = new TradeOffsWindow(host);
         look::centreOnScreen(window);
+        look::keepOnScreenWhenShown(window);
         // The window reads the main window; it goes at once when that goes.
         QObject::connect(host.hostWindow(), &QObject::destroyed, window, [window] { delete window; });
         return window;

@@ -55,6 +55,7 @@ TradeOffsChart::TradeOffsChart(const FacadeDataset& dataset, QWidget* parent)
     setMinimumSize(420, 260);
     // The table beside it offers the same with the keyboard.
     setFocusPolicy(Qt::NoFocus);
+    viewport()->setAccessibleName(accessibleName());
     QChart* c = chart();
     m_front = new QLineSeries;
     m_front->setName(QStringLiteral("Front"));

@@ -22,6 +22,8 @@ QStandardItem* cell(const QString& text, const QVariant& sortKey)
 {
     auto* item = new QStandardItem(text);
     item->setData(sortKey, SortRole);
+    if (text.isEmpty())  // a screen reader says "none" rather than nothing
+        item->setData(QStringLiteral("none"), Qt::AccessibleTextRole);
     item->setEditable(false);
     return item;
 }

@@ -140,7 +140,7 @@ void makeFixedWindow(QWidget* window, Frame frame, const QString& title, int wid
     // alive; every window of ours does.
     window->setAttribute(Qt::WA_QuitOnClose, true);
     window->setWindowTitle(title);  // the icon is the application's, set once at start
-    window->installEventFilter(new ScreenKeeper(window));
+    keepOnScreenWhenShown(window);
     if (auto* main = qobject_cast<QMainWindow*>(window)) {
         // The client area lies below the menu bar: fix it, and let the
         // window take its size from it.
@@ -170,6 +170,8 @@ QWidget* addWhiteClientArea(QMainWindow* window, const QString& name)
     window->setCentralWidget(client);
     return client;
 }
+
+void keepOnScreenWhenShown(QWidget* window) { window->installEventFilter(new ScreenKeeper(window)); }
 
 void centreOnScreen(QWidget* window)
 {

@@ -55,6 +55,11 @@ void makeFixedWindow(QWidget* window, Frame frame, const QString& title, int wid
 // Gives a main window its client area: a white central widget.
 QWidget* addWhiteClientArea(QMainWindow* window, const QString& name);
 
+// Moves the window in each time it is shown where it would cross an edge
+// of the screen's available area (its top-left corner first, when it is
+// larger than the screen).
+void keepOnScreenWhenShown(QWidget* window);
+
 // Lets the Esc key close the window.
 void closeOnEscape(QWidget* window);
 

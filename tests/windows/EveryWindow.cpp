@@ -4,14 +4,17 @@
 #include "AppWindows.h"
 #include "ChartsWindow.h"
 #include "ComparisonCharts.h"
-#include "InProcessCharts.h"
 #include "DefinitionsWindow.h"
 #include "GuiTestSupport.h"
+#include "InProcessCharts.h"
 #include "Look.h"
 #include "MainWindow.h"
 #include "OptionsWindow.h"
 #include "SplashWindow.h"
+#include "TradeOffs.h"
+#include "TradeOffsWindow.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -35,6 +38,14 @@ QWidget* openCharts()
     return chartsWindow();
 }
 
+// The trade-offs of the typical use, opened from View > Trade-offs.
+QWidget* openTradeOffs()
+{
+    openCharts();
+    windows::showMainWindow()->findChild<QAction*>(QStringLiteral("Trade_Offs"))->trigger();
+    return tradeOffsWindow();
+}
+
 QWidget* createWindow(const QString& objectName)
 {
     if (objectName == QLatin1String("frmSplash")) {
@@ -54,6 +65,8 @@ QWidget* createWindow(const QString& objectName)
         return windows::showAboutWindow();
     if (objectName == QLatin1String("Form2"))
         return openCharts();
+    if (objectName == QLatin1String("TradeOffs"))
+        return openTradeOffs();
     return nullptr;
 }
 
@@ -62,7 +75,8 @@ QWidget* createWindow(const QString& objectName)
 QStringList everyWindowName()
 {
     return {QStringLiteral("frmSplash"), QStringLiteral("Form1"),         QStringLiteral("Options"),
-            QStringLiteral("Form3"),     QStringLiteral("About_Vitrana"), QStringLiteral("Form2")};
+            QStringLiteral("Form3"),     QStringLiteral("About_Vitrana"), QStringLiteral("Form2"),
+            QStringLiteral("TradeOffs")};
 }
 
 void prepareEveryWindow()

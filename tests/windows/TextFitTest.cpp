@@ -40,6 +40,19 @@ QString describe(const QWidget* widget, const QString& text, double needed, doub
     return u"%1 \"%2\" needs %3 px, has %4"_s.arg(widget->objectName(), text).arg(needed).arg(room);
 }
 
+// The text as drawn: a single "&" marks the access key and is not drawn,
+// "&&" is drawn as one "&".
+QString withoutMnemonics(const QString& text)
+{
+    QString shown;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && i + 1 < text.size())
+            ++i;
+        shown += text[i];
+    }
+    return shown;
+}
+
 // The part of the widget its window shows, in the widget's coordinates.
 QRect shownPart(const QWidget* widget)
 {
@@ -77,7 +90,7 @@ void checkLabel(const QLabel* label, QStringList& misfits)
             misfits << describe(label, text, needed.height(), room.height());
         return;
     }
-    const int width = metrics.horizontalAdvance(text.trimmed());
+    const int width = metrics.horizontalAdvance((label->buddy() ? withoutMnemonics(text) : text).trimmed());
     if (width > room.width() || metrics.height() > room.height())
         misfits << describe(label, text, width, room.width());
 }
@@ -119,7 +132,7 @@ void checkButton(const QPushButton* button, QStringList& misfits)
     option.text = button->text();
     const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
     const QFontMetrics metrics(button->font());
-    const int width = metrics.horizontalAdvance(button->text());
+    const int width = metrics.horizontalAdvance(withoutMnemonics(button->text()));
     if (width > room.width() || metrics.height() > room.height())
         misfits << describe(button, button->text(), width, room.width());
 }

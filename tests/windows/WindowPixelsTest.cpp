@@ -20,9 +20,10 @@ using namespace Qt::StringLiterals;
 namespace {
 
 struct WindowLook {
-    QString textWidget;  // a text-bearing control whose pixels are read
-    bool darkText;       // dark text on a light ground, or the reverse
-    QColor ground;       // the window's most common colour; invalid: a picture
+    QString textWidget;           // a text-bearing control whose pixels are read
+    bool darkText;                // dark text on a light ground, or the reverse
+    QColor ground;                // the window's most common colour; invalid: a picture
+    bool followsDesktop = false;  // takes the desktop's colours: dark text only on a light desktop
 };
 
 const QHash<QString, WindowLook> Looks = {
@@ -32,6 +33,7 @@ const QHash<QString, WindowLook> Looks = {
     {u"Form3"_s, {u"Image1"_s, true, QColor(232, 232, 232)}},
     {u"About_Vitrana"_s, {u"lblTitle"_s, true, QColor(212, 208, 200)}},
     {u"Form2"_s, {u"PeakChart"_s, true, QColor(Qt::white)}},
+    {u"TradeOffs"_s, {u"TradeOffs_Summary"_s, true, QColor(), true}},
 };
 
 // The most common colour of the image and its share of the pixels.
@@ -113,8 +115,9 @@ private slots:
         const QRect area(text->mapTo(shown, QPoint()) * ratio, text->size() * ratio);
         const QImage textArea = picture.copy(area);
         const QColor textGround = dominantColour(textArea).first;
-        QVERIFY2((luminance(textGround) > 0.5) == look.darkText, qPrintable(textGround.name()));
-        const int readable = textPixels(textArea, textGround, look.darkText);
+        const bool darkText = look.followsDesktop ? !dark : look.darkText;
+        QVERIFY2((luminance(textGround) > 0.5) == darkText, qPrintable(textGround.name()));
+        const int readable = textPixels(textArea, textGround, darkText);
         QVERIFY2(readable > 40, qPrintable(u"%1 text pixels on %2"_s.arg(readable).arg(textGround.name())));
     }
 
