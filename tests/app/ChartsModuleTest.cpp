@@ -5,13 +5,11 @@
 #include "ChartsModuleLoader.h"
 #include "GuiTestSupport.h"
 #include "MainWindow.h"
-#include "ResultList.h"
 
 #include <QBarCategoryAxis>
 #include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QFile>
 #include <QLibrary>
 #include <QPushButton>
@@ -36,14 +34,16 @@ QString fileHolding(const void* address)
 }
 
 // The candidate the program loads the module from: the first that exists.
-QString expectedModulePath()
+QString firstModuleCandidate()
 {
     for (const QString& path : chartsModuleCandidates()) {
         if (QFileInfo::exists(path))
-            return QFileInfo(path).canonicalFilePath();
+            return path;
     }
     return {};
 }
+
+QString expectedModulePath() { return QFileInfo(firstModuleCandidate()).canonicalFilePath(); }
 
 }  // namespace
 
@@ -167,6 +167,17 @@ private slots:
         auto* options = qobject_cast<QBarCategoryAxis*>(peak->chart()->axes(Qt::Horizontal).value(0));
         QVERIFY(options);
         QCOMPARE(options->categories(), QStringList({u"8"_s, u"9"_s, u"12"_s, u"30"_s, u"33"_s, u"37"_s}));
+    }
+
+    // A module without the entry asked for, such as one from an older
+    // installation, says so instead of doing nothing.
+    void aMissingEntryPointIsReported()
+    {
+        QVERIFY(showAllOptionsInCharts());
+        const ShownMessage message = captureMessage([&] { showFromChartsModule(*form, "vitranaShowNoSuchWindow"); });
+        QCOMPARE(message.title, u"Error Message"_s);
+        QCOMPARE(message.text,
+                 u"The charts module %1 has no entry point vitranaShowNoSuchWindow."_s.arg(firstModuleCandidate()));
     }
 
     void candidatesLieBesideAndBelowTheProgram()
