@@ -75,12 +75,13 @@ void showFromChartsModule(SelectionHost& host, const char* entry)
     if (auto show = reinterpret_cast<Entry>(chartsModule().resolve(entry)))
         show(&host);
     else
-        showErrorMessage(host.hostWindow(),
-                         QStringLiteral("The charts module could not be used: ") + chartsModule().errorString());
+        showErrorMessage(host.hostWindow(), QStringLiteral("The charts module %1 has no entry point %2.")
+                                                .arg(chartsModule().fileName(), QString::fromLatin1(entry)));
 }
 
 void attachChartsModule(MainWindow* form)
 {
+    // One line for each command of the main window that opens a window of the module.
     showOn(form, &MainWindow::chartsRequested, "vitranaShowComparisonCharts");
     showOn(form, &MainWindow::tradeOffsRequested, "vitranaShowTradeOffs");
 }

@@ -11,7 +11,6 @@
 #include <QValueAxis>
 
 #include <algorithm>
-#include <utility>
 
 namespace vitrana {
 namespace {
@@ -82,35 +81,28 @@ void ChartControl::load(const ChartContent& content)
     setAccessibleName(content.title);
     setAccessibleDescription(spokenFigures(content));
     viewport()->setAccessibleName(content.title);  // the view's focus lands on it
-    m_pending = content;
+    m_content = content;
+    m_drawn = false;
     if (isVisible())
-        applyPending();
+        draw();
 }
 
 void ChartControl::showEvent(QShowEvent* event)
 {
-    applyPending();
+    if (!m_drawn)
+        draw();
     QChartView::showEvent(event);
 }
 
-// Reading a chart counts as looking at it: what it reports is what it shows.
-void ChartControl::applyPending() const
+void ChartControl::draw()
 {
-    if (!m_pending)
-        return;
-    auto* self = const_cast<ChartControl*>(this);
-    const ChartContent content = *std::exchange(self->m_pending, std::nullopt);
-    self->apply(content);
-}
-
-void ChartControl::apply(const ChartContent& content)
-{
-    chart()->setTitle(content.title);
-    m_valueAxis->setTitleText(content.valueAxisTitle);
-    m_categoryAxis->setTitleText(content.categoryAxisTitle);
-    loadBars(content);
-    scaleValueAxis(content);
-    placeSecondaryAxis(content);
+    chart()->setTitle(m_content.title);
+    m_valueAxis->setTitleText(m_content.valueAxisTitle);
+    m_categoryAxis->setTitleText(m_content.categoryAxisTitle);
+    loadBars(m_content);
+    scaleValueAxis(m_content);
+    placeSecondaryAxis(m_content);
+    m_drawn = true;
 }
 
 void ChartControl::loadBars(const ChartContent& content)
@@ -168,45 +160,20 @@ void ChartControl::placeSecondaryAxis(const ChartContent& content)
     applyScale(m_secondaryAxis, content.secondaryAxis->scale);
 }
 
-int ChartControl::rowCount() const
-{
-    applyPending();
-    return m_categoryAxis->count();
-}
+int ChartControl::rowCount() const { return m_categoryAxis->count(); }
 
-int ChartControl::columnCount() const
-{
-    applyPending();
-    return static_cast<int>(m_series->count());
-}
+int ChartControl::columnCount() const { return static_cast<int>(m_series->count()); }
 
-double ChartControl::value(int row, int column) const
-{
-    applyPending();
-    return m_series->barSets().at(column)->at(row);
-}
+double ChartControl::value(int row, int column) const { return m_series->barSets().at(column)->at(row); }
 
-QString ChartControl::columnLabel(int column) const
-{
-    applyPending();
-    return m_series->barSets().at(column)->label();
-}
+QString ChartControl::columnLabel(int column) const { return m_series->barSets().at(column)->label(); }
 
-QStringList ChartControl::rowLabels() const
-{
-    applyPending();
-    return m_categoryAxis->categories();
-}
+QStringList ChartControl::rowLabels() const { return m_categoryAxis->categories(); }
 
-QString ChartControl::chartTitle() const
-{
-    applyPending();
-    return chart()->title();
-}
+QString ChartControl::chartTitle() const { return chart()->title(); }
 
 QString ChartControl::barToolTip(int row, int column) const
 {
-    applyPending();
     const QString option = m_categoryAxis->at(row);
     const int number = option.toInt();
     const QString name =
@@ -224,28 +191,12 @@ void ChartControl::showBarToolTip(bool entered, int row, QBarSet* set)
     QToolTip::showText(QCursor::pos(), barToolTip(row, static_cast<int>(m_series->barSets().indexOf(set))), this);
 }
 
-QColor ChartControl::seriesColour(int column) const
-{
-    applyPending();
-    return m_series->barSets().at(column)->color();
-}
+QColor ChartControl::seriesColour(int column) const { return m_series->barSets().at(column)->color(); }
 
-QValueAxis* ChartControl::valueAxis() const
-{
-    applyPending();
-    return m_valueAxis;
-}
+QValueAxis* ChartControl::valueAxis() const { return m_valueAxis; }
 
-QValueAxis* ChartControl::secondaryAxis() const
-{
-    applyPending();
-    return m_secondaryAxis;
-}
+QValueAxis* ChartControl::secondaryAxis() const { return m_secondaryAxis; }
 
-QBarCategoryAxis* ChartControl::categoryAxis() const
-{
-    applyPending();
-    return m_categoryAxis;
-}
+QBarCategoryAxis* ChartControl::categoryAxis() const { return m_categoryAxis; }
 
 }  // namespace vitrana

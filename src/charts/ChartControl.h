@@ -4,8 +4,6 @@
 
 #include <QChartView>
 
-#include <optional>
-
 class QBarCategoryAxis;
 class QBarSeries;
 class QBarSet;
@@ -15,9 +13,10 @@ namespace vitrana {
 
 // One comparison chart: grouped vertical bars, one colour and legend entry
 // per column, one category per row. Loading new content refills the same
-// chart objects in place; a hidden chart takes its content when it is next
-// shown or read, since laying out a chart's labels is the costly part.
-// Its accessible name is its title and its description its figures.
+// chart objects in place; a hidden chart draws its content when it is next
+// shown, since laying out a chart's labels is the costly part. Reading a
+// chart changes nothing. Its accessible name is its title and its
+// description its figures.
 class ChartControl : public QChartView {
     Q_OBJECT
 
@@ -25,8 +24,11 @@ public:
     ChartControl(QWidget* parent, const QString& name, const QRect& geometry);
 
     void load(const ChartContent& content);
+    // The content last loaded, drawn or waiting to be drawn when shown.
+    const ChartContent& content() const { return m_content; }
 
-    // What the chart shows, as a reader of the picture would see it.
+    // What the chart draws, as a reader of the picture would see it; a
+    // hidden chart may still show the content it had when it was last shown.
     int rowCount() const;
     int columnCount() const;
     double value(int row, int column) const;
@@ -45,8 +47,8 @@ protected:
 
 private:
     void showBarToolTip(bool entered, int row, QBarSet* set);
-    void applyPending() const;
-    void apply(const ChartContent& content);
+    // Puts the loaded content into the chart objects.
+    void draw();
     void loadBars(const ChartContent& content);
     void scaleValueAxis(const ChartContent& content);
     void placeSecondaryAxis(const ChartContent& content);
@@ -55,7 +57,8 @@ private:
     QBarCategoryAxis* m_categoryAxis = nullptr;
     QValueAxis* m_valueAxis = nullptr;
     QValueAxis* m_secondaryAxis = nullptr;
-    std::optional<ChartContent> m_pending;
+    ChartContent m_content;
+    bool m_drawn = true;  // whether the chart objects show m_content
 };
 
 }  // namespace vitrana

@@ -3,7 +3,7 @@
 #include "ChartsWindow.h"
 #include "ErrorMessage.h"
 #include "Look.h"
-#include "OrientationLookup.h"
+#include "OrientationCheck.h"
 #include "SelectionHost.h"
 #include "SingleWindow.h"
 
@@ -30,15 +30,12 @@ void showComparisonCharts(SelectionHost& host)
         return;
     }
     const std::string orientationText = host.filterInputs().orientationText;
-    const std::optional<int> orientation = orientationCode(orientationText);
-    if (!orientation) {
-        showErrorMessage(host.hostWindow(), QStringLiteral("Please pick an orientation from the list."));
+    const std::optional<int> orientation = checkOrientation(host.hostWindow(), orientationText);
+    if (!orientation)
         return;
-    }
     const ChartSet charts =
         assembleCharts(host.dataset(), host.passFlags(), rows, *orientation, QString::fromStdString(orientationText));
-    ensureWindow(openChartsWindow, createChartsWindow)->load(charts);
-    showSingleWindow(openChartsWindow, createChartsWindow);
+    showSingleWindow(openChartsWindow, createChartsWindow)->load(charts);
 }
 
 ChartsWindow* chartsWindow()

@@ -8,6 +8,7 @@
 #include "ErrorMessage.h"
 #include "Look.h"
 #include "Options.h"
+#include "OrientationCheck.h"
 #include "OrientationLookup.h"
 #include "Pictures.h"
 #include "PushCheckBox.h"
@@ -313,11 +314,11 @@ FilterInputs MainWindow::filterInputs() const
 
 void MainWindow::Button1_Click()
 {
-    const FilterResult result = runFilter(m_dataset, filterInputs());
-    if (result.status == FilterStatus::UnknownOrientation) {
-        showErrorMessage(this, QStringLiteral("Please pick an orientation from the list."));
+    const FilterInputs inputs = filterInputs();
+    const FilterCriteria criteria = criteriaFromInputs(inputs);
+    if (criteria.needsOrientation() && !checkOrientation(this, inputs.orientationText))
         return;
-    }
+    const FilterResult result = runFilter(m_dataset, inputs.orientationText, criteria);
     OptionPass = result.OptionPass;
     QStringList entries;
     for (const std::string& entry : result.entries)

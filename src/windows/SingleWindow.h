@@ -6,29 +6,23 @@
 namespace vitrana {
 
 // Each window exists at most once: the slot holds it while it is open.
-// A window closed by the user is discarded, so the next show builds it
-// afresh with its original content.
-template <typename Window, typename Factory> Window* ensureWindow(QPointer<Window>& slot, Factory make)
+// Showing creates it on first use or brings the open one forward; closing
+// deletes it (WA_DeleteOnClose), which empties the slot, so the next show
+// builds it afresh with its original content.
+template <typename Window, typename Factory> Window* showSingleWindow(QPointer<Window>& slot, Factory make)
 {
-    if (slot && !slot->isVisible() && slot->property("vitranaShown").toBool())
+    // Closed within the current event, it still waits for its deferred
+    // deletion: it goes now rather than vanishing once shown again.
+    if (slot && !slot->isVisible())
         delete slot.data();
     if (!slot) {
         slot = make();
         slot->setAttribute(Qt::WA_DeleteOnClose);
     }
+    slot->show();
+    slot->raise();
+    slot->activateWindow();
     return slot;
-}
-
-// Shows the window of the slot, creating it first if needed, and brings it
-// to the front.
-template <typename Window, typename Factory> Window* showSingleWindow(QPointer<Window>& slot, Factory make)
-{
-    Window* window = ensureWindow(slot, make);
-    window->setProperty("vitranaShown", true);
-    window->show();
-    window->raise();
-    window->activateWindow();
-    return window;
 }
 
 }  // namespace vitrana

@@ -5,13 +5,11 @@
 #include "ChartsModuleLoader.h"
 #include "GuiTestSupport.h"
 #include "MainWindow.h"
-#include "ResultList.h"
 
 #include <QBarCategoryAxis>
 #include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLibrary>
@@ -40,14 +38,16 @@ QString fileHolding(const void* address)
 }
 
 // The candidate the program loads the module from: the first that exists.
-QString expectedModulePath()
+QString firstModuleCandidate()
 {
     for (const QString& path : chartsModuleCandidates()) {
         if (QFileInfo::exists(path))
-            return QFileInfo(path).canonicalFilePath();
+            return path;
     }
     return {};
 }
+
+QString expectedModulePath() { return QFileInfo(firstModuleCandidate()).canonicalFilePath(); }
 
 }  // namespace
 
@@ -202,6 +202,17 @@ private slots:
         const QList<QAction*> items = form->findChild<QMenu*>(u"Documentation"_s)->actions();
         QCOMPARE(items.size(), 4);
         QCOMPARE(items.last()->text(), u"Trade-offs"_s);
+    }
+
+    // A module without the entry asked for, such as one from an older
+    // installation, says so instead of doing nothing.
+    void aMissingEntryPointIsReported()
+    {
+        QVERIFY(showAllOptionsInCharts());
+        const ShownMessage message = captureMessage([&] { showFromChartsModule(*form, "vitranaShowNoSuchWindow"); });
+        QCOMPARE(message.title, u"Error Message"_s);
+        QCOMPARE(message.text,
+                 u"The charts module %1 has no entry point vitranaShowNoSuchWindow."_s.arg(firstModuleCandidate()));
     }
 
     void candidatesLieBesideAndBelowTheProgram()

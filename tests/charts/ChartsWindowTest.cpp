@@ -154,8 +154,33 @@ private slots:
         QCOMPARE(window->PeakChart->columnLabel(1), u"Peak Cooling"_s);
         QCOMPARE(window->PeakChart->value(0, 1), static_cast<double>(87.7f));
         QCOMPARE(window->PeakChart->categoryAxis()->titleText(), u"Options"_s);
+        triggerMenuItem(window, u"Peak_Solar"_s);
         QCOMPARE(window->SolarChart->columnCount(), 1);
+        QCOMPARE(window->SolarChart->rowLabels(), window->PeakChart->rowLabels());
+        triggerMenuItem(window, u"DF"_s);
         QCOMPARE(window->DFChart->chartTitle(), u"Daylight Factor Comparison Chart"_s);
+    }
+
+    // A hidden chart takes new content when it is shown; reading it before
+    // changes nothing.
+    void hiddenChartsDrawTheirContentWhenShown()
+    {
+        click(form->Button1);
+        ChartsWindow* window = pressShowCharts();
+        QCOMPARE(window->CostChart->rowCount(), 0);
+        QCOMPARE(window->CostChart->content().rowLabels.size(), 37);
+        QCOMPARE(window->CostChart->rowCount(), 0);
+        triggerMenuItem(window, u"Costs"_s);
+        QCOMPARE(window->CostChart->rowCount(), 37);
+
+        click(form->ChkBox_Shading);
+        click(form->Button1);
+        pressShowCharts();
+        QCOMPARE(window->CostChart->rowCount(), 21);
+        QCOMPARE(window->PeakChart->rowCount(), 37);  // hidden since Costs was chosen
+        QCOMPARE(window->PeakChart->content().rowLabels, window->CostChart->rowLabels());
+        triggerMenuItem(window, u"Peak_Loads"_s);
+        QCOMPARE(window->PeakChart->rowLabels(), window->CostChart->rowLabels());
     }
 
     void emptyListIsRefused()
@@ -229,6 +254,7 @@ private slots:
         pickFromList(form->Select_Glz_Type, u"Triple Glazed"_s);
         click(form->Button1);
         ChartsWindow* window = pressShowCharts();
+        triggerMenuItem(window, u"Costs"_s);
         const QValueAxis* index = window->CostChart->valueAxis();
         const QValueAxis* cost = window->CostChart->secondaryAxis();
         QVERIFY(cost);

@@ -417,10 +417,14 @@ QString MonkeySession::checkCharts()
                                          window->CostChart};
     int visible = 0;
     for (const ChartControl* chart : charts) {
-        visible += chart->isVisibleTo(window) ? 1 : 0;
-        if (chart->rowLabels() != m_chartedOptions)
-            return QStringLiteral("%1 charts [%2], not the listed [%3]")
-                .arg(chart->objectName(), chart->rowLabels().join(u','), m_chartedOptions.join(u','));
+        // Every chart holds the listed options; the one on screen draws them.
+        const bool shown = chart->isVisibleTo(window);
+        visible += shown ? 1 : 0;
+        const QStringList rows = shown ? chart->rowLabels() : chart->content().rowLabels;
+        if (rows != m_chartedOptions)
+            return QStringLiteral("%1 %2 [%3], not the listed [%4]")
+                .arg(chart->objectName(), shown ? QStringLiteral("draws") : QStringLiteral("holds"), rows.join(u','),
+                     m_chartedOptions.join(u','));
     }
     return visible == 1 ? QString() : QStringLiteral("%1 charts are visible at once").arg(visible);
 }
