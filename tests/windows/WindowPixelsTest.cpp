@@ -5,6 +5,7 @@
 #include "EveryWindow.h"
 #include "GuiTestSupport.h"
 #include "MainWindow.h"
+#include "Pictures.h"
 
 #include <QApplication>
 #include <QHash>
@@ -68,6 +69,40 @@ int textPixels(const QImage& image, const QColor& ground, bool darkText)
         }
     }
     return count;
+}
+
+// The drawing a picture label shows, stretched to the label as the label
+// stretches it, in device pixels.
+QImage stretchedPicture(const QLabel* label, const QString& resource, qreal ratio)
+{
+    return vitrana::pictures::sharpPicture(resource, ratio)
+        .toImage()
+        .scaled(label->size() * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// The share of the label's visible pixels in the window's picture that
+// show the drawing: within two levels per channel of the stretched drawing.
+// Controls and text on top of it hide the rest.
+double shareShowingPicture(const QImage& window, const QLabel* label, const QString& resource)
+{
+    const qreal ratio = window.devicePixelRatio();
+    const QImage expected = stretchedPicture(label, resource, ratio);
+    const QWidget* parent = label->parentWidget();
+    const QRect visible = label->rect().intersected(QRect(label->mapFrom(parent, QPoint()), parent->size()));
+    const QRect area(visible.topLeft() * ratio, visible.size() * ratio);
+    const QPoint offset = label->mapTo(label->window(), QPoint()) * ratio;
+    int matching = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb seen = window.pixel(offset + QPoint(x, y));
+            const QRgb drawn = expected.pixel(x, y);
+            const bool same = qAbs(qRed(seen) - qRed(drawn)) <= 2 && qAbs(qGreen(seen) - qGreen(drawn)) <= 2
+                              && qAbs(qBlue(seen) - qBlue(drawn)) <= 2;
+            matching += same ? 1 : 0;
+        }
+    }
+    return static_cast<double>(matching) / (area.width() * area.height());
 }
 
 }  // namespace
@@ -140,6 +175,40 @@ private slots:
         QVERIFY(label);
         QVERIFY(!label->pixmap().isNull());
         QCOMPARE(label->pixmap().devicePixelRatio(), shown->devicePixelRatioF() > 1.0 ? 2.0 : 1.0);
+    }
+
+    // The pictures behind the splash window's and the main window's
+    // controls show in the window as drawn, under either desktop palette,
+    // and again when the window is opened a second time. The main window's
+    // picture is so pale that a blank white ground passes every other check.
+    void picturesShow_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QString>("resource");
+        QTest::addColumn<bool>("dark");
+        for (const bool dark : {false, true}) {
+            const char* palette = dark ? "dark" : "light";
+            QTest::addRow("frmSplash %s", palette)
+                << u"frmSplash"_s << u"imgLogo"_s << vitrana::pictures::Splash << dark;
+            QTest::addRow("Form1 %s", palette) << u"Form1"_s << u"Image1"_s << vitrana::pictures::Background << dark;
+        }
+    }
+
+    void picturesShow()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, picture);
+        QFETCH(QString, resource);
+        QFETCH(bool, dark);
+        QApplication::setPalette(dark ? darkDesktopPalette() : QApplication::style()->standardPalette());
+        QWidget* shown = openWindow(window);
+        QVERIFY(shown);
+        auto* label = shown->findChild<QLabel*>(picture);
+        QVERIFY(label);
+        const QImage seen = shown->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const double share = shareShowingPicture(seen, label, resource);
+        QVERIFY2(share > 0.5, qPrintable(u"%1 of %2 shows the picture"_s.arg(share).arg(picture)));
     }
 
     // The range boxes stay disabled; their grey text still reads at 4.5:1
