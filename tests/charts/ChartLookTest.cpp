@@ -8,6 +8,7 @@
 #include "EveryWindow.h"
 #include "GuiTestSupport.h"
 #include "PrintDialog.h"
+#include "VisibleCharts.h"
 
 #include <QApplication>
 #include <QBarSeries>
@@ -18,20 +19,6 @@
 using namespace vitrana;
 using namespace vitrana::test;
 using namespace Qt::StringLiterals;
-
-namespace {
-
-QStringList visibleCharts(ChartsWindow* window)
-{
-    QStringList names;
-    for (ChartControl* chart : window->findChildren<ChartControl*>()) {
-        if (chart->isVisibleTo(window))
-            names << chart->objectName();
-    }
-    return names;
-}
-
-}  // namespace
 
 class ChartLookTest : public QObject {
     Q_OBJECT

@@ -10,6 +10,7 @@
 #include "MainWindow.h"
 #include "PrintDialog.h"
 #include "ResultList.h"
+#include "VisibleCharts.h"
 
 #include <QBarCategoryAxis>
 #include <QCheckBox>
@@ -95,16 +96,6 @@ private:
     rlimit m_saved{};
     void (*m_savedHandler)(int) = nullptr;
 };
-
-QStringList visibleCharts(ChartsWindow* window)
-{
-    QStringList names;
-    for (ChartControl* chart : window->findChildren<ChartControl*>()) {
-        if (chart->isVisibleTo(window))
-            names << chart->objectName();
-    }
-    return names;
-}
 
 }  // namespace
 
