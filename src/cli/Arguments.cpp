@@ -44,24 +44,6 @@ struct Flag {
     Apply apply;
 };
 
-// A value quoted for a one-line complaint: control characters are shown
-// escaped, so a value holding a line break cannot split the line.
-std::string quoted(std::string_view text)
-{
-    std::string out = "\"";
-    for (char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7f) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
-            out += escaped;
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
-}
-
 std::string joinedNames(const auto& names)
 {
     std::string text;
@@ -334,6 +316,22 @@ Exit status: 0 on success (also when no option passes), 1 when the output
 could not be written (disk full, closed output; a reader that closes a pipe
 early ends it without a message), 2 on a usage error.
 )USAGE";
+}
+
+std::string quoted(std::string_view text)
+{
+    std::string out = "\"";
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+            out += escaped;
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
 }
 
 }  // namespace vitrana::cli

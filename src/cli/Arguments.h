@@ -43,6 +43,10 @@ ParsedArguments parseArguments(const std::vector<std::string>& args);
 // double (zero or subnormal); one that overflows, or no number, gives none.
 std::optional<double> parseStrictNumber(std::string_view text);
 
+// A value quoted for a one-line complaint: control characters are shown
+// escaped, so a value holding a line break cannot split the line.
+std::string quoted(std::string_view text);
+
 std::string usageText();
 
 }  // namespace vitrana::cli

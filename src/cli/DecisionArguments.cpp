@@ -15,7 +15,7 @@ std::string objectiveList()
 
 std::string unknownObjective(std::string_view key)
 {
-    return "names no criterion \"" + std::string(key) + "\"; use " + objectiveList();
+    return "names no criterion " + quoted(key) + "; use " + objectiveList();
 }
 
 }  // namespace
@@ -39,7 +39,7 @@ std::optional<std::string> applyObjectives(Invocation& inv, std::string_view val
         if (!objective)
             return unknownObjective(key);
         if (std::find(objectives.begin(), objectives.end(), *objective) != objectives.end())
-            return "names \"" + std::string(key) + "\" twice";
+            return "names " + quoted(key) + " twice";
         objectives.push_back(*objective);
         start = comma + 1;
     }

@@ -168,6 +168,8 @@ INSTANTIATE_TEST_SUITE_P(
                     UsageError{"EmptyObjective", {"pareto", "--objectives", "cost,,daylight"}, "no criterion \"\""},
                     UsageError{"UnderscoreKey", {"pareto", "--objectives", "cost,annual_total"}, "annual-total"},
                     UsageError{"UnknownSortKey", {"options", "--sort", "price"}, "\"price\""},
+                    UsageError{"SortKeyWithLineBreak", {"options", "--sort", "d\n"}, "no criterion \"d\\x0a\""},
+                    UsageError{"ObjectiveWithLineBreak", {"pareto", "--objectives", "cost,x\ny"}, "\"x\\x0ay\""},
                     UsageError{"ParetoUnknownOrientation", {"pareto", "--orientation", "Up"}, "\"Up\""},
                     UsageError{"ExplainBadThreshold", {"explain", "--cost", "cheap"}, "--cost \"cheap\""},
                     UsageError{"ExplainFormatMissing", {"explain", "--format"}, "needs a value"}),
