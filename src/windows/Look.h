@@ -28,9 +28,9 @@ inline const QColor FocusColour(0, 84, 166);    // 7:1 on white, 3:1 on the pale
 QPalette fixedPalette(const QColor& ground, const QColor& text = Qt::black);
 
 // Loads the fonts compiled into the program (Liberation Sans regular and
-// bold, Liberation Serif bold), maps the names the windows ask for onto
-// them and sets the default font; call once after the application object
-// exists. The fixed layouts were drawn for these widths.
+// bold, Liberation Serif bold) and sets the default font; call once after
+// the application object exists. The fixed layouts were drawn for these
+// widths. The fonts below are those families in the looks named beside them.
 void installFonts();
 
 QFont titleFont();          // "Arial" 18 pt
