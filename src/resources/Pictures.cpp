@@ -1,5 +1,6 @@
 #include "Pictures.h"
 
+#include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -50,13 +51,19 @@ QPixmap sharpPicture(const QString& path, qreal devicePixelRatio)
     return detailed;
 }
 
-QIcon applicationIcon()
+QIcon pngIcon(const QString& pathPattern, std::initializer_list<int> sizes)
 {
-    // The files are read only when a size is first drawn.
+    // Read as PNG outright: a file given to QIcon has its format detected,
+    // which loads every image format plugin to ask it.
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64})
-        icon.addFile(QStringLiteral(":/pictures/icon-%1.png").arg(size), QSize(size, size));
+    for (int size : sizes) {
+        QImageReader reader(pathPattern.arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImageReader(&reader));
+    }
     return icon;
 }
+
+QIcon applicationIcon() { return pngIcon(QStringLiteral(":/pictures/icon-%1.png"), {16, 24, 32, 48, 64}); }
 
 }  // namespace vitrana::pictures
