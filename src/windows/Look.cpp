@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QResource>
 #include <QScreen>
 #include <QShortcut>
 #include <QStyle>
@@ -76,6 +77,16 @@ protected:
     }
 };
 
+// The bytes of an uncompressed resource where the program holds them, not
+// copied: a font given by its file name would be read into a copy.
+QByteArray compiledInFile(const QString& path)
+{
+    const QResource resource(path);
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
+        return {};
+    return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size());
+}
+
 QFont font(const QString& family, qreal points, bool bold)
 {
     QFont f(family);
@@ -116,7 +127,8 @@ QPalette fixedPalette(const QColor& ground, const QColor& text)
 void installFonts()
 {
     for (const char* file : BundledFonts) {
-        if (QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/") + QLatin1String(file)) < 0)
+        if (QFontDatabase::addApplicationFontFromData(compiledInFile(QStringLiteral(":/fonts/") + QLatin1String(file)))
+            < 0)
             qWarning("Vitrana: the compiled-in font %s did not load", file);
     }
     // Should a compiled-in font fail to load, the machine's look-alikes stand in.
