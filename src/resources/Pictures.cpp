@@ -20,6 +20,17 @@ void strokeBlack(QPainter& painter, const QPointF& topLeft, const QPainterPath& 
     painter.restore();
 }
 
+// The picture in the file, read in the format its name ends with, straight
+// into the pixmap: no detection of the format, no copy of the decoded
+// picture and no entry in the pixmap cache.
+QPixmap readPicture(const QString& path)
+{
+    const qsizetype dot = path.lastIndexOf(u'.');
+    QImageReader reader(path, path.mid(dot + 1).toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImageReader(&reader);
+}
+
 }  // namespace
 
 void drawCross(QPainter& painter, const QPointF& topLeft)
@@ -44,9 +55,9 @@ void drawTick(QPainter& painter, const QPointF& topLeft)
 QPixmap sharpPicture(const QString& path, qreal devicePixelRatio)
 {
     if (devicePixelRatio <= 1.0)
-        return QPixmap(path);
+        return readPicture(path);
     const qsizetype dot = path.lastIndexOf(u'.');
-    QPixmap detailed(path.left(dot) + QStringLiteral("@2x") + path.mid(dot));
+    QPixmap detailed = readPicture(path.left(dot) + QStringLiteral("@2x") + path.mid(dot));
     detailed.setDevicePixelRatio(2.0);
     return detailed;
 }
@@ -56,11 +67,8 @@ QIcon pngIcon(const QString& pathPattern, std::initializer_list<int> sizes)
     // Read as PNG outright: a file given to QIcon has its format detected,
     // which loads every image format plugin to ask it.
     QIcon icon;
-    for (int size : sizes) {
-        QImageReader reader(pathPattern.arg(size), "png");
-        reader.setAutoDetectImageFormat(false);
-        icon.addPixmap(QPixmap::fromImageReader(&reader));
-    }
+    for (int size : sizes)
+        icon.addPixmap(readPicture(pathPattern.arg(size)));
     return icon;
 }
 
