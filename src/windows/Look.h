@@ -30,7 +30,9 @@ QPalette fixedPalette(const QColor& ground, const QColor& text = Qt::black);
 // Loads the fonts compiled into the program (Liberation Sans regular and
 // bold, Liberation Serif bold) and sets the default font; call once after
 // the application object exists. The fixed layouts were drawn for these
-// widths. The fonts below are those families in the looks named beside them.
+// widths. Each font below is the compiled-in family that stands in for the
+// face named beside it: Liberation Sans for "Arial" and "MS Sans Serif",
+// Liberation Serif for "Eterna".
 void installFonts();
 
 QFont titleFont();          // "Arial" 18 pt
