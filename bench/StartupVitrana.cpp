@@ -1,5 +1,6 @@
 // Vitrana's start as a user sees it: the splash, Enter, and the main window
 // painted; then the program ends.
+#include "AppStyle.h"
 #include "AppWindows.h"
 #include "ChartsModuleLoader.h"
 #include "FirstPaint.h"
@@ -14,6 +15,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    QApplication::setStyle(new vitrana::AppStyle);
     QApplication::setWindowIcon(vitrana::pictures::applicationIcon());
     vitrana::look::installFonts();
     QuitAfterFirstPaint quit;

@@ -1,3 +1,4 @@
+#include "AppStyle.h"
 #include "AppWindows.h"
 #include "ChartsModuleLoader.h"
 #include "Look.h"
@@ -16,6 +17,7 @@ int main(int argc, char** argv)
         return 1;
     }
     QApplication app(argc, argv);
+    QApplication::setStyle(new vitrana::AppStyle);
     QApplication::setApplicationName(QStringLiteral("Vitrana"));
     QApplication::setWindowIcon(vitrana::pictures::applicationIcon());
     vitrana::look::installFonts();

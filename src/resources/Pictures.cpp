@@ -1,5 +1,6 @@
 #include "Pictures.h"
 
+#include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -17,6 +18,17 @@ void strokeBlack(QPainter& painter, const QPointF& topLeft, const QPainterPath& 
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(path);
     painter.restore();
+}
+
+// The picture in the file, read in the format its name ends with, straight
+// into the pixmap: no detection of the format, no copy of the decoded
+// picture and no entry in the pixmap cache.
+QPixmap readPicture(const QString& path)
+{
+    const qsizetype dot = path.lastIndexOf(u'.');
+    QImageReader reader(path, path.mid(dot + 1).toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImageReader(&reader);
 }
 
 }  // namespace
@@ -43,20 +55,23 @@ void drawTick(QPainter& painter, const QPointF& topLeft)
 QPixmap sharpPicture(const QString& path, qreal devicePixelRatio)
 {
     if (devicePixelRatio <= 1.0)
-        return QPixmap(path);
+        return readPicture(path);
     const qsizetype dot = path.lastIndexOf(u'.');
-    QPixmap detailed(path.left(dot) + QStringLiteral("@2x") + path.mid(dot));
+    QPixmap detailed = readPicture(path.left(dot) + QStringLiteral("@2x") + path.mid(dot));
     detailed.setDevicePixelRatio(2.0);
     return detailed;
 }
 
-QIcon applicationIcon()
+QIcon pngIcon(const QString& pathPattern, std::initializer_list<int> sizes)
 {
-    // The files are read only when a size is first drawn.
+    // Read as PNG outright: a file given to QIcon has its format detected,
+    // which loads every image format plugin to ask it.
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64})
-        icon.addFile(QStringLiteral(":/pictures/icon-%1.png").arg(size), QSize(size, size));
+    for (int size : sizes)
+        icon.addPixmap(readPicture(pathPattern.arg(size)));
     return icon;
 }
+
+QIcon applicationIcon() { return pngIcon(QStringLiteral(":/pictures/icon-%1.png"), {16, 24, 32, 48, 64}); }
 
 }  // namespace vitrana::pictures

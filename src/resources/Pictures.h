@@ -6,6 +6,8 @@
 #include <QSize>
 #include <QString>
 
+#include <initializer_list>
+
 class QPainter;
 
 namespace vitrana::pictures {
@@ -25,6 +27,10 @@ inline constexpr QSize CrossSize(16, 16);
 inline constexpr QSize TickSize(14, 14);
 void drawCross(QPainter& painter, const QPointF& topLeft);
 void drawTick(QPainter& painter, const QPointF& topLeft);
+
+// The icon whose PNG files are pathPattern with "%1" replaced by each size,
+// read without asking the image format plugins.
+QIcon pngIcon(const QString& pathPattern, std::initializer_list<int> sizes);
 
 // The glazed-panel icon of the program and of its windows, rendered from
 // its SVG drawing in the sizes windows and taskbars ask for.

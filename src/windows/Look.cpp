@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QResource>
 #include <QScreen>
 #include <QShortcut>
 #include <QStyle>
@@ -27,6 +28,13 @@ const QColor GreyText(96, 96, 96);  // 6:1 on white, 4.8:1 on the button face
 // widths match those the fixed layouts were drawn for.
 const char* const BundledFonts[] = {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf",
                                     "LiberationSerif-Bold.ttf"};
+
+// The windows' fonts are asked for by these compiled-in families directly:
+// Liberation Sans stands in for "MS Sans Serif" and "Arial" (whose widths it
+// shares), Liberation Serif for "Eterna". Asking for a family fontconfig
+// lacks would cost a substitution search at every font looked up.
+const QString SansFamily = QStringLiteral("Liberation Sans");
+const QString SerifFamily = QStringLiteral("Liberation Serif");
 
 // The top-left corner that puts a frame inside the area: moved in where it
 // crosses an edge; a frame larger than the area keeps its top-left corner
@@ -69,6 +77,16 @@ protected:
     }
 };
 
+// The bytes of an uncompressed resource where the program holds them, not
+// copied: a font given by its file name would be read into a copy.
+QByteArray compiledInFile(const QString& path)
+{
+    const QResource resource(path);
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
+        return {};
+    return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size());
+}
+
 QFont font(const QString& family, qreal points, bool bold)
 {
     QFont f(family);
@@ -109,23 +127,21 @@ QPalette fixedPalette(const QColor& ground, const QColor& text)
 void installFonts()
 {
     for (const char* file : BundledFonts) {
-        if (QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/") + QLatin1String(file)) < 0)
+        if (QFontDatabase::addApplicationFontFromData(compiledInFile(QStringLiteral(":/fonts/") + QLatin1String(file)))
+            < 0)
             qWarning("Vitrana: the compiled-in font %s did not load", file);
     }
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitutions(QStringLiteral("Arial"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitutions(QStringLiteral("Eterna"),
-                               {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
-    QApplication::setFont(font(QStringLiteral("MS Sans Serif"), 8.25, false));
+    // Should a compiled-in font fail to load, the machine's look-alikes stand in.
+    QFont::insertSubstitution(SansFamily, QStringLiteral("DejaVu Sans"));
+    QFont::insertSubstitution(SerifFamily, QStringLiteral("DejaVu Serif"));
+    QApplication::setFont(font(SansFamily, 8.25, false));
 }
 
-QFont titleFont() { return font(QStringLiteral("Arial"), 18, false); }
-QFont productNameFont() { return font(QStringLiteral("Eterna"), 36, true); }
-QFont versionFont() { return font(QStringLiteral("Eterna"), 14.25, true); }
-QFont noticeHeadingFont() { return font(QStringLiteral("Arial"), 8.25, false); }
-QFont aboutTitleFont() { return font(QStringLiteral("MS Sans Serif"), 12, true); }
+QFont titleFont() { return font(SansFamily, 18, false); }
+QFont productNameFont() { return font(SerifFamily, 36, true); }
+QFont versionFont() { return font(SerifFamily, 14.25, true); }
+QFont noticeHeadingFont() { return font(SansFamily, 8.25, false); }
+QFont aboutTitleFont() { return font(SansFamily, 12, true); }
 
 void makeFixedWindow(QWidget* window, Frame frame, const QString& title, int widthTwips, int heightTwips)
 {

@@ -28,9 +28,11 @@ inline const QColor FocusColour(0, 84, 166);    // 7:1 on white, 3:1 on the pale
 QPalette fixedPalette(const QColor& ground, const QColor& text = Qt::black);
 
 // Loads the fonts compiled into the program (Liberation Sans regular and
-// bold, Liberation Serif bold), maps the names the windows ask for onto
-// them and sets the default font; call once after the application object
-// exists. The fixed layouts were drawn for these widths.
+// bold, Liberation Serif bold) and sets the default font; call once after
+// the application object exists. The fixed layouts were drawn for these
+// widths. Each font below is the compiled-in family that stands in for the
+// face named beside it: Liberation Sans for "Arial" and "MS Sans Serif",
+// Liberation Serif for "Eterna".
 void installFonts();
 
 QFont titleFont();          // "Arial" 18 pt
