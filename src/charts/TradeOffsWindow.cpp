@@ -42,10 +42,12 @@ QString summaryText(const TradeOffsContent& content)
     int passing = 0;
     for (const OptionExplanation& option : content.explanation.options)
         passing += option.passes() ? 1 : 0;
-    return QStringLiteral("%1: %2 of 37 options pass, %3 nearly pass; %4 on the front of cost and %5.")
+    const qsizetype nearMisses = qsizetype(content.nearMisses.size());
+    return QStringLiteral("%1: %2 of 37 options pass, %3 %4; %5 on the front of cost and %6 among all 37.")
         .arg(fromUtf8(orientationName(content.orientation)))
         .arg(passing)
-        .arg(content.nearMisses.size())
+        .arg(nearMisses)
+        .arg(nearMisses == 1 ? QStringLiteral("nearly passes") : QStringLiteral("nearly pass"))
         .arg(content.front.front.size())
         .arg(fromUtf8(objectiveLabel(content.up)).toLower());
 }

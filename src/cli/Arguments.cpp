@@ -306,7 +306,7 @@ written with "." and at most one sign (5, -5, +5, .5, 5., 2.5e3); a number
 too small for the computer to tell from zero reads as the nearest value it
 can hold, one too large is refused. Flags also take the form --flag=VALUE.
 
-Exported records hold option, entry, name, glazing_type (code 1 to 4, as
+Exported records hold option, entry (not in dataset), name, glazing_type (code 1 to 4, as
 above), shading (1 without, 2 with a shading device), daylight_factor (%),
 cost (£/m² façade area), cost_index (base 100 = option 5), and at the
 orientation peak_heating, peak_cooling, peak_solar (W/m² floor area),

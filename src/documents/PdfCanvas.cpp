@@ -187,10 +187,9 @@ void PdfCanvas::drawRow(const QList<TableCell>& cells, const QList<double>& widt
         if (header) {
             m_painter.drawText(inner, Qt::AlignCenter | Qt::TextWordWrap, cells[i].text);
         } else {
+            // A text too long for its column wraps: rowHeight made room for it.
             const Qt::Alignment align = table.alignments.value(i, Qt::AlignLeft);
-            m_painter.drawText(
-                inner, align | Qt::AlignVCenter,
-                m_painter.fontMetrics().elidedText(cells[i].text, Qt::ElideRight, static_cast<int>(inner.width())));
+            m_painter.drawText(inner, align | Qt::AlignVCenter | Qt::TextWordWrap, cells[i].text);
         }
         x += widths[i];
     }

@@ -266,7 +266,8 @@ QList<Step> messagesAndTroubleshooting(const GuidePictures& pictures)
                          "application for PDF files; the documents can also be opened straight from the Data folder "
                          "with any viewer."),
           QStringLiteral("No display: started from a terminal without one, vitrana says so and stops; use "
-                         "\"xvfb-run make run\", or vitrana-cli, which answers the same questions in a terminal."),
+                         "\"xvfb-run vitrana\" (\"xvfb-run make run\" in the source tree), or vitrana-cli, which "
+                         "answers the same questions in a terminal."),
           QStringLiteral("A list that stays empty: compare each threshold with the Min Value and Max Value of its "
                          "criterion, and untick the criteria that matter least.")}},
     };

@@ -46,7 +46,8 @@ if grep -v ' \./usr/' <<<"$contents" | grep -v ' \./$'; then
   echo "the package installs outside /usr"
   missing=1
 fi
-for dependency in libqt6charts6 libc6 qt6-qpa-plugins; do
+dpkg-deb -f "$package" Recommends | grep -q xdg-utils || { echo "xdg-utils is not recommended"; missing=1; }
+for dependency in libqt6charts6 libqt6gui6 libc6; do
   dpkg-deb -f "$package" Depends | grep -q "$dependency" || { echo "no dependency on $dependency"; missing=1; }
 done
 [ "$missing" -eq 0 ] && echo "package contents: ok ($package)"

@@ -276,6 +276,16 @@ private slots:
         }
     }
 
+    // A text too long for its table cell wraps; none is cut with an ellipsis.
+    void noTextIsCutShort_data() { everyPageHasItsFooter_data(); }
+
+    void noTextIsCutShort()
+    {
+        QFETCH(QString, name);
+        const QString text = textOf(name);
+        QVERIFY2(!text.contains(u'…'), qPrintable(text.mid(std::max<qsizetype>(0, text.indexOf(u'…') - 80), 100)));
+    }
+
     void outlineAndPropertiesReadBack_data()
     {
         QTest::addColumn<QString>("name");
