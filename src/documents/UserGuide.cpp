@@ -153,12 +153,13 @@ QList<Step> documentsAndCharts(const GuidePictures& pictures)
          {},
          {}},
         {QStringLiteral("9. Weigh the trade-offs"),
-         {QStringLiteral("View > Trade-offs opens a window that follows the main window: each time you press "
-                         "\"Show Façade Options\" it reads the same orientation, ticks and thresholds again. Its chart "
-                         "sets each option's cost against a criterion you choose (annual total demand at first): "
-                         "passing options are filled blue, near misses filled orange, failing options hollow and "
-                         "grey. The line joins the options no other option beats on both figures; hover over a point "
-                         "to see its figures and which option beats it."),
+         {QStringLiteral(
+              "View > Trade-offs opens a window that follows the main window: each time you press "
+              "\"Show Façade Options\" it reads the same orientation, ticks and thresholds again. Its chart "
+              "sets each option's cost against a criterion you choose (annual total demand at first): "
+              "passing options are filled blue, near misses filled orange, failing options hollow and "
+              "grey. The line joins the options that no other of all 37 beats on both figures; hover over a point "
+              "to see its figures and which option beats it."),
           QStringLiteral("The table below lists all 37 options with their status, each failure with its shortfall "
                          "(\"Peak cooling 105.1 > 100 (+5.1 %)\") and their figures; click a heading to sort. A near "
                          "miss fails one threshold only, by at most the per cent you set (10 % at first); \"Near "
@@ -173,7 +174,8 @@ QList<Step> documentsAndCharts(const GuidePictures& pictures)
          {QStringLiteral("vitrana-cli explain takes the criteria of vitrana-cli options and prints, for every option, "
                          "what it fails and by how much, then the near misses (--within sets the per cent) and each "
                          "criterion's impact; vitrana-cli pareto --objectives cost,annual-total lists the options no "
-                         "other beats on those figures; vitrana-cli options --sort KEY lists the passing options best "
+                         "other beats on those figures, among all 37, or among the passing ones when criteria are "
+                         "given; vitrana-cli options --sort KEY lists the passing options best "
                          "first. Each writes text, CSV or JSON (--format); vitrana-cli --help lists every flag.")},
          {},
          {},
