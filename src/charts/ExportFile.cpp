@@ -3,6 +3,7 @@
 #include "ErrorMessage.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace vitrana {
@@ -12,6 +13,38 @@ SavePathChooser& replacement()
 {
     static SavePathChooser chooser;
     return chooser;
+}
+
+QString failureReason(const QFileDevice& file)
+{
+    return file.errorString().isEmpty() ? QStringLiteral("the data could not be written") : file.errorString();
+}
+
+// A regular file is replaced whole or not at all: written beside it, then
+// renamed over it. Flushed before the commit, which misses an error that
+// only the last flush meets.
+bool replaceWhole(const QString& path, const std::function<bool(QIODevice&)>& write, QString& reason)
+{
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && write(file) && file.flush() && file.commit())
+        return true;
+    reason = failureReason(file);
+    file.cancelWriting();
+    return false;
+}
+
+// A device or a pipe is written through: renaming a copy over it would
+// replace the device itself.
+bool writeThrough(const QString& path, const std::function<bool(QIODevice&)>& write, QString& reason)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly) && write(file) && file.flush()) {
+        file.close();
+        if (file.error() == QFileDevice::NoError)
+            return true;
+    }
+    reason = failureReason(file);
+    return false;
 }
 
 }  // namespace
@@ -27,14 +60,13 @@ void setSavePathChooser(SavePathChooser chooser) { replacement() = std::move(cho
 
 bool saveFile(QWidget* parent, const QString& path, const std::function<bool(QIODevice&)>& write)
 {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && write(file) && file.commit())
-        return true;
-    const QString reason =
-        file.errorString().isEmpty() ? QStringLiteral("the data could not be written") : file.errorString();
-    file.cancelWriting();
-    showErrorMessage(parent, QStringLiteral("Could not save \"%1\": %2.").arg(path, reason));
-    return false;
+    const QFileInfo target(path);
+    QString reason;
+    const bool saved =
+        target.exists() && !target.isFile() ? writeThrough(path, write, reason) : replaceWhole(path, write, reason);
+    if (!saved)
+        showErrorMessage(parent, QStringLiteral("Could not save \"%1\": %2.").arg(path, reason));
+    return saved;
 }
 
 }  // namespace vitrana

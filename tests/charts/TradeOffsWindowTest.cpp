@@ -24,6 +24,9 @@
 #include <QToolTip>
 #include <QValueAxis>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
 using namespace vitrana;
 using namespace vitrana::test;
 using namespace Qt::StringLiterals;
@@ -355,6 +358,26 @@ private slots:
         }
         QVERIFY(!QFile::exists(path));
         setSavePathChooser(nullptr);
+    }
+
+    // Exporting over a device writes through it: a full device is reported,
+    // and the device stays a device instead of being replaced by a file.
+    void anExportOverADeviceWritesThroughIt()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"full"_s);
+        if (mknod(QFile::encodeName(path).constData(), S_IFCHR | 0666, makedev(1, 7)) != 0)
+            QSKIP("making a device node needs root");
+        setSavePathChooser([&path](QWidget*, const QString&, const QString&) { return path; });
+        TradeOffsWindow* window = open();
+        const ShownMessage message = captureMessage(
+            [&] { QTest::mouseClick(window->findChild<QPushButton*>(u"TradeOffs_ExportTable"_s), Qt::LeftButton); });
+        setSavePathChooser(nullptr);
+        QCOMPARE(message.title, u"Error Message"_s);
+        QVERIFY2(message.text.startsWith(u"Could not save \""_s + path + u"\": "_s), qPrintable(message.text));
+        struct stat node {};
+        QCOMPARE(stat(QFile::encodeName(path).constData(), &node), 0);
+        QVERIFY(S_ISCHR(node.st_mode));
     }
 
     void escapeClosesAndEveryControlHasAName()
