@@ -20,31 +20,29 @@ const std::vector<std::string_view> DatasetKeys = {
     "option",      "name",         "glazing_type", "shading",    "daylight_factor", "cost",          "cost_index",
     "orientation", "peak_heating", "peak_cooling", "peak_solar", "annual_heating",  "annual_cooling"};
 
-Field number(std::string_view key, double value) { return {key, shortestNumberText(value), false}; }
-Field text(std::string_view key, std::string_view value) { return {key, std::string(value), true}; }
-
 Record optionFields(const FacadeDataset& d, int option)
 {
-    return {number("option", option),
-            text("name", catalogueEntry(option).name),
-            number("glazing_type", d.GlzTypes(option)),
-            number("shading", d.GlzShding(option)),
-            number("daylight_factor", d.DaylightFactors(option)),
-            number("cost", d.FacCost(option)),
-            number("cost_index", d.CostIndex(option))};
+    return {numberField("option", option),
+            textField("name", catalogueEntry(option).name),
+            numberField("glazing_type", d.GlzTypes(option)),
+            numberField("shading", d.GlzShding(option)),
+            numberField("daylight_factor", d.DaylightFactors(option)),
+            numberField("cost", d.FacCost(option)),
+            numberField("cost_index", d.CostIndex(option))};
 }
 
 Record orientationFields(const FacadeDataset& d, int option, int o)
 {
-    return {number("peak_heating", d.PeakHeating(option, o)), number("peak_cooling", d.PeakCooling(option, o)),
-            number("peak_solar", d.PeakSolar(option, o)), number("annual_heating", d.AnnualHeating(option, o)),
-            number("annual_cooling", d.AnnualCooling(option, o))};
+    return {numberField("peak_heating", d.PeakHeating(option, o)),
+            numberField("peak_cooling", d.PeakCooling(option, o)), numberField("peak_solar", d.PeakSolar(option, o)),
+            numberField("annual_heating", d.AnnualHeating(option, o)),
+            numberField("annual_cooling", d.AnnualCooling(option, o))};
 }
 
 Record optionRecord(const FacadeDataset& d, int option, int orientation)
 {
     Record record = optionFields(d, option);
-    record.insert(record.begin() + 1, text("entry", resultEntry(option)));
+    record.insert(record.begin() + 1, textField("entry", resultEntry(option)));
     const Record perOrientation = orientationFields(d, option, orientation);
     record.insert(record.end(), perOrientation.begin(), perOrientation.end());
     return record;
@@ -53,7 +51,7 @@ Record optionRecord(const FacadeDataset& d, int option, int orientation)
 Record datasetRecord(const FacadeDataset& d, int option, int orientation)
 {
     Record record = optionFields(d, option);
-    record.push_back(text("orientation", orientationName(orientation)));
+    record.push_back(textField("orientation", orientationName(orientation)));
     const Record perOrientation = orientationFields(d, option, orientation);
     record.insert(record.end(), perOrientation.begin(), perOrientation.end());
     return record;

@@ -73,10 +73,8 @@ void writeExplanationJson(std::ostream& out, const Explanation& e, const Invocat
 
 Record explainRecord(const OptionExplanation& option, const Failure* f, double within)
 {
-    Record record = {{"option", std::to_string(option.option), false},
-                     {"entry", resultEntry(option.option), true},
-                     {"name", std::string(catalogueEntry(option.option).name), true},
-                     {"status", std::string(statusWord(option, within)), true}};
+    Record record = identityFields(option.option);
+    record.push_back(textField("status", statusWord(option, within)));
     const bool numeric = f && isNumeric(f->criterion);
     record.push_back({"criterion", f ? std::string(criterionKey(f->criterion)) : "", true});
     record.push_back({"value", f ? shortestNumberText(f->value) : "", false});
@@ -144,11 +142,9 @@ void writeParetoCsv(std::ostream& out, const FacadeDataset& d, const ParetoFront
         keys.push_back(objectiveKey(objective));
     std::vector<Record> records;
     for (const FrontMember& m : front.members) {
-        Record record = {{"option", std::to_string(m.option), false},
-                         {"entry", resultEntry(m.option), true},
-                         {"name", std::string(catalogueEntry(m.option).name), true},
-                         {"on_front", boolText(m.onFront), false},
-                         {"dominated_by", m.dominatedBy ? std::to_string(*m.dominatedBy) : "", false}};
+        Record record = identityFields(m.option);
+        record.push_back({"on_front", boolText(m.onFront), false});
+        record.push_back({"dominated_by", m.dominatedBy ? std::to_string(*m.dominatedBy) : "", false});
         for (Objective objective : inv.objectives)
             record.push_back({objectiveKey(objective),
                               shortestNumberText(objectiveValue(d, objective, m.option, inv.orientationCode)), false});

@@ -18,6 +18,13 @@ struct Field {
 
 using Record = std::vector<Field>;
 
+Field numberField(std::string_view key, double value);
+Field textField(std::string_view key, std::string_view value);
+
+// The fields that name an option: its number, its result entry ("Option 5")
+// and its catalogue name.
+Record identityFields(int option);
+
 std::string jsonString(std::string_view text);
 
 // A header line of the keys, then one line per record.
