@@ -21,17 +21,8 @@ QColor mix(const QColor& a, const QColor& b, double f)
                             static_cast<float>(a.blueF() + (b.blueF() - a.blueF()) * f));
 }
 
-}  // namespace
-
-QColor scaleColour(double fromBest)
-{
-    const double t = std::clamp(fromBest, 0.0, 1.0) * static_cast<double>(Steps.size() - 1);
-    const auto low = static_cast<std::size_t>(std::floor(t));
-    if (low + 1 >= Steps.size())
-        return Steps.back();
-    return mix(Steps[low], Steps[low + 1], t - static_cast<double>(low));
-}
-
+// The key: a strip of the scale's steps between "better" and "worse", with
+// a line of explanation after it; returns the height used.
 double paintScaleKey(QPainter& painter, const QPointF& at, double width, const QString& explanation)
 {
     const double height = 11;
@@ -60,6 +51,23 @@ double paintScaleKey(QPainter& painter, const QPointF& at, double width, const Q
     const QRectF used = painter.boundingRect(rest, Qt::TextWordWrap, explanation);
     painter.drawText(QRectF(rest.topLeft(), QSizeF(rest.width(), used.height())), Qt::TextWordWrap, explanation);
     return std::max(height, used.height());
+}
+
+}  // namespace
+
+QColor scaleColour(double fromBest)
+{
+    const double t = std::clamp(fromBest, 0.0, 1.0) * static_cast<double>(Steps.size() - 1);
+    const auto low = static_cast<std::size_t>(std::floor(t));
+    if (low + 1 >= Steps.size())
+        return Steps.back();
+    return mix(Steps[low], Steps[low + 1], t - static_cast<double>(low));
+}
+
+void writeScaleKey(PdfCanvas& canvas, const QString& explanation, double gapAfter)
+{
+    const double used = paintScaleKey(canvas.painter(), QPointF(0, canvas.y()), canvas.width(), explanation);
+    canvas.skip(used + gapAfter);
 }
 
 }  // namespace vitrana::documents

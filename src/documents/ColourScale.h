@@ -13,8 +13,11 @@ namespace vitrana::documents {
 // on its darkest step.
 QColor scaleColour(double fromBest);
 
-// The scale's key: a strip of its steps between "better" and "worse" labels,
-// with a line of explanation after it; returns the height used.
-double paintScaleKey(QPainter& painter, const QPointF& at, double width, const QString& explanation);
+class PdfCanvas;
+
+// Writes the scale's key where the canvas stands: a strip of its steps
+// between "better" and "worse", with a line of explanation after it, then
+// `gapAfter` points of space.
+void writeScaleKey(PdfCanvas& canvas, const QString& explanation, double gapAfter);
 
 }  // namespace vitrana::documents

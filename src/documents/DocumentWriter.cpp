@@ -48,7 +48,9 @@ bool writeFile(const QString& path, const QByteArray& bytes)
 bool writeDocument(const QString& path, const DocumentInfo& info, const std::function<void(PdfCanvas&)>& content)
 {
     const std::optional<Layout> draft = layOut(info, 0, content);
-    const std::optional<Layout> final = draft ? layOut(info, draft->pages, content) : std::nullopt;
+    // Laid out again only to number the pages "of M": a one-page draft
+    // already says "page 1 of 1".
+    const std::optional<Layout> final = draft && draft->pages > 1 ? layOut(info, draft->pages, content) : draft;
     if (!final)
         return false;
     const QByteArray pdf = withAdditions(

@@ -44,31 +44,29 @@ Table matrixTable(const FacadeDataset& d, const Kinds& kinds, int orientation, d
     return table;
 }
 
-void writeKey(PdfCanvas& canvas, const QString& explanation)
-{
-    const double used = paintScaleKey(canvas.painter(), QPointF(0, canvas.y()), canvas.width(), explanation);
-    canvas.skip(used + 6);
-}
-
 void writeOrientationPage(PdfCanvas& canvas, const FacadeDataset& d, int o)
 {
     const QString name = QString::fromUtf8(orientationName(o));
     canvas.section(QStringLiteral("Comparison matrix: %1").arg(name));
-    writeKey(canvas, QStringLiteral("Each column is shaded from its best to its worst figure of the 37 options "
-                                    "facing %1; lower is better for every column. Bold type and * mark the "
-                                    "benchmark, option 5. Cost and daylight factor: last page.")
-                         .arg(name));
+    writeScaleKey(canvas,
+                  QStringLiteral("Each column is shaded from its best to its worst figure of the 37 options "
+                                 "facing %1; lower is better for every column. Bold type and * mark the "
+                                 "benchmark, option 5. Cost and daylight factor: last page.")
+                      .arg(name),
+                  6);
     canvas.table(matrixTable(d, orientationFigures(), o, 92.8));
 }
 
 void writeOptionPage(PdfCanvas& canvas, const FacadeDataset& d)
 {
     canvas.section(QStringLiteral("Comparison matrix: figures of each option"));
-    writeKey(canvas, QStringLiteral("The same at every orientation. Each figure column is shaded from its best to "
-                                    "its worst: higher is better for the daylight factor, lower for cost and cost "
-                                    "index. Bold type and * mark the benchmark, option 5. Cost basis: 1Q/2004 South "
-                                    "East England numbers, only indicative, for comparing façade systems; not "
-                                    "definitive costs for any further calculation."));
+    writeScaleKey(canvas,
+                  QStringLiteral("The same at every orientation. Each figure column is shaded from its best to "
+                                 "its worst: higher is better for the daylight factor, lower for cost and cost "
+                                 "index. Bold type and * mark the benchmark, option 5. Cost basis: 1Q/2004 South "
+                                 "East England numbers, only indicative, for comparing façade systems; not "
+                                 "definitive costs for any further calculation."),
+                  6);
     Table perOption = matrixTable(d, optionFigures(), 0, 90);
     perOption.widths << 110 << 82;
     perOption.alignments << Qt::AlignLeft << Qt::AlignLeft;

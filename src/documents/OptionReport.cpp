@@ -145,11 +145,10 @@ void writeTableSection(PdfCanvas& canvas, const FacadeDataset& d, int option)
                      9);
     canvas.table(orientationTable(d, option));
     canvas.skip(-4);
-    const double used =
-        paintScaleKey(canvas.painter(), QPointF(0, canvas.y()), canvas.width(),
-                      QStringLiteral("Shading of this option's figures, from the best to the worst of the 37 "
-                                     "options at that orientation."));
-    canvas.skip(used + 10);
+    writeScaleKey(canvas,
+                  QStringLiteral("Shading of this option's figures, from the best to the worst of the 37 options at "
+                                 "that orientation."),
+                  10);
 }
 
 void writeCharts(PdfCanvas& canvas, const FacadeDataset& d, int option)

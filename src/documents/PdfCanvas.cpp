@@ -95,24 +95,20 @@ void PdfCanvas::bookmark(const QString& title)
     m_bookmarks << PdfBookmark{title, m_page - 1, m_pageHeight - Margin - m_y};
 }
 
-void PdfCanvas::heading(const QString& text, double size)
+void PdfCanvas::heading(const QString& text, double size, bool bookmarked)
 {
     const QFont font = documentFont(size, true);
     const double height = textHeight(text, font, width(), Qt::TextWordWrap);
     ensureRoom(height + 40);  // keeps a heading with the start of what follows it
+    if (bookmarked)           // after any page break, so that it leads to the heading's page
+        bookmark(text);
     m_painter.setFont(font);
     m_painter.setPen(Qt::black);
     m_painter.drawText(QRectF(0, m_y, width(), height), Qt::TextWordWrap, text);
     m_y += height + size * 0.5;
 }
 
-void PdfCanvas::section(const QString& text)
-{
-    const double room = textHeight(text, documentFont(13, true), width(), Qt::TextWordWrap) + 40;
-    ensureRoom(room);
-    bookmark(text);
-    heading(text, 13);
-}
+void PdfCanvas::section(const QString& text) { heading(text, 13, true); }
 
 void PdfCanvas::paragraph(const QString& text, double size, bool justify)
 {
@@ -170,9 +166,9 @@ double PdfCanvas::rowHeight(const QList<TableCell>& cells, const QList<double>& 
     return height;
 }
 
-void PdfCanvas::drawRow(const QList<TableCell>& cells, const QList<double>& widths, const Table& table, bool header)
+void PdfCanvas::drawRow(const QList<TableCell>& cells, const QList<double>& widths, const Table& table, bool header,
+                        double height)
 {
-    const double height = rowHeight(cells, widths, table, header);
     double x = 0;
     for (qsizetype i = 0; i < cells.size() && i < widths.size(); ++i) {
         const QRectF cell(x, m_y, widths[i], height);
@@ -209,9 +205,9 @@ void PdfCanvas::drawHeader(const Table& table)
             groups << TableCell{text};
             widths << w;
         }
-        drawRow(groups, widths, table, true);
+        drawRow(groups, widths, table, true, rowHeight(groups, widths, table, true));
     }
-    drawRow(table.header, table.widths, table, true);
+    drawRow(table.header, table.widths, table, true, rowHeight(table.header, table.widths, table, true));
 }
 
 void PdfCanvas::table(const Table& table)
@@ -219,11 +215,12 @@ void PdfCanvas::table(const Table& table)
     ensureRoom(rowHeight(table.header, table.widths, table, true) * 2 + table.rowHeight * 3);
     drawHeader(table);
     for (const QList<TableCell>& row : table.rows) {
-        if (m_y + rowHeight(row, table.widths, table, false) > bottom()) {
+        const double height = rowHeight(row, table.widths, table, false);
+        if (m_y + height > bottom()) {
             newPage();
             drawHeader(table);
         }
-        drawRow(row, table.widths, table, false);
+        drawRow(row, table.widths, table, false, height);
     }
     m_y += 8;
 }

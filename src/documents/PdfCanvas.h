@@ -63,7 +63,7 @@ public:
     // Starts a new page when less than this much room is left.
     void ensureRoom(double points);
 
-    void heading(const QString& text, double size = 16);
+    void heading(const QString& text, double size = 16, bool bookmarked = false);
     // A heading of 13 points that is also a bookmark of the file.
     void section(const QString& text);
     void bookmark(const QString& title);
@@ -81,7 +81,9 @@ public:
 
 private:
     double rowHeight(const QList<TableCell>& cells, const QList<double>& widths, const Table& table, bool header);
-    void drawRow(const QList<TableCell>& cells, const QList<double>& widths, const Table& table, bool header);
+    // Draws a row of the given height (from rowHeight).
+    void drawRow(const QList<TableCell>& cells, const QList<double>& widths, const Table& table, bool header,
+                 double height);
     void drawHeader(const Table& table);
     void drawFooter();
 
