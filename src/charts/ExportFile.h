@@ -15,9 +15,10 @@ using SavePathChooser = std::function<QString(QWidget* parent, const QString& ca
 QString chooseSavePath(QWidget* parent, const QString& caption, const QString& filter);
 void setSavePathChooser(SavePathChooser chooser);
 
-// Writes the file whole or not at all: `write` fills a temporary file that
-// replaces the path only when everything was written. Says what went wrong
-// in the warning box and returns false otherwise.
+// Writes a regular file whole or not at all (`write` fills a temporary file
+// that replaces it only when everything was written); a device or a pipe is
+// written through. Says what went wrong in the warning box and returns false
+// otherwise.
 bool saveFile(QWidget* parent, const QString& path, const std::function<bool(QIODevice&)>& write);
 
 }  // namespace vitrana

@@ -17,16 +17,20 @@ void showTradeOffs(SelectionHost& host)
     // A window made for another main window is not reused.
     if (openTradeOffsWindow && &openTradeOffsWindow->host() != &host)
         delete openTradeOffsWindow.data();
+    // Read afresh each time it is asked for; a new window reads before it is
+    // placed, so that it is placed at the size its content gives it.
+    if (openTradeOffsWindow)
+        openTradeOffsWindow->refresh();
     const auto create = [&host] {
         auto* window = new TradeOffsWindow(host);
+        window->refresh();
         look::centreOnScreen(window);
         look::keepOnScreenWhenShown(window);
         // The window reads the main window; it goes at once when that goes.
         QObject::connect(host.hostWindow(), &QObject::destroyed, window, [window] { delete window; });
         return window;
     };
-    TradeOffsWindow* window = showSingleWindow(openTradeOffsWindow, create);
-    window->refresh();
+    showSingleWindow(openTradeOffsWindow, create);
 }
 
 TradeOffsWindow* tradeOffsWindow()

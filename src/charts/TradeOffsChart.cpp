@@ -22,12 +22,10 @@ const QColor PassColourOnDark(110, 180, 250);
 const QColor NearMissColour(230, 120, 0);
 const QColor FailColour(140, 140, 140);
 
-QString toQString(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
-
 QString axisTitle(Objective objective)
 {
-    return toQString(objectiveLabel(objective)) + QStringLiteral(" (")
-           + toQString(ObjectiveUnits[objectiveIndex(objective)]) + QLatin1Char(')');
+    return QString::fromUtf8(objectiveLabel(objective)) + QStringLiteral(" (")
+           + QString::fromUtf8(ObjectiveUnits[objectiveIndex(objective)]) + QLatin1Char(')');
 }
 
 QScatterSeries* addScatter(QChart* chart, const QString& name, qreal size)
@@ -50,10 +48,10 @@ TradeOffsChart::TradeOffsChart(const FacadeDataset& dataset, QWidget* parent)
     setObjectName(QStringLiteral("TradeOffs_Chart"));
     setAccessibleName(QStringLiteral("Trade-offs chart"));
     setAccessibleDescription(QStringLiteral("Each option's cost across and the chosen criterion up; the table "
-                                            "beside it holds the same figures"));
+                                            "below it holds the same figures"));
     setRenderHint(QPainter::Antialiasing);
     setMinimumSize(420, 260);
-    // The table beside it offers the same with the keyboard.
+    // The table below it offers the same with the keyboard.
     setFocusPolicy(Qt::NoFocus);
     viewport()->setAccessibleName(accessibleName());
     QChart* c = chart();
@@ -186,12 +184,12 @@ QString TradeOffsChart::describe(int option) const
     const TradeOffsContent& content = *m_content;
     const QPointF point = pointOf(option);
     QString text = QString::fromStdString(resultEntry(option)) + QStringLiteral(": ")
-                   + toQString(catalogueEntry(option).name) + QLatin1Char('\n');
+                   + QString::fromUtf8(catalogueEntry(option).name) + QLatin1Char('\n');
     text += QStringLiteral("Cost ") + QString::fromStdString(numberToText(point.x())) + QStringLiteral(", ")
-            + toQString(objectiveLabel(content.up)) + QLatin1Char(' ') + QString::fromStdString(numberToText(point.y()))
-            + QLatin1Char('\n');
+            + QString::fromUtf8(objectiveLabel(content.up)) + QLatin1Char(' ')
+            + QString::fromStdString(numberToText(point.y())) + QLatin1Char('\n');
     const OptionStatus status = content.status(option);
-    text += toQString(statusText(status));
+    text += QString::fromUtf8(statusText(status));
     if (status != OptionStatus::Passes)
         text += QStringLiteral(": ") + QString::fromStdString(content.failuresText(option));
     const FrontMember& member = content.frontMember(option);
@@ -235,8 +233,6 @@ void TradeOffsChart::applyPalette()
     m_front->setPen(frontPen);
     m_selected->setBrush(QColor(0, 0, 0, 0));
     m_selected->setPen(QPen(palette().color(QPalette::Highlight), 3));
-    m_selected->setColor(QColor(0, 0, 0, 0));
-    m_selected->setBorderColor(palette().color(QPalette::Highlight));
 }
 
 }  // namespace vitrana

@@ -3,15 +3,18 @@
 #include "FailureText.h"
 #include "OrientationLookup.h"
 
-#include <algorithm>
 #include <array>
 #include <numeric>
 
 namespace vitrana {
 namespace {
 
-constexpr std::array<std::string_view, FilterCriterionCount> CriterionNames = {
-    "Peak heating", "Peak cooling", "Peak solar", "Daylight factor", "Cost", "Glazing type", "Shading"};
+std::string_view criterionName(FilterCriterion criterion)
+{
+    if (isNumeric(criterion))
+        return objectiveLabel(criterionFigure(criterion));
+    return criterion == FilterCriterion::GlazingType ? "Glazing type" : "Shading";
+}
 
 std::vector<int> allOptions()
 {
@@ -24,12 +27,7 @@ std::string countText(int count) { return std::to_string(count) + (count == 1 ? 
 
 }  // namespace
 
-OptionStatus TradeOffsContent::status(int option) const
-{
-    if (std::find(nearMisses.begin(), nearMisses.end(), option) != nearMisses.end())
-        return OptionStatus::NearMiss;
-    return explanation.of(option).passes() ? OptionStatus::Passes : OptionStatus::Fails;
-}
+OptionStatus TradeOffsContent::status(int option) const { return optionStatus(explanation.of(option), within); }
 
 const FrontMember& TradeOffsContent::frontMember(int option) const
 {
@@ -62,25 +60,14 @@ std::optional<TradeOffsContent> tradeOffsContent(const FacadeDataset& dataset, c
     return content;
 }
 
-std::string_view statusText(OptionStatus status)
-{
-    switch (status) {
-    case OptionStatus::Passes: return "passes";
-    case OptionStatus::NearMiss: return "near miss";
-    case OptionStatus::Fails: return "fails";
-    }
-    return "";
-}
-
 std::string impactText(const std::vector<CriterionImpact>& impact)
 {
     if (impact.empty())
         return "No criterion is ticked in the main window: every option passes.";
     std::string text;
     for (const CriterionImpact& entry : impact) {
-        text += (text.empty() ? "" : "\n") + std::string(CriterionNames[static_cast<std::size_t>(entry.criterion)])
-                + " excludes " + countText(entry.excludes) + ", the only failure of "
-                + std::to_string(entry.onlyFailure);
+        text += (text.empty() ? "" : "\n") + std::string(criterionName(entry.criterion)) + " excludes "
+                + countText(entry.excludes) + ", the only failure of " + std::to_string(entry.onlyFailure);
     }
     return text;
 }

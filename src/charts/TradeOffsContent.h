@@ -9,8 +9,6 @@
 
 namespace vitrana {
 
-enum class OptionStatus { Passes, NearMiss, Fails };
-
 // Everything the trade-offs window shows for one reading of the main
 // window's inputs: why each option passes or fails, the near misses, each
 // ticked criterion's impact, and the front of all 37 options over cost and
@@ -34,8 +32,6 @@ struct TradeOffsContent {
 // no orientation.
 std::optional<TradeOffsContent> tradeOffsContent(const FacadeDataset& dataset, const FilterInputs& inputs, Objective up,
                                                  double within);
-
-std::string_view statusText(OptionStatus status);
 
 // "Peak cooling excludes 21 options, the only failure of 15", one line per
 // ticked criterion.

@@ -14,9 +14,6 @@ namespace {
 constexpr std::array<Objective, ObjectiveCount> FigureColumns = {
     Objective::Cost,          Objective::PeakHeating,   Objective::PeakCooling, Objective::PeakSolar,
     Objective::AnnualHeating, Objective::AnnualCooling, Objective::AnnualTotal, Objective::Daylight};
-constexpr int FirstFigureColumn = 4;
-
-QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 QStandardItem* cell(const QString& text, const QVariant& sortKey)
 {
@@ -31,11 +28,11 @@ QStandardItem* cell(const QString& text, const QVariant& sortKey)
 QStringList headers(Objective up)
 {
     QStringList names = {QStringLiteral("Option"), QStringLiteral("Status"), QStringLiteral("Failures"),
-                         QStringLiteral("Front of cost and ") + fromUtf8(objectiveLabel(up)).toLower()};
+                         QStringLiteral("Front of cost and ") + QString::fromUtf8(objectiveLabel(up)).toLower()};
     for (Objective objective : FigureColumns) {
         const std::string_view unit = ObjectiveUnits[objectiveIndex(objective)];
-        names << fromUtf8(objectiveLabel(objective)) + QStringLiteral(" (") + fromUtf8(unit.substr(0, unit.find(' ')))
-                     + QLatin1Char(')');
+        names << QString::fromUtf8(objectiveLabel(objective)) + QStringLiteral(" (")
+                     + QString::fromUtf8(unit.substr(0, unit.find(' '))) + QLatin1Char(')');
     }
     return names;
 }
@@ -50,12 +47,11 @@ QList<QStandardItem*> optionRow(const FacadeDataset& d, const TradeOffsContent& 
 {
     const OptionStatus status = content.status(option);
     QStandardItem* entry = cell(QString::fromStdString(resultEntry(option)), option);
-    entry->setToolTip(fromUtf8(catalogueEntry(option).name));
+    entry->setToolTip(QString::fromUtf8(catalogueEntry(option).name));
     const FrontMember& member = content.frontMember(option);
-    QList<QStandardItem*> row = {entry, cell(fromUtf8(statusText(status)), static_cast<int>(status)),
-                                 cell(QString::fromStdString(content.failuresText(option)),
-                                      QString::fromStdString(content.failuresText(option))),
-                                 cell(frontText(member), member.dominatedBy.value_or(0))};
+    const QString failures = QString::fromStdString(content.failuresText(option));
+    QList<QStandardItem*> row = {entry, cell(QString::fromUtf8(statusText(status)), static_cast<int>(status)),
+                                 cell(failures, failures), cell(frontText(member), member.dominatedBy.value_or(0))};
     for (Objective objective : FigureColumns) {
         const double value = objectiveValue(d, objective, option, content.orientation);
         row << cell(QString::fromStdString(numberToText(value)), value);
@@ -68,7 +64,6 @@ QList<QStandardItem*> optionRow(const FacadeDataset& d, const TradeOffsContent& 
 void fillTradeOffsTable(QStandardItemModel& model, const FacadeDataset& dataset, const TradeOffsContent& content)
 {
     model.clear();
-    model.setColumnCount(TradeOffsColumnCount);
     model.setHorizontalHeaderLabels(headers(content.up));
     for (int option = 1; option <= OptionCount; ++option)
         model.appendRow(optionRow(dataset, content, option));

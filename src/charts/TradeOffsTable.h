@@ -11,7 +11,6 @@ namespace vitrana {
 
 // The table's columns: option, status, failures, front, then the eight
 // figures at the orientation.
-inline constexpr int TradeOffsColumnCount = 12;
 inline constexpr int StatusColumn = 1;
 
 // The role the table sorts by: numbers as numbers, statuses in the order

@@ -1,6 +1,7 @@
 #include "TradeOffsWindow.h"
 
 #include "ExportFile.h"
+#include "Look.h"
 #include "OptionFilter.h"
 #include "SelectionHost.h"
 #include "TradeOffsChart.h"
@@ -11,7 +12,6 @@
 #include <QDoubleSpinBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -26,8 +26,6 @@
 
 namespace vitrana {
 namespace {
-
-QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 QPushButton* exportButton(const QString& name, const QString& caption, const QString& accessible)
 {
@@ -44,12 +42,12 @@ QString summaryText(const TradeOffsContent& content)
         passing += option.passes() ? 1 : 0;
     const qsizetype nearMisses = qsizetype(content.nearMisses.size());
     return QStringLiteral("%1: %2 of 37 options pass, %3 %4; %5 on the front of cost and %6 among all 37.")
-        .arg(fromUtf8(orientationName(content.orientation)))
+        .arg(QString::fromUtf8(orientationName(content.orientation)))
         .arg(passing)
         .arg(nearMisses)
         .arg(nearMisses == 1 ? QStringLiteral("nearly passes") : QStringLiteral("nearly pass"))
         .arg(content.front.front.size())
-        .arg(fromUtf8(objectiveLabel(content.up)).toLower());
+        .arg(QString::fromUtf8(objectiveLabel(content.up)).toLower());
 }
 
 }  // namespace
@@ -78,13 +76,13 @@ TradeOffsWindow::TradeOffsWindow(SelectionHost& host, QWidget* parent) : QWidget
     connect(upAxis, &QComboBox::currentIndexChanged, this, &TradeOffsWindow::redraw);
     connect(within, &QDoubleSpinBox::valueChanged, this, &TradeOffsWindow::redraw);
     connect(nearMissesOnly, &QCheckBox::toggled, this, [this](bool only) {
-        m_shown->setFilterFixedString(only ? fromUtf8(statusText(OptionStatus::NearMiss)) : QString());
+        m_shown->setFilterFixedString(only ? QString::fromUtf8(statusText(OptionStatus::NearMiss)) : QString());
     });
     connect(exportTable, &QPushButton::clicked, this, &TradeOffsWindow::saveTable);
     connect(exportPng, &QPushButton::clicked, this, &TradeOffsWindow::saveChartPng);
     connect(exportSvg, &QPushButton::clicked, this, &TradeOffsWindow::saveChartSvg);
     host.whenFilterRuns(this, [this] { refresh(); });
-    refresh();
+    look::closeOnEscape(this);
 }
 
 QWidget* TradeOffsWindow::buildControls()
@@ -97,7 +95,7 @@ QWidget* TradeOffsWindow::buildControls()
     upAxis->setAccessibleName(QStringLiteral("Criterion charted up the side"));
     for (std::size_t i = 0; i < ObjectiveKeys.size(); ++i) {
         if (static_cast<Objective>(i) != Objective::Cost)
-            upAxis->addItem(fromUtf8(ObjectiveLabels[i]), static_cast<int>(i));
+            upAxis->addItem(QString::fromUtf8(ObjectiveLabels[i]), static_cast<int>(i));
     }
     upAxis->setCurrentIndex(upAxis->findData(static_cast<int>(Objective::AnnualTotal)));
     auto* upLabel = new QLabel(QStringLiteral("&Up the side:"));
@@ -270,15 +268,6 @@ void TradeOffsWindow::selectOption(int option)
 
 void TradeOffsWindow::followTableSelection() { chart->highlight(selectedOption()); }
 
-void TradeOffsWindow::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
 void TradeOffsWindow::saveTable()
 {
     const QString path = chooseSavePath(this, QStringLiteral("Export Table"), QStringLiteral("CSV files (*.csv)"));
@@ -303,7 +292,6 @@ void TradeOffsWindow::saveChartSvg()
     const QString path = chooseSavePath(this, QStringLiteral("Export Chart"), QStringLiteral("SVG drawings (*.svg)"));
     if (path.isEmpty())
         return;
-    // A failed write shows at commit, which QSaveFile refuses then.
     saveFile(this, path, [this](QIODevice& file) {
         QSvgGenerator generator;
         generator.setOutputDevice(&file);

@@ -53,9 +53,6 @@ public:
     QPushButton* exportPng = nullptr;
     QPushButton* exportSvg = nullptr;
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     QWidget* buildControls();
     QWidget* buildTableArea();

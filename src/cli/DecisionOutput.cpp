@@ -15,9 +15,7 @@ const std::vector<std::string_view> ExplainKeys = {"option", "entry",     "name"
 
 std::string_view statusWord(const OptionExplanation& option, double within)
 {
-    if (option.passes())
-        return "passes";
-    return isNearMiss(option, within) ? "near miss" : "fails";
+    return statusText(optionStatus(option, within));
 }
 
 std::string boolText(bool value) { return value ? "true" : "false"; }

@@ -126,6 +126,23 @@ bool isNearMiss(const OptionExplanation& option, double withinPercent)
     return isNumeric(only.criterion) && only.relative && *only.relative <= withinPercent;
 }
 
+OptionStatus optionStatus(const OptionExplanation& option, double withinPercent)
+{
+    if (option.passes())
+        return OptionStatus::Passes;
+    return isNearMiss(option, withinPercent) ? OptionStatus::NearMiss : OptionStatus::Fails;
+}
+
+std::string_view statusText(OptionStatus status)
+{
+    switch (status) {
+    case OptionStatus::Passes: return "passes";
+    case OptionStatus::NearMiss: return "near miss";
+    case OptionStatus::Fails: return "fails";
+    }
+    return "";
+}
+
 std::vector<int> nearMisses(const Explanation& explanation, double withinPercent)
 {
     std::vector<const OptionExplanation*> misses;

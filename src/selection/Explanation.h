@@ -76,6 +76,12 @@ Explanation explainOptions(const FacadeDataset& dataset, const FilterInputs& inp
 std::vector<int> nearMisses(const Explanation& explanation, double withinPercent);
 bool isNearMiss(const OptionExplanation& option, double withinPercent);
 
+enum class OptionStatus { Passes, NearMiss, Fails };
+
+OptionStatus optionStatus(const OptionExplanation& option, double withinPercent);
+// "passes", "near miss" or "fails".
+std::string_view statusText(OptionStatus status);
+
 struct CriterionImpact {
     FilterCriterion criterion = FilterCriterion::PeakHeating;
     // Options the criterion excludes on its own.
