@@ -1,9 +1,4 @@
-#include "AppStyle.h"
-#include "AppWindows.h"
-#include "ChartsModuleLoader.h"
-#include "Look.h"
-#include "Pictures.h"
-#include "SplashWindow.h"
+#include "ProgramStart.h"
 #include "StartupCheck.h"
 
 #include <QApplication>
@@ -17,15 +12,6 @@ int main(int argc, char** argv)
         return 1;
     }
     QApplication app(argc, argv);
-    QApplication::setStyle(new vitrana::AppStyle);
-    QApplication::setApplicationName(QStringLiteral("Vitrana"));
-    QApplication::setWindowIcon(vitrana::pictures::applicationIcon());
-    vitrana::look::installFonts();
-    vitrana::windows::onMainWindowCreated(&vitrana::attachChartsModule);
-
-    auto* splash = new vitrana::SplashWindow;
-    splash->setAttribute(Qt::WA_DeleteOnClose);
-    vitrana::look::centreOnScreen(splash);
-    splash->show();
+    vitrana::startProgram();
     return QApplication::exec();
 }

@@ -26,7 +26,6 @@ ChartsWindow::ChartsWindow(QWidget* parent) : QMainWindow(parent)
 
     buildMenus();
     look::makeFixedWindow(this, look::Frame::Single, QStringLiteral("Comparison Charts"), 13080, 9135);
-    setPalette(look::fixedPalette(look::DialogFace));
     look::closeOnEscape(this);
 }
 

@@ -32,8 +32,6 @@ AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("About_Vitrana"));
     look::makeFixedWindow(this, look::Frame::Dialog, QStringLiteral("About Vitrana"), 2895, 2955);
-    setAutoFillBackground(true);
-    setPalette(look::fixedPalette(look::DialogFace));
     look::placeAt(this, QPoint(px(2340), px(1935)));
 
     QLabel* icon = look::addLabel(this, QStringLiteral("picIcon"), QString(), twipsRect(120, 240, 480, 480));

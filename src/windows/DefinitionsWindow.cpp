@@ -28,8 +28,6 @@ DefinitionsWindow::DefinitionsWindow(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form3"));
     look::makeFixedWindow(this, look::Frame::Single, QStringLiteral("Vitrana"), 8955, 6390);
-    setAutoFillBackground(true);
-    setPalette(look::fixedPalette(look::DialogFace));
     look::closeOnEscape(this);
 
     // The sheet is shown at its own size, a little larger than the window.

@@ -156,6 +156,8 @@ void makeFixedWindow(QWidget* window, Frame frame, const QString& title, int wid
     // alive; every window of ours does.
     window->setAttribute(Qt::WA_QuitOnClose, true);
     window->setWindowTitle(title);  // the icon is the application's, set once at start
+    // Its own colours, so that no desktop scheme can make its text vanish.
+    window->setPalette(fixedPalette(DialogFace));
     keepOnScreenWhenShown(window);
     if (auto* main = qobject_cast<QMainWindow*>(window)) {
         // The client area lies below the menu bar: fix it, and let the

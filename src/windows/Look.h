@@ -49,9 +49,11 @@ enum class Frame {
 
 // A top-level window of fixed client size (in twips; for a main window the
 // central widget must exist already), no minimize or maximize button, that
-// keeps the program running while it is open. It rings the control that
-// has the keyboard focus and moves itself in where it would cross an edge
-// of the screen when it is shown.
+// keeps the program running while it is open, with the fixed palette on the
+// dialog grey (a window of another ground sets its own after this call). It
+// rings the control that
+// has the keyboard focus and moves itself in where it would cross an edge of
+// the screen when it is shown.
 void makeFixedWindow(QWidget* window, Frame frame, const QString& title, int widthTwips, int heightTwips);
 
 // Gives a main window its client area: a white central widget.

@@ -117,7 +117,6 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     buildMenus();
     coupleCheckBoxes();
     look::makeFixedWindow(this, look::Frame::Single, QStringLiteral("Vitrana"), 8505, 7635);
-    setPalette(look::fixedPalette(look::DialogFace));
 
     // The load step: tables, ranges for the initial orientation, then the
     // options list, all before this window first shows.
@@ -315,18 +314,17 @@ FilterInputs MainWindow::filterInputs() const
 void MainWindow::Button1_Click()
 {
     const FilterInputs inputs = filterInputs();
-    const FilterCriteria criteria = criteriaFromInputs(inputs);
-    if (criteria.needsOrientation() && !checkOrientation(this, inputs.orientationText))
+    const FilterResult result = runFilter(m_dataset, inputs);
+    if (result.status == FilterStatus::UnknownOrientation) {  // refused: say why, change nothing
+        checkOrientation(this, inputs.orientationText);
         return;
-    const FilterResult result = runFilter(m_dataset, inputs.orientationText, criteria);
+    }
     OptionPass = result.OptionPass;
     QStringList entries;
-    for (const std::string& entry : result.entries)
-        entries << QString::fromStdString(entry);
     QStringList names;
-    for (int option = 1; option <= OptionCount; ++option) {
-        if (OptionPass.passes(option))
-            names << QString::fromUtf8(catalogueEntry(option).name);
+    for (int option : OptionPass.passingOptions()) {
+        entries << QString::fromStdString(resultEntry(option));
+        names << QString::fromUtf8(catalogueEntry(option).name);
     }
     List1->refill(entries, names);
     emit filterRan();

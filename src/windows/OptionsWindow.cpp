@@ -12,7 +12,6 @@ OptionsWindow::OptionsWindow(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Options"));
     look::makeFixedWindow(this, look::Frame::Single, QStringLiteral("Façade Options"), 5580, 9090);
-    setAutoFillBackground(true);
     setPalette(look::fixedPalette(look::OptionsBackground, Qt::white));
     look::closeOnEscape(this);
 

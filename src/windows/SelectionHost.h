@@ -13,8 +13,8 @@ namespace vitrana {
 
 // What the windows loaded with the charts may know of the main window: the
 // dataset, the inputs as its filter reads them, and the outcome of its last
-// filter run. Header-only and abstract, so a module that uses it links
-// nothing of the windows library and reads no widget of the main window.
+// filter run. Header-only and abstract, so the charts module depends on no
+// class of the main window and reads none of its widgets.
 class SelectionHost {
 public:
     virtual ~SelectionHost() = default;

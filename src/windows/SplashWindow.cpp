@@ -19,7 +19,6 @@ SplashWindow::SplashWindow(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("frmSplash"));
     setAccessibleName(QStringLiteral("Vitrana"));  // the window has no title to name it
     look::makeFixedWindow(this, look::Frame::None, QString(), 7650, 5115);
-    setPalette(look::fixedPalette(look::DialogFace));
 
     QLabel* logo = look::addLabel(this, QStringLiteral("imgLogo"), QString(), twipsRect(0, 0, 7635, 5115));
     logo->setPixmap(pictures::sharpPicture(pictures::Splash, logo->devicePixelRatioF()));
