@@ -2,6 +2,7 @@
 // painted; then the program ends.
 #include "AppWindows.h"
 #include "FirstPaint.h"
+#include "MainWindow.h"
 #include "ProgramStart.h"
 #include "SplashWindow.h"
 
