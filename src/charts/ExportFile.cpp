@@ -58,15 +58,18 @@ QString chooseSavePath(QWidget* parent, const QString& caption, const QString& f
 
 void setSavePathChooser(SavePathChooser chooser) { replacement() = std::move(chooser); }
 
-bool saveFile(QWidget* parent, const QString& path, const std::function<bool(QIODevice&)>& write)
+void saveAs(QWidget* parent, const QString& caption, const QString& filter,
+            const std::function<bool(QIODevice&)>& write)
 {
+    const QString path = chooseSavePath(parent, caption, filter);
+    if (path.isEmpty())
+        return;
     const QFileInfo target(path);
     QString reason;
     const bool saved =
         target.exists() && !target.isFile() ? writeThrough(path, write, reason) : replaceWhole(path, write, reason);
     if (!saved)
         showErrorMessage(parent, QStringLiteral("Could not save \"%1\": %2.").arg(path, reason));
-    return saved;
 }
 
 }  // namespace vitrana

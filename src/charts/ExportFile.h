@@ -15,10 +15,11 @@ using SavePathChooser = std::function<QString(QWidget* parent, const QString& ca
 QString chooseSavePath(QWidget* parent, const QString& caption, const QString& filter);
 void setSavePathChooser(SavePathChooser chooser);
 
-// Writes a regular file whole or not at all (`write` fills a temporary file
-// that replaces it only when everything was written); a device or a pipe is
-// written through. Says what went wrong in the warning box and returns false
-// otherwise.
-bool saveFile(QWidget* parent, const QString& path, const std::function<bool(QIODevice&)>& write);
+// Asks where to save (chooseSavePath; a cancelled choice writes nothing),
+// then writes there: a regular file whole or not at all (`write` fills a
+// temporary file that replaces it only when everything was written), a
+// device or a pipe through. Says what went wrong in the warning box.
+void saveAs(QWidget* parent, const QString& caption, const QString& filter,
+            const std::function<bool(QIODevice&)>& write);
 
 }  // namespace vitrana

@@ -35,6 +35,21 @@ QPushButton* exportButton(const QString& name, const QString& caption, const QSt
     return button;
 }
 
+// A row of controls without margins: `left` from the left edge, `right` at
+// the right edge.
+QWidget* controlRow(std::initializer_list<QWidget*> left, std::initializer_list<QWidget*> right = {})
+{
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* widget : left)
+        layout->addWidget(widget);
+    layout->addStretch(1);
+    for (QWidget* widget : right)
+        layout->addWidget(widget);
+    return row;
+}
+
 QString summaryText(const TradeOffsContent& content)
 {
     int passing = 0;
@@ -87,9 +102,6 @@ TradeOffsWindow::TradeOffsWindow(SelectionHost& host, QWidget* parent) : QWidget
 
 QWidget* TradeOffsWindow::buildControls()
 {
-    auto* row = new QWidget;
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
     upAxis = new QComboBox;
     upAxis->setObjectName(QStringLiteral("TradeOffs_UpAxis"));
     upAxis->setAccessibleName(QStringLiteral("Criterion charted up the side"));
@@ -115,12 +127,7 @@ QWidget* TradeOffsWindow::buildControls()
                              QStringLiteral("Export the chart as a PNG picture"));
     exportSvg = exportButton(QStringLiteral("TradeOffs_ExportSvg"), QStringLiteral("Export Chart (&SVG)…"),
                              QStringLiteral("Export the chart as an SVG drawing"));
-    for (QWidget* widget : std::initializer_list<QWidget*>{upLabel, upAxis, withinLabel, within})
-        layout->addWidget(widget);
-    layout->addStretch(1);
-    for (QWidget* widget : std::initializer_list<QWidget*>{exportTable, exportPng, exportSvg})
-        layout->addWidget(widget);
-    return row;
+    return controlRow({upLabel, upAxis, withinLabel, within}, {exportTable, exportPng, exportSvg});
 }
 
 QWidget* TradeOffsWindow::buildTableArea()
@@ -162,9 +169,6 @@ QWidget* TradeOffsWindow::buildTableArea()
 // as clicking a column heading.
 QWidget* TradeOffsWindow::buildTableSwitches()
 {
-    auto* row = new QWidget;
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
     nearMissesOnly = new QCheckBox(QStringLiteral("&Near misses only"));
     nearMissesOnly->setObjectName(QStringLiteral("TradeOffs_NearMissesOnly"));
     sortBy = new QComboBox;
@@ -176,10 +180,7 @@ QWidget* TradeOffsWindow::buildTableSwitches()
     descending->setObjectName(QStringLiteral("TradeOffs_Descending"));
     connect(sortBy, &QComboBox::currentIndexChanged, this, &TradeOffsWindow::sortAsChosen);
     connect(descending, &QCheckBox::toggled, this, &TradeOffsWindow::sortAsChosen);
-    for (QWidget* widget : std::initializer_list<QWidget*>{nearMissesOnly, sortLabel, sortBy, descending})
-        layout->addWidget(widget);
-    layout->addStretch(1);
-    return row;
+    return controlRow({nearMissesOnly, sortLabel, sortBy, descending});
 }
 
 void TradeOffsWindow::sortAsChosen()
@@ -270,29 +271,21 @@ void TradeOffsWindow::followTableSelection() { chart->highlight(selectedOption()
 
 void TradeOffsWindow::saveTable()
 {
-    const QString path = chooseSavePath(this, QStringLiteral("Export Table"), QStringLiteral("CSV files (*.csv)"));
-    if (path.isEmpty())
-        return;
-    const std::string csv = tradeOffsCsv(*m_shown);
-    saveFile(this, path,
-             [&csv](QIODevice& file) { return file.write(csv.data(), qint64(csv.size())) == qint64(csv.size()); });
+    saveAs(this, QStringLiteral("Export Table"), QStringLiteral("CSV files (*.csv)"), [this](QIODevice& file) {
+        const std::string csv = tradeOffsCsv(*m_shown);
+        return file.write(csv.data(), qint64(csv.size())) == qint64(csv.size());
+    });
 }
 
 void TradeOffsWindow::saveChartPng()
 {
-    const QString path = chooseSavePath(this, QStringLiteral("Export Chart"), QStringLiteral("PNG pictures (*.png)"));
-    if (path.isEmpty())
-        return;
-    const QImage image = chart->grab().toImage();
-    saveFile(this, path, [&image](QIODevice& file) { return image.save(&file, "PNG"); });
+    saveAs(this, QStringLiteral("Export Chart"), QStringLiteral("PNG pictures (*.png)"),
+           [this](QIODevice& file) { return chart->grab().toImage().save(&file, "PNG"); });
 }
 
 void TradeOffsWindow::saveChartSvg()
 {
-    const QString path = chooseSavePath(this, QStringLiteral("Export Chart"), QStringLiteral("SVG drawings (*.svg)"));
-    if (path.isEmpty())
-        return;
-    saveFile(this, path, [this](QIODevice& file) {
+    saveAs(this, QStringLiteral("Export Chart"), QStringLiteral("SVG drawings (*.svg)"), [this](QIODevice& file) {
         QSvgGenerator generator;
         generator.setOutputDevice(&file);
         generator.setSize(chart->size());

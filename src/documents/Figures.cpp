@@ -49,15 +49,22 @@ int rankOf(const FacadeDataset& dataset, const FigureKind& kind, int option, int
     return better + 1;
 }
 
+FigureRange figureRange(const FacadeDataset& dataset, const FigureKind& kind, int orientation)
+{
+    FigureRange range{kind.read(dataset, 1, orientation), kind.read(dataset, 1, orientation)};
+    for (int option = 2; option <= OptionCount; ++option) {
+        const double value = kind.read(dataset, option, orientation);
+        range.low = std::min(range.low, value);
+        range.high = std::max(range.high, value);
+    }
+    return range;
+}
+
 QColor shadeFor(const FacadeDataset& dataset, const FigureKind& kind, int option, int orientation)
 {
-    double best = kind.read(dataset, 1, orientation);
-    double worst = best;
-    for (int other = 1; other <= OptionCount; ++other) {
-        const double value = kind.read(dataset, other, orientation);
-        best = kind.lowerIsBetter ? std::min(best, value) : std::max(best, value);
-        worst = kind.lowerIsBetter ? std::max(worst, value) : std::min(worst, value);
-    }
+    const FigureRange range = figureRange(dataset, kind, orientation);
+    const double best = kind.lowerIsBetter ? range.low : range.high;
+    const double worst = kind.lowerIsBetter ? range.high : range.low;
     const double t = best == worst ? 0.0 : (kind.read(dataset, option, orientation) - best) / (worst - best);
     return scaleColour(t);
 }

@@ -32,6 +32,13 @@ const std::array<FigureKind, 3>& optionFigures();
 // 1 for the best of the 37 options; options with equal figures share a rank.
 int rankOf(const FacadeDataset& dataset, const FigureKind& kind, int option, int orientation);
 
+// The lowest and highest figure of the kind over the 37 options.
+struct FigureRange {
+    double low = 0.0;
+    double high = 0.0;
+};
+FigureRange figureRange(const FacadeDataset& dataset, const FigureKind& kind, int orientation);
+
 // The colour scale's shade of the figure: lightest for the best of the 37
 // options at that orientation, darkest for the worst.
 QColor shadeFor(const FacadeDataset& dataset, const FigureKind& kind, int option, int orientation);

@@ -101,10 +101,8 @@ double highestFigure(const FacadeDataset& d, std::initializer_list<int> kinds)
     double highest = 0;
     for (int k : kinds) {
         const FigureKind& kind = orientationFigures()[static_cast<std::size_t>(k)];
-        for (int option = 1; option <= OptionCount; ++option) {
-            for (int o = 1; o <= OrientationCount; ++o)
-                highest = std::max(highest, kind.read(d, option, o));
-        }
+        for (int o = 1; o <= OrientationCount; ++o)
+            highest = std::max(highest, figureRange(d, kind, o).high);
     }
     return highest;
 }

@@ -99,13 +99,8 @@ void writeBenchmark(PdfCanvas& canvas)
 // "37.2 to 104.2": the lowest and highest figure of the 37 options.
 QString rangeText(const FacadeDataset& d, const FigureKind& kind, int orientation)
 {
-    double low = kind.read(d, 1, orientation);
-    double high = low;
-    for (int option = 2; option <= OptionCount; ++option) {
-        low = std::min(low, kind.read(d, option, orientation));
-        high = std::max(high, kind.read(d, option, orientation));
-    }
-    return QStringLiteral("%1 to %2").arg(fixedText(low, kind.decimals), fixedText(high, kind.decimals));
+    const FigureRange range = figureRange(d, kind, orientation);
+    return QStringLiteral("%1 to %2").arg(fixedText(range.low, kind.decimals), fixedText(range.high, kind.decimals));
 }
 
 void writeRanges(PdfCanvas& canvas, const FacadeDataset& d)

@@ -16,7 +16,7 @@ void ResultList::refill(const QStringList& entries, const QStringList& descripti
 {
     clear();
     addItems(entries);
-    for (int row = 0; row < descriptions.size() && row < count(); ++row) {
+    for (int row = 0; row < count(); ++row) {
         item(row)->setToolTip(descriptions[row]);
         item(row)->setData(Qt::AccessibleDescriptionRole, descriptions[row]);
     }

@@ -16,7 +16,7 @@ public:
     // Replaces every entry; afterwards no entry is selected or current.
     // Each entry's description (the option's full name) is its tooltip and
     // what a screen reader says after it.
-    void refill(const QStringList& entries, const QStringList& descriptions = {});
+    void refill(const QStringList& entries, const QStringList& descriptions);
 
     // The row of the selected entry, -1 when none is.
     int selectedIndex() const;
