@@ -23,8 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const vitrana::cli::ParsedArguments parsed = vitrana::cli::parseArguments(args);
     if (parsed.invocation) {
         const auto& c = parsed.invocation->criteria;
-        for (const auto* limit :
-             {&c.maxPeakHeating, &c.maxPeakCooling, &c.maxPeakSolar, &c.minDaylightFactor, &c.maxCost}) {
+        for (const auto* limit : {&c.threshold(CriterionId::PeakHeating), &c.threshold(CriterionId::PeakCooling),
+                                  &c.threshold(CriterionId::PeakSolar), &c.threshold(CriterionId::DaylightFactor),
+                                  &c.threshold(CriterionId::Cost)}) {
             if (*limit && !std::isfinite(**limit))
                 std::abort();
         }

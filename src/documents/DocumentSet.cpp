@@ -24,8 +24,8 @@ QList<DocumentFailure> writeAllDocuments(const QString& folder)
         if (const QString cause = writeAtomically(dir.filePath(name), writer, pdfIncompleteness); !cause.isEmpty())
             failed << DocumentFailure{name, cause};
     };
-    for (int option = 1; option <= OptionCount; ++option) {
-        write(QString::fromStdString(resultEntry(option)) + QStringLiteral(".pdf"),
+    for (int option : dataset.optionNumbers()) {
+        write(QString::fromStdString(summaryReportName(option)),
               [&](const QString& path) { return writeOptionReport(dataset, option, path); });
     }
     write(QStringLiteral("matrix.pdf"), [&](const QString& path) { return writeMatrix(dataset, path); });

@@ -1,10 +1,9 @@
 #include "TechnicalDocument.h"
 
-#include "Catalogue.h"
 #include "DataNotices.h"
 #include "Definitions.h"
 #include "DocumentWriter.h"
-#include "Figures.h"
+#include "FigureCells.h"
 
 #include <algorithm>
 
@@ -39,15 +38,15 @@ void writeDataset(PdfCanvas& canvas, const FacadeDataset& d)
                        << Qt::AlignRight << Qt::AlignRight;
     options.header << TableCell{QStringLiteral("Option")} << TableCell{QStringLiteral("Name")}
                    << TableCell{QStringLiteral("Glazing type")} << TableCell{QStringLiteral("Shading device")};
-    for (const FigureKind& kind : optionFigures())
-        options.header << TableCell{headingWithUnit(kind)};
-    for (int option = 1; option <= OptionCount; ++option) {
+    for (const Criterion& kind : optionFigures(d))
+        options.header << TableCell{headingWithUnit(kind, d)};
+    for (int option : d.optionNumbers()) {
         QList<TableCell> row = {
-            TableCell{QString::number(option)}, TableCell{QString::fromUtf8(catalogueEntry(option).name)},
-            TableCell{glazingTypeText(option)},
+            TableCell{QString::number(option)}, TableCell{QString::fromStdString(d.optionName(option))},
+            TableCell{glazingTypeText(d, option)},
             TableCell{d.GlzShding(option) == WithShading ? QStringLiteral("yes") : QStringLiteral("no")}};
-        for (const FigureKind& kind : optionFigures())
-            row << TableCell{fixedText(kind.read(d, option, 0), kind.decimals)};
+        for (const Criterion& kind : optionFigures(d))
+            row << TableCell{fixedText(kind.valueOf(d, option, 1), kind.decimals)};
         options.rows << row;
     }
     canvas.table(options);
@@ -97,7 +96,7 @@ void writeBenchmark(PdfCanvas& canvas)
 }
 
 // "37.2 to 104.2": the lowest and highest figure of the 37 options.
-QString rangeText(const FacadeDataset& d, const FigureKind& kind, int orientation)
+QString rangeText(const FacadeDataset& d, const Criterion& kind, int orientation)
 {
     const FigureRange range = figureRange(d, kind, orientation);
     return QStringLiteral("%1 to %2").arg(fixedText(range.low, kind.decimals), fixedText(range.high, kind.decimals));
@@ -106,8 +105,8 @@ QString rangeText(const FacadeDataset& d, const FigureKind& kind, int orientatio
 void writeRanges(PdfCanvas& canvas, const FacadeDataset& d)
 {
     canvas.section(QStringLiteral("6. Ranges at each orientation"));
-    const FigureKind& daylight = optionFigures()[0];
-    const FigureKind& cost = optionFigures()[1];
+    const Criterion& daylight = criterion(CriterionId::DaylightFactor);
+    const Criterion& cost = criterion(CriterionId::Cost);
     canvas.paragraph(QStringLiteral("The lowest and highest figure of the 37 options at each orientation. The daylight "
                                     "factor (%1 %) and the façade cost (%2 £/m² façade area) do not depend on "
                                     "orientation.")
@@ -117,14 +116,14 @@ void writeRanges(PdfCanvas& canvas, const FacadeDataset& d)
     ranges.widths << 60;
     ranges.alignments << Qt::AlignLeft;
     ranges.header << TableCell{QStringLiteral("Orientation")};
-    for (const FigureKind& kind : orientationFigures()) {
+    for (const Criterion& kind : orientationFigures(d)) {
         ranges.widths << 91;
         ranges.alignments << Qt::AlignHCenter;
-        ranges.header << TableCell{headingWithUnit(kind)};
+        ranges.header << TableCell{headingWithUnit(kind, d)};
     }
     for (int o = 1; o <= OrientationCount; ++o) {
         QList<TableCell> row = {TableCell{QString::fromUtf8(orientationName(o))}};
-        for (const FigureKind& kind : orientationFigures())
+        for (const Criterion& kind : orientationFigures(d))
             row << TableCell{rangeText(d, kind, o)};
         ranges.rows << row;
     }

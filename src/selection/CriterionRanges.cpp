@@ -8,11 +8,11 @@ namespace {
 // Running extremes start beyond every figure, at 1000 and 0, and move only
 // on a strictly larger or smaller value, so the first option holding an
 // extreme supplies it.
-template <typename ValueOf> CriterionRange extremes(ValueOf valueOf)
+CriterionRange extremes(const FacadeDataset& d, const Criterion& criterion, int orientation)
 {
     CriterionRange range{1000.0, 0.0};
-    for (int option = 1; option <= OptionCount; ++option) {
-        const double value = valueOf(option);
+    for (int option : d.optionNumbers()) {
+        const double value = criterion.valueOf(d, option, orientation);
         if (value > range.max)
             range.max = value;
         if (value < range.min)
@@ -25,13 +25,10 @@ template <typename ValueOf> CriterionRange extremes(ValueOf valueOf)
 
 CriterionRanges criterionRanges(const FacadeDataset& d, int orientation)
 {
-    return {
-        extremes([&](int option) { return d.PeakHeating(option, orientation); }),
-        extremes([&](int option) { return d.PeakCooling(option, orientation); }),
-        extremes([&](int option) { return d.PeakSolar(option, orientation); }),
-        extremes([&](int option) { return d.DaylightFactors(option); }),
-        extremes([&](int option) { return static_cast<double>(d.FacCost(option)); }),
-    };
+    CriterionRanges ranges;
+    for (std::size_t i = 0; i < ranges.size(); ++i)
+        ranges[i] = extremes(d, ThresholdCriteria[i].criterion(), orientation);
+    return ranges;
 }
 
 CriterionRangeTexts criterionRangeTexts(const CriterionRanges& ranges, std::string_view decimalSeparator)

@@ -8,9 +8,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+const FacadeDataset& builtIn()
+{
+    static const FacadeDataset dataset = FacadeDataset::loaded();
+    return dataset;
+}
+
 PassFlags flagsFor(std::initializer_list<int> options)
 {
-    PassFlags flags;
+    PassFlags flags(builtIn().optionNumbers());
     for (int option : options)
         flags.set(option, true);
     return flags;
@@ -18,8 +24,8 @@ PassFlags flagsFor(std::initializer_list<int> options)
 
 PassFlags allFlags()
 {
-    PassFlags flags;
-    for (int option = 1; option <= OptionCount; ++option)
+    PassFlags flags(builtIn().optionNumbers());
+    for (int option : builtIn().optionNumbers())
         flags.set(option, true);
     return flags;
 }
@@ -62,7 +68,7 @@ private slots:
     {
         const ChartSet charts = assembleCharts(dataset, allFlags(), 37, 1, u"North"_s);
         QStringList labels;
-        for (int option = 1; option <= OptionCount; ++option)
+        for (int option = 1; option <= 37; ++option)
             labels << QString::number(option);
         for (const ChartContent& chart : charts)
             QCOMPARE(chart.rowLabels, labels);

@@ -377,7 +377,7 @@ QString MonkeySession::checkList()
         return QStringLiteral("the list shows [%1] where the filter answers [%2]")
             .arg(shown.join(u','), m_expectedList.join(u','));
     QStringList flagged;
-    for (int option = 1; option <= OptionCount; ++option) {
+    for (int option = 1; option <= 37; ++option) {
         if (form()->OptionPass.passes(option))
             flagged << QString::fromStdString(resultEntry(option));
     }

@@ -43,10 +43,10 @@ private slots:
         pickFromList(form->Select_Glz_Type, u"Triple Glazed"_s);
         const FilterInputs inputs = host->filterInputs();
         QCOMPARE(inputs.orientationText, std::string("South West"));
-        QVERIFY(inputs.peakCoolingTicked);
-        QCOMPARE(inputs.peakCoolingText, std::string("9 0x"));
-        QVERIFY(!inputs.peakHeatingTicked);
-        QCOMPARE(inputs.peakHeatingText, std::string("100"));
+        QVERIFY(inputs.threshold(CriterionId::PeakCooling).ticked);
+        QCOMPARE(inputs.threshold(CriterionId::PeakCooling).text, std::string("9 0x"));
+        QVERIFY(!inputs.threshold(CriterionId::PeakHeating).ticked);
+        QCOMPARE(inputs.threshold(CriterionId::PeakHeating).text, std::string("100"));
         QVERIFY(inputs.glazingTypeTicked);
         QCOMPARE(inputs.glazingIndex, form->Select_Glz_Type->findText(u"Triple Glazed"_s));
         QVERIFY(!inputs.shadingTicked);
@@ -59,7 +59,7 @@ private slots:
         click(form->Button1);
         QCOMPARE(host->listedCount(), 21);
         QStringList flagged;
-        for (int option = 1; option <= OptionCount; ++option) {
+        for (int option = 1; option <= 37; ++option) {
             if (host->passFlags().passes(option))
                 flagged << u"Option %1"_s.arg(option);
         }
