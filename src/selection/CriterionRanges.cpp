@@ -5,12 +5,14 @@
 namespace vitrana {
 namespace {
 
-// Running extremes start beyond every figure, at 1000 and 0, and move only
-// on a strictly larger or smaller value, so the first option holding an
-// extreme supplies it.
+// Running extremes start at the first option's figure and move only on a
+// strictly larger or smaller value, so the first option holding an extreme
+// supplies it. (Seeds of 1000 and 0 would give the same for figures between
+// them, as the compiled-in ones are, but a wrong range for any other.)
 CriterionRange extremes(const FacadeDataset& d, const Criterion& criterion, int orientation)
 {
-    CriterionRange range{1000.0, 0.0};
+    const double first = criterion.valueOf(d, d.optionNumbers().front(), orientation);
+    CriterionRange range{first, first};
     for (int option : d.optionNumbers()) {
         const double value = criterion.valueOf(d, option, orientation);
         if (value > range.max)

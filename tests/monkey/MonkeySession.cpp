@@ -9,6 +9,7 @@
 #include "InProcessCharts.h"
 #include "MainWindow.h"
 #include "OrientationLookup.h"
+#include "PlainFilter.h"
 #include "PrintDialog.h"
 #include "ResultList.h"
 #include "SplashWindow.h"
@@ -194,13 +195,10 @@ void MonkeySession::pickGlazingType()
 
 void MonkeySession::showOptions()
 {
-    const FilterResult expected = runFilter(dataset(), form()->filterInputs());
+    const std::optional<QStringList> expected = plainlyPassing(*form());
     click(form()->Button1);
-    if (expected.status == FilterStatus::Done) {
-        m_expectedList.clear();
-        for (const std::string& entry : expected.entries)
-            m_expectedList << QString::fromStdString(entry);
-    }
+    if (expected)
+        m_expectedList = *expected;
 }
 
 void MonkeySession::selectEntry()
