@@ -196,7 +196,7 @@ bool writeOptionReport(const FacadeDataset& d, int option, const QString& path)
         writeTableSection(canvas, d, option);
         writeCharts(canvas, d, option);
         canvas.footnote(
-            {QStringLiteral("Important: "), QString::fromUtf8(FirstNotice), QString::fromUtf8(SecondNotice)});
+            {QStringLiteral("Important: "), QString::fromStdString(firstNotice(d.optionCount())), QString::fromUtf8(SecondNotice)});
     });
 }
 

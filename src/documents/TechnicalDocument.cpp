@@ -52,13 +52,13 @@ void writeDataset(PdfCanvas& canvas, const FacadeDataset& d)
     canvas.table(options);
 }
 
-void writeLimits(PdfCanvas& canvas)
+void writeLimits(PdfCanvas& canvas, const FacadeDataset& d)
 {
     canvas.section(QStringLiteral("2. What the data are and are not"));
     canvas.paragraph(QStringLiteral("The data carry two notices, shown on Vitrana's splash window and at the foot of "
                                     "every summary report:"),
                      10, true);
-    canvas.bullet(QString::fromUtf8(FirstNotice).mid(3));
+    canvas.bullet(QString::fromStdString(firstNotice(d.optionCount())).mid(3));
     canvas.bullet(QString::fromUtf8(SecondNotice).mid(3));
     canvas.paragraph(
         QStringLiteral("The figures come without a description of how they were calculated: the dataset "
@@ -148,7 +148,7 @@ bool writeTechnicalDocument(const FacadeDataset& d, const QString& path)
     return writeDocument(path, info, [&](PdfCanvas& canvas) {
         canvas.heading(info.title, 18);
         writeDataset(canvas, d);
-        writeLimits(canvas);
+        writeLimits(canvas, d);
         writeCodes(canvas);
         writeBenchmark(canvas);
         writeDefinitions(canvas);
