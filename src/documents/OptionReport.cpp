@@ -195,8 +195,8 @@ bool writeOptionReport(const FacadeDataset& d, int option, const QString& path)
         canvas.skip(4);
         writeTableSection(canvas, d, option);
         writeCharts(canvas, d, option);
-        canvas.footnote(
-            {QStringLiteral("Important: "), QString::fromStdString(firstNotice(d.optionCount())), QString::fromUtf8(SecondNotice)});
+        canvas.footnote({QStringLiteral("Important: "), QString::fromStdString(firstNotice(d.optionCount())),
+                         QString::fromUtf8(SecondNotice)});
     });
 }
 

@@ -4,6 +4,7 @@
 #include "Definitions.h"
 #include "DocumentWriter.h"
 #include "FigureCells.h"
+#include "OptionLists.h"
 
 #include <algorithm>
 
@@ -68,30 +69,43 @@ void writeLimits(PdfCanvas& canvas, const FacadeDataset& d)
         10, true);
 }
 
-void writeCodes(PdfCanvas& canvas)
+// The text of a glazing type's entry, without trailing blanks.
+QString glazingTypeName(const FacadeDataset& d, int code)
+{
+    return QString::fromStdString(d.glazingTypes().at(static_cast<std::size_t>(code - 1))).trimmed();
+}
+
+void writeCodes(PdfCanvas& canvas, const FacadeDataset& d)
 {
     canvas.section(QStringLiteral("3. Glazing types and shading"));
     canvas.paragraph(QStringLiteral("Each option has one of four glazing types, the entries of the program's glazing "
                                     "type list:"),
                      10);
-    canvas.bullet(QStringLiteral("1, Double Glazed: options 1 to 26"));
-    canvas.bullet(QStringLiteral("2, Vented Façade (500mm): options 27 to 32"));
-    canvas.bullet(QStringLiteral("3, Vented Façade (250mm): options 33 to 36"));
-    canvas.bullet(QStringLiteral("4, Triple Glazed: option 37"));
-    canvas.paragraph(QStringLiteral("Options 15 to 26, 31, 32, 34 and 36 have a shading device (louvres, fins, "
-                                    "overhangs or blinds, as their names say); the other 21 options have none."),
-                     10, true);
+    for (int code = 1; code <= int(d.glazingTypes().size()); ++code) {
+        const QList<int> options = optionsWhere(d, [&](int option) { return d.GlzTypes(option) == code; });
+        canvas.bullet(QStringLiteral("%1, %2: %3").arg(code).arg(glazingTypeName(d, code), optionsText(options)));
+    }
+    const QList<int> shaded = optionsWhere(d, [&](int option) { return d.GlzShding(option) == WithShading; });
+    canvas.paragraph(shadingSentence(shaded, d.optionCount()), 10, true);
 }
 
-void writeBenchmark(PdfCanvas& canvas)
+// The option's name without the catalogue's "(Benchmark)" mark.
+QString unmarkedName(const FacadeDataset& d, int option)
+{
+    return QString::fromStdString(d.optionName(option)).remove(QStringLiteral(" (Benchmark)"));
+}
+
+void writeBenchmark(PdfCanvas& canvas, const FacadeDataset& d)
 {
     canvas.section(QStringLiteral("4. The benchmark and the cost index"));
     canvas.paragraph(
-        QStringLiteral("Option 5, Hard Coat Low-E 3200mm Height DGU, is the benchmark. Its façade cost, 415 £/m² "
-                       "façade area, is index 100, and every option's cost index is the whole number nearest to "
-                       "100 × its cost ÷ 415. Options 1 and 2 are the cheapest (400, index 96); options 17 and 32 "
-                       "the dearest (815, index 196). The cost figures are based on 1Q/2004 South East England "
-                       "numbers, are only indicative, and serve only to compare façade systems."),
+        QStringLiteral("Option %1, %2, is the benchmark. Its façade cost, %3 £/m² façade area, is index %4, and every "
+                       "option's cost index is the whole number nearest to %4 × its cost ÷ %3. %5 The cost figures "
+                       "are based on 1Q/2004 South East England numbers, are only indicative, and serve only to "
+                       "compare façade systems.")
+            .arg(QString::number(d.benchmarkOption()), unmarkedName(d, d.benchmarkOption()),
+                 figureText(d.FacCost(d.benchmarkOption())), figureText(d.CostIndex(d.benchmarkOption())),
+                 costExtremesSentence(cheapestOptions(d), dearestOptions(d))),
         10, true);
 }
 
@@ -149,8 +163,8 @@ bool writeTechnicalDocument(const FacadeDataset& d, const QString& path)
         canvas.heading(info.title, 18);
         writeDataset(canvas, d);
         writeLimits(canvas, d);
-        writeCodes(canvas);
-        writeBenchmark(canvas);
+        writeCodes(canvas, d);
+        writeBenchmark(canvas, d);
         writeDefinitions(canvas);
         writeRanges(canvas, d);
     });

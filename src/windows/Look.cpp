@@ -1,17 +1,16 @@
 #include "Look.h"
 
+#include "BundledFonts.h"
 #include "FocusRing.h"
 #include "Twips.h"
 
 #include <QApplication>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
-#include <QResource>
 #include <QScreen>
 #include <QShortcut>
 #include <QStyle>
@@ -24,17 +23,9 @@ namespace {
 
 const QColor GreyText(96, 96, 96);  // 6:1 on white, 4.8:1 on the button face
 
-// The fonts compiled into the program, from the Liberation family, whose
-// widths match those the fixed layouts were drawn for.
-const char* const BundledFonts[] = {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf",
-                                    "LiberationSerif-Bold.ttf"};
-
-// The windows' fonts are asked for by these compiled-in families directly:
-// Liberation Sans stands in for "MS Sans Serif" and "Arial" (whose widths it
-// shares), Liberation Serif for "Eterna". Asking for a family fontconfig
-// lacks would cost a substitution search at every font looked up.
-const QString SansFamily = QStringLiteral("Liberation Sans");
-const QString SerifFamily = QStringLiteral("Liberation Serif");
+// The windows' fonts are asked for by the compiled-in families directly.
+using fonts::SansFamily;
+using fonts::SerifFamily;
 
 // The top-left corner that puts a frame inside the area: moved in where it
 // crosses an edge; a frame larger than the area keeps its top-left corner
@@ -77,16 +68,6 @@ protected:
     }
 };
 
-// The bytes of an uncompressed resource where the program holds them, not
-// copied: a font given by its file name would be read into a copy.
-QByteArray compiledInFile(const QString& path)
-{
-    const QResource resource(path);
-    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
-        return {};
-    return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size());
-}
-
 QFont font(const QString& family, qreal points, bool bold)
 {
     QFont f(family);
@@ -126,14 +107,7 @@ QPalette fixedPalette(const QColor& ground, const QColor& text)
 
 void installFonts()
 {
-    for (const char* file : BundledFonts) {
-        if (QFontDatabase::addApplicationFontFromData(compiledInFile(QStringLiteral(":/fonts/") + QLatin1String(file)))
-            < 0)
-            qWarning("Vitrana: the compiled-in font %s did not load", file);
-    }
-    // Should a compiled-in font fail to load, the machine's look-alikes stand in.
-    QFont::insertSubstitution(SansFamily, QStringLiteral("DejaVu Sans"));
-    QFont::insertSubstitution(SerifFamily, QStringLiteral("DejaVu Serif"));
+    fonts::registerBundledFonts();
     QApplication::setFont(font(SansFamily, 8.25, false));
 }
 

@@ -1,4 +1,4 @@
-#include "GuidePictures.h"
+#include "WindowPictures.h"
 
 #include "AboutWindow.h"
 #include "AppWindows.h"
@@ -7,6 +7,7 @@
 #include "DefinitionsWindow.h"
 #include "FocusRing.h"
 #include "InProcessCharts.h"
+#include "Look.h"
 #include "MainWindow.h"
 #include "OptionsWindow.h"
 #include "ResultList.h"
@@ -60,6 +61,7 @@ QImage pictureOfMessage(const std::function<void()>& action)
 
 GuidePictures takeGuidePictures()
 {
+    look::installFonts();
     GuidePictures pictures;
     {
         SplashWindow splash;
