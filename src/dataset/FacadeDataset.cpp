@@ -22,17 +22,36 @@ void check(bool condition, const char* what)
         throw std::invalid_argument(what);
 }
 
-void checkRecords(const std::vector<OptionRecord>& records, std::size_t glazingTypeCount)
+void checkRecords(const std::vector<OptionRecord>& records, std::size_t glazingTypeCount, std::size_t ownCount)
 {
     check(!records.empty() && records.size() <= FacadeDataset::MaxOptionCount, "a dataset holds 1 to 10000 options");
     for (const OptionRecord& r : records) {
         check(r.glazingType >= 1 && static_cast<std::size_t>(r.glazingType) <= glazingTypeCount,
               "a glazing type is not in the list");
         check(r.shading == WithoutShading || r.shading == WithShading, "a shading code is not 1 or 2");
+        check(r.own.size() == ownCount, "an option lacks a figure of the dataset's own");
     }
 }
 
+// "embodied_carbon" reads "Embodied carbon".
+std::string labelOf(const std::string& field)
+{
+    std::string label = field;
+    std::replace(label.begin(), label.end(), '_', ' ');
+    if (!label.empty() && label.front() >= 'a' && label.front() <= 'z')
+        label.front() = static_cast<char>(label.front() - 'a' + 'A');
+    return label;
+}
+
 }  // namespace
+
+OwnFigure OwnFigure::named(std::string field, std::string unit, bool higherIsBetter)
+{
+    std::string key = field;
+    std::replace(key.begin(), key.end(), '_', '-');
+    std::string label = labelOf(field);
+    return {std::move(field), std::move(key), std::move(label), std::move(unit), higherIsBetter};
+}
 
 FacadeDataset::FacadeDataset()
     : FacadeDataset(OptionNumbers::firstN(static_cast<int>(catalogue().size())), builtInNames(), builtInGlazingTypes(),
@@ -63,9 +82,9 @@ FacadeDataset FacadeDataset::loaded()
 }
 
 FacadeDataset FacadeDataset::fromRecords(std::vector<OptionRecord> records, std::vector<std::string> glazingTypes,
-                                         int benchmarkOption)
+                                         int benchmarkOption, std::vector<OwnFigure> ownFigures)
 {
-    checkRecords(records, glazingTypes.size());
+    checkRecords(records, glazingTypes.size(), ownFigures.size());
     std::sort(records.begin(), records.end(), [](const auto& a, const auto& b) { return a.number < b.number; });
     std::vector<int> numbers;
     std::vector<std::string> names;
@@ -75,6 +94,10 @@ FacadeDataset FacadeDataset::fromRecords(std::vector<OptionRecord> records, std:
     }
     FacadeDataset dataset(OptionNumbers(std::move(numbers)), std::move(names), std::move(glazingTypes),
                           benchmarkOption);
+    dataset.m_ownTables.resize(ownFigures.size());
+    for (OrientationTable& table : dataset.m_ownTables)
+        table.reset(dataset.m_numbers);
+    dataset.m_ownFigures = std::move(ownFigures);
     dataset.fillFrom(records);
     return dataset;
 }
@@ -95,6 +118,10 @@ void FacadeDataset::fillFrom(const std::vector<OptionRecord>& records)
         GlzShding.set(r.number, static_cast<std::int16_t>(r.shading));
         FacCost.set(r.number, r.cost);
         CostIndex.set(r.number, r.costIndex);
+        for (std::size_t figure = 0; figure < r.own.size(); ++figure) {
+            for (int code = 1; code <= OrientationCount; ++code)
+                m_ownTables[figure].set(r.number, code, r.own[figure][static_cast<std::size_t>(code - 1)]);
+        }
     }
 }
 
@@ -115,6 +142,11 @@ OptionRecord FacadeDataset::record(int number) const
         r.peakSolar[column] = PeakSolar(number, code);
         r.annualHeating[column] = AnnualHeating(number, code);
         r.annualCooling[column] = AnnualCooling(number, code);
+    }
+    for (std::size_t figure = 0; figure < m_ownFigures.size(); ++figure) {
+        OrientationRow& row = r.own.emplace_back();
+        for (int code = 1; code <= OrientationCount; ++code)
+            row[static_cast<std::size_t>(code - 1)] = ownFigure(figure, number, code);
     }
     return r;
 }

@@ -13,6 +13,22 @@
 
 namespace vitrana {
 
+// A figure a dataset brings besides the compiled-in ones, e.g. embodied
+// carbon. Its values may differ by orientation.
+struct OwnFigure {
+    // As a CSV column or JSON field names it: "embodied_carbon".
+    std::string field;
+    // As a command-line key names it: "embodied-carbon".
+    std::string key;
+    // As a reader sees it: "Embodied carbon".
+    std::string label;
+    std::string unit;
+    bool higherIsBetter = false;
+
+    // The figure named by a field of lower-case letters, digits and "_".
+    static OwnFigure named(std::string field, std::string unit, bool higherIsBetter);
+};
+
 // Everything a dataset holds about one option.
 struct OptionRecord {
     int number = 0;
@@ -28,6 +44,8 @@ struct OptionRecord {
     OrientationRow peakSolar{};
     OrientationRow annualHeating{};
     OrientationRow annualCooling{};
+    // One row per figure of the dataset's own, in its order.
+    std::vector<OrientationRow> own{};
 };
 
 // The façade options and their ten tables of figures. The default dataset
@@ -47,7 +65,7 @@ public:
     // positive, a glazing type is not in the list, a shading code is not
     // 1 or 2, or the benchmark is not one of the options.
     static FacadeDataset fromRecords(std::vector<OptionRecord> records, std::vector<std::string> glazingTypes,
-                                     int benchmarkOption);
+                                     int benchmarkOption, std::vector<OwnFigure> ownFigures = {});
 
     int optionCount() const { return static_cast<int>(m_numbers->count()); }
     // The option numbers, ascending.
@@ -63,6 +81,13 @@ public:
     std::string glazingTypeName(int number) const;
     // Everything about one option, as the tables hold it now.
     OptionRecord record(int number) const;
+
+    // The figures the dataset brings of its own, and their values.
+    const std::vector<OwnFigure>& ownFigures() const { return m_ownFigures; }
+    double ownFigure(std::size_t figure, int option, int orientation) const
+    {
+        return m_ownTables[figure](option, orientation);
+    }
 
     void loadAll();
 
@@ -100,6 +125,8 @@ private:
     std::vector<std::string> m_names;
     std::vector<std::string> m_glazingTypes;
     int m_benchmark = 0;
+    std::vector<OwnFigure> m_ownFigures;
+    std::vector<OrientationTable> m_ownTables;
 };
 
 }  // namespace vitrana

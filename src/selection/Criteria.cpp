@@ -28,9 +28,16 @@ const std::array<Criterion, 9> CriterionCatalogue = {{
 
 const Criterion& criterion(CriterionId id) { return CriterionCatalogue.at(static_cast<std::size_t>(id)); }
 
-std::vector<Criterion> criteriaInUse(const FacadeDataset&)
+std::vector<Criterion> criteriaInUse(const FacadeDataset& dataset)
 {
-    return {CriterionCatalogue.begin(), CriterionCatalogue.end()};
+    std::vector<Criterion> criteria(CriterionCatalogue.begin(), CriterionCatalogue.end());
+    const std::vector<OwnFigure>& own = dataset.ownFigures();
+    for (std::size_t i = 0; i < own.size(); ++i) {
+        const Better better = own[i].higherIsBetter ? Better::Higher : Better::Lower;
+        criteria.push_back(Criterion{own[i].key, own[i].field, own[i].label, own[i].unit, better, 2, true, true, true,
+                                     nullptr, int(i)});
+    }
+    return criteria;
 }
 
 std::vector<Criterion> rankingCriteria(std::span<const Criterion> inUse)

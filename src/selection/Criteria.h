@@ -33,10 +33,15 @@ struct Criterion {
     bool stored;
     // The figure of an option (by number) at an orientation code (1..8).
     double (*read)(const FacadeDataset& dataset, int option, int orientation);
+    // For a figure the dataset brings, its position among them; the names
+    // above then point into the dataset.
+    int ownFigure = -1;
 
     constexpr bool lowerIsBetter() const { return better == Better::Lower; }
     double valueOf(const FacadeDataset& dataset, int option, int orientation) const
     {
+        if (ownFigure >= 0)
+            return dataset.ownFigure(static_cast<std::size_t>(ownFigure), option, orientation);
         return read(dataset, option, orientation);
     }
     bool operator==(const Criterion& other) const { return key == other.key; }
@@ -60,7 +65,9 @@ extern const std::array<Criterion, 9> CriterionCatalogue;
 
 const Criterion& criterion(CriterionId id);
 
-// The criteria in use with a dataset: the catalogue's rows, in its order.
+// The criteria in use with a dataset: the catalogue's rows, in its order,
+// then the figures the dataset brings of its own. The list names them
+// through the dataset, which must outlive it.
 std::vector<Criterion> criteriaInUse(const FacadeDataset& dataset);
 // Those of a list options can be ranked by: all but the cost index.
 std::vector<Criterion> rankingCriteria(std::span<const Criterion> criteria);

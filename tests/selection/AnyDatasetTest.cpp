@@ -128,6 +128,32 @@ TEST(ThreeOptions, FrontNamesWhoBeatsWhom)
     EXPECT_EQ(paretoFront(d, 3, costAndDaylight, {4, 9, 20}).front, (std::vector<int>{4, 9, 20}));
 }
 
+TEST(OwnFigures, JoinTheCriteriaInUseAndRankLikeAnyOther)
+{
+    std::vector<OptionRecord> records = {option(1, "Low carbon", 1, WithoutShading, 2, 500, 90),
+                                         option(2, "High carbon", 1, WithoutShading, 2, 400, 90)};
+    records[0].own = {same(35.5)};
+    records[1].own = {same(80)};
+    records[1].own[0][4] = 20;  // lowest of all facing south
+    const FacadeDataset d = FacadeDataset::fromRecords(
+        records, {"Single"}, 1, {OwnFigure::named("embodied_carbon", "kgCO2e/m² façade area", false)});
+    const std::vector<Criterion> criteria = criteriaInUse(d);
+    ASSERT_EQ(criteria.size(), CriterionCatalogue.size() + 1);
+    const std::optional<Criterion> carbon = criterionByKey(criteria, "embodied-carbon");
+    ASSERT_TRUE(carbon);
+    EXPECT_EQ(carbon->field, "embodied_carbon");
+    EXPECT_EQ(carbon->label, "Embodied carbon");
+    EXPECT_EQ(carbon->unit, "kgCO2e/m² façade area");
+    EXPECT_TRUE(carbon->lowerIsBetter());
+    EXPECT_EQ(carbon->valueOf(d, 2, 5), 20);
+    EXPECT_EQ(sortedBest(d, *carbon, 1, {1, 2}), (std::vector<int>{1, 2}));
+    EXPECT_EQ(sortedBest(d, *carbon, 5, {1, 2}), (std::vector<int>{2, 1}));
+    EXPECT_EQ(d.record(2).own, records[1].own);
+    EXPECT_THROW(FacadeDataset::fromRecords({option(1, "A", 1, 1, 1, 1, 1)}, {"Single"}, 1,
+                                            {OwnFigure::named("u_value", "W/m²K", false)}),
+                 std::invalid_argument);
+}
+
 TEST(FromRecords, RefusesWhatNoDatasetCanHold)
 {
     const auto make = [](std::vector<OptionRecord> records, int benchmark) {
