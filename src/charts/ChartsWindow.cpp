@@ -1,10 +1,9 @@
 #include "ChartsWindow.h"
 
 #include "ChartControl.h"
-#include "ErrorMessage.h"
 #include "Look.h"
-#include "PrintDialog.h"
 #include "PrintJob.h"
+#include "Prompts.h"
 #include "Twips.h"
 
 #include <QMenuBar>

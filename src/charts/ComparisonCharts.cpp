@@ -1,9 +1,9 @@
 #include "ComparisonCharts.h"
 
 #include "ChartsWindow.h"
-#include "ErrorMessage.h"
 #include "Look.h"
 #include "OrientationCheck.h"
+#include "Prompts.h"
 #include "SelectionHost.h"
 #include "SingleWindow.h"
 

@@ -1,6 +1,5 @@
 #include "SplashWindow.h"
 
-#include "AppWindows.h"
 #include "DataNotices.h"
 #include "Look.h"
 #include "Pictures.h"
@@ -69,7 +68,7 @@ void SplashWindow::keyPressEvent(QKeyEvent* event)
 
 void SplashWindow::enterProgram()
 {
-    windows::showMainWindow();
+    emit entered();
     close();
 }
 
