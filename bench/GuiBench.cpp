@@ -5,10 +5,10 @@
 #include "ChartsCommands.h"
 #include "ChartsWindow.h"
 #include "ComparisonCharts.h"
-#include "Look.h"
 #include "MainWindow.h"
 #include "Prompts.h"
 #include "ResultList.h"
+#include "WindowStyle.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -3,11 +3,11 @@
 #include "AboutWindow.h"
 #include "ChartsModule.h"
 #include "DefinitionsWindow.h"
-#include "Look.h"
 #include "MainWindow.h"
 #include "OptionsWindow.h"
 #include "SingleWindow.h"
 #include "SplashWindow.h"
+#include "WindowPlacement.h"
 
 namespace vitrana {
 

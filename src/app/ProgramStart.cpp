@@ -2,8 +2,8 @@
 
 #include "AppStyle.h"
 #include "Application.h"
-#include "Look.h"
 #include "Pictures.h"
+#include "WindowStyle.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
 // vitrana-documents DIR: writes the Data folder's PDFs into DIR.
 #include "DocumentSet.h"
-#include "Look.h"
+#include "WindowStyle.h"
 
 #include <QApplication>
 #include <QHashFunctions>

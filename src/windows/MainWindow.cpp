@@ -1,10 +1,10 @@
 #include "MainWindow.h"
 
 #include "Catalogue.h"
+#include "Controls.h"
 #include "CriterionRanges.h"
 #include "DocumentLauncher.h"
 #include "EntryComboBox.h"
-#include "Look.h"
 #include "Options.h"
 #include "OrientationCheck.h"
 #include "OrientationLookup.h"
@@ -13,6 +13,7 @@
 #include "PushCheckBox.h"
 #include "ResultList.h"
 #include "Twips.h"
+#include "WindowStyle.h"
 
 #include <QComboBox>
 #include <QLabel>

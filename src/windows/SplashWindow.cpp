@@ -1,9 +1,10 @@
 #include "SplashWindow.h"
 
+#include "Controls.h"
 #include "DataNotices.h"
-#include "Look.h"
 #include "Pictures.h"
 #include "Twips.h"
+#include "WindowStyle.h"
 
 #include <QFrame>
 #include <QKeyEvent>

@@ -6,11 +6,11 @@
 #include "ChartsCommands.h"
 #include "ComparisonCharts.h"
 #include "GuiTestSupport.h"
-#include "Look.h"
 #include "MainWindow.h"
 #include "Prompts.h"
 #include "ResultList.h"
 #include "VisibleCharts.h"
+#include "WindowStyle.h"
 
 #include <QBarCategoryAxis>
 #include <QCheckBox>

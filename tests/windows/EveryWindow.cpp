@@ -5,12 +5,12 @@
 #include "ComparisonCharts.h"
 #include "DefinitionsWindow.h"
 #include "GuiTestSupport.h"
-#include "Look.h"
 #include "MainWindow.h"
 #include "OptionsWindow.h"
 #include "SplashWindow.h"
 #include "TradeOffs.h"
 #include "TradeOffsWindow.h"
+#include "WindowStyle.h"
 
 #include <QAction>
 #include <QApplication>

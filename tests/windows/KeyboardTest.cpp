@@ -3,9 +3,9 @@
 #include "EveryWindow.h"
 #include "FocusRing.h"
 #include "GuiTestSupport.h"
-#include "Look.h"
 #include "MainWindow.h"
 #include "ResultList.h"
+#include "WindowStyle.h"
 
 #include <QApplication>
 #include <QCheckBox>

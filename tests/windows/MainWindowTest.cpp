@@ -3,8 +3,8 @@
 #include "Application.h"
 #include "ChartsCommands.h"
 #include "GuiTestSupport.h"
-#include "Look.h"
 #include "ResultList.h"
+#include "WindowStyle.h"
 
 #include <QCheckBox>
 #include <QClipboard>

@@ -3,9 +3,9 @@
 #include "Application.h"
 #include "ChartsCommands.h"
 #include "GuiTestSupport.h"
-#include "Look.h"
 #include "MainWindow.h"
 #include "SplashWindow.h"
+#include "WindowStyle.h"
 
 #include <QApplication>
 #include <QLabel>
