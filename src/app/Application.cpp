@@ -13,15 +13,6 @@ namespace vitrana {
 
 Application::Application(ChartsModule& charts, QObject* parent) : QObject(parent), m_charts(charts) {}
 
-Application::~Application()
-{
-    delete m_aboutWindow.data();
-    delete m_definitionsWindow.data();
-    delete m_optionsWindow.data();
-    delete m_mainWindow.data();
-    delete m_splash.data();
-}
-
 SplashWindow* Application::showSplash()
 {
     return showSingleWindow(m_splash, [this] {

@@ -17,7 +17,9 @@ class SplashWindow;
 // About and the charts, and whose File > Exit closes it with the options
 // list. The windows ask for one another with signals; only this object
 // creates them. Each exists at most once: showing one creates it on first
-// use or brings the open one forward, and closing discards it.
+// use or brings the open one forward, and closing discards it: a window
+// deletes itself when closed, and those open when the run ends are left to
+// the process's exit, which then costs no teardown.
 class Application : public QObject {
     Q_OBJECT
 
@@ -25,8 +27,6 @@ public:
     // The charts come from `charts`: the module loaded on first use in the
     // program, the charts linked in elsewhere. It must outlive this object.
     explicit Application(ChartsModule& charts, QObject* parent = nullptr);
-    // Discards the windows still there.
-    ~Application() override;
 
     SplashWindow* showSplash();
     MainWindow* showMainWindow();

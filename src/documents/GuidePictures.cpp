@@ -48,7 +48,6 @@ QImage pictureOfMessage(const std::function<void()>& action)
     MessageBox::setNextAnswer([&image](QMessageBox& box) {
         box.show();
         image = picture(&box);
-        return QMessageBox::Ok;
     });
     action();
     MessageBox::setNextAnswer(nullptr);

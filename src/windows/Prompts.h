@@ -23,8 +23,9 @@ void showErrorMessage(QWidget* parent, const QString& text);
 
 class MessageBox {
 public:
-    // Sees the box as built, not shown; returns the button that dismisses it.
-    using Answer = std::function<int(QMessageBox& box)>;
+    // Sees the box as built, not shown, and stands for the user who
+    // dismisses it with its one button, OK.
+    using Answer = std::function<void(QMessageBox& box)>;
     static void setNextAnswer(Answer answer);
 };
 

@@ -20,7 +20,6 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTest>
@@ -289,7 +288,6 @@ void MonkeySession::answerWarningBoxes()
     MessageBox::setNextAnswer([this](QMessageBox&) {
         ++m_warnings;
         answerWarningBoxes();
-        return QMessageBox::Ok;
     });
 }
 

@@ -16,7 +16,6 @@ ShownMessage captureMessage(const std::function<void()>& action)
     ShownMessage seen;
     MessageBox::setNextAnswer([&seen](QMessageBox& box) {
         seen = {true, box.windowTitle(), box.text(), box.icon(), box.standardButtons()};
-        return QMessageBox::Ok;
     });
     action();
     MessageBox::setNextAnswer(nullptr);
