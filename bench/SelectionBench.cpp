@@ -17,11 +17,14 @@ FilterInputs allCriteriaTicked()
 {
     FilterInputs inputs;
     inputs.orientationText = "South West";
-    inputs.peakHeatingTicked = inputs.peakCoolingTicked = inputs.peakSolarTicked = true;
-    inputs.daylightTicked = inputs.costTicked = inputs.glazingTypeTicked = inputs.shadingTicked = true;
-    inputs.peakHeatingText = inputs.peakCoolingText = inputs.peakSolarText = "200";
-    inputs.daylightText = "1";
-    inputs.costText = "900";
+    inputs.threshold(CriterionId::PeakHeating).ticked = inputs.threshold(CriterionId::PeakCooling).ticked =
+        inputs.threshold(CriterionId::PeakSolar).ticked = true;
+    inputs.threshold(CriterionId::DaylightFactor).ticked = inputs.threshold(CriterionId::Cost).ticked =
+        inputs.glazingTypeTicked = inputs.shadingTicked = true;
+    inputs.threshold(CriterionId::PeakHeating).text = inputs.threshold(CriterionId::PeakCooling).text =
+        inputs.threshold(CriterionId::PeakSolar).text = "200";
+    inputs.threshold(CriterionId::DaylightFactor).text = "1";
+    inputs.threshold(CriterionId::Cost).text = "900";
     inputs.glazingIndex = 0;
     return inputs;
 }

@@ -23,9 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const vitrana::cli::ParsedArguments parsed = vitrana::cli::parseArguments(args);
     if (parsed.invocation) {
         const auto& c = parsed.invocation->criteria;
-        for (const auto* limit :
-             {&c.maxPeakHeating, &c.maxPeakCooling, &c.maxPeakSolar, &c.minDaylightFactor, &c.maxCost}) {
-            if (*limit && !std::isfinite(**limit))
+        for (const auto& limit : c.thresholds) {
+            if (limit && !std::isfinite(*limit))
                 std::abort();
         }
         if (parsed.invocation->orientationCode < 1 || parsed.invocation->orientationCode > 8)

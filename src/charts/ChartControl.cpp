@@ -1,6 +1,5 @@
 #include "ChartControl.h"
 
-#include "Catalogue.h"
 #include "Options.h"
 
 #include <QBarCategoryAxis>
@@ -175,9 +174,7 @@ QString ChartControl::chartTitle() const { return chart()->title(); }
 QString ChartControl::barToolTip(int row, int column) const
 {
     const QString option = m_categoryAxis->at(row);
-    const int number = option.toInt();
-    const QString name =
-        number >= 1 && number <= OptionCount ? QString::fromUtf8(catalogueEntry(number).name) : QString();
+    const QString name = m_content.rowNames.value(row);
     const QBarSet* set = m_series->barSets().at(column);
     return QStringLiteral("Option %1: %2\n%3: %4").arg(option, name, set->label(), figure(set->at(row)));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FacadeDataset.h"
+#include "Criteria.h"
 #include "PassFlags.h"
 
 #include <QList>
@@ -32,6 +32,8 @@ struct ChartContent {
     QList<QList<float>> grid;  // rows × columns, single precision
     QStringList columnLabels;
     QStringList rowLabels;
+    // The dataset's name of each row's option.
+    QStringList rowNames;
     QString title;
     QString valueAxisTitle;
     QString categoryAxisTitle;

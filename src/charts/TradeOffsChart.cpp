@@ -1,6 +1,5 @@
 #include "TradeOffsChart.h"
 
-#include "Catalogue.h"
 #include "NumberText.h"
 #include "OptionFilter.h"
 
@@ -22,10 +21,9 @@ const QColor PassColourOnDark(110, 180, 250);
 const QColor NearMissColour(230, 120, 0);
 const QColor FailColour(140, 140, 140);
 
-QString axisTitle(Objective objective)
+QString axisTitle(const Criterion& figure)
 {
-    return QString::fromUtf8(objectiveLabel(objective)) + QStringLiteral(" (")
-           + QString::fromUtf8(ObjectiveUnits[objectiveIndex(objective)]) + QLatin1Char(')');
+    return QString::fromUtf8(figure.label) + QStringLiteral(" (") + QString::fromUtf8(figure.unit) + QLatin1Char(')');
 }
 
 QScatterSeries* addScatter(QChart* chart, const QString& name, qreal size)
@@ -64,7 +62,7 @@ TradeOffsChart::TradeOffsChart(const FacadeDataset& dataset, QWidget* parent)
     m_passes = addScatter(c, QStringLiteral("Passes"), 10);
     m_selected = addScatter(c, QStringLiteral("Selected"), 20);
     m_across = new QValueAxis;
-    m_across->setTitleText(axisTitle(Objective::Cost));
+    m_across->setTitleText(axisTitle(criterion(CriterionId::Cost)));
     m_upAxis = new QValueAxis;
     m_across->setLabelFormat(QStringLiteral("%.4g"));
     m_upAxis->setLabelFormat(QStringLiteral("%.4g"));
@@ -99,15 +97,15 @@ void TradeOffsChart::showContent(const TradeOffsContent& content)
 
 QPointF TradeOffsChart::pointOf(int option) const
 {
-    return {objectiveValue(m_dataset, Objective::Cost, option, m_content->orientation),
-            objectiveValue(m_dataset, m_content->up, option, m_content->orientation)};
+    return {criterion(CriterionId::Cost).valueOf(m_dataset, option, m_content->orientation),
+            m_content->up.valueOf(m_dataset, option, m_content->orientation)};
 }
 
 std::vector<int> TradeOffsChart::optionsAt(const QPointF& point) const
 {
     std::vector<int> options;
-    for (int option = 1; m_content && option <= OptionCount; ++option) {
-        if (pointOf(option) == point)
+    for (int option : m_dataset.optionNumbers()) {
+        if (m_content && pointOf(option) == point)
             options.push_back(option);
     }
     return options;
@@ -116,7 +114,7 @@ std::vector<int> TradeOffsChart::optionsAt(const QPointF& point) const
 void TradeOffsChart::fillSeries()
 {
     QList<QPointF> passes, nearMisses, fails;
-    for (int option = 1; option <= OptionCount; ++option) {
+    for (int option : m_dataset.optionNumbers()) {
         const QPointF point = pointOf(option);
         switch (m_content->status(option)) {
         case OptionStatus::Passes: passes.append(point); break;
@@ -150,7 +148,7 @@ void TradeOffsChart::fillFront()
 void TradeOffsChart::fitAxes()
 {
     double minX = 1e300, maxX = -1e300, minY = 1e300, maxY = -1e300;
-    for (int option = 1; option <= OptionCount; ++option) {
+    for (int option : m_dataset.optionNumbers()) {
         const QPointF p = pointOf(option);
         minX = std::min(minX, p.x());
         maxX = std::max(maxX, p.x());
@@ -184,10 +182,11 @@ QString TradeOffsChart::describe(int option) const
     const TradeOffsContent& content = *m_content;
     const QPointF point = pointOf(option);
     QString text = QString::fromStdString(resultEntry(option)) + QStringLiteral(": ")
-                   + QString::fromUtf8(catalogueEntry(option).name) + QLatin1Char('\n');
-    text += QStringLiteral("Cost ") + QString::fromStdString(numberToText(point.x())) + QStringLiteral(", ")
-            + QString::fromUtf8(objectiveLabel(content.up)) + QLatin1Char(' ')
-            + QString::fromStdString(numberToText(point.y())) + QLatin1Char('\n');
+                   + QString::fromStdString(m_dataset.optionName(option)) + QLatin1Char('\n');
+    text += QString::fromUtf8(criterion(CriterionId::Cost).label) + QLatin1Char(' ')
+            + QString::fromStdString(numberToText(point.x())) + QStringLiteral(", ")
+            + QString::fromUtf8(content.up.label) + QLatin1Char(' ') + QString::fromStdString(numberToText(point.y()))
+            + QLatin1Char('\n');
     const OptionStatus status = content.status(option);
     text += QString::fromUtf8(statusText(status));
     if (status != OptionStatus::Passes)

@@ -12,7 +12,7 @@ class QValueAxis;
 
 namespace vitrana {
 
-// The scatter of all 37 options: cost across, the chosen criterion up.
+// The scatter of all the options: cost across, the chosen criterion up.
 // Passing options are filled, near misses filled in a second colour, failing
 // options hollow and grey; the front is a stepped line. Hovering a point
 // names its options; clicking one reports it.

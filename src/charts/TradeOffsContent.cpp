@@ -4,7 +4,6 @@
 #include "OrientationLookup.h"
 
 #include <array>
-#include <numeric>
 
 namespace vitrana {
 namespace {
@@ -12,15 +11,8 @@ namespace {
 std::string_view criterionName(FilterCriterion criterion)
 {
     if (isNumeric(criterion))
-        return objectiveLabel(criterionFigure(criterion));
+        return criterionFigure(criterion).label;
     return criterion == FilterCriterion::GlazingType ? "Glazing type" : "Shading";
-}
-
-std::vector<int> allOptions()
-{
-    std::vector<int> options(OptionCount);
-    std::iota(options.begin(), options.end(), 1);
-    return options;
 }
 
 std::string countText(int count) { return std::to_string(count) + (count == 1 ? " option" : " options"); }
@@ -29,35 +21,44 @@ std::string countText(int count) { return std::to_string(count) + (count == 1 ? 
 
 OptionStatus TradeOffsContent::status(int option) const { return optionStatus(explanation.of(option), within); }
 
-const FrontMember& TradeOffsContent::frontMember(int option) const
-{
-    return front.members.at(static_cast<std::size_t>(option - 1));
-}
+const FrontMember& TradeOffsContent::frontMember(int option) const { return front.member(option); }
 
 std::string TradeOffsContent::failuresText(int option) const
 {
     std::string text;
     for (const Failure& failure : explanation.of(option).failures)
-        text += (text.empty() ? "" : "; ") + failureText(failure);
+        text += (text.empty() ? "" : "; ") + failureText(failure, *dataset);
     return text;
 }
 
-std::optional<TradeOffsContent> tradeOffsContent(const FacadeDataset& dataset, const FilterInputs& inputs, Objective up,
-                                                 double within)
+std::optional<TradeOffsContent> tradeOffsContent(const FacadeDataset& dataset, const FilterInputs& inputs,
+                                                 const Criterion& up, double within)
 {
     const std::optional<int> orientation = orientationCode(inputs.orientationText);
     if (!orientation)
         return std::nullopt;
     TradeOffsContent content;
+    content.dataset = &dataset;
     content.orientation = *orientation;
     content.up = up;
     content.within = within;
     content.explanation = explainOptions(dataset, inputs);
     content.nearMisses = nearMisses(content.explanation, within);
     content.impact = criterionImpact(content.explanation);
-    const std::array<Objective, 2> axes = {Objective::Cost, up};
-    content.front = paretoFront(dataset, *orientation, axes, allOptions());
+    const std::array<Criterion, 2> axes = {criterion(CriterionId::Cost), up};
+    const std::span<const int> all = dataset.optionNumbers();
+    content.front = paretoFront(dataset, *orientation, axes, std::vector<int>(all.begin(), all.end()));
     return content;
+}
+
+std::vector<Criterion> tradeOffsFigures(const FacadeDataset& dataset)
+{
+    std::vector<Criterion> figures = {criterion(CriterionId::Cost)};
+    for (const Criterion& c : rankingCriteria(criteriaInUse(dataset))) {
+        if (!(c == figures.front()))
+            figures.push_back(c);
+    }
+    return figures;
 }
 
 std::string impactText(const std::vector<CriterionImpact>& impact)

@@ -11,11 +11,12 @@ namespace vitrana {
 
 // Everything the trade-offs window shows for one reading of the main
 // window's inputs: why each option passes or fails, the near misses, each
-// ticked criterion's impact, and the front of all 37 options over cost and
-// the criterion charted up the side.
+// ticked criterion's impact, and the front of all the dataset's options over
+// cost and the criterion charted up the side.
 struct TradeOffsContent {
+    const FacadeDataset* dataset = nullptr;
     int orientation = 1;
-    Objective up = Objective::AnnualTotal;
+    Criterion up = criterion(CriterionId::AnnualTotal);
     double within = 10.0;
     Explanation explanation;
     std::vector<int> nearMisses;
@@ -30,8 +31,12 @@ struct TradeOffsContent {
 
 // Works the content out, or returns nothing when the orientation text names
 // no orientation.
-std::optional<TradeOffsContent> tradeOffsContent(const FacadeDataset& dataset, const FilterInputs& inputs, Objective up,
-                                                 double within);
+std::optional<TradeOffsContent> tradeOffsContent(const FacadeDataset& dataset, const FilterInputs& inputs,
+                                                 const Criterion& up, double within);
+
+// The figures the table shows and exports: cost first, then every other
+// criterion options are ranked by, in the catalogue's order.
+std::vector<Criterion> tradeOffsFigures(const FacadeDataset& dataset);
 
 // "Peak cooling excludes 21 options, the only failure of 15", one line per
 // ticked criterion.

@@ -1,6 +1,5 @@
 #include "TradeOffsTable.h"
 
-#include "Catalogue.h"
 #include "CsvText.h"
 #include "NumberText.h"
 
@@ -10,10 +9,6 @@
 
 namespace vitrana {
 namespace {
-
-constexpr std::array<Objective, ObjectiveCount> FigureColumns = {
-    Objective::Cost,          Objective::PeakHeating,   Objective::PeakCooling, Objective::PeakSolar,
-    Objective::AnnualHeating, Objective::AnnualCooling, Objective::AnnualTotal, Objective::Daylight};
 
 QStandardItem* cell(const QString& text, const QVariant& sortKey)
 {
@@ -25,13 +20,13 @@ QStandardItem* cell(const QString& text, const QVariant& sortKey)
     return item;
 }
 
-QStringList headers(Objective up)
+QStringList headers(const FacadeDataset& d, const Criterion& up)
 {
     QStringList names = {QStringLiteral("Option"), QStringLiteral("Status"), QStringLiteral("Failures"),
-                         QStringLiteral("Front of cost and ") + QString::fromUtf8(objectiveLabel(up)).toLower()};
-    for (Objective objective : FigureColumns) {
-        const std::string_view unit = ObjectiveUnits[objectiveIndex(objective)];
-        names << QString::fromUtf8(objectiveLabel(objective)) + QStringLiteral(" (")
+                         QStringLiteral("Front of cost and ") + QString::fromUtf8(up.label).toLower()};
+    for (const Criterion& figure : tradeOffsFigures(d)) {
+        const std::string_view unit = figure.unit;
+        names << QString::fromUtf8(figure.label) + QStringLiteral(" (")
                      + QString::fromUtf8(unit.substr(0, unit.find(' '))) + QLatin1Char(')');
     }
     return names;
@@ -47,13 +42,13 @@ QList<QStandardItem*> optionRow(const FacadeDataset& d, const TradeOffsContent& 
 {
     const OptionStatus status = content.status(option);
     QStandardItem* entry = cell(QString::fromStdString(resultEntry(option)), option);
-    entry->setToolTip(QString::fromUtf8(catalogueEntry(option).name));
+    entry->setToolTip(QString::fromStdString(d.optionName(option)));
     const FrontMember& member = content.frontMember(option);
     const QString failures = QString::fromStdString(content.failuresText(option));
     QList<QStandardItem*> row = {entry, cell(QString::fromUtf8(statusText(status)), static_cast<int>(status)),
                                  cell(failures, failures), cell(frontText(member), member.dominatedBy.value_or(0))};
-    for (Objective objective : FigureColumns) {
-        const double value = objectiveValue(d, objective, option, content.orientation);
+    for (const Criterion& figure : tradeOffsFigures(d)) {
+        const double value = figure.valueOf(d, option, content.orientation);
         row << cell(QString::fromStdString(numberToText(value)), value);
     }
     return row;
@@ -64,22 +59,22 @@ QList<QStandardItem*> optionRow(const FacadeDataset& d, const TradeOffsContent& 
 void fillTradeOffsTable(QStandardItemModel& model, const FacadeDataset& dataset, const TradeOffsContent& content)
 {
     model.clear();
-    model.setHorizontalHeaderLabels(headers(content.up));
-    for (int option = 1; option <= OptionCount; ++option)
+    model.setHorizontalHeaderLabels(headers(dataset, content.up));
+    for (int option : dataset.optionNumbers())
         model.appendRow(optionRow(dataset, content, option));
 }
 
 int optionOfRow(const QAbstractItemModel& model, int row) { return model.index(row, 0).data(SortRole).toInt(); }
 
-std::string tradeOffsCsv(const QAbstractItemModel& model)
+std::string tradeOffsCsv(const QAbstractItemModel& model, const FacadeDataset& dataset)
 {
     std::string csv = "option,entry,name,status,failures,front";
-    for (Objective objective : FigureColumns)
-        csv += "," + std::string(objectiveKey(objective));
+    for (const Criterion& figure : tradeOffsFigures(dataset))
+        csv += "," + std::string(figure.field);
     csv += '\n';
     for (int row = 0; row < model.rowCount(); ++row) {
         const int option = optionOfRow(model, row);
-        csv += std::to_string(option) + "," + resultEntry(option) + "," + csvField(catalogueEntry(option).name);
+        csv += std::to_string(option) + "," + resultEntry(option) + "," + csvField(dataset.optionName(option));
         for (int column = 1; column < model.columnCount(); ++column)
             csv += "," + csvField(model.index(row, column).data().toString().toStdString());
         csv += '\n';

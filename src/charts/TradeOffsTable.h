@@ -10,7 +10,7 @@ class QStandardItemModel;
 namespace vitrana {
 
 // The table's columns: option, status, failures, front, then the eight
-// figures at the orientation.
+// figures of tradeOffsFigures at the orientation.
 inline constexpr int StatusColumn = 1;
 
 // The role the table sorts by: numbers as numbers, statuses in the order
@@ -25,6 +25,6 @@ int optionOfRow(const QAbstractItemModel& model, int row);
 
 // The rows of the model as they stand (sorted and filtered as shown), as CSV
 // with a header line of keys.
-std::string tradeOffsCsv(const QAbstractItemModel& model);
+std::string tradeOffsCsv(const QAbstractItemModel& model, const FacadeDataset& dataset);
 
 }  // namespace vitrana

@@ -56,13 +56,15 @@ QString summaryText(const TradeOffsContent& content)
     for (const OptionExplanation& option : content.explanation.options)
         passing += option.passes() ? 1 : 0;
     const qsizetype nearMisses = qsizetype(content.nearMisses.size());
-    return QStringLiteral("%1: %2 of 37 options pass, %3 %4; %5 on the front of cost and %6 among all 37.")
+    const int total = int(content.explanation.options.size());
+    return QStringLiteral("%1: %2 of %3 options pass, %4 %5; %6 on the front of cost and %7 among all %3.")
         .arg(QString::fromUtf8(orientationName(content.orientation)))
         .arg(passing)
+        .arg(total)
         .arg(nearMisses)
         .arg(nearMisses == 1 ? QStringLiteral("nearly passes") : QStringLiteral("nearly pass"))
         .arg(content.front.front.size())
-        .arg(QString::fromUtf8(objectiveLabel(content.up)).toLower());
+        .arg(QString::fromUtf8(content.up.label).toLower());
 }
 
 }  // namespace
@@ -105,11 +107,11 @@ QWidget* TradeOffsWindow::buildControls()
     upAxis = new QComboBox;
     upAxis->setObjectName(QStringLiteral("TradeOffs_UpAxis"));
     upAxis->setAccessibleName(QStringLiteral("Criterion charted up the side"));
-    for (std::size_t i = 0; i < ObjectiveKeys.size(); ++i) {
-        if (static_cast<Objective>(i) != Objective::Cost)
-            upAxis->addItem(QString::fromUtf8(ObjectiveLabels[i]), static_cast<int>(i));
+    for (const Criterion& figure : tradeOffsFigures(m_host.dataset())) {
+        if (!(figure == criterion(CriterionId::Cost)))
+            upAxis->addItem(QString::fromUtf8(figure.label), QString::fromUtf8(figure.key));
     }
-    upAxis->setCurrentIndex(upAxis->findData(static_cast<int>(Objective::AnnualTotal)));
+    upAxis->setCurrentIndex(upAxis->findData(QString::fromUtf8(criterion(CriterionId::AnnualTotal).key)));
     auto* upLabel = new QLabel(QStringLiteral("&Up the side:"));
     upLabel->setBuddy(upAxis);
     within = new QDoubleSpinBox;
@@ -204,9 +206,10 @@ void TradeOffsWindow::refresh()
 
 void TradeOffsWindow::redraw()
 {
-    const auto up = static_cast<Objective>(upAxis->currentData().toInt());
-    if (const std::optional<TradeOffsContent> content =
-            tradeOffsContent(m_host.dataset(), m_inputs, up, within->value())) {
+    const std::vector<Criterion> figures = tradeOffsFigures(m_host.dataset());
+    const std::optional<Criterion> up = criterionByKey(figures, upAxis->currentData().toString().toStdString());
+    if (const std::optional<TradeOffsContent> content = tradeOffsContent(
+            m_host.dataset(), m_inputs, up.value_or(criterion(CriterionId::AnnualTotal)), within->value())) {
         showContent(*content);
         return;
     }
@@ -272,7 +275,7 @@ void TradeOffsWindow::followTableSelection() { chart->highlight(selectedOption()
 void TradeOffsWindow::saveTable()
 {
     saveAs(this, QStringLiteral("Export Table"), QStringLiteral("CSV files (*.csv)"), [this](QIODevice& file) {
-        const std::string csv = tradeOffsCsv(*m_shown);
+        const std::string csv = tradeOffsCsv(*m_shown, m_host.dataset());
         return file.write(csv.data(), qint64(csv.size())) == qint64(csv.size());
     });
 }

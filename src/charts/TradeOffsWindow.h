@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Objectives.h"
+#include "Criteria.h"
 #include "TradeOffsContent.h"
 
 #include <QWidget>

@@ -38,7 +38,7 @@ unsigned commandBit(Command command)
 using Apply = std::function<std::optional<std::string>(Invocation&, std::string_view)>;
 
 struct Flag {
-    std::string_view name;
+    std::string name;
     unsigned commands;
     bool takesValue;
     Apply apply;
@@ -52,13 +52,13 @@ std::string joinedNames(const auto& names)
     return text;
 }
 
-Apply threshold(std::optional<double> FilterCriteria::*member)
+Apply threshold(std::size_t position)
 {
-    return [member](Invocation& inv, std::string_view value) -> std::optional<std::string> {
+    return [position](Invocation& inv, std::string_view value) -> std::optional<std::string> {
         const std::optional<double> number = parseStrictNumber(value);
         if (!number)
             return "is not a decimal number or is too large";
-        inv.criteria.*member = number;
+        inv.criteria.thresholds[position] = number;
         return std::nullopt;
     };
 }
@@ -75,7 +75,7 @@ std::optional<std::string> applyOrientation(Invocation& inv, std::string_view va
 
 std::optional<int> glazingTypeCode(std::string_view value)
 {
-    for (int code = 1; code <= GlazingTypeCount; ++code) {
+    for (int code = 1; code <= static_cast<int>(GlazingTypeEntries.size()); ++code) {
         std::string_view entry = GlazingTypeEntries[static_cast<std::size_t>(code - 1)];
         const std::string_view trimmed = entry.substr(0, entry.find_last_not_of(' ') + 1);
         if (value == std::to_string(code) || value == entry || value == trimmed)
@@ -118,26 +118,35 @@ std::optional<std::string> applyFormat(Invocation& inv, std::string_view value)
     return "is not a format of this command; use one of " + allowed;
 }
 
+// A flag for each threshold criterion, named by its key.
+void addThresholdFlags(std::vector<Flag>& table)
+{
+    for (std::size_t i = 0; i < ThresholdCriteria.size(); ++i)
+        table.push_back({"--" + std::string(ThresholdCriteria[i].criterion().key), OnFiltering, true, threshold(i)});
+}
+
+std::vector<Flag> flagTable()
+{
+    std::vector<Flag> table = {{"--orientation", OnFiltering | OnRanges, true, applyOrientation}};
+    addThresholdFlags(table);
+    table.insert(table.end(), {
+                                  {"--glazing-type", OnFiltering, true, applyGlazingType},
+                                  {"--without-shading", OnFiltering, false,
+                                   [](Invocation& inv, std::string_view) -> std::optional<std::string> {
+                                       inv.criteria.withoutShading = true;
+                                       return std::nullopt;
+                                   }},
+                                  {"--format", OnFiltering | OnRanges | OnDataset, true, applyFormat},
+                                  {"--within", OnExplain, true, applyWithin},
+                                  {"--objectives", OnPareto, true, applyObjectives},
+                                  {"--sort", OnOptions, true, applySort},
+                              });
+    return table;
+}
+
 const std::vector<Flag>& flags()
 {
-    static const std::vector<Flag> table = {
-        {"--orientation", OnFiltering | OnRanges, true, applyOrientation},
-        {"--peak-heating", OnFiltering, true, threshold(&FilterCriteria::maxPeakHeating)},
-        {"--peak-cooling", OnFiltering, true, threshold(&FilterCriteria::maxPeakCooling)},
-        {"--peak-solar", OnFiltering, true, threshold(&FilterCriteria::maxPeakSolar)},
-        {"--daylight", OnFiltering, true, threshold(&FilterCriteria::minDaylightFactor)},
-        {"--cost", OnFiltering, true, threshold(&FilterCriteria::maxCost)},
-        {"--glazing-type", OnFiltering, true, applyGlazingType},
-        {"--without-shading", OnFiltering, false,
-         [](Invocation& inv, std::string_view) -> std::optional<std::string> {
-             inv.criteria.withoutShading = true;
-             return std::nullopt;
-         }},
-        {"--format", OnFiltering | OnRanges | OnDataset, true, applyFormat},
-        {"--within", OnExplain, true, applyWithin},
-        {"--objectives", OnPareto, true, applyObjectives},
-        {"--sort", OnOptions, true, applySort},
-    };
+    static const std::vector<Flag> table = flagTable();
     return table;
 }
 
@@ -177,6 +186,12 @@ double outOfRangeValue(std::string_view text)
     static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
     const std::string copy(text);
     return strtod_l(copy.c_str(), nullptr, cLocale);
+}
+
+void replaceAll(std::string& text, std::string_view placeholder, const std::string& value)
+{
+    for (std::size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at))
+        text.replace(at, placeholder.size(), value);
 }
 
 ParsedArguments failure(std::string message) { return {std::nullopt, std::move(message)}; }
@@ -246,11 +261,11 @@ ParsedArguments parseArguments(const std::vector<std::string>& args)
     return {inv, {}};
 }
 
-std::string usageText()
+std::string usageText(int optionCount)
 {
-    return R"USAGE(Usage: vitrana-cli COMMAND [FLAGS]
+    std::string text = R"USAGE(Usage: vitrana-cli COMMAND [FLAGS]
 
-Chooses among 37 glazed façade options with the figures built into Vitrana.
+Chooses among {options} glazed façade options with the figures built into Vitrana.
 
 Commands:
   options   list the options that pass every given criterion
@@ -283,7 +298,7 @@ Flags of explain: those of options (but --sort), and
                          near misses and each criterion's impact), csv (one
                          row per failure, one per passing option) or json
 
-Flags of pareto: those of options (but --sort) choose the set, all 37
+Flags of pareto: those of options (but --sort) choose the set, all {options}
 options by default, and
   --objectives KEY,KEY[,...]  two or more criteria (default cost,annual-total)
   --format FORMAT        text (the front, one "Option N" a line, the
@@ -299,7 +314,7 @@ Flags of ranges:
   --format FORMAT        text (the default: criterion, tab, min, tab, max) or json
 
 Flags of dataset:
-  --format FORMAT        csv (the default, 296 rows) or json
+  --format FORMAT        csv (the default, {rows} rows) or json
 
 A value equal to its threshold passes. Thresholds are decimal numbers
 written with "." and at most one sign (5, -5, +5, .5, 5., 2.5e3); a number
@@ -316,6 +331,9 @@ Exit status: 0 on success (also when no option passes), 1 when the output
 could not be written (disk full, closed output; a reader that closes a pipe
 early ends it without a message), 2 on a usage error.
 )USAGE";
+    replaceAll(text, "{options}", std::to_string(optionCount));
+    replaceAll(text, "{rows}", std::to_string(optionCount * OrientationCount));
+    return text;
 }
 
 std::string quoted(std::string_view text)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Objectives.h"
+#include "Criteria.h"
 #include "OptionFilter.h"
 
 #include <optional>
@@ -23,9 +23,9 @@ struct Invocation {
     // explain: near misses fail by at most this many per cent.
     double within = 10.0;
     // pareto: the objectives of the front.
-    std::vector<Objective> objectives = {Objective::Cost, Objective::AnnualTotal};
+    std::vector<Criterion> objectives = {criterion(CriterionId::Cost), criterion(CriterionId::AnnualTotal)};
     // options: list best first by this criterion instead of by number.
-    std::optional<Objective> sortBy;
+    std::optional<Criterion> sortBy;
 };
 
 // Either an invocation or the one line that explains what is wrong.
@@ -47,6 +47,7 @@ std::optional<double> parseStrictNumber(std::string_view text);
 // escaped, so a value holding a line break cannot split the line.
 std::string quoted(std::string_view text);
 
-std::string usageText();
+// The help text, for a dataset of that many options.
+std::string usageText(int optionCount);
 
 }  // namespace vitrana::cli

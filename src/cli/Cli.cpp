@@ -1,7 +1,6 @@
 #include "Cli.h"
 
 #include "Arguments.h"
-#include "Catalogue.h"
 #include "CriterionRanges.h"
 #include "DecisionOutput.h"
 #include "DescriptorBuffer.h"
@@ -12,31 +11,31 @@
 namespace vitrana::cli {
 namespace {
 
-const std::vector<std::string_view> OptionKeys = {
-    "option",     "entry",        "name",         "glazing_type", "shading",        "daylight_factor", "cost",
-    "cost_index", "peak_heating", "peak_cooling", "peak_solar",   "annual_heating", "annual_cooling"};
-
-const std::vector<std::string_view> DatasetKeys = {
-    "option",      "name",         "glazing_type", "shading",    "daylight_factor", "cost",          "cost_index",
-    "orientation", "peak_heating", "peak_cooling", "peak_solar", "annual_heating",  "annual_cooling"};
+// The figures a record holds: the stored criteria that do not vary with
+// orientation, then those that do.
+std::vector<Criterion> storedCriteria(const FacadeDataset& d, bool byOrientation)
+{
+    std::vector<Criterion> criteria = criteriaInUse(d);
+    std::erase_if(criteria,
+                  [byOrientation](const Criterion& c) { return !c.stored || c.byOrientation != byOrientation; });
+    return criteria;
+}
 
 Record optionFields(const FacadeDataset& d, int option)
 {
-    return {numberField("option", option),
-            textField("name", catalogueEntry(option).name),
-            numberField("glazing_type", d.GlzTypes(option)),
-            numberField("shading", d.GlzShding(option)),
-            numberField("daylight_factor", d.DaylightFactors(option)),
-            numberField("cost", d.FacCost(option)),
-            numberField("cost_index", d.CostIndex(option))};
+    Record record = {numberField("option", option), textField("name", d.optionName(option)),
+                     numberField("glazing_type", d.GlzTypes(option)), numberField("shading", d.GlzShding(option))};
+    for (const Criterion& c : storedCriteria(d, false))
+        record.push_back(numberField(c.field, c.valueOf(d, option, 1)));
+    return record;
 }
 
 Record orientationFields(const FacadeDataset& d, int option, int o)
 {
-    return {numberField("peak_heating", d.PeakHeating(option, o)),
-            numberField("peak_cooling", d.PeakCooling(option, o)), numberField("peak_solar", d.PeakSolar(option, o)),
-            numberField("annual_heating", d.AnnualHeating(option, o)),
-            numberField("annual_cooling", d.AnnualCooling(option, o))};
+    Record record;
+    for (const Criterion& c : storedCriteria(d, true))
+        record.push_back(numberField(c.field, c.valueOf(d, option, o)));
+    return record;
 }
 
 Record optionRecord(const FacadeDataset& d, int option, int orientation)
@@ -57,6 +56,16 @@ Record datasetRecord(const FacadeDataset& d, int option, int orientation)
     return record;
 }
 
+// The CSV header of records: the keys of a record of the first option,
+// which every record shares.
+std::vector<std::string_view> keysOf(const Record& record)
+{
+    std::vector<std::string_view> keys;
+    for (const Field& field : record)
+        keys.push_back(field.key);
+    return keys;
+}
+
 // The passing options in ascending number, or best first when sorted.
 std::vector<int> listedOptions(const FacadeDataset& d, const Invocation& inv, const FilterResult& result)
 {
@@ -75,7 +84,7 @@ void writeOptions(std::ostream& out, const FacadeDataset& d, const Invocation& i
         for (int option : listed)
             out << resultEntry(option) << '\n';
         break;
-    case Format::Csv: writeCsv(out, OptionKeys, records); break;
+    case Format::Csv: writeCsv(out, keysOf(optionRecord(d, d.optionNumbers().front(), 1)), records); break;
     case Format::Json:
         out << "{\n  \"orientation\": " << jsonString(inv.orientation) << ",\n  \"options\": ";
         writeJsonArray(out, records);
@@ -90,7 +99,8 @@ void writeRanges(std::ostream& out, const FacadeDataset& d, const Invocation& in
     if (inv.format == Format::Json) {
         out << "{\"orientation\": " << jsonString(inv.orientation);
         for (std::size_t i = 0; i < ranges.size(); ++i) {
-            out << ", " << jsonString(CriterionKeys[i]) << ": {\"min\": " << shortestNumberText(ranges[i].min)
+            out << ", " << jsonString(ThresholdCriteria[i].criterion().field)
+                << ": {\"min\": " << shortestNumberText(ranges[i].min)
                 << ", \"max\": " << shortestNumberText(ranges[i].max) << '}';
         }
         out << "}\n";
@@ -98,18 +108,18 @@ void writeRanges(std::ostream& out, const FacadeDataset& d, const Invocation& in
     }
     const CriterionRangeTexts texts = criterionRangeTexts(ranges, ".");
     for (std::size_t i = 0; i < texts.size(); ++i)
-        out << CriterionKeys[i] << '\t' << texts[i].min << '\t' << texts[i].max << '\n';
+        out << ThresholdCriteria[i].criterion().field << '\t' << texts[i].min << '\t' << texts[i].max << '\n';
 }
 
 void writeDataset(std::ostream& out, const FacadeDataset& d, Format format)
 {
     std::vector<Record> records;
-    for (int option = 1; option <= OptionCount; ++option) {
+    for (int option : d.optionNumbers()) {
         for (int orientation = 1; orientation <= OrientationCount; ++orientation)
             records.push_back(datasetRecord(d, option, orientation));
     }
     if (format == Format::Csv) {
-        writeCsv(out, DatasetKeys, records);
+        writeCsv(out, keysOf(records.front()), records);
         return;
     }
     out << "{\n  \"records\": ";
@@ -127,7 +137,7 @@ int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     const Invocation& inv = *parsed.invocation;
     const FacadeDataset dataset = FacadeDataset::loaded();
     switch (inv.command) {
-    case Command::Help: out << usageText(); break;
+    case Command::Help: out << usageText(dataset.optionCount()); break;
     case Command::Options: writeOptions(out, dataset, inv, runFilter(dataset, inv.orientation, inv.criteria)); break;
     case Command::Ranges: writeRanges(out, dataset, inv); break;
     case Command::Dataset: writeDataset(out, dataset, inv.format); break;

@@ -5,11 +5,18 @@
 namespace vitrana::cli {
 namespace {
 
+// The criteria the command line can rank by.
+const std::vector<Criterion>& objectives()
+{
+    static const std::vector<Criterion> criteria = rankingCriteria(CriterionCatalogue);
+    return criteria;
+}
+
 std::string objectiveList()
 {
     std::string keys;
-    for (std::string_view key : ObjectiveKeys)
-        keys += (keys.empty() ? "" : ", ") + std::string(key);
+    for (const Criterion& c : objectives())
+        keys += (keys.empty() ? "" : ", ") + std::string(c.key);
     return keys;
 }
 
@@ -31,27 +38,27 @@ std::optional<std::string> applyWithin(Invocation& inv, std::string_view value)
 
 std::optional<std::string> applyObjectives(Invocation& inv, std::string_view value)
 {
-    std::vector<Objective> objectives;
+    std::vector<Criterion> chosen;
     for (std::size_t start = 0; start <= value.size();) {
         const std::size_t comma = std::min(value.find(',', start), value.size());
         const std::string_view key = value.substr(start, comma - start);
-        const std::optional<Objective> objective = objectiveNamed(key);
+        const std::optional<Criterion> objective = criterionByKey(objectives(), key);
         if (!objective)
             return unknownObjective(key);
-        if (std::find(objectives.begin(), objectives.end(), *objective) != objectives.end())
+        if (std::find(chosen.begin(), chosen.end(), *objective) != chosen.end())
             return "names " + quoted(key) + " twice";
-        objectives.push_back(*objective);
+        chosen.push_back(*objective);
         start = comma + 1;
     }
-    if (objectives.size() < 2)
+    if (chosen.size() < 2)
         return "needs two or more criteria, separated by commas";
-    inv.objectives = std::move(objectives);
+    inv.objectives = std::move(chosen);
     return std::nullopt;
 }
 
 std::optional<std::string> applySort(Invocation& inv, std::string_view value)
 {
-    inv.sortBy = objectiveNamed(value);
+    inv.sortBy = criterionByKey(objectives(), value);
     if (!inv.sortBy)
         return unknownObjective(value);
     return std::nullopt;

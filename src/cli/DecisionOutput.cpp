@@ -1,6 +1,5 @@
 #include "DecisionOutput.h"
 
-#include "Catalogue.h"
 #include "Explanation.h"
 #include "FailureText.h"
 #include "NumberText.h"
@@ -47,14 +46,14 @@ void writeJsonFailure(std::ostream& out, const Failure& f)
     out << '}';
 }
 
-void writeExplanationJson(std::ostream& out, const Explanation& e, const Invocation& inv)
+void writeExplanationJson(std::ostream& out, const FacadeDataset& d, const Explanation& e, const Invocation& inv)
 {
     out << "{\n  \"orientation\": " << jsonString(inv.orientation)
         << ",\n  \"within\": " << shortestNumberText(inv.within) << ",\n  \"options\": [";
     for (const OptionExplanation& option : e.options) {
-        out << (option.option > 1 ? ",\n" : "\n") << "    {\"option\": " << option.option
+        out << (&option != &e.options.front() ? ",\n" : "\n") << "    {\"option\": " << option.option
             << ", \"entry\": " << jsonString(resultEntry(option.option))
-            << ", \"name\": " << jsonString(catalogueEntry(option.option).name)
+            << ", \"name\": " << jsonString(d.optionName(option.option))
             << ", \"passes\": " << boolText(option.passes()) << ", \"failures\": ";
         writeJsonList(out, option.failures, [&](const Failure& f) { writeJsonFailure(out, f); });
         out << '}';
@@ -69,9 +68,9 @@ void writeExplanationJson(std::ostream& out, const Explanation& e, const Invocat
     out << "\n}\n";
 }
 
-Record explainRecord(const OptionExplanation& option, const Failure* f, double within)
+Record explainRecord(const FacadeDataset& d, const OptionExplanation& option, const Failure* f, double within)
 {
-    Record record = identityFields(option.option);
+    Record record = identityFields(d, option.option);
     record.push_back(textField("status", statusWord(option, within)));
     const bool numeric = f && isNumeric(f->criterion);
     record.push_back({"criterion", f ? std::string(criterionKey(f->criterion)) : "", true});
@@ -82,14 +81,14 @@ Record explainRecord(const OptionExplanation& option, const Failure* f, double w
     return record;
 }
 
-void writeExplanationCsv(std::ostream& out, const Explanation& e, double within)
+void writeExplanationCsv(std::ostream& out, const FacadeDataset& d, const Explanation& e, double within)
 {
     std::vector<Record> records;
     for (const OptionExplanation& option : e.options) {
         if (option.passes())
-            records.push_back(explainRecord(option, nullptr, within));
+            records.push_back(explainRecord(d, option, nullptr, within));
         for (const Failure& failure : option.failures)
-            records.push_back(explainRecord(option, &failure, within));
+            records.push_back(explainRecord(d, option, &failure, within));
     }
     writeCsv(out, ExplainKeys, records);
 }
@@ -102,13 +101,13 @@ std::string entryList(const std::vector<int>& options)
     return text.empty() ? "none" : text;
 }
 
-void writeExplanationText(std::ostream& out, const Explanation& e, const Invocation& inv)
+void writeExplanationText(std::ostream& out, const FacadeDataset& d, const Explanation& e, const Invocation& inv)
 {
     out << inv.orientation << ", near misses within " << shortestNumberText(inv.within) << " %\n";
     for (const OptionExplanation& option : e.options) {
         out << resultEntry(option.option) << ": " << statusWord(option, inv.within);
         for (std::size_t i = 0; i < option.failures.size(); ++i)
-            out << (i ? "; " : ": ") << failureText(option.failures[i]);
+            out << (i ? "; " : ": ") << failureText(option.failures[i], d);
         out << '\n';
     }
     out << "Near misses: " << entryList(nearMisses(e, inv.within)) << '\n';
@@ -121,7 +120,7 @@ void writeExplanationText(std::ostream& out, const Explanation& e, const Invocat
 void writeParetoJson(std::ostream& out, const ParetoFront& front, const Invocation& inv)
 {
     out << "{\n  \"orientation\": " << jsonString(inv.orientation) << ",\n  \"objectives\": ";
-    writeJsonList(out, inv.objectives, [&](Objective o) { out << jsonString(objectiveKey(o)); });
+    writeJsonList(out, inv.objectives, [&](const Criterion& c) { out << jsonString(c.key); });
     out << ",\n  \"front\": ";
     writeJsonList(out, front.front, [&](int option) { out << option; });
     out << ",\n  \"options\": [";
@@ -136,16 +135,15 @@ void writeParetoJson(std::ostream& out, const ParetoFront& front, const Invocati
 void writeParetoCsv(std::ostream& out, const FacadeDataset& d, const ParetoFront& front, const Invocation& inv)
 {
     std::vector<std::string_view> keys = {"option", "entry", "name", "on_front", "dominated_by"};
-    for (Objective objective : inv.objectives)
-        keys.push_back(objectiveKey(objective));
+    for (const Criterion& objective : inv.objectives)
+        keys.push_back(objective.field);
     std::vector<Record> records;
     for (const FrontMember& m : front.members) {
-        Record record = identityFields(m.option);
+        Record record = identityFields(d, m.option);
         record.push_back({"on_front", boolText(m.onFront), false});
         record.push_back({"dominated_by", m.dominatedBy ? std::to_string(*m.dominatedBy) : "", false});
-        for (Objective objective : inv.objectives)
-            record.push_back({objectiveKey(objective),
-                              shortestNumberText(objectiveValue(d, objective, m.option, inv.orientationCode)), false});
+        for (const Criterion& objective : inv.objectives)
+            record.push_back(numberField(objective.field, objective.valueOf(d, m.option, inv.orientationCode)));
         records.push_back(std::move(record));
     }
     writeCsv(out, keys, records);
@@ -157,9 +155,9 @@ void writeExplanation(std::ostream& out, const FacadeDataset& dataset, const Inv
 {
     const Explanation explanation = explainOptions(dataset, inv.orientation, inv.criteria);
     switch (inv.format) {
-    case Format::Text: writeExplanationText(out, explanation, inv); break;
-    case Format::Csv: writeExplanationCsv(out, explanation, inv.within); break;
-    case Format::Json: writeExplanationJson(out, explanation, inv); break;
+    case Format::Text: writeExplanationText(out, dataset, explanation, inv); break;
+    case Format::Csv: writeExplanationCsv(out, dataset, explanation, inv.within); break;
+    case Format::Json: writeExplanationJson(out, dataset, explanation, inv); break;
     }
 }
 

@@ -1,6 +1,5 @@
 #include "Records.h"
 
-#include "Catalogue.h"
 #include "NumberText.h"
 #include "OptionFilter.h"
 
@@ -11,10 +10,10 @@ namespace vitrana::cli {
 Field numberField(std::string_view key, double value) { return {key, shortestNumberText(value), false}; }
 Field textField(std::string_view key, std::string_view value) { return {key, std::string(value), true}; }
 
-Record identityFields(int option)
+Record identityFields(const FacadeDataset& dataset, int option)
 {
     return {numberField("option", option), textField("entry", resultEntry(option)),
-            textField("name", catalogueEntry(option).name)};
+            textField("name", dataset.optionName(option))};
 }
 
 std::string jsonString(std::string_view text)

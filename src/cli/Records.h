@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CsvText.h"
+#include "FacadeDataset.h"
 
 #include <ostream>
 #include <string>
@@ -22,8 +23,8 @@ Field numberField(std::string_view key, double value);
 Field textField(std::string_view key, std::string_view value);
 
 // The fields that name an option: its number, its result entry ("Option 5")
-// and its catalogue name.
-Record identityFields(int option);
+// and its name in the dataset.
+Record identityFields(const FacadeDataset& dataset, int option);
 
 std::string jsonString(std::string_view text);
 

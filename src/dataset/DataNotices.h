@@ -1,13 +1,17 @@
 #pragma once
 
+#include <string>
+
 namespace vitrana {
 
 // The two notices on the limits of the data, shown on the splash window and
-// at the foot of every summary report. The second has two blanks between
-// its sentences.
-inline constexpr const char* FirstNotice =
-    "1. The Vitrana interrogates pre-calculated data based on 37 glazed façade options only, and therefore does not "
-    "represent all systems available in the market.";
+// at the foot of every summary report. The first names the number of
+// options; the second has two blanks between its sentences.
+inline std::string firstNotice(int optionCount)
+{
+    return "1. The Vitrana interrogates pre-calculated data based on " + std::to_string(optionCount)
+           + " glazed façade options only, and therefore does not represent all systems available in the market.";
+}
 inline constexpr const char* SecondNotice =
     "2. All quoted cost figures are calculated based on 1Q/2004 South East England numbers, and all quoted cost "
     "indices are referenced to the cost of the Benchmark Façade.  The cost figures and indices are only indicative, "

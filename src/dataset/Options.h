@@ -5,27 +5,21 @@
 
 namespace vitrana {
 
-// Façade options are numbered 1..37 in catalogue order; option 5 is the
-// benchmark every cost index refers to.
-inline constexpr int OptionCount = 37;
-inline constexpr int BenchmarkOption = 5;
-
 // Orientation codes 1..8 are positions in this list, counted from 1.
 inline constexpr int OrientationCount = 8;
 inline constexpr std::array<std::string_view, OrientationCount> OrientationNames = {
     "North", "North East", "East", "South East", "South", "South West", "West", "North West"};
 
-// Glazing type codes 1..4 are positions in this list, counted from 1. The
-// trailing blank of the first entry is part of the text the window shows.
-inline constexpr int GlazingTypeCount = 4;
-inline constexpr std::array<std::string_view, GlazingTypeCount> GlazingTypeEntries = {
-    "Double Glazed ", "Vented Façade (500mm)", "Vented Façade (250mm)", "Triple Glazed"};
+// The compiled-in glazing types: codes 1..4 are positions in this list,
+// counted from 1. The trailing blank of the first entry is part of the text
+// the window shows.
+inline constexpr std::array<std::string_view, 4> GlazingTypeEntries = {"Double Glazed ", "Vented Façade (500mm)",
+                                                                       "Vented Façade (250mm)", "Triple Glazed"};
 
 // Shading codes held by GlzShding.
 inline constexpr int WithoutShading = 1;
 inline constexpr int WithShading = 2;
 
-constexpr bool isOptionNumber(int option) { return option >= 1 && option <= OptionCount; }
 constexpr bool isOrientationCode(int code) { return code >= 1 && code <= OrientationCount; }
 
 constexpr std::string_view orientationName(int code) { return OrientationNames.at(code - 1); }

@@ -1,18 +1,20 @@
 #pragma once
 
+#include "OptionNumbers.h"
 #include "Options.h"
 
-#include <array>
 #include <cassert>
 #include <cstddef>
+#include <memory>
+#include <vector>
 
 namespace vitrana {
 
 class FacadeDataset;
 
-// Figures by option number (1..37) and orientation code (1..8), stored with
-// the eight figures of one option together. Only FacadeDataset's loaders
-// write it; everyone else reads through operator().
+// Figures by option number and orientation code (1..8), stored with the
+// eight figures of one option together, options in ascending number. Only
+// FacadeDataset writes it; everyone else reads through operator().
 class OrientationTable {
 public:
     double operator()(int option, int orientation) const { return m_values[index(option, orientation)]; }
@@ -20,32 +22,39 @@ public:
 private:
     friend class FacadeDataset;
 
-    static std::size_t index(int option, int orientation)
+    void reset(std::shared_ptr<const OptionNumbers> numbers)
     {
-        assert(isOptionNumber(option) && isOrientationCode(orientation));
-        return static_cast<std::size_t>((option - 1) * OrientationCount + (orientation - 1));
+        m_values.assign(numbers->count() * OrientationCount, 0.0);
+        m_numbers = std::move(numbers);
+    }
+    std::size_t index(int option, int orientation) const
+    {
+        assert(isOrientationCode(orientation));
+        return m_numbers->position(option) * OrientationCount + static_cast<std::size_t>(orientation - 1);
     }
     void set(int option, int orientation, double value) { m_values[index(option, orientation)] = value; }
 
-    std::array<double, OptionCount * OrientationCount> m_values{};
+    std::shared_ptr<const OptionNumbers> m_numbers;
+    std::vector<double> m_values;
 };
 
-// One figure per option number (1..37).
+// One figure per option number.
 template <typename T> class OptionTable {
 public:
-    T operator()(int option) const { return m_values[index(option)]; }
+    T operator()(int option) const { return m_values[m_numbers->position(option)]; }
 
 private:
     friend class FacadeDataset;
 
-    static std::size_t index(int option)
+    void reset(std::shared_ptr<const OptionNumbers> numbers)
     {
-        assert(isOptionNumber(option));
-        return static_cast<std::size_t>(option - 1);
+        m_values.assign(numbers->count(), T{});
+        m_numbers = std::move(numbers);
     }
-    void set(int option, T value) { m_values[index(option)] = value; }
+    void set(int option, T value) { m_values[m_numbers->position(option)] = value; }
 
-    std::array<T, OptionCount> m_values{};
+    std::shared_ptr<const OptionNumbers> m_numbers;
+    std::vector<T> m_values;
 };
 
 }  // namespace vitrana

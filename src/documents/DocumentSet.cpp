@@ -1,6 +1,7 @@
 #include "DocumentSet.h"
 
 #include "AtomicWrite.h"
+#include "BundledFonts.h"
 #include "CompletePdf.h"
 #include "FacadeDataset.h"
 #include "MatrixDocument.h"
@@ -13,10 +14,11 @@
 
 namespace vitrana::documents {
 
-QList<DocumentFailure> writeAllDocuments(const QString& folder)
+QList<DocumentFailure> writeAllDocuments(const QString& folder, const GuidePictureSource& takePictures)
 {
     if (!QDir().mkpath(folder))
         return {{folder, QStringLiteral("the folder could not be created")}};
+    fonts::registerBundledFonts();
     const QDir dir(folder);
     const FacadeDataset dataset = FacadeDataset::loaded();
     QList<DocumentFailure> failed;
@@ -24,14 +26,15 @@ QList<DocumentFailure> writeAllDocuments(const QString& folder)
         if (const QString cause = writeAtomically(dir.filePath(name), writer, pdfIncompleteness); !cause.isEmpty())
             failed << DocumentFailure{name, cause};
     };
-    for (int option = 1; option <= OptionCount; ++option) {
-        write(QString::fromStdString(resultEntry(option)) + QStringLiteral(".pdf"),
+    for (int option : dataset.optionNumbers()) {
+        write(QString::fromStdString(summaryReportName(option)),
               [&](const QString& path) { return writeOptionReport(dataset, option, path); });
     }
     write(QStringLiteral("matrix.pdf"), [&](const QString& path) { return writeMatrix(dataset, path); });
     write(QStringLiteral("technical document.pdf"),
           [&](const QString& path) { return writeTechnicalDocument(dataset, path); });
-    write(QStringLiteral("help.pdf"), writeUserGuide);
+    write(QStringLiteral("help.pdf"),
+          [&](const QString& path) { return writeUserGuide(dataset, takePictures(), path); });
     return failed;
 }
 

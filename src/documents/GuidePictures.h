@@ -2,10 +2,13 @@
 
 #include <QImage>
 
+#include <functional>
+
 namespace vitrana::documents {
 
 // Pictures of the real windows along one typical use, rendered off screen at
-// twice their size on screen so that their text stays sharp in print.
+// twice their size on screen so that their text stays sharp in print. A
+// missing picture leaves its figure out of the guide.
 struct GuidePictures {
     QImage splash;
     QImage start;
@@ -19,7 +22,7 @@ struct GuidePictures {
     QImage message;
 };
 
-// Needs a QApplication; closes every window it opened.
-GuidePictures takeGuidePictures();
+// Takes the guide's pictures when the guide is written.
+using GuidePictureSource = std::function<GuidePictures()>;
 
 }  // namespace vitrana::documents

@@ -1,9 +1,8 @@
 #include "MatrixDocument.h"
 
-#include "Catalogue.h"
 #include "ColourScale.h"
 #include "DocumentWriter.h"
-#include "Figures.h"
+#include "FigureCells.h"
 
 namespace vitrana::documents {
 namespace {
@@ -13,32 +12,31 @@ constexpr double MarkerWidth = 10;
 constexpr double NameWidth = 254;
 
 // Option number, benchmark mark and name; the benchmark row is bold.
-QList<TableCell> optionCells(int option)
+QList<TableCell> optionCells(const FacadeDataset& d, int option)
 {
-    const bool benchmark = option == BenchmarkOption;
+    const bool benchmark = option == d.benchmarkOption();
     return {TableCell{QString::number(option), Qt::transparent, benchmark},
             TableCell{benchmark ? QStringLiteral("*") : QString(), Qt::transparent, true},
-            TableCell{QString::fromUtf8(catalogueEntry(option).name), Qt::transparent, benchmark}};
+            TableCell{QString::fromStdString(d.optionName(option)), Qt::transparent, benchmark}};
 }
 
-template <typename Kinds>
-Table matrixTable(const FacadeDataset& d, const Kinds& kinds, int orientation, double columnWidth)
+Table matrixTable(const FacadeDataset& d, const std::vector<Criterion>& kinds, int orientation, double columnWidth)
 {
     Table table;
     table.rowHeight = 11.2;
     table.widths << NumberWidth << MarkerWidth << NameWidth;
     table.alignments << Qt::AlignRight << Qt::AlignLeft << Qt::AlignLeft;
     table.header << TableCell{QStringLiteral("Option")} << TableCell{} << TableCell{QStringLiteral("Name")};
-    for (const FigureKind& kind : kinds) {
+    for (const Criterion& kind : kinds) {
         table.widths << columnWidth;
         table.alignments << Qt::AlignRight;
-        table.header << TableCell{headingWithUnit(kind)};
+        table.header << TableCell{headingWithUnit(kind, d)};
     }
-    for (int option = 1; option <= OptionCount; ++option) {
-        QList<TableCell> row = optionCells(option);
-        for (const FigureKind& kind : kinds)
-            row << TableCell{fixedText(kind.read(d, option, orientation), kind.decimals),
-                             shadeFor(d, kind, option, orientation), option == BenchmarkOption};
+    for (int option : d.optionNumbers()) {
+        QList<TableCell> row = optionCells(d, option);
+        for (const Criterion& kind : kinds)
+            row << TableCell{fixedText(kind.valueOf(d, option, orientation), kind.decimals),
+                             shadeFor(d, kind, option, orientation), option == d.benchmarkOption()};
         table.rows << row;
     }
     return table;
@@ -49,12 +47,14 @@ void writeOrientationPage(PdfCanvas& canvas, const FacadeDataset& d, int o)
     const QString name = QString::fromUtf8(orientationName(o));
     canvas.section(QStringLiteral("Comparison matrix: %1").arg(name));
     writeScaleKey(canvas,
-                  QStringLiteral("Each column is shaded from its best to its worst figure of the 37 options "
+                  QStringLiteral("Each column is shaded from its best to its worst figure of the %2 options "
                                  "facing %1; lower is better for every column. Bold type and * mark the "
-                                 "benchmark, option 5. Cost and daylight factor: last page.")
-                      .arg(name),
+                                 "benchmark, option %3. Cost and daylight factor: last page.")
+                      .arg(name)
+                      .arg(d.optionCount())
+                      .arg(d.benchmarkOption()),
                   6);
-    canvas.table(matrixTable(d, orientationFigures(), o, 92.8));
+    canvas.table(matrixTable(d, orientationFigures(d), o, 92.8));
 }
 
 void writeOptionPage(PdfCanvas& canvas, const FacadeDataset& d)
@@ -63,16 +63,19 @@ void writeOptionPage(PdfCanvas& canvas, const FacadeDataset& d)
     writeScaleKey(canvas,
                   QStringLiteral("The same at every orientation. Each figure column is shaded from its best to "
                                  "its worst: higher is better for the daylight factor, lower for cost and cost "
-                                 "index. Bold type and * mark the benchmark, option 5. Cost basis: 1Q/2004 South "
+                                 "index. Bold type and * mark the benchmark, option %1. Cost basis: 1Q/2004 South "
                                  "East England numbers, only indicative, for comparing façade systems; not "
-                                 "definitive costs for any further calculation."),
+                                 "definitive costs for any further calculation.")
+                      .arg(d.benchmarkOption()),
                   6);
-    Table perOption = matrixTable(d, optionFigures(), 0, 90);
+    Table perOption = matrixTable(d, optionFigures(d), 1, 90);
     perOption.widths << 110 << 82;
     perOption.alignments << Qt::AlignLeft << Qt::AlignLeft;
     perOption.header << TableCell{QStringLiteral("Glazing type")} << TableCell{QStringLiteral("Shading device")};
-    for (int option = 1; option <= OptionCount; ++option)
-        perOption.rows[option - 1] << TableCell{glazingTypeText(option)} << TableCell{shadingDevice(option)};
+    const std::span<const int> options = d.optionNumbers();
+    for (std::size_t row = 0; row < options.size(); ++row)
+        perOption.rows[qsizetype(row)] << TableCell{glazingTypeText(d, options[row])}
+                                       << TableCell{shadingDevice(d, options[row])};
     canvas.table(perOption);
 }
 
@@ -82,7 +85,8 @@ bool writeMatrix(const FacadeDataset& d, const QString& path)
 {
     const DocumentInfo info{QStringLiteral("Vitrana comparison matrix"),
                             QStringLiteral("Peak loads, solar gains, annual demand, daylight factor and cost of the "
-                                           "37 glazed façade options at the eight orientations"),
+                                           "%1 glazed façade options at the eight orientations")
+                                .arg(d.optionCount()),
                             QPageLayout::Landscape};
     return writeDocument(path, info, [&](PdfCanvas& canvas) {
         for (int o = 1; o <= OrientationCount; ++o) {

@@ -1,11 +1,10 @@
 #include "OptionReport.h"
 
 #include "BarChartPainter.h"
-#include "Catalogue.h"
 #include "ColourScale.h"
 #include "DataNotices.h"
 #include "DocumentWriter.h"
-#include "Figures.h"
+#include "FigureCells.h"
 #include "OptionFilter.h"
 
 #include <algorithm>
@@ -24,21 +23,22 @@ QString optionText(int option) { return QString::fromStdString(resultEntry(optio
 
 QString costComparison(const FacadeDataset& d, int option)
 {
-    const int benchmarkCost = d.FacCost(BenchmarkOption);
-    if (option == BenchmarkOption)
+    const int benchmark = d.benchmarkOption();
+    const double benchmarkCost = d.FacCost(benchmark);
+    if (option == benchmark)
         return QStringLiteral("This option is the benchmark: every cost index is a façade cost as a percentage of "
                               "its %1 £/m² façade area.")
-            .arg(benchmarkCost);
-    const int difference = d.FacCost(option) - benchmarkCost;
+            .arg(figureText(benchmarkCost));
+    const double difference = d.FacCost(option) - benchmarkCost;
     const QString against = QStringLiteral("Against the benchmark, option %1 at %2 £/m² façade area: ")
-                                .arg(BenchmarkOption)
-                                .arg(benchmarkCost);
+                                .arg(benchmark)
+                                .arg(figureText(benchmarkCost));
     if (difference == 0)
         return against + QStringLiteral("the same cost (0 %).");
     const double percent = 100.0 * difference / benchmarkCost;
     return against
            + QStringLiteral("%1 £/m² façade area %2 (%3%4 %).")
-                 .arg(std::abs(difference))
+                 .arg(figureText(std::abs(difference)))
                  .arg(difference > 0 ? QStringLiteral("more") : QStringLiteral("less"))
                  .arg(difference > 0 ? QStringLiteral("+") : QStringLiteral("−"))
                  .arg(std::abs(percent), 0, 'f', 1);
@@ -46,47 +46,49 @@ QString costComparison(const FacadeDataset& d, int option)
 
 void writeKeyFigures(PdfCanvas& canvas, const FacadeDataset& d, int option)
 {
-    const FigureKind& daylight = optionFigures()[0];
-    canvas.twoColumns(
-        {QStringLiteral("Glazing type: %1").arg(glazingTypeText(option)),
-         QStringLiteral("Shading device: %1").arg(shadingDevice(option)),
-         QStringLiteral("Average daylight factor: %1 %").arg(figureText(d.DaylightFactors(option)))},
-        {QStringLiteral("Façade cost: %1 £/m² façade area").arg(d.FacCost(option)),
-         QStringLiteral("Cost index: %1 (option %2, the benchmark, = 100)")
-             .arg(d.CostIndex(option))
-             .arg(BenchmarkOption),
-         QStringLiteral("Daylight factor rank: %1 of 37 (higher is better)").arg(rankOf(d, daylight, option, 0))});
+    const Criterion& daylight = criterion(CriterionId::DaylightFactor);
+    canvas.twoColumns({QStringLiteral("Glazing type: %1").arg(glazingTypeText(d, option)),
+                       QStringLiteral("Shading device: %1").arg(shadingDevice(d, option)),
+                       QStringLiteral("Average daylight factor: %1 %").arg(figureText(d.DaylightFactors(option)))},
+                      {QStringLiteral("Façade cost: %1 £/m² façade area").arg(figureText(d.FacCost(option))),
+                       QStringLiteral("Cost index: %1 (option %2, the benchmark, = 100)")
+                           .arg(figureText(d.CostIndex(option)))
+                           .arg(d.benchmarkOption()),
+                       QStringLiteral("Daylight factor rank: %1 of %2 (higher is better)")
+                           .arg(rankOf(d, daylight, option, 1))
+                           .arg(d.optionCount())});
     canvas.paragraph(costComparison(d, option), 10);
 }
 
 Table orientationTable(const FacadeDataset& d, int option)
 {
-    const bool benchmark = option == BenchmarkOption;
+    const bool benchmark = option == d.benchmarkOption();
+    const QString benchmarkEntry = optionText(d.benchmarkOption());
     const double figureWidth = benchmark ? 50 : 33;
     Table table;
     table.widths << 60;
     table.alignments << Qt::AlignLeft;
     table.header << TableCell{QStringLiteral("Orientation")};
     table.headerGroups << qMakePair(QString(), 1);
-    for (const FigureKind& kind : orientationFigures()) {
+    for (const Criterion& kind : orientationFigures(d)) {
         table.widths << figureWidth;
-        table.header << TableCell{benchmark ? QStringLiteral("Option 5") : QStringLiteral("This")};
+        table.header << TableCell{benchmark ? benchmarkEntry : QStringLiteral("This")};
         if (!benchmark) {
             table.widths << figureWidth;
-            table.header << TableCell{QStringLiteral("Opt. 5")};
+            table.header << TableCell{QStringLiteral("Opt. %1").arg(d.benchmarkOption())};
         }
         table.widths << (benchmark ? 41 : 25);
         table.header << TableCell{QStringLiteral("Rank")};
-        table.headerGroups << qMakePair(headingWithUnit(kind), benchmark ? 2 : 3);
+        table.headerGroups << qMakePair(headingWithUnit(kind, d), benchmark ? 2 : 3);
     }
     while (table.alignments.size() < table.widths.size())
         table.alignments << Qt::AlignRight;
     for (int o = 1; o <= OrientationCount; ++o) {
         QList<TableCell> row = {TableCell{QString::fromUtf8(orientationName(o))}};
-        for (const FigureKind& kind : orientationFigures()) {
-            row << TableCell{figureText(kind.read(d, option, o)), shadeFor(d, kind, option, o), true};
+        for (const Criterion& kind : orientationFigures(d)) {
+            row << TableCell{figureText(kind.valueOf(d, option, o)), shadeFor(d, kind, option, o), true};
             if (!benchmark)
-                row << TableCell{figureText(kind.read(d, BenchmarkOption, o))};
+                row << TableCell{figureText(kind.valueOf(d, d.benchmarkOption(), o))};
             row << TableCell{QString::number(rankOf(d, kind, option, o))};
         }
         table.rows << row;
@@ -96,18 +98,18 @@ Table orientationTable(const FacadeDataset& d, int option)
 
 // The highest figure of the kinds over every option and orientation: the
 // one scale maximum of that chart in all the summary reports.
-double highestFigure(const FacadeDataset& d, std::initializer_list<int> kinds)
+double highestFigure(const FacadeDataset& d, std::initializer_list<CriterionId> kinds)
 {
     double highest = 0;
-    for (int k : kinds) {
-        const FigureKind& kind = orientationFigures()[static_cast<std::size_t>(k)];
+    for (CriterionId k : kinds) {
+        const Criterion& kind = criterion(k);
         for (int o = 1; o <= OrientationCount; ++o)
             highest = std::max(highest, figureRange(d, kind, o).high);
     }
     return highest;
 }
 
-BarChart orientationChart(const FacadeDataset& d, int option, std::initializer_list<int> kinds,
+BarChart orientationChart(const FacadeDataset& d, int option, std::initializer_list<CriterionId> kinds,
                           const QList<QColor>& colours, const QString& title, const QString& unit)
 {
     BarChart chart;
@@ -120,12 +122,12 @@ BarChart orientationChart(const FacadeDataset& d, int option, std::initializer_l
     chart.note = QStringLiteral("Scale 0 to %1, the same in every summary report").arg(chart.axisMaximum);
     for (int o = 1; o <= OrientationCount; ++o)
         chart.categories << QString::fromUtf8(orientationName(o));
-    for (int k : kinds) {
-        const FigureKind& kind = orientationFigures()[static_cast<std::size_t>(k)];
-        chart.series << kind.heading;
+    for (CriterionId k : kinds) {
+        const Criterion& kind = criterion(k);
+        chart.series << QString::fromUtf8(kind.label);
         QList<double> values;
         for (int o = 1; o <= OrientationCount; ++o)
-            values << kind.read(d, option, o);
+            values << kind.valueOf(d, option, o);
         chart.values << values;
     }
     return chart;
@@ -134,18 +136,23 @@ BarChart orientationChart(const FacadeDataset& d, int option, std::initializer_l
 void writeTableSection(PdfCanvas& canvas, const FacadeDataset& d, int option)
 {
     canvas.section(QStringLiteral("Figures by orientation"));
-    canvas.paragraph(option == BenchmarkOption
-                         ? QStringLiteral("This option's figures at each orientation, with its rank among the 37 "
+    const int benchmark = d.benchmarkOption();
+    canvas.paragraph(option == benchmark
+                         ? QStringLiteral("This option's figures at each orientation, with its rank among the %1 "
                                           "options there (1 = lowest, the best).")
-                         : QStringLiteral("This option's figures (This) beside those of the benchmark, option 5 "
-                                          "(Opt. 5), with this option's rank among the 37 options at each "
-                                          "orientation (1 = lowest, the best)."),
+                               .arg(d.optionCount())
+                         : QStringLiteral("This option's figures (This) beside those of the benchmark, option %1 "
+                                          "(Opt. %1), with this option's rank among the %2 options at each "
+                                          "orientation (1 = lowest, the best).")
+                               .arg(benchmark)
+                               .arg(d.optionCount()),
                      9);
     canvas.table(orientationTable(d, option));
     canvas.skip(-4);
     writeScaleKey(canvas,
-                  QStringLiteral("Shading of this option's figures, from the best to the worst of the 37 options at "
-                                 "that orientation."),
+                  QStringLiteral("Shading of this option's figures, from the best to the worst of the %1 options at "
+                                 "that orientation.")
+                      .arg(d.optionCount()),
                   10);
 }
 
@@ -154,26 +161,28 @@ void writeCharts(PdfCanvas& canvas, const FacadeDataset& d, int option)
     canvas.bookmark(QStringLiteral("Charts by orientation"));
     const double chartHeight = 160;
     const BarChart peaks =
-        orientationChart(d, option, {0, 1, 2}, {HeatingColour, CoolingColour, SolarColour},
-                         QStringLiteral("Peak loads and peak solar gain"), QStringLiteral("W/m² floor area"));
+        orientationChart(d, option, {CriterionId::PeakHeating, CriterionId::PeakCooling, CriterionId::PeakSolar},
+                         {HeatingColour, CoolingColour, SolarColour}, QStringLiteral("Peak loads and peak solar gain"),
+                         QStringLiteral("W/m² floor area"));
     paintBarChart(canvas.painter(), QRectF(0, canvas.y(), canvas.width(), chartHeight), peaks);
     canvas.skip(chartHeight + 8);
-    const BarChart annual = orientationChart(d, option, {3, 4}, {HeatingColour, CoolingColour},
-                                             QStringLiteral("Annual demand"), QStringLiteral("kWh/m² floor area"));
+    const BarChart annual = orientationChart(d, option, {CriterionId::AnnualHeating, CriterionId::AnnualCooling},
+                                             {HeatingColour, CoolingColour}, QStringLiteral("Annual demand"),
+                                             QStringLiteral("kWh/m² floor area"));
     paintBarChart(canvas.painter(), QRectF(0, canvas.y(), canvas.width(), chartHeight), annual);
     canvas.skip(chartHeight);
 }
 
-QString reportTitle(int option)
+QString reportTitle(const FacadeDataset& d, int option)
 {
-    return QStringLiteral("%1: %2").arg(optionText(option), QString::fromUtf8(catalogueEntry(option).name));
+    return QStringLiteral("%1: %2").arg(optionText(option), QString::fromStdString(d.optionName(option)));
 }
 
 }  // namespace
 
 bool writeOptionReport(const FacadeDataset& d, int option, const QString& path)
 {
-    const DocumentInfo info{reportTitle(option),
+    const DocumentInfo info{reportTitle(d, option),
                             QStringLiteral("Vitrana summary report of glazed façade option %1 at the eight "
                                            "orientations")
                                 .arg(option),
@@ -186,8 +195,8 @@ bool writeOptionReport(const FacadeDataset& d, int option, const QString& path)
         canvas.skip(4);
         writeTableSection(canvas, d, option);
         writeCharts(canvas, d, option);
-        canvas.footnote(
-            {QStringLiteral("Important: "), QString::fromUtf8(FirstNotice), QString::fromUtf8(SecondNotice)});
+        canvas.footnote({QStringLiteral("Important: "), QString::fromStdString(firstNotice(d.optionCount())),
+                         QString::fromUtf8(SecondNotice)});
     });
 }
 

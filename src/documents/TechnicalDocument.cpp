@@ -1,10 +1,10 @@
 #include "TechnicalDocument.h"
 
-#include "Catalogue.h"
 #include "DataNotices.h"
 #include "Definitions.h"
 #include "DocumentWriter.h"
-#include "Figures.h"
+#include "FigureCells.h"
+#include "OptionLists.h"
 
 #include <algorithm>
 
@@ -39,27 +39,27 @@ void writeDataset(PdfCanvas& canvas, const FacadeDataset& d)
                        << Qt::AlignRight << Qt::AlignRight;
     options.header << TableCell{QStringLiteral("Option")} << TableCell{QStringLiteral("Name")}
                    << TableCell{QStringLiteral("Glazing type")} << TableCell{QStringLiteral("Shading device")};
-    for (const FigureKind& kind : optionFigures())
-        options.header << TableCell{headingWithUnit(kind)};
-    for (int option = 1; option <= OptionCount; ++option) {
+    for (const Criterion& kind : optionFigures(d))
+        options.header << TableCell{headingWithUnit(kind, d)};
+    for (int option : d.optionNumbers()) {
         QList<TableCell> row = {
-            TableCell{QString::number(option)}, TableCell{QString::fromUtf8(catalogueEntry(option).name)},
-            TableCell{glazingTypeText(option)},
+            TableCell{QString::number(option)}, TableCell{QString::fromStdString(d.optionName(option))},
+            TableCell{glazingTypeText(d, option)},
             TableCell{d.GlzShding(option) == WithShading ? QStringLiteral("yes") : QStringLiteral("no")}};
-        for (const FigureKind& kind : optionFigures())
-            row << TableCell{fixedText(kind.read(d, option, 0), kind.decimals)};
+        for (const Criterion& kind : optionFigures(d))
+            row << TableCell{fixedText(kind.valueOf(d, option, 1), kind.decimals)};
         options.rows << row;
     }
     canvas.table(options);
 }
 
-void writeLimits(PdfCanvas& canvas)
+void writeLimits(PdfCanvas& canvas, const FacadeDataset& d)
 {
     canvas.section(QStringLiteral("2. What the data are and are not"));
     canvas.paragraph(QStringLiteral("The data carry two notices, shown on Vitrana's splash window and at the foot of "
                                     "every summary report:"),
                      10, true);
-    canvas.bullet(QString::fromUtf8(FirstNotice).mid(3));
+    canvas.bullet(QString::fromStdString(firstNotice(d.optionCount())).mid(3));
     canvas.bullet(QString::fromUtf8(SecondNotice).mid(3));
     canvas.paragraph(
         QStringLiteral("The figures come without a description of how they were calculated: the dataset "
@@ -69,35 +69,48 @@ void writeLimits(PdfCanvas& canvas)
         10, true);
 }
 
-void writeCodes(PdfCanvas& canvas)
+// The text of a glazing type's entry, without trailing blanks.
+QString glazingTypeName(const FacadeDataset& d, int code)
+{
+    return QString::fromStdString(d.glazingTypes().at(static_cast<std::size_t>(code - 1))).trimmed();
+}
+
+void writeCodes(PdfCanvas& canvas, const FacadeDataset& d)
 {
     canvas.section(QStringLiteral("3. Glazing types and shading"));
     canvas.paragraph(QStringLiteral("Each option has one of four glazing types, the entries of the program's glazing "
                                     "type list:"),
                      10);
-    canvas.bullet(QStringLiteral("1, Double Glazed: options 1 to 26"));
-    canvas.bullet(QStringLiteral("2, Vented Façade (500mm): options 27 to 32"));
-    canvas.bullet(QStringLiteral("3, Vented Façade (250mm): options 33 to 36"));
-    canvas.bullet(QStringLiteral("4, Triple Glazed: option 37"));
-    canvas.paragraph(QStringLiteral("Options 15 to 26, 31, 32, 34 and 36 have a shading device (louvres, fins, "
-                                    "overhangs or blinds, as their names say); the other 21 options have none."),
-                     10, true);
+    for (int code = 1; code <= int(d.glazingTypes().size()); ++code) {
+        const QList<int> options = optionsWhere(d, [&](int option) { return d.GlzTypes(option) == code; });
+        canvas.bullet(QStringLiteral("%1, %2: %3").arg(code).arg(glazingTypeName(d, code), optionsText(options)));
+    }
+    const QList<int> shaded = optionsWhere(d, [&](int option) { return d.GlzShding(option) == WithShading; });
+    canvas.paragraph(shadingSentence(shaded, d.optionCount()), 10, true);
 }
 
-void writeBenchmark(PdfCanvas& canvas)
+// The option's name without the catalogue's "(Benchmark)" mark.
+QString unmarkedName(const FacadeDataset& d, int option)
+{
+    return QString::fromStdString(d.optionName(option)).remove(QStringLiteral(" (Benchmark)"));
+}
+
+void writeBenchmark(PdfCanvas& canvas, const FacadeDataset& d)
 {
     canvas.section(QStringLiteral("4. The benchmark and the cost index"));
     canvas.paragraph(
-        QStringLiteral("Option 5, Hard Coat Low-E 3200mm Height DGU, is the benchmark. Its façade cost, 415 £/m² "
-                       "façade area, is index 100, and every option's cost index is the whole number nearest to "
-                       "100 × its cost ÷ 415. Options 1 and 2 are the cheapest (400, index 96); options 17 and 32 "
-                       "the dearest (815, index 196). The cost figures are based on 1Q/2004 South East England "
-                       "numbers, are only indicative, and serve only to compare façade systems."),
+        QStringLiteral("Option %1, %2, is the benchmark. Its façade cost, %3 £/m² façade area, is index %4, and every "
+                       "option's cost index is the whole number nearest to %4 × its cost ÷ %3. %5 The cost figures "
+                       "are based on 1Q/2004 South East England numbers, are only indicative, and serve only to "
+                       "compare façade systems.")
+            .arg(QString::number(d.benchmarkOption()), unmarkedName(d, d.benchmarkOption()),
+                 figureText(d.FacCost(d.benchmarkOption())), figureText(d.CostIndex(d.benchmarkOption())),
+                 costExtremesSentence(cheapestOptions(d), dearestOptions(d))),
         10, true);
 }
 
 // "37.2 to 104.2": the lowest and highest figure of the 37 options.
-QString rangeText(const FacadeDataset& d, const FigureKind& kind, int orientation)
+QString rangeText(const FacadeDataset& d, const Criterion& kind, int orientation)
 {
     const FigureRange range = figureRange(d, kind, orientation);
     return QStringLiteral("%1 to %2").arg(fixedText(range.low, kind.decimals), fixedText(range.high, kind.decimals));
@@ -106,8 +119,8 @@ QString rangeText(const FacadeDataset& d, const FigureKind& kind, int orientatio
 void writeRanges(PdfCanvas& canvas, const FacadeDataset& d)
 {
     canvas.section(QStringLiteral("6. Ranges at each orientation"));
-    const FigureKind& daylight = optionFigures()[0];
-    const FigureKind& cost = optionFigures()[1];
+    const Criterion& daylight = criterion(CriterionId::DaylightFactor);
+    const Criterion& cost = criterion(CriterionId::Cost);
     canvas.paragraph(QStringLiteral("The lowest and highest figure of the 37 options at each orientation. The daylight "
                                     "factor (%1 %) and the façade cost (%2 £/m² façade area) do not depend on "
                                     "orientation.")
@@ -117,14 +130,14 @@ void writeRanges(PdfCanvas& canvas, const FacadeDataset& d)
     ranges.widths << 60;
     ranges.alignments << Qt::AlignLeft;
     ranges.header << TableCell{QStringLiteral("Orientation")};
-    for (const FigureKind& kind : orientationFigures()) {
+    for (const Criterion& kind : orientationFigures(d)) {
         ranges.widths << 91;
         ranges.alignments << Qt::AlignHCenter;
-        ranges.header << TableCell{headingWithUnit(kind)};
+        ranges.header << TableCell{headingWithUnit(kind, d)};
     }
     for (int o = 1; o <= OrientationCount; ++o) {
         QList<TableCell> row = {TableCell{QString::fromUtf8(orientationName(o))}};
-        for (const FigureKind& kind : orientationFigures())
+        for (const Criterion& kind : orientationFigures(d))
             row << TableCell{rangeText(d, kind, o)};
         ranges.rows << row;
     }
@@ -149,9 +162,9 @@ bool writeTechnicalDocument(const FacadeDataset& d, const QString& path)
     return writeDocument(path, info, [&](PdfCanvas& canvas) {
         canvas.heading(info.title, 18);
         writeDataset(canvas, d);
-        writeLimits(canvas);
-        writeCodes(canvas);
-        writeBenchmark(canvas);
+        writeLimits(canvas, d);
+        writeCodes(canvas, d);
+        writeBenchmark(canvas, d);
         writeDefinitions(canvas);
         writeRanges(canvas, d);
     });

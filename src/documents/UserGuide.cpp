@@ -1,7 +1,8 @@
 #include "UserGuide.h"
 
+#include "ChartData.h"
 #include "DocumentWriter.h"
-#include "GuidePictures.h"
+#include "FigureCells.h"
 #include "Version.h"
 
 namespace vitrana::documents {
@@ -114,7 +115,30 @@ QList<Step> gettingStarted(const GuidePictures& pictures)
     };
 }
 
-QList<Step> documentsAndCharts(const GuidePictures& pictures)
+// "0 to 200".
+QString scaleText(const AxisScale& scale)
+{
+    return QStringLiteral("%1 to %2").arg(figureText(scale.minimum), figureText(scale.maximum));
+}
+
+QString gridStepText(const AxisScale& scale) { return figureText((scale.maximum - scale.minimum) / scale.divisions); }
+
+// The cost chart's two fixed scales, as the charts window draws them; with
+// no option charted the chart still has its scales.
+QString costChartText(const FacadeDataset& d)
+{
+    const ChartContent costs = assembleCharts(d, PassFlags(), 0, 1, QString())[CostChartIndex];
+    const AxisScale index = costs.valueScale.value();
+    const AxisScale cost = costs.secondaryAxis.value().scale;
+    return QStringLiteral("The cost chart has two scales for one set of bars. The left scale reads the cost index, %1, "
+                          "where the benchmark's cost is %2; the right scale reads the same bar as façade cost, %3 "
+                          "£/m² façade area, since the benchmark's %4 £/m² is index %2. Each grid line is %5 index "
+                          "points or %6 £/m².")
+        .arg(scaleText(index), figureText(d.CostIndex(d.benchmarkOption())), scaleText(cost),
+             figureText(d.FacCost(d.benchmarkOption())), gridStepText(index), gridStepText(cost));
+}
+
+QList<Step> documentsAndCharts(const FacadeDataset& d, const GuidePictures& pictures)
 {
     return {
         {QStringLiteral("6. Open a report"),
@@ -181,10 +205,7 @@ QList<Step> documentsAndCharts(const GuidePictures& pictures)
          {},
          {}},
         {QStringLiteral("11. Read the cost chart"),
-         {QStringLiteral("The cost chart has two scales for one set of bars. The left scale reads the cost index, "
-                         "0 to 200, where the benchmark's cost is 100; the right scale reads the same bar as façade "
-                         "cost, 0 to 830 £/m² façade area, since the benchmark's 415 £/m² is index 100. Each grid "
-                         "line is 20 index points or 83 £/m².")},
+         {costChartText(d)},
          pictures.costs,
          QStringLiteral("Figure 6. The cost chart: cost index on the left scale, £/m² façade area on the right."),
          {}},
@@ -277,9 +298,8 @@ QList<Step> messagesAndTroubleshooting(const GuidePictures& pictures)
 
 }  // namespace
 
-bool writeUserGuide(const QString& path)
+bool writeUserGuide(const FacadeDataset& d, const GuidePictures& pictures, const QString& path)
 {
-    const GuidePictures pictures = takeGuidePictures();
     const DocumentInfo info{QStringLiteral("Using Vitrana"),
                             QStringLiteral("How to choose a glazed façade option with Vitrana: every window, menu, "
                                            "message, chart and report"),
@@ -292,7 +312,7 @@ bool writeUserGuide(const QString& path)
                                         "describes every window, menu and message."),
                          10, true);
         QList<Step> steps;
-        for (const QList<Step>& part : {gettingStarted(pictures), documentsAndCharts(pictures),
+        for (const QList<Step>& part : {gettingStarted(pictures), documentsAndCharts(d, pictures),
                                         windowsAndMenus(pictures), messagesAndTroubleshooting(pictures)})
             steps += part;
         writeContents(canvas, steps);

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "FacadeDataset.h"
+#include "GuidePictures.h"
+
 #include <QString>
 
 namespace vitrana::documents {
 
-// Writes the user guide ("help.pdf"), with pictures of the real windows
-// rendered off screen; needs a QApplication.
-bool writeUserGuide(const QString& path);
+// Writes the user guide ("help.pdf") with the pictures given; its figures
+// and the charts' scales it explains come from the dataset.
+bool writeUserGuide(const FacadeDataset& dataset, const GuidePictures& pictures, const QString& path);
 
 }  // namespace vitrana::documents

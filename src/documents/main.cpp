@@ -1,6 +1,6 @@
 // vitrana-documents DIR: writes the Data folder's PDFs into DIR.
 #include "DocumentSet.h"
-#include "WindowStyle.h"
+#include "WindowPictures.h"
 
 #include <QApplication>
 #include <QHashFunctions>
@@ -52,8 +52,8 @@ int main(int argc, char** argv)
     QHashSeed::setDeterministicGlobalSeed();
     qputenv("QT_QPA_PLATFORM", "offscreen");  // pictures of the windows are rendered off screen
     QApplication app(argc, argv);
-    vitrana::look::installFonts();
-    const auto failed = vitrana::documents::writeAllDocuments(QString::fromLocal8Bit(argv[1]));
+    const auto failed =
+        vitrana::documents::writeAllDocuments(QString::fromLocal8Bit(argv[1]), vitrana::documents::takeGuidePictures);
     for (const vitrana::documents::DocumentFailure& failure : failed)
         std::fprintf(stderr, "vitrana-documents: could not write %s: %s\n", qPrintable(failure.name),
                      qPrintable(failure.cause));

@@ -5,14 +5,16 @@
 namespace vitrana {
 namespace {
 
-// Running extremes start beyond every figure, at 1000 and 0, and move only
-// on a strictly larger or smaller value, so the first option holding an
-// extreme supplies it.
-template <typename ValueOf> CriterionRange extremes(ValueOf valueOf)
+// Running extremes start at the first option's figure and move only on a
+// strictly larger or smaller value, so the first option holding an extreme
+// supplies it. (Seeds of 1000 and 0 would give the same for figures between
+// them, as the compiled-in ones are, but a wrong range for any other.)
+CriterionRange extremes(const FacadeDataset& d, const Criterion& criterion, int orientation)
 {
-    CriterionRange range{1000.0, 0.0};
-    for (int option = 1; option <= OptionCount; ++option) {
-        const double value = valueOf(option);
+    const double first = criterion.valueOf(d, d.optionNumbers().front(), orientation);
+    CriterionRange range{first, first};
+    for (int option : d.optionNumbers()) {
+        const double value = criterion.valueOf(d, option, orientation);
         if (value > range.max)
             range.max = value;
         if (value < range.min)
@@ -25,13 +27,10 @@ template <typename ValueOf> CriterionRange extremes(ValueOf valueOf)
 
 CriterionRanges criterionRanges(const FacadeDataset& d, int orientation)
 {
-    return {
-        extremes([&](int option) { return d.PeakHeating(option, orientation); }),
-        extremes([&](int option) { return d.PeakCooling(option, orientation); }),
-        extremes([&](int option) { return d.PeakSolar(option, orientation); }),
-        extremes([&](int option) { return d.DaylightFactors(option); }),
-        extremes([&](int option) { return static_cast<double>(d.FacCost(option)); }),
-    };
+    CriterionRanges ranges;
+    for (std::size_t i = 0; i < ranges.size(); ++i)
+        ranges[i] = extremes(d, ThresholdCriteria[i].criterion(), orientation);
+    return ranges;
 }
 
 CriterionRangeTexts criterionRangeTexts(const CriterionRanges& ranges, std::string_view decimalSeparator)

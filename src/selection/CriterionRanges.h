@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FacadeDataset.h"
+#include "Criteria.h"
 
 #include <array>
 #include <string>
@@ -8,29 +8,22 @@
 
 namespace vitrana {
 
-// The five threshold criteria, in the order the main window lists them.
-enum class Criterion { PeakHeating, PeakCooling, PeakSolar, DaylightFactor, Cost };
-inline constexpr int CriterionCount = 5;
-
-// Machine-readable criterion names, as the command line and exports use them.
-inline constexpr std::array<std::string_view, CriterionCount> CriterionKeys = {"peak_heating", "peak_cooling",
-                                                                               "peak_solar", "daylight_factor", "cost"};
-
 struct CriterionRange {
     double min = 0.0;
     double max = 0.0;
 };
 
-using CriterionRanges = std::array<CriterionRange, CriterionCount>;
+// One per threshold criterion, in ThresholdCriteria's order.
+using CriterionRanges = std::array<CriterionRange, ThresholdCount>;
 
 struct RangeText {
     std::string min;
     std::string max;
 };
 
-using CriterionRangeTexts = std::array<RangeText, CriterionCount>;
+using CriterionRangeTexts = std::array<RangeText, ThresholdCount>;
 
-// The lowest and highest value of every criterion over all 37 options at
+// The lowest and highest value of every criterion over all the options of the dataset at
 // one orientation code (1..8). Daylight factor and cost do not depend on it.
 CriterionRanges criterionRanges(const FacadeDataset& dataset, int orientation);
 

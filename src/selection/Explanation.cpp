@@ -1,27 +1,14 @@
 #include "Explanation.h"
 
-#include "CriterionTests.h"
+#include "FilterRules.h"
 #include "OrientationLookup.h"
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace vitrana {
 namespace {
-
-struct ThresholdCriterion {
-    FilterCriterion criterion;
-    std::optional<double> FilterCriteria::*threshold;
-    bool isMinimum;
-};
-
-constexpr std::array<ThresholdCriterion, 5> ThresholdCriteria = {{
-    {FilterCriterion::PeakHeating, &FilterCriteria::maxPeakHeating, false},
-    {FilterCriterion::PeakCooling, &FilterCriteria::maxPeakCooling, false},
-    {FilterCriterion::PeakSolar, &FilterCriteria::maxPeakSolar, false},
-    {FilterCriterion::Daylight, &FilterCriteria::minDaylightFactor, true},
-    {FilterCriterion::Cost, &FilterCriteria::maxCost, false},
-}};
 
 // The difference of two figures rounded to 15 significant digits of the
 // larger, so that 99.1 − 99 reads 0.1 and not 0.0999999999999943. Where the
@@ -47,15 +34,15 @@ std::optional<double> relativeShortfall(double shortfall, double threshold)
     return std::round(relative * 1e9) / 1e9;
 }
 
-std::optional<Failure> thresholdFailure(const FacadeDataset& d, const ThresholdCriterion& tc, double threshold,
-                                        int option, int orientation)
+// The failure with its shortfall measured: for a threshold criterion how far
+// the value lies on the wrong side, absolute and relative.
+Failure measured(FilterCriterion criterion, double value, double threshold)
 {
-    const double value = objectiveValue(d, criterionFigure(tc.criterion), option, orientation);
-    const bool fails = tc.isMinimum ? failsMinimum(value, threshold) : failsMaximum(value, threshold);
-    if (!fails)
-        return std::nullopt;
-    const double shortfall = tc.isMinimum ? wrongSideBy(threshold, value) : wrongSideBy(value, threshold);
-    return Failure{tc.criterion, value, threshold, shortfall, relativeShortfall(shortfall, threshold)};
+    if (!isNumeric(criterion))
+        return {criterion, value, threshold, 0.0, std::nullopt};
+    const double shortfall =
+        criterionFigure(criterion).lowerIsBetter() ? wrongSideBy(value, threshold) : wrongSideBy(threshold, value);
+    return {criterion, value, threshold, shortfall, relativeShortfall(shortfall, threshold)};
 }
 
 OptionExplanation explainOption(const FacadeDataset& d, int option, int orientation, const FilterCriteria& c)
@@ -64,18 +51,10 @@ OptionExplanation explainOption(const FacadeDataset& d, int option, int orientat
     // at most once and not at all for an option that passes.
     std::array<Failure, FilterCriterionCount> found;
     std::size_t count = 0;
-    for (const ThresholdCriterion& tc : ThresholdCriteria) {
-        const std::optional<double>& threshold = c.*tc.threshold;
-        if (!threshold)
-            continue;
-        if (std::optional<Failure> failure = thresholdFailure(d, tc, *threshold, option, orientation))
-            found[count++] = *failure;
-    }
-    if (c.glazingType && failsGlazingType(d.GlzTypes(option), *c.glazingType))
-        found[count++] = {FilterCriterion::GlazingType, double(d.GlzTypes(option)), double(*c.glazingType), 0.0,
-                          std::nullopt};
-    if (c.withoutShading && failsWithoutShading(d.GlzShding(option)))
-        found[count++] = {FilterCriterion::Shading, double(d.GlzShding(option)), 0.0, 0.0, std::nullopt};
+    forEachFailure(d, option, orientation, c, [&](FilterCriterion criterion, double value, double threshold) {
+        found[count++] = measured(criterion, value, threshold);
+        return true;
+    });
     const auto end = found.begin() + static_cast<std::ptrdiff_t>(count);
     return {option, std::vector<Failure>(found.begin(), end)};
 }
@@ -83,9 +62,9 @@ OptionExplanation explainOption(const FacadeDataset& d, int option, int orientat
 std::vector<FilterCriterion> tickedCriteria(const FilterCriteria& c)
 {
     std::vector<FilterCriterion> ticked;
-    for (const ThresholdCriterion& tc : ThresholdCriteria) {
-        if (c.*tc.threshold)
-            ticked.push_back(tc.criterion);
+    for (std::size_t i = 0; i < c.thresholds.size(); ++i) {
+        if (c.thresholds[i])
+            ticked.push_back(filterCriterionAt(i));
     }
     if (c.glazingType)
         ticked.push_back(FilterCriterion::GlazingType);
@@ -106,9 +85,9 @@ Explanation explainOptions(const FacadeDataset& dataset, std::string_view orient
         return explanation;
     }
     explanation.ticked = tickedCriteria(criteria);
-    explanation.options.reserve(OptionCount);
+    explanation.options.reserve(static_cast<std::size_t>(dataset.optionCount()));
     // Without a peak criterion no figure depends on the orientation.
-    for (int option = 1; option <= OptionCount; ++option)
+    for (int option : dataset.optionNumbers())
         explanation.options.push_back(explainOption(dataset, option, orientation.value_or(1), criteria));
     return explanation;
 }
@@ -116,6 +95,15 @@ Explanation explainOptions(const FacadeDataset& dataset, std::string_view orient
 Explanation explainOptions(const FacadeDataset& dataset, const FilterInputs& inputs)
 {
     return explainOptions(dataset, inputs.orientationText, criteriaFromInputs(inputs));
+}
+
+const OptionExplanation& Explanation::of(int option) const
+{
+    const auto found = std::lower_bound(options.begin(), options.end(), option,
+                                        [](const OptionExplanation& e, int number) { return e.option < number; });
+    if (found == options.end() || found->option != option)
+        throw std::out_of_range("no explanation of option " + std::to_string(option));
+    return *found;
 }
 
 bool isNearMiss(const OptionExplanation& option, double withinPercent)

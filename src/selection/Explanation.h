@@ -1,7 +1,7 @@
 #pragma once
 
+#include "FilterCriterion.h"
 #include "FilterInputs.h"
-#include "Objectives.h"
 #include "OptionFilter.h"
 
 #include <array>
@@ -10,23 +10,6 @@
 #include <vector>
 
 namespace vitrana {
-
-// The seven criteria of the filter, in the order it applies them.
-enum class FilterCriterion { PeakHeating, PeakCooling, PeakSolar, Daylight, Cost, GlazingType, Shading };
-inline constexpr int FilterCriterionCount = 7;
-inline constexpr std::array<std::string_view, FilterCriterionCount> FilterCriterionKeys = {
-    "peak-heating", "peak-cooling", "peak-solar", "daylight", "cost", "glazing-type", "shading"};
-
-constexpr std::string_view criterionKey(FilterCriterion c) { return FilterCriterionKeys[static_cast<std::size_t>(c)]; }
-constexpr bool isNumeric(FilterCriterion c) { return c < FilterCriterion::GlazingType; }
-
-// The figure a threshold criterion reads.
-constexpr Objective criterionFigure(FilterCriterion c)
-{
-    constexpr std::array<Objective, 5> figures = {Objective::PeakHeating, Objective::PeakCooling, Objective::PeakSolar,
-                                                  Objective::Daylight, Objective::Cost};
-    return figures.at(static_cast<std::size_t>(c));
-}
 
 // One criterion an option fails. For a threshold criterion: the option's
 // value, the threshold, the shortfall (how far the value lies on the wrong
@@ -56,10 +39,12 @@ struct Explanation {
     FilterStatus status = FilterStatus::Done;
     // The ticked criteria, in the filter's order.
     std::vector<FilterCriterion> ticked;
-    // Options 1..37 in order; empty when the run was refused.
+    // Every option of the dataset, ascending; empty when the run was
+    // refused.
     std::vector<OptionExplanation> options;
 
-    const OptionExplanation& of(int option) const { return options.at(static_cast<std::size_t>(option - 1)); }
+    // The explanation of an option the run explained.
+    const OptionExplanation& of(int option) const;
 };
 
 // Explains the filter's answer for the same criteria; the options that pass

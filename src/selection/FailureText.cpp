@@ -7,20 +7,23 @@
 namespace vitrana {
 namespace {
 
-bool isGlazingTypeCode(double code) { return code >= 1 && code <= GlazingTypeCount; }
-
-std::string glazingTypeName(double code)
+bool isGlazingTypeCode(const FacadeDataset& d, double code)
 {
-    const std::string_view entry = GlazingTypeEntries[static_cast<std::size_t>(code) - 1];
-    return std::string(entry.substr(0, entry.find_last_not_of(' ') + 1));
+    return code >= 1 && code <= static_cast<double>(d.glazingTypes().size());
+}
+
+std::string glazingTypeName(const FacadeDataset& d, double code)
+{
+    const std::string& entry = d.glazingTypes()[static_cast<std::size_t>(code) - 1];
+    return entry.substr(0, entry.find_last_not_of(' ') + 1);
 }
 
 // Without a selected type every option fails, whatever its own type is.
-std::string glazingTypeText(const Failure& f)
+std::string glazingTypeText(const FacadeDataset& d, const Failure& f)
 {
-    if (!isGlazingTypeCode(f.threshold))
+    if (!isGlazingTypeCode(d, f.threshold))
         return "No glazing type is selected";
-    return "Glazing type " + glazingTypeName(f.value) + ", not " + glazingTypeName(f.threshold);
+    return "Glazing type " + glazingTypeName(d, f.value) + ", not " + glazingTypeName(d, f.threshold);
 }
 
 // A relative shortfall with one decimal ("4.2"), whatever the locale.
@@ -33,18 +36,18 @@ std::string percentText(double percent)
 
 }  // namespace
 
-std::string failureText(const Failure& f)
+std::string failureText(const Failure& f, const FacadeDataset& dataset)
 {
     switch (f.criterion) {
-    case FilterCriterion::GlazingType: return glazingTypeText(f);
+    case FilterCriterion::GlazingType: return glazingTypeText(dataset, f);
     case FilterCriterion::Shading: return "Has a shading device";
     default: break;
     }
-    const Objective figure = criterionFigure(f.criterion);
-    const std::string comparison = f.criterion == FilterCriterion::Daylight ? " < " : " > ";
+    const Criterion& figure = criterionFigure(f.criterion);
+    const std::string comparison = figure.lowerIsBetter() ? " > " : " < ";
     const std::string excess = f.relative ? percentText(*f.relative) + " %" : numberToText(f.shortfall);
-    return std::string(objectiveLabel(figure)) + " " + numberToText(f.value) + comparison + numberToText(f.threshold)
-           + " (+" + excess + ")";
+    return std::string(figure.label) + " " + numberToText(f.value) + comparison + numberToText(f.threshold) + " (+"
+           + excess + ")";
 }
 
 }  // namespace vitrana

@@ -3,25 +3,20 @@
 #include "LeadingNumber.h"
 
 namespace vitrana {
-namespace {
 
-std::optional<double> thresholdIf(bool ticked, const std::string& text)
+FilterInputs::FilterInputs()
 {
-    if (!ticked)
-        return std::nullopt;
-    return readLeadingNumber(text);
+    for (std::size_t i = 0; i < thresholds.size(); ++i)
+        thresholds[i].text = ThresholdCriteria[i].defaultText;
 }
-
-}  // namespace
 
 FilterCriteria criteriaFromInputs(const FilterInputs& in)
 {
     FilterCriteria criteria;
-    criteria.maxPeakHeating = thresholdIf(in.peakHeatingTicked, in.peakHeatingText);
-    criteria.maxPeakCooling = thresholdIf(in.peakCoolingTicked, in.peakCoolingText);
-    criteria.maxPeakSolar = thresholdIf(in.peakSolarTicked, in.peakSolarText);
-    criteria.minDaylightFactor = thresholdIf(in.daylightTicked, in.daylightText);
-    criteria.maxCost = thresholdIf(in.costTicked, in.costText);
+    for (std::size_t i = 0; i < in.thresholds.size(); ++i) {
+        if (in.thresholds[i].ticked)
+            criteria.thresholds[i] = readLeadingNumber(in.thresholds[i].text);
+    }
     if (in.glazingTypeTicked)
         criteria.glazingType = in.glazingIndex + 1;
     criteria.withoutShading = in.shadingTicked;

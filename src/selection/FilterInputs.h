@@ -2,28 +2,32 @@
 
 #include "OptionFilter.h"
 
+#include <array>
 #include <string>
 
 namespace vitrana {
+
+// A threshold criterion's tick and the text of its box, as typed.
+struct ThresholdInput {
+    bool ticked = false;
+    std::string text;
+};
 
 // What the main window's controls hold when "Show Façade Options" is
 // pressed: the ticks, the threshold texts as typed, and the selected index
 // of the glazing type list (-1 for none). Defaults are the window's own.
 struct FilterInputs {
+    FilterInputs();
+
     std::string orientationText = "North";
-    bool peakHeatingTicked = false;
-    bool peakCoolingTicked = false;
-    bool peakSolarTicked = false;
-    bool daylightTicked = false;
-    bool costTicked = false;
+    // One per threshold criterion, in ThresholdCriteria's order.
+    std::array<ThresholdInput, ThresholdCount> thresholds;
     bool glazingTypeTicked = false;
     bool shadingTicked = false;
-    std::string peakHeatingText = "100";
-    std::string peakCoolingText = "100";
-    std::string peakSolarText = "100";
-    std::string daylightText = "4";
-    std::string costText = "100";
     int glazingIndex = -1;
+
+    ThresholdInput& threshold(CriterionId id) { return thresholds[thresholdPosition(id)]; }
+    const ThresholdInput& threshold(CriterionId id) const { return thresholds[thresholdPosition(id)]; }
 };
 
 // Reads the ticked thresholds with the lenient leading-number rule; an

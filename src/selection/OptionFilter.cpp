@@ -1,35 +1,22 @@
 #include "OptionFilter.h"
 
-#include "CriterionTests.h"
+#include "FilterRules.h"
 #include "OrientationLookup.h"
 
 namespace vitrana {
-namespace {
 
-bool exceeds(double value, const std::optional<double>& limit) { return limit && failsMaximum(value, *limit); }
-
-bool passesAll(const FacadeDataset& d, int option, const std::optional<int>& orientation, const FilterCriteria& c)
+bool FilterCriteria::needsOrientation() const
 {
-    if (c.needsOrientation()) {
-        const int o = *orientation;
-        if (exceeds(d.PeakHeating(option, o), c.maxPeakHeating) || exceeds(d.PeakCooling(option, o), c.maxPeakCooling)
-            || exceeds(d.PeakSolar(option, o), c.maxPeakSolar))
-            return false;
+    for (std::size_t i = 0; i < thresholds.size(); ++i) {
+        if (thresholds[i] && ThresholdCriteria[i].criterion().byOrientation)
+            return true;
     }
-    if (c.minDaylightFactor && failsMinimum(d.DaylightFactors(option), *c.minDaylightFactor))
-        return false;
-    if (exceeds(d.FacCost(option), c.maxCost))
-        return false;
-    if (c.glazingType && failsGlazingType(d.GlzTypes(option), *c.glazingType))
-        return false;
-    return !(c.withoutShading && failsWithoutShading(d.GlzShding(option)));
+    return false;
 }
 
-}  // namespace
-
-bool FilterCriteria::needsOrientation() const { return maxPeakHeating || maxPeakCooling || maxPeakSolar; }
-
 std::string resultEntry(int option) { return "Option " + std::to_string(option); }
+
+std::string summaryReportName(int option) { return resultEntry(option) + ".pdf"; }
 
 FilterResult runFilter(const FacadeDataset& dataset, std::string_view orientationText, const FilterCriteria& criteria)
 {
@@ -39,9 +26,9 @@ FilterResult runFilter(const FacadeDataset& dataset, std::string_view orientatio
         result.status = FilterStatus::UnknownOrientation;
         return result;
     }
-    result.entries.reserve(OptionCount);
-    for (int option = 1; option <= OptionCount; ++option) {
-        const bool passed = passesAll(dataset, option, orientation, criteria);
+    result.OptionPass = PassFlags(dataset.optionNumbers());
+    for (int option : dataset.optionNumbers()) {
+        const bool passed = passesAll(dataset, option, orientation.value_or(1), criteria);
         result.OptionPass.set(option, passed);
         if (passed)
             result.entries.push_back(resultEntry(option));

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "FacadeDataset.h"
+#include "Criteria.h"
 #include "PassFlags.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,19 +12,20 @@
 namespace vitrana {
 
 // The ticked criteria of one filter run; an empty optional is an unticked
-// criterion. Peak loads and cost fail above their limit, the daylight factor
-// below its minimum; a value equal to its threshold passes.
+// criterion. A criterion where lower is better fails above its limit, the
+// daylight factor below its minimum; a value equal to its threshold passes.
 struct FilterCriteria {
-    std::optional<double> maxPeakHeating;
-    std::optional<double> maxPeakCooling;
-    std::optional<double> maxPeakSolar;
-    std::optional<double> minDaylightFactor;
-    std::optional<double> maxCost;
-    // Glazing type code 1..4; 0 (nothing selected) matches no option.
+    // One per threshold criterion, in ThresholdCriteria's order.
+    std::array<std::optional<double>, ThresholdCount> thresholds;
+    // Position in the dataset's glazing types, from 1; 0 (nothing
+    // selected) matches no option.
     std::optional<int> glazingType;
     bool withoutShading = false;
 
-    // Whether a peak criterion is ticked, which needs an orientation code.
+    std::optional<double>& threshold(CriterionId id) { return thresholds[thresholdPosition(id)]; }
+    const std::optional<double>& threshold(CriterionId id) const { return thresholds[thresholdPosition(id)]; }
+    // Whether a criterion that varies with orientation is ticked, which
+    // needs an orientation code.
     bool needsOrientation() const;
 };
 
@@ -46,5 +48,7 @@ FilterResult runFilter(const FacadeDataset& dataset, std::string_view orientatio
 
 // The result entry of an option: "Option " and its number.
 std::string resultEntry(int option);
+// The file name of an option's summary report: its result entry and ".pdf".
+std::string summaryReportName(int option);
 
 }  // namespace vitrana

@@ -1,6 +1,8 @@
 #include "ParetoFront.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 namespace vitrana {
 namespace {
@@ -16,13 +18,22 @@ bool dominates(const double* a, const double* b, std::size_t width)
     return better;
 }
 
-double cost(const FacadeDataset& d, Objective objective, int option, int orientation)
+double cost(const FacadeDataset& d, const Criterion& objective, int option, int orientation)
 {
-    const double value = objectiveValue(d, objective, option, orientation);
-    return lowerIsBetter(objective) ? value : -value;
+    const double value = objective.valueOf(d, option, orientation);
+    return objective.lowerIsBetter() ? value : -value;
 }
 
 }  // namespace
+
+const FrontMember& ParetoFront::member(int option) const
+{
+    const auto found = std::lower_bound(members.begin(), members.end(), option,
+                                        [](const FrontMember& m, int number) { return m.option < number; });
+    if (found == members.end() || found->option != option)
+        throw std::out_of_range("option " + std::to_string(option) + " is not in the set");
+    return *found;
+}
 
 ParetoFront paretoFrontOfRows(std::span<const int> options, std::span<const double> costs, std::size_t width)
 {
@@ -43,7 +54,7 @@ ParetoFront paretoFrontOfRows(std::span<const int> options, std::span<const doub
     return result;
 }
 
-ParetoFront paretoFront(const FacadeDataset& dataset, int orientation, std::span<const Objective> objectives,
+ParetoFront paretoFront(const FacadeDataset& dataset, int orientation, std::span<const Criterion> objectives,
                         std::vector<int> options)
 {
     std::sort(options.begin(), options.end());
@@ -51,13 +62,13 @@ ParetoFront paretoFront(const FacadeDataset& dataset, int orientation, std::span
     std::vector<double> costs;
     costs.reserve(options.size() * objectives.size());
     for (int option : options) {
-        for (Objective objective : objectives)
+        for (const Criterion& objective : objectives)
             costs.push_back(cost(dataset, objective, option, orientation));
     }
     return paretoFrontOfRows(options, costs, objectives.size());
 }
 
-std::vector<int> sortedBest(const FacadeDataset& dataset, Objective objective, int orientation,
+std::vector<int> sortedBest(const FacadeDataset& dataset, const Criterion& objective, int orientation,
                             std::vector<int> options)
 {
     std::sort(options.begin(), options.end(), [&](int a, int b) {

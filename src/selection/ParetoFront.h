@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Objectives.h"
+#include "Criteria.h"
 
 #include <optional>
 #include <span>
@@ -20,12 +20,15 @@ struct ParetoFront {
     std::vector<FrontMember> members;
     // The options on the front, ascending.
     std::vector<int> front;
+
+    // The member of an option of the set.
+    const FrontMember& member(int option) const;
 };
 
 // The options of a set that no other option of the set beats: another option
 // dominates one when it is at least as good in every objective and better in
 // at least one. Options with equal figures do not dominate each other.
-ParetoFront paretoFront(const FacadeDataset& dataset, int orientation, std::span<const Objective> objectives,
+ParetoFront paretoFront(const FacadeDataset& dataset, int orientation, std::span<const Criterion> objectives,
                         std::vector<int> options);
 
 // The same over figures already turned so that lower is better: row r of
@@ -35,7 +38,7 @@ ParetoFront paretoFrontOfRows(std::span<const int> options, std::span<const doub
 
 // The options best first by one objective at an orientation, ties by option
 // number.
-std::vector<int> sortedBest(const FacadeDataset& dataset, Objective objective, int orientation,
+std::vector<int> sortedBest(const FacadeDataset& dataset, const Criterion& objective, int orientation,
                             std::vector<int> options);
 
 }  // namespace vitrana

@@ -1,6 +1,5 @@
 #include "MainWindow.h"
 
-#include "Catalogue.h"
 #include "Controls.h"
 #include "CriterionRanges.h"
 #include "DocumentLauncher.h"
@@ -29,7 +28,9 @@
 namespace vitrana {
 namespace {
 
-// One threshold criterion's row and the Min/Max row below it.
+// One threshold criterion's row and the Min/Max row below it. The rows
+// follow ThresholdCriteria, which gives each its default text, name and
+// unit.
 struct CriterionRow {
     int top;
     QCheckBox* MainWindow::*check;
@@ -37,36 +38,30 @@ struct CriterionRow {
     const char* caption;
     QLineEdit* MainWindow::*threshold;
     const char* thresholdName;
-    const char* defaultText;
     const char* unit;  // nullptr: no unit label
     QLineEdit* MainWindow::*minBox;
     const char* minName;
     QLineEdit* MainWindow::*maxBox;
     const char* maxName;
-    const char* spokenName;  // how a screen reader names the criterion's range
-    const char* spokenUnit;
 };
 
-// Rows in criterion order, which is also the order of the range texts.
-const std::array<CriterionRow, CriterionCount> CriterionRows = {{
+const std::array<CriterionRow, ThresholdCount> CriterionRows = {{
     {2400, &MainWindow::Chkbox_PeakHeating, "Chkbox_PeakHeating",
-     "Peak Heating Loads less than or equal to:", &MainWindow::TxtBox_PeakHeatingLoad, "TxtBox_PeakHeatingLoad", "100",
+     "Peak Heating Loads less than or equal to:", &MainWindow::TxtBox_PeakHeatingLoad, "TxtBox_PeakHeatingLoad",
      "(W/m² floor area)", &MainWindow::TxtBox_MinPeakHeating, "TxtBox_MinPeakHeating",
-     &MainWindow::TxtBox_MaxPeakHeating, "TxtBox_MaxPeakHeating", "Peak heating", "W/m² floor area"},
+     &MainWindow::TxtBox_MaxPeakHeating, "TxtBox_MaxPeakHeating"},
     {3360, &MainWindow::ChkBox_PeakCooling, "ChkBox_PeakCooling",
-     "Peak Cooling Loads less than or equal to:", &MainWindow::TxtBox_PeakCoolingLoad, "TxtBox_PeakCoolingLoad", "100",
+     "Peak Cooling Loads less than or equal to:", &MainWindow::TxtBox_PeakCoolingLoad, "TxtBox_PeakCoolingLoad",
      "(W/m² floor area)", &MainWindow::TxtBox_MinPeakCooling, "TxtBox_MinPeakCooling",
-     &MainWindow::TxtBox_MaxPeakCooling, "TxtBox_MaxPeakCooling", "Peak cooling", "W/m² floor area"},
+     &MainWindow::TxtBox_MaxPeakCooling, "TxtBox_MaxPeakCooling"},
     {4320, &MainWindow::ChkBox_PeakSolar, "ChkBox_PeakSolar",
-     "Peak Solar Gains less than or equal to:", &MainWindow::TxtBox_PeakSolar, "TxtBox_PeakSolar", "100",
-     "(W/m² floor area)", &MainWindow::TxtBox_MinPeakSolar, "TxtBox_MinPeakSolar", &MainWindow::TxtBox_MaxPeakSolar,
-     "TxtBox_MaxPeakSolar", "Peak solar gain", "W/m² floor area"},
+     "Peak Solar Gains less than or equal to:", &MainWindow::TxtBox_PeakSolar, "TxtBox_PeakSolar", "(W/m² floor area)",
+     &MainWindow::TxtBox_MinPeakSolar, "TxtBox_MinPeakSolar", &MainWindow::TxtBox_MaxPeakSolar, "TxtBox_MaxPeakSolar"},
     {5280, &MainWindow::ChkBox_DF, "ChkBox_DF", "Average Daylight Factor greater than:", &MainWindow::TxtBox_DF,
-     "TxtBox_DF", "4", nullptr, &MainWindow::TxtBox_MinDF, "TxtBox_MinDF", &MainWindow::TxtBox_MaxDF, "TxtBox_MaxDF",
-     "Average daylight factor", "%"},
-    {6240, &MainWindow::ChkBox_Cost, "ChkBox_Cost", "Glazed Facade Cost less than or equal to:",
-     &MainWindow::TxtBox_Cost, "TxtBox_Cost", "100", "(£/m² façade area)", &MainWindow::TxtBox_MinCost,
-     "TxtBox_MinCost", &MainWindow::TxtBox_MaxCost, "TxtBox_MaxCost", "Façade cost", "£/m² façade area"},
+     "TxtBox_DF", nullptr, &MainWindow::TxtBox_MinDF, "TxtBox_MinDF", &MainWindow::TxtBox_MaxDF, "TxtBox_MaxDF"},
+    {6240, &MainWindow::ChkBox_Cost, "ChkBox_Cost",
+     "Glazed Facade Cost less than or equal to:", &MainWindow::TxtBox_Cost, "TxtBox_Cost", "(£/m² façade area)",
+     &MainWindow::TxtBox_MinCost, "TxtBox_MinCost", &MainWindow::TxtBox_MaxCost, "TxtBox_MaxCost"},
 }};
 
 constexpr int CheckLeft = 240;
@@ -78,8 +73,6 @@ constexpr int ComboHeight = 315;
 constexpr int RightLeft = 6240;
 constexpr int RightWidth = 2055;
 constexpr int ButtonHeight = 495;
-
-QString text(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // Names a control to a screen reader; a drop-down box's text part too,
 // since that is what holds the focus.
@@ -99,12 +92,14 @@ QLabel* captionFor(QWidget* control, QLabel* caption)
     return caption;
 }
 
+QString text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
+
 // What a screen reader says for a range box, e.g. "Peak heating minimum,
 // North: 37.2 W/m² floor area".
-QString spokenRange(const CriterionRow& row, const char* bound, const QString& orientation, const QString& value)
+QString spokenRange(const Criterion& criterion, const char* bound, const QString& orientation, const QString& value)
 {
     return QStringLiteral("%1 %2, %3: %4 %5")
-        .arg(text(row.spokenName), QLatin1String(bound), orientation, value, text(row.spokenUnit));
+        .arg(text(criterion.label), QLatin1String(bound), orientation, value, text(criterion.unit));
 }
 
 }  // namespace
@@ -164,8 +159,8 @@ void MainWindow::buildOrientationAndGlazing(QWidget* client)
         new PushCheckBox(client, QStringLiteral("ChkBox_Glz_Type"), twipsRect(CheckLeft, 1200, CheckSize, CheckSize));
     Select_Glz_Type =
         new EntryComboBox(client, QStringLiteral("Select_Glz_Type"), twipsRect(CaptionLeft, 1200, 2415, ComboHeight));
-    for (std::string_view entry : GlazingTypeEntries)
-        Select_Glz_Type->addItem(QString::fromUtf8(entry));
+    for (const std::string& entry : m_dataset.glazingTypes())
+        Select_Glz_Type->addItem(QString::fromStdString(entry));
     Select_Glz_Type->setCurrentIndex(-1);
     Select_Glz_Type->setEditText(QStringLiteral("Glazing Type"));
     Select_Glz_Type->setEnabled(false);
@@ -181,17 +176,19 @@ void MainWindow::buildOrientationAndGlazing(QWidget* client)
 
 void MainWindow::buildCriteria(QWidget* client)
 {
-    for (const CriterionRow& row : CriterionRows) {
+    for (std::size_t i = 0; i < CriterionRows.size(); ++i) {
+        const CriterionRow& row = CriterionRows[i];
+        const ThresholdCriterion& criterion = ThresholdCriteria[i];
         const QString name = text(row.checkName);
         this->*row.check = new PushCheckBox(client, name, twipsRect(CheckLeft, row.top, CheckSize, CheckSize));
         QLabel* caption =
             captionFor(this->*row.check, look::addLabel(client, name + QStringLiteral("Caption"), text(row.caption),
                                                         twipsRect(CaptionLeft, row.top, 3480, LabelHeight)));
-        QLineEdit* threshold = look::addTextBox(client, text(row.thresholdName), text(row.defaultText),
+        QLineEdit* threshold = look::addTextBox(client, text(row.thresholdName), text(criterion.defaultText),
                                                 twipsRect(4080, row.top, 375, BoxHeight));
         threshold->setEnabled(false);
         threshold->setAccessibleName(caption->text());
-        threshold->setAccessibleDescription(text(row.spokenUnit));
+        threshold->setAccessibleDescription(text(criterion.criterion().unit));
         this->*row.threshold = threshold;
         if (row.unit) {
             look::addLabel(client, name + QStringLiteral("Unit"), text(row.unit),
@@ -283,8 +280,9 @@ void MainWindow::Update_MinMax()
         const QString max = QString::fromStdString(texts[i].max);
         (this->*row.minBox)->setText(min);
         (this->*row.maxBox)->setText(max);
-        (this->*row.minBox)->setAccessibleName(spokenRange(row, "minimum", orientation, min));
-        (this->*row.maxBox)->setAccessibleName(spokenRange(row, "maximum", orientation, max));
+        const Criterion& criterion = ThresholdCriteria[i].criterion();
+        (this->*row.minBox)->setAccessibleName(spokenRange(criterion, "minimum", orientation, min));
+        (this->*row.maxBox)->setAccessibleName(spokenRange(criterion, "maximum", orientation, max));
     }
 }
 
@@ -292,18 +290,12 @@ FilterInputs MainWindow::filterInputs() const
 {
     FilterInputs in;
     in.orientationText = Combo_Orientation->currentText().toStdString();
-    in.peakHeatingTicked = Chkbox_PeakHeating->isChecked();
-    in.peakCoolingTicked = ChkBox_PeakCooling->isChecked();
-    in.peakSolarTicked = ChkBox_PeakSolar->isChecked();
-    in.daylightTicked = ChkBox_DF->isChecked();
-    in.costTicked = ChkBox_Cost->isChecked();
+    for (std::size_t i = 0; i < CriterionRows.size(); ++i) {
+        in.thresholds[i].ticked = (this->*CriterionRows[i].check)->isChecked();
+        in.thresholds[i].text = (this->*CriterionRows[i].threshold)->text().toStdString();
+    }
     in.glazingTypeTicked = ChkBox_Glz_Type->isChecked();
     in.shadingTicked = ChkBox_Shading->isChecked();
-    in.peakHeatingText = TxtBox_PeakHeatingLoad->text().toStdString();
-    in.peakCoolingText = TxtBox_PeakCoolingLoad->text().toStdString();
-    in.peakSolarText = TxtBox_PeakSolar->text().toStdString();
-    in.daylightText = TxtBox_DF->text().toStdString();
-    in.costText = TxtBox_Cost->text().toStdString();
     in.glazingIndex = Select_Glz_Type->currentIndex();
     return in;
 }
@@ -317,13 +309,12 @@ void MainWindow::Button1_Click()
         return;
     }
     OptionPass = result.OptionPass;
-    QStringList entries;
-    QStringList names;
+    QList<ResultList::Entry> entries;
     for (int option : OptionPass.passingOptions()) {
-        entries << QString::fromStdString(resultEntry(option));
-        names << QString::fromUtf8(catalogueEntry(option).name);
+        entries.append({QString::fromStdString(resultEntry(option)), option,
+                        QString::fromStdString(m_dataset.optionName(option))});
     }
-    List1->refill(entries, names);
+    List1->refill(entries);
     emit filterRan();
 }
 
@@ -336,12 +327,12 @@ void MainWindow::whenFilterRuns(QObject* receiver, std::function<void()> callbac
 
 void MainWindow::showSummaryReport()
 {
-    const int selected = List1->selectedIndex();
-    if (selected < 0) {
+    const int option = List1->selectedOption();
+    if (option == 0) {
         showErrorMessage(this, QStringLiteral("No facade option selected."));
         return;
     }
-    openDocument(this, List1->item(selected)->text() + QStringLiteral(".pdf"));
+    openDocument(this, QString::fromStdString(summaryReportName(option)));
 }
 
 }  // namespace vitrana

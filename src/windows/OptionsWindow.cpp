@@ -1,6 +1,6 @@
 #include "OptionsWindow.h"
 
-#include "Catalogue.h"
+#include "BuiltInCatalogue.h"
 #include "Controls.h"
 #include "Twips.h"
 #include "WindowStyle.h"
@@ -17,7 +17,7 @@ OptionsWindow::OptionsWindow(QWidget* parent) : QWidget(parent)
     look::closeOnEscape(this);
 
     // The labels are wider than the window; what runs past its edge is cut.
-    for (int option = 1; option <= OptionCount; ++option) {
+    for (int option = 1; option <= int(catalogue().size()); ++option) {
         const std::string_view name = catalogueEntry(option).name;
         const QString text = QStringLiteral("Option %1: %2").arg(option).arg(QString::fromUtf8(name));
         look::addLabel(this, QStringLiteral("Label%1").arg(option), text,

@@ -12,13 +12,14 @@ ResultList::ResultList(QWidget* parent, const QString& name, const QRect& geomet
     describeCount();
 }
 
-void ResultList::refill(const QStringList& entries, const QStringList& descriptions)
+void ResultList::refill(const QList<Entry>& entries)
 {
     clear();
-    addItems(entries);
-    for (int row = 0; row < count(); ++row) {
-        item(row)->setToolTip(descriptions[row]);
-        item(row)->setData(Qt::AccessibleDescriptionRole, descriptions[row]);
+    for (const Entry& entry : entries) {
+        auto* item = new QListWidgetItem(entry.text, this);
+        item->setData(Qt::UserRole, entry.option);
+        item->setToolTip(entry.description);
+        item->setData(Qt::AccessibleDescriptionRole, entry.description);
     }
     describeCount();
     clearSelection();
@@ -35,6 +36,12 @@ int ResultList::selectedIndex() const
 {
     const QList<QListWidgetItem*> selected = selectedItems();
     return selected.isEmpty() ? -1 : row(selected.first());
+}
+
+int ResultList::selectedOption() const
+{
+    const QList<QListWidgetItem*> selected = selectedItems();
+    return selected.isEmpty() ? 0 : selected.first()->data(Qt::UserRole).toInt();
 }
 
 void ResultList::focusInEvent(QFocusEvent* event)

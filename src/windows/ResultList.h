@@ -13,13 +13,21 @@ class ResultList : public QListWidget {
 public:
     ResultList(QWidget* parent, const QString& name, const QRect& geometry);
 
+    // One entry: its text, the option it stands for, and the option's full
+    // name, which is its tooltip and what a screen reader says after it.
+    struct Entry {
+        QString text;
+        int option = 0;
+        QString description;
+    };
+
     // Replaces every entry; afterwards no entry is selected or current.
-    // Each entry's description (the option's full name) is its tooltip and
-    // what a screen reader says after it.
-    void refill(const QStringList& entries, const QStringList& descriptions);
+    void refill(const QList<Entry>& entries);
 
     // The row of the selected entry, -1 when none is.
     int selectedIndex() const;
+    // The option of the selected entry, 0 when none is selected.
+    int selectedOption() const;
 
 protected:
     void focusInEvent(QFocusEvent* event) override;

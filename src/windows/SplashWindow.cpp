@@ -1,5 +1,6 @@
 #include "SplashWindow.h"
 
+#include "BuiltInCatalogue.h"
 #include "Controls.h"
 #include "DataNotices.h"
 #include "Pictures.h"
@@ -44,12 +45,13 @@ SplashWindow::SplashWindow(QWidget* parent) : QWidget(parent)
 
     look::addLabel(this, QStringLiteral("lblWarning"), QStringLiteral("Important: "), twipsRect(600, 2640, 735, 195))
         ->setFont(look::noticeHeadingFont());
-    const auto addNotice = [this](const QString& objectName, const char* notice, const QRect& geometry) {
-        QLabel* label = look::addLabel(this, objectName, QString::fromUtf8(notice), geometry);
+    const auto addNotice = [this](const QString& objectName, const std::string& notice, const QRect& geometry) {
+        QLabel* label = look::addLabel(this, objectName, QString::fromStdString(notice), geometry);
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     };
-    addNotice(QStringLiteral("Label2"), FirstNotice, twipsRect(600, 3000, 6615, 495));
+    // The splash speaks of the compiled-in options, which the program opens on.
+    addNotice(QStringLiteral("Label2"), firstNotice(int(catalogue().size())), twipsRect(600, 3000, 6615, 495));
     addNotice(QStringLiteral("Label1"), SecondNotice, twipsRect(600, 3480, 6615, 975));
 
     Enter = look::addButton(this, QStringLiteral("Enter"), QStringLiteral("Enter"), twipsRect(3240, 4560, 1215, 375));

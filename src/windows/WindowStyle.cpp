@@ -1,14 +1,13 @@
 #include "WindowStyle.h"
 
+#include "BundledFonts.h"
 #include "FocusRing.h"
 #include "Twips.h"
 #include "WindowPlacement.h"
 
 #include <QApplication>
-#include <QFontDatabase>
 #include <QLayout>
 #include <QMainWindow>
-#include <QResource>
 #include <QShortcut>
 
 namespace vitrana::look {
@@ -16,27 +15,9 @@ namespace {
 
 const QColor GreyText(96, 96, 96);  // 6:1 on white, 4.8:1 on the button face
 
-// The fonts compiled into the program, from the Liberation family, whose
-// widths match those the fixed layouts were drawn for.
-const char* const BundledFonts[] = {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf",
-                                    "LiberationSerif-Bold.ttf"};
-
-// The windows' fonts are asked for by these compiled-in families directly:
-// Liberation Sans stands in for "MS Sans Serif" and "Arial" (whose widths it
-// shares), Liberation Serif for "Eterna". Asking for a family fontconfig
-// lacks would cost a substitution search at every font looked up.
-const QString SansFamily = QStringLiteral("Liberation Sans");
-const QString SerifFamily = QStringLiteral("Liberation Serif");
-
-// The bytes of an uncompressed resource where the program holds them, not
-// copied: a font given by its file name would be read into a copy.
-QByteArray compiledInFile(const QString& path)
-{
-    const QResource resource(path);
-    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
-        return {};
-    return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size());
-}
+// The windows' fonts are asked for by the compiled-in families directly.
+using fonts::SansFamily;
+using fonts::SerifFamily;
 
 QFont font(const QString& family, qreal points, bool bold)
 {
@@ -77,14 +58,7 @@ QPalette fixedPalette(const QColor& ground, const QColor& text)
 
 void installFonts()
 {
-    for (const char* file : BundledFonts) {
-        if (QFontDatabase::addApplicationFontFromData(compiledInFile(QStringLiteral(":/fonts/") + QLatin1String(file)))
-            < 0)
-            qWarning("Vitrana: the compiled-in font %s did not load", file);
-    }
-    // Should a compiled-in font fail to load, the machine's look-alikes stand in.
-    QFont::insertSubstitution(SansFamily, QStringLiteral("DejaVu Sans"));
-    QFont::insertSubstitution(SerifFamily, QStringLiteral("DejaVu Serif"));
+    fonts::registerBundledFonts();
     QApplication::setFont(font(SansFamily, 8.25, false));
 }
 

@@ -8,9 +8,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+const FacadeDataset& builtIn()
+{
+    static const FacadeDataset dataset = FacadeDataset::loaded();
+    return dataset;
+}
+
 PassFlags flagsFor(std::initializer_list<int> options)
 {
-    PassFlags flags;
+    PassFlags flags(builtIn().optionNumbers());
     for (int option : options)
         flags.set(option, true);
     return flags;
@@ -18,8 +24,8 @@ PassFlags flagsFor(std::initializer_list<int> options)
 
 PassFlags allFlags()
 {
-    PassFlags flags;
-    for (int option = 1; option <= OptionCount; ++option)
+    PassFlags flags(builtIn().optionNumbers());
+    for (int option : builtIn().optionNumbers())
         flags.set(option, true);
     return flags;
 }
@@ -62,7 +68,7 @@ private slots:
     {
         const ChartSet charts = assembleCharts(dataset, allFlags(), 37, 1, u"North"_s);
         QStringList labels;
-        for (int option = 1; option <= OptionCount; ++option)
+        for (int option = 1; option <= 37; ++option)
             labels << QString::number(option);
         for (const ChartContent& chart : charts)
             QCOMPARE(chart.rowLabels, labels);
@@ -118,6 +124,34 @@ private slots:
         QCOMPARE(cost.title, u"Costs (£/m2 façade area)"_s);
         QCOMPARE(cost.scale.maximum, 830.0);
         QCOMPARE(cost.scale.divisions, 10);
+    }
+
+    // Two options numbered 10 and 30, the benchmark costing 600 at index 120:
+    // the rows, their names and the cost scale follow the dataset.
+    void anyDatasetChartsItsOwnOptionsAndBenchmark()
+    {
+        OptionRecord cheap;
+        cheap.number = 10;
+        cheap.name = "Cheap";
+        cheap.cost = 300;
+        cheap.costIndex = 60;
+        cheap.peakSolar.fill(12.5);
+        OptionRecord benchmark = cheap;
+        benchmark.number = 30;
+        benchmark.name = "Benchmark";
+        benchmark.cost = 600;
+        benchmark.costIndex = 120;
+        const FacadeDataset two = FacadeDataset::fromRecords({benchmark, cheap}, {"Only"}, 30);
+        PassFlags flags(two.optionNumbers());
+        flags.set(10, true);
+        flags.set(30, true);
+        const ChartSet charts = assembleCharts(two, flags, 2, 4, u"South East"_s);
+        QCOMPARE(charts[SolarChartIndex].rowLabels, QStringList({u"10"_s, u"30"_s}));
+        QCOMPARE(charts[SolarChartIndex].rowNames, QStringList({u"Cheap"_s, u"Benchmark"_s}));
+        QCOMPARE(charts[SolarChartIndex].grid[0], QList<float>({12.5f}));
+        QCOMPARE(charts[CostChartIndex].grid[1], QList<float>({120.0f}));
+        // Twice the benchmark's cost per index point: 200 × 600 / 120.
+        QCOMPARE(charts[CostChartIndex].secondaryAxis->scale.maximum, 1000.0);
     }
 
     void rowCountNeverExceedsTheListedEntries()

@@ -1,7 +1,7 @@
 // How the charts read: series colours that stand out on white, a tooltip
 // naming the bar under the mouse, and the keys that choose, print and
 // close.
-#include "Catalogue.h"
+#include "BuiltInCatalogue.h"
 #include "ChartControl.h"
 #include "ChartsWindow.h"
 #include "Contrast.h"

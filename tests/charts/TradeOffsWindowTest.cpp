@@ -72,8 +72,8 @@ private:
 void typicalInputs(FilterInputs& in)
 {
     in.orientationText = "South West";
-    in.peakCoolingTicked = true;
-    in.peakCoolingText = "100";
+    in.threshold(CriterionId::PeakCooling).ticked = true;
+    in.threshold(CriterionId::PeakCooling).text = "100";
     in.shadingTicked = true;
 }
 
@@ -193,7 +193,7 @@ private slots:
     {
         TradeOffsWindow* window = open();
         QTableView* t = table(window);
-        host->inputs.peakCoolingText = "200";
+        host->inputs.threshold(CriterionId::PeakCooling).text = "200";
         QCOMPARE(cellOf(t, 28, 1), u"near miss"_s);
         // Another margin redraws from the inputs of the last run.
         window->findChild<QDoubleSpinBox*>(u"TradeOffs_Within"_s)->setValue(6);
@@ -208,7 +208,7 @@ private slots:
         QCOMPARE(cellOf(t, 28, 1), u"passes"_s);
         // Reopening reads the inputs again.
         host->inputs.orientationText = "South West";
-        host->inputs.peakCoolingText = "100";
+        host->inputs.threshold(CriterionId::PeakCooling).text = "100";
         open();
         QCOMPARE(cellOf(t, 28, 1), u"near miss"_s);
     }
@@ -218,7 +218,7 @@ private slots:
         QTest::addColumn<QString>("header");
         QTest::addColumn<QString>("firstAscending");
         QTest::addColumn<QString>("firstDescending");
-        QTest::newRow("cost") << u"Cost (£/m²)"_s << u"Option 1"_s << u"Option 17"_s;
+        QTest::newRow("cost") << u"Façade cost (£/m²)"_s << u"Option 1"_s << u"Option 17"_s;
         QTest::newRow("daylight") << u"Daylight factor (%)"_s << u"Option 21"_s << u"Option 6"_s;
         QTest::newRow("status") << u"Status"_s << u"Option 8"_s << u"Option 1"_s;
     }
@@ -244,8 +244,10 @@ private slots:
         auto* sortBy = window->findChild<QComboBox*>(u"TradeOffs_SortBy"_s);
         QCOMPARE(sortBy->currentText(), u"Option"_s);
         sortBy->setFocus();
-        QTest::keyClicks(sortBy, u"Cost"_s);
-        QCOMPARE(sortBy->currentText(), u"Cost (£/m²)"_s);
+        // The arrow keys walk the list down to the cost column.
+        for (int step = sortBy->findText(u"Façade cost (£/m²)"_s); step > 0; --step)
+            QTest::keyClick(sortBy, Qt::Key_Down);
+        QCOMPARE(sortBy->currentText(), u"Façade cost (£/m²)"_s);
         QCOMPARE(shownOptions(t).first(), u"Option 1"_s);
         QTest::keyClick(window->findChild<QCheckBox*>(u"TradeOffs_Descending"_s), Qt::Key_Space);
         QCOMPARE(shownOptions(t).first(), u"Option 17"_s);
@@ -254,8 +256,8 @@ private slots:
         QCOMPARE(sortBy->currentText(), u"Status"_s);
         QVERIFY(!window->findChild<QCheckBox*>(u"TradeOffs_Descending"_s)->isChecked());
         // The front's heading follows the axis up the side.
-        pickFromList(window->findChild<QComboBox*>(u"TradeOffs_UpAxis"_s), u"Peak solar"_s);
-        QCOMPARE(sortBy->itemText(3), u"Front of cost and peak solar"_s);
+        pickFromList(window->findChild<QComboBox*>(u"TradeOffs_UpAxis"_s), u"Peak solar gain"_s);
+        QCOMPARE(sortBy->itemText(3), u"Front of cost and peak solar gain"_s);
     }
 
     void nearMissesOnlyAndWithin()
@@ -293,7 +295,7 @@ private slots:
         TradeOffsWindow* window = open();
         auto* chart = window->findChild<TradeOffsChart*>(u"TradeOffs_Chart"_s);
         const QString described = chart->describe(15);
-        QVERIFY2(described.startsWith(u"Option 15: Hard Coat Low-E 3200mm Height DGU; Solid Louvres\nCost 615, "
+        QVERIFY2(described.startsWith(u"Option 15: Hard Coat Low-E 3200mm Height DGU; Solid Louvres\nFaçade cost 615, "
                                       "Annual total "_s),
                  qPrintable(described));
         QVERIFY2(described.contains(u"fails: Peak cooling 107.4 > 100 (+7.4 %); Has a shading device\nBeaten on "
@@ -330,8 +332,8 @@ private slots:
         QVERIFY(csv.open(QIODevice::ReadOnly));
         const QStringList lines = QString::fromUtf8(csv.readAll()).split(u'\n');
         QCOMPARE(lines.size(), 3);
-        QCOMPARE(lines[0], u"option,entry,name,status,failures,front,cost,peak-heating,peak-cooling,peak-solar,"
-                           "annual-heating,annual-cooling,annual-total,daylight"_s);
+        QCOMPARE(lines[0], u"option,entry,name,status,failures,front,cost,peak_heating,peak_cooling,peak_solar,"
+                           "annual_heating,annual_cooling,annual_total,daylight_factor"_s);
         QVERIFY2(lines[1].startsWith(u"28,Option 28,\"3850mm Height NDSF; Colour Laminated Outer\",near miss,"
                                      "Peak cooling 105.1 > 100 (+5.1 %),"_s),
                  qPrintable(lines[1]));
@@ -348,7 +350,9 @@ private slots:
         QVERIFY(svg.open(QIODevice::ReadOnly));
         const QByteArray drawing = svg.readAll();
         QVERIFY(drawing.contains("<svg"));
-        QVERIFY(drawing.contains("Cost"));
+        // Both axes are drawn with their criterion's name and unit.
+        QVERIFY(drawing.contains(u"Façade cost (£/m² façade area)"_s.toUtf8()));
+        QVERIFY(drawing.contains("Annual total"));
         // Cancelling writes nothing and says nothing.
         const ShownMessage cancelled = captureMessage([&] { exportTo(window, u"TradeOffs_ExportTable"_s, QString()); });
         QVERIFY(!cancelled.shown);

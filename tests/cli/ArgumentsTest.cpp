@@ -40,7 +40,7 @@ TEST_P(Thresholds, ReadAtTheArgumentParser)
         return;
     }
     ASSERT_TRUE(parsed.invocation) << parsed.error;
-    EXPECT_EQ(parsed.invocation->criteria.minDaylightFactor, GetParam().value);
+    EXPECT_EQ(parsed.invocation->criteria.threshold(CriterionId::DaylightFactor), GetParam().value);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -63,11 +63,11 @@ TEST(Arguments, FlagsFillTheCriteria)
     ASSERT_TRUE(parsed.invocation) << parsed.error;
     const Invocation& inv = *parsed.invocation;
     EXPECT_EQ(inv.orientationCode, 6);
-    EXPECT_EQ(inv.criteria.maxPeakHeating, 80.0);
-    EXPECT_EQ(inv.criteria.minDaylightFactor, 2.0);
+    EXPECT_EQ(inv.criteria.threshold(CriterionId::PeakHeating), 80.0);
+    EXPECT_EQ(inv.criteria.threshold(CriterionId::DaylightFactor), 2.0);
     EXPECT_EQ(inv.criteria.glazingType, 2);
     EXPECT_TRUE(inv.criteria.withoutShading);
-    EXPECT_FALSE(inv.criteria.maxCost);
+    EXPECT_FALSE(inv.criteria.threshold(CriterionId::Cost));
     EXPECT_EQ(inv.format, Format::Text);
 }
 

@@ -1,5 +1,5 @@
 #include "FacadeDataset.h"
-#include "Catalogue.h"
+#include "BuiltInCatalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -30,12 +30,12 @@ TEST(FacadeDataset, FirstAndLastFiguresSitAtTheirOptionAndOrientation)
 
 TEST(FacadeDataset, BenchmarkOptionHoldsIndexHundred)
 {
-    EXPECT_EQ(dataset().FacCost(BenchmarkOption), 415);
-    EXPECT_EQ(dataset().CostIndex(BenchmarkOption), 100);
-    EXPECT_EQ(dataset().DaylightFactors(BenchmarkOption), 8.16);
-    EXPECT_EQ(dataset().GlzTypes(BenchmarkOption), 1);
-    EXPECT_EQ(dataset().GlzShding(BenchmarkOption), WithoutShading);
-    EXPECT_EQ(catalogueEntry(BenchmarkOption).name, "Hard Coat Low-E 3200mm Height DGU (Benchmark)");
+    EXPECT_EQ(dataset().FacCost(dataset().benchmarkOption()), 415);
+    EXPECT_EQ(dataset().CostIndex(dataset().benchmarkOption()), 100);
+    EXPECT_EQ(dataset().DaylightFactors(dataset().benchmarkOption()), 8.16);
+    EXPECT_EQ(dataset().GlzTypes(dataset().benchmarkOption()), 1);
+    EXPECT_EQ(dataset().GlzShding(dataset().benchmarkOption()), WithoutShading);
+    EXPECT_EQ(catalogueEntry(dataset().benchmarkOption()).name, "Hard Coat Low-E 3200mm Height DGU (Benchmark)");
     for (int option : {4, 6, 11, 12}) {
         EXPECT_EQ(dataset().FacCost(option), 415) << "option " << option;
         EXPECT_EQ(dataset().CostIndex(option), 100) << "option " << option;
@@ -44,8 +44,8 @@ TEST(FacadeDataset, BenchmarkOptionHoldsIndexHundred)
 
 TEST(FacadeDataset, EveryCostIndexIsTheRoundedShareOfTheBenchmarkCost)
 {
-    for (int option = 1; option <= OptionCount; ++option) {
-        const double share = 100.0 * dataset().FacCost(option) / dataset().FacCost(BenchmarkOption);
+    for (int option = 1; option <= dataset().optionCount(); ++option) {
+        const double share = 100.0 * dataset().FacCost(option) / dataset().FacCost(dataset().benchmarkOption());
         EXPECT_EQ(dataset().CostIndex(option), std::lround(share)) << "option " << option;
     }
 }
@@ -53,8 +53,8 @@ TEST(FacadeDataset, EveryCostIndexIsTheRoundedShareOfTheBenchmarkCost)
 TEST(FacadeDataset, GlazingAndShadingCodesBelongToTheirOptions)
 {
     std::set<int> shaded;
-    std::set<int> byType[GlazingTypeCount + 1];
-    for (int option = 1; option <= OptionCount; ++option) {
+    std::set<int> byType[GlazingTypeEntries.size() + 1];
+    for (int option = 1; option <= dataset().optionCount(); ++option) {
         if (dataset().GlzShding(option) == WithShading)
             shaded.insert(option);
         else

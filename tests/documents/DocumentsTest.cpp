@@ -1,5 +1,7 @@
 // The Data folder's documents as the build writes them, read back with
 // poppler's tools as a viewer would.
+#include "BuiltInCatalogue.h"
+#include "ChartData.h"
 #include "ColourScale.h"
 #include "FacadeDataset.h"
 #include "PdfAdditions.h"
@@ -16,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -106,6 +109,34 @@ bool isCompletePdf(const QString& path)
 
 QStringList filesIn(const QString& folder) { return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
 
+// A list of options as the documents write it, "options 15 to 26, 31 and 36".
+const QString OptionList = u"[Oo]ptions? ((?:\\d+(?: to \\d+)?(?:, | and )?)+)"_s;
+
+// The numbers of such a list, each range spelt out: 15, 16, …, 26, 31, 36.
+QList<int> numbersIn(const QString& list)
+{
+    QList<int> numbers;
+    static const QRegularExpression item(u"(\\d+)(?: to (\\d+))?"_s);
+    for (const auto& match : item.globalMatch(list)) {
+        const int first = match.captured(1).toInt();
+        const int last = match.hasCaptured(2) ? match.captured(2).toInt() : first;
+        for (int number = first; number <= last; ++number)
+            numbers << number;
+    }
+    return numbers;
+}
+
+// The options of the compiled-in catalogue for which the test holds.
+QList<int> catalogueOptions(const std::function<bool(const vitrana::CatalogueEntry&)>& test)
+{
+    QList<int> options;
+    for (int option = 1; option <= int(vitrana::catalogue().size()); ++option) {
+        if (test(vitrana::catalogueEntry(option)))
+            options << option;
+    }
+    return options;
+}
+
 }  // namespace
 
 class DocumentsTest : public QObject {
@@ -120,9 +151,12 @@ private slots:
         for (int option = 1; option <= 37; ++option)
             QTest::newRow(qPrintable(u"Option %1"_s.arg(option)))
                 << u"Option %1.pdf"_s.arg(option) << u"595 x 842 pts (A4)"_s << 1;
-        QTest::newRow("matrix") << u"matrix.pdf"_s << u"842 x 595 pts (A4)"_s << 9;
-        QTest::newRow("technical document") << u"technical document.pdf"_s << u"595 x 842 pts (A4)"_s << 0;
-        QTest::newRow("help") << u"help.pdf"_s << u"595 x 842 pts (A4)"_s << 0;
+        // A page for each orientation, then one of the figures that do not depend on it.
+        QTest::newRow("matrix") << u"matrix.pdf"_s << u"842 x 595 pts (A4)"_s << vitrana::OrientationCount + 1;
+        // The pages these two documents fill today: a change of their layout
+        // or text that adds or drops a page has to say so here.
+        QTest::newRow("technical document") << u"technical document.pdf"_s << u"595 x 842 pts (A4)"_s << 2;
+        QTest::newRow("help") << u"help.pdf"_s << u"595 x 842 pts (A4)"_s << 9;
     }
 
     void everyDocumentIsAnA4Pdf()
@@ -132,11 +166,7 @@ private slots:
         QFETCH(int, pages);
         const QString info = infoOf(document(name));
         QVERIFY2(info.contains(u"Page size:       "_s + pageSize), qPrintable(info));
-        const int count = QRegularExpression(u"Pages:\\s+(\\d+)"_s).match(info).captured(1).toInt();
-        if (pages > 0)
-            QCOMPARE(count, pages);
-        else
-            QVERIFY(count >= 2);
+        QCOMPARE(QRegularExpression(u"Pages:\\s+(\\d+)"_s).match(info).captured(1).toInt(), pages);
     }
 
     void summaryReportsHoldTheOptionsFigures_data()
@@ -480,6 +510,91 @@ private slots:
               u"Uniformity: Ratio of the minimum localised daylight factor"_s,
               u"View Factor: A measure of occupant visual engagement"_s, u"100 × its cost ÷ 415"_s,
               u"South East 32.5 to 101.9 63.8 to 202.5 46.6 to 328.1 0.3 to 16.0 41.4 to 156.9"_s})
+            QVERIFY2(text.contains(phrase), qPrintable(phrase));
+    }
+
+    void technicalDocumentListsTheShadedOptions()
+    {
+        const QString text = textOf(u"technical document.pdf"_s).simplified();
+        const auto match =
+            QRegularExpression(OptionList + u" ha(?:s|ve) a shading device [^;]*; the other (\\d+) options have none"_s)
+                .match(text);
+        QVERIFY2(match.hasMatch(), qPrintable(text));
+        const QList<int> shaded = catalogueOptions(
+            [](const vitrana::CatalogueEntry& entry) { return entry.shading == vitrana::WithShading; });
+        QCOMPARE(numbersIn(match.captured(1)), shaded);
+        QCOMPARE(match.captured(2).toInt(), int(vitrana::catalogue().size()) - shaded.size());
+    }
+
+    void technicalDocumentListsTheOptionsOfEachGlazingType_data()
+    {
+        QTest::addColumn<int>("code");
+        for (int code = 1; code <= int(vitrana::GlazingTypeEntries.size()); ++code) {
+            const auto name = QString::fromUtf8(vitrana::GlazingTypeEntries.at(code - 1)).trimmed();
+            QTest::newRow(qPrintable(name)) << code;
+        }
+    }
+
+    void technicalDocumentListsTheOptionsOfEachGlazingType()
+    {
+        QFETCH(int, code);
+        const QString text = textOf(u"technical document.pdf"_s).simplified();
+        const QString name = QString::fromUtf8(vitrana::GlazingTypeEntries.at(code - 1)).trimmed();
+        const auto match =
+            QRegularExpression(u"• %1, "_s.arg(code) + QRegularExpression::escape(name) + u": "_s + OptionList)
+                .match(text);
+        QVERIFY2(match.hasMatch(), qPrintable(name));
+        QCOMPARE(numbersIn(match.captured(1)),
+                 catalogueOptions([code](const vitrana::CatalogueEntry& entry) { return entry.glazingType == code; }));
+    }
+
+    void technicalDocumentNamesTheBenchmarkAndTheCostExtremes()
+    {
+        const QString text = textOf(u"technical document.pdf"_s).simplified();
+        const vitrana::CatalogueEntry& benchmark = vitrana::catalogueEntry(vitrana::builtInBenchmarkOption());
+        const QString name = QString::fromUtf8(benchmark.name).remove(u" (Benchmark)"_s);
+        QVERIFY2(text.contains(u"Option %1, %2, is the benchmark. Its façade cost, %3 £/m² façade area, is index %4"_s
+                                   .arg(vitrana::builtInBenchmarkOption())
+                                   .arg(name)
+                                   .arg(benchmark.cost)
+                                   .arg(benchmark.costIndex)),
+                 qPrintable(text));
+
+        const auto [lowest, highest] = std::minmax_element(
+            vitrana::catalogue().begin(), vitrana::catalogue().end(),
+            [](const vitrana::CatalogueEntry& a, const vitrana::CatalogueEntry& b) { return a.cost < b.cost; });
+        const auto match = QRegularExpression(OptionList + u" (?:is|are) the cheapest \\((\\d+), index (\\d+)\\); "_s
+                                              + OptionList + u" the dearest \\((\\d+), index (\\d+)\\)"_s)
+                               .match(text);
+        QVERIFY2(match.hasMatch(), qPrintable(text));
+        const auto costing = [](int cost) {
+            return catalogueOptions([cost](const vitrana::CatalogueEntry& entry) { return entry.cost == cost; });
+        };
+        QCOMPARE(numbersIn(match.captured(1)), costing(lowest->cost));
+        QCOMPARE(match.captured(2).toInt(), lowest->cost);
+        QCOMPARE(match.captured(3).toInt(), lowest->costIndex);
+        QCOMPARE(numbersIn(match.captured(4)), costing(highest->cost));
+        QCOMPARE(match.captured(5).toInt(), highest->cost);
+        QCOMPARE(match.captured(6).toInt(), highest->costIndex);
+    }
+
+    // The guide explains the cost chart's two scales as the charts draw them.
+    void userGuideReadsTheCostChartsScales()
+    {
+        const vitrana::FacadeDataset d = vitrana::FacadeDataset::loaded();
+        const vitrana::ChartContent costs =
+            vitrana::assembleCharts(d, vitrana::PassFlags(), 0, 1, QString())[vitrana::CostChartIndex];
+        QVERIFY(costs.valueScale && costs.secondaryAxis);
+        const vitrana::AxisScale index = *costs.valueScale;
+        const vitrana::AxisScale cost = costs.secondaryAxis->scale;
+        const auto number = [](double value) { return QString::number(value); };
+        const QString text = textOf(u"help.pdf"_s).simplified();
+        for (const QString& phrase :
+             {u"the cost index, %1 to %2,"_s.arg(number(index.minimum), number(index.maximum)),
+              u"façade cost, %1 to %2 £/m² façade area"_s.arg(number(cost.minimum), number(cost.maximum)),
+              u"Each grid line is %1 index points or %2 £/m²."_s.arg(
+                  number((index.maximum - index.minimum) / index.divisions),
+                  number((cost.maximum - cost.minimum) / cost.divisions))})
             QVERIFY2(text.contains(phrase), qPrintable(phrase));
     }
 

@@ -7,6 +7,7 @@
 #include "GuiTestSupport.h"
 #include "MainWindow.h"
 #include "OrientationLookup.h"
+#include "PlainFilter.h"
 #include "Prompts.h"
 #include "ResultList.h"
 #include "SplashWindow.h"
@@ -192,13 +193,10 @@ void MonkeySession::pickGlazingType()
 
 void MonkeySession::showOptions()
 {
-    const FilterResult expected = runFilter(dataset(), form()->filterInputs());
+    const std::optional<QStringList> expected = plainlyPassing(*form());
     click(form()->Button1);
-    if (expected.status == FilterStatus::Done) {
-        m_expectedList.clear();
-        for (const std::string& entry : expected.entries)
-            m_expectedList << QString::fromStdString(entry);
-    }
+    if (expected)
+        m_expectedList = *expected;
 }
 
 void MonkeySession::selectEntry()
@@ -389,7 +387,7 @@ QString MonkeySession::checkList()
         return QStringLiteral("the list shows [%1] where the filter answers [%2]")
             .arg(shown.join(u','), m_expectedList.join(u','));
     QStringList flagged;
-    for (int option = 1; option <= OptionCount; ++option) {
+    for (int option = 1; option <= 37; ++option) {
         if (form()->OptionPass.passes(option))
             flagged << QString::fromStdString(resultEntry(option));
     }

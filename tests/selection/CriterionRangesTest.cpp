@@ -26,18 +26,18 @@ TEST_P(RangesByOrientation, ShowTheColumnExtremes)
 {
     const PeakExtremes& e = GetParam();
     const CriterionRangeTexts texts = criterionRangeTexts(criterionRanges(FacadeDataset::loaded(), e.orientation), ".");
-    const auto at = [&](Criterion c) { return texts[static_cast<std::size_t>(c)]; };
-    EXPECT_EQ(at(Criterion::PeakHeating).min, e.heatingMin);
-    EXPECT_EQ(at(Criterion::PeakHeating).max, e.heatingMax);
-    EXPECT_EQ(at(Criterion::PeakCooling).min, e.coolingMin);
-    EXPECT_EQ(at(Criterion::PeakCooling).max, e.coolingMax);
-    EXPECT_EQ(at(Criterion::PeakSolar).min, e.solarMin);
-    EXPECT_EQ(at(Criterion::PeakSolar).max, e.solarMax);
+    const auto at = [&](CriterionId c) { return texts[thresholdPosition(c)]; };
+    EXPECT_EQ(at(CriterionId::PeakHeating).min, e.heatingMin);
+    EXPECT_EQ(at(CriterionId::PeakHeating).max, e.heatingMax);
+    EXPECT_EQ(at(CriterionId::PeakCooling).min, e.coolingMin);
+    EXPECT_EQ(at(CriterionId::PeakCooling).max, e.coolingMax);
+    EXPECT_EQ(at(CriterionId::PeakSolar).min, e.solarMin);
+    EXPECT_EQ(at(CriterionId::PeakSolar).max, e.solarMax);
     // Daylight factor and cost do not vary with orientation.
-    EXPECT_EQ(at(Criterion::DaylightFactor).min, "0.83");
-    EXPECT_EQ(at(Criterion::DaylightFactor).max, "9.36");
-    EXPECT_EQ(at(Criterion::Cost).min, "400");
-    EXPECT_EQ(at(Criterion::Cost).max, "815");
+    EXPECT_EQ(at(CriterionId::DaylightFactor).min, "0.83");
+    EXPECT_EQ(at(CriterionId::DaylightFactor).max, "9.36");
+    EXPECT_EQ(at(CriterionId::Cost).min, "400");
+    EXPECT_EQ(at(CriterionId::Cost).max, "815");
 }
 
 INSTANTIATE_TEST_SUITE_P(Orientations, RangesByOrientation,

@@ -8,6 +8,12 @@
 namespace vitrana {
 namespace {
 
+const FacadeDataset& builtIn()
+{
+    static const FacadeDataset dataset = FacadeDataset::loaded();
+    return dataset;
+}
+
 std::vector<std::string> passingEntries(const Explanation& explanation)
 {
     std::vector<std::string> entries;
@@ -38,19 +44,19 @@ FilterInputs randomInputs(std::mt19937& random)
     FilterInputs in;
     const int orientation = std::uniform_int_distribution<int>(0, OrientationCount)(random);
     in.orientationText = orientation == OrientationCount ? "north" : std::string(OrientationNames[orientation]);
-    in.peakHeatingTicked = tick(random);
-    in.peakCoolingTicked = tick(random);
-    in.peakSolarTicked = tick(random);
-    in.daylightTicked = tick(random);
-    in.costTicked = tick(random);
+    in.threshold(CriterionId::PeakHeating).ticked = tick(random);
+    in.threshold(CriterionId::PeakCooling).ticked = tick(random);
+    in.threshold(CriterionId::PeakSolar).ticked = tick(random);
+    in.threshold(CriterionId::DaylightFactor).ticked = tick(random);
+    in.threshold(CriterionId::Cost).ticked = tick(random);
     in.glazingTypeTicked = tick(random);
     in.shadingTicked = tick(random);
-    in.peakHeatingText = randomThresholdText(random);
-    in.peakCoolingText = randomThresholdText(random);
-    in.peakSolarText = randomThresholdText(random);
-    in.daylightText = randomThresholdText(random);
-    in.costText = randomThresholdText(random);
-    in.glazingIndex = std::uniform_int_distribution<int>(-1, GlazingTypeCount - 1)(random);
+    in.threshold(CriterionId::PeakHeating).text = randomThresholdText(random);
+    in.threshold(CriterionId::PeakCooling).text = randomThresholdText(random);
+    in.threshold(CriterionId::PeakSolar).text = randomThresholdText(random);
+    in.threshold(CriterionId::DaylightFactor).text = randomThresholdText(random);
+    in.threshold(CriterionId::Cost).text = randomThresholdText(random);
+    in.glazingIndex = std::uniform_int_distribution<int>(-1, int(GlazingTypeEntries.size()) - 1)(random);
     return in;
 }
 
@@ -81,7 +87,7 @@ TEST(Explanation, PassingSetIsAlwaysTheFiltersList)
             EXPECT_TRUE(explanation.options.empty());
             continue;
         }
-        ASSERT_EQ(explanation.options.size(), std::size_t(OptionCount));
+        ASSERT_EQ(explanation.options.size(), std::size_t(37));
         EXPECT_EQ(passingEntries(explanation), filtered.entries);
         for (const OptionExplanation& option : explanation.options) {
             for (const Failure& failure : option.failures) {
@@ -104,8 +110,8 @@ private:
 
 TEST_F(ExplainNorth, PeakHeatingJustAboveItsThresholdIsANearMiss)
 {
-    in.peakHeatingTicked = true;
-    in.peakHeatingText = "99";
+    in.threshold(CriterionId::PeakHeating).ticked = true;
+    in.threshold(CriterionId::PeakHeating).text = "99";
     const Explanation explanation = explain();
     const OptionExplanation& first = explanation.of(1);
     ASSERT_EQ(first.failures.size(), 1u);
@@ -116,41 +122,41 @@ TEST_F(ExplainNorth, PeakHeatingJustAboveItsThresholdIsANearMiss)
     EXPECT_NEAR(f.shortfall, 0.1, 1e-12);
     ASSERT_TRUE(f.relative);
     EXPECT_NEAR(*f.relative, 0.1 / 99 * 100, 1e-6);
-    EXPECT_EQ(failureText(f), "Peak heating 99.1 > 99 (+0.1 %)");
+    EXPECT_EQ(failureText(f, builtIn()), "Peak heating 99.1 > 99 (+0.1 %)");
     const std::vector<int> misses = nearMisses(explanation, 10);
     EXPECT_EQ(misses.front(), 1);
 }
 
 TEST_F(ExplainNorth, DaylightShortfallIsCountedBelowTheMinimum)
 {
-    in.daylightTicked = true;
-    in.daylightText = "6.81";
+    in.threshold(CriterionId::DaylightFactor).ticked = true;
+    in.threshold(CriterionId::DaylightFactor).text = "6.81";
     const Explanation explanation = explain();
     const Failure& f = explanation.of(27).failures.at(0);
     EXPECT_EQ(f.criterion, FilterCriterion::Daylight);
     EXPECT_NEAR(f.shortfall, 0.01, 1e-12);
-    EXPECT_EQ(failureText(f), "Daylight factor 6.8 < 6.81 (+0.1 %)");
+    EXPECT_EQ(failureText(f, builtIn()), "Daylight factor 6.8 < 6.81 (+0.1 %)");
 }
 
 TEST_F(ExplainNorth, ZeroThresholdHasNoRelativeShortfallAndNoNearMiss)
 {
-    in.costTicked = true;
-    in.costText = "abc";
+    in.threshold(CriterionId::Cost).ticked = true;
+    in.threshold(CriterionId::Cost).text = "abc";
     const Explanation explanation = explain();
     for (const OptionExplanation& option : explanation.options) {
         ASSERT_EQ(option.failures.size(), 1u);
         EXPECT_FALSE(option.failures[0].relative);
     }
     EXPECT_TRUE(nearMisses(explanation, 1e9).empty());
-    EXPECT_EQ(failureText(explanation.of(5).failures[0]).find("Cost "), 0u);
+    EXPECT_EQ(failureText(explanation.of(5).failures[0], builtIn()).find("Façade cost "), 0u);
 }
 
 TEST_F(ExplainNorth, RelativeShortfallOnTheBoundaryCountsAsWithin)
 {
     // Option 15's daylight factor 2.7 is 10 % short of 3, which in doubles
     // comes out a hair above 10 before rounding.
-    in.daylightTicked = true;
-    in.daylightText = "3";
+    in.threshold(CriterionId::DaylightFactor).ticked = true;
+    in.threshold(CriterionId::DaylightFactor).text = "3";
     const Explanation explanation = explain();
     const OptionExplanation& option = explanation.of(15);
     ASSERT_EQ(option.failures.size(), 1u);
@@ -161,8 +167,8 @@ TEST_F(ExplainNorth, RelativeShortfallOnTheBoundaryCountsAsWithin)
 
 TEST_F(ExplainNorth, NearMissesAreSortedByRelativeShortfallThenOption)
 {
-    in.peakCoolingTicked = true;
-    in.peakCoolingText = "60";
+    in.threshold(CriterionId::PeakCooling).ticked = true;
+    in.threshold(CriterionId::PeakCooling).text = "60";
     const Explanation explanation = explain();
     const std::vector<int> misses = nearMisses(explanation, 25);
     ASSERT_FALSE(misses.empty());
@@ -188,13 +194,13 @@ TEST_F(ExplainNorth, CategoricalFailuresAreNeverNearMisses)
     const OptionExplanation& first = explanation.of(1);
     ASSERT_EQ(first.failures.size(), 1u);
     EXPECT_EQ(first.failures[0].criterion, FilterCriterion::GlazingType);
-    EXPECT_EQ(failureText(first.failures[0]), "Glazing type Double Glazed, not Triple Glazed");
+    EXPECT_EQ(failureText(first.failures[0], builtIn()), "Glazing type Double Glazed, not Triple Glazed");
     const OptionExplanation& shaded = explanation.of(15);
     EXPECT_EQ(shaded.failures.back().criterion, FilterCriterion::Shading);
-    EXPECT_EQ(failureText(shaded.failures.back()), "Has a shading device");
+    EXPECT_EQ(failureText(shaded.failures.back(), builtIn()), "Has a shading device");
     in.glazingIndex = -1;
     const Explanation unselected = explain();
-    EXPECT_EQ(failureText(unselected.of(37).failures.front()), "No glazing type is selected");
+    EXPECT_EQ(failureText(unselected.of(37).failures.front(), builtIn()), "No glazing type is selected");
 }
 
 TEST_F(ExplainNorth, ImpactCountsExclusionsAndSoleFailures)
@@ -217,18 +223,18 @@ TEST_F(ExplainNorth, ImpactCountsExclusionsAndSoleFailures)
 TEST_F(ExplainNorth, PeakCriterionWithoutOrientationIsRefusedLikeTheFilter)
 {
     in.orientationText = "Nowhere";
-    in.peakSolarTicked = true;
+    in.threshold(CriterionId::PeakSolar).ticked = true;
     EXPECT_EQ(explain().status, FilterStatus::UnknownOrientation);
-    in.peakSolarTicked = false;
-    in.costTicked = true;
-    EXPECT_EQ(explain().options.size(), std::size_t(OptionCount));
+    in.threshold(CriterionId::PeakSolar).ticked = false;
+    in.threshold(CriterionId::Cost).ticked = true;
+    EXPECT_EQ(explain().options.size(), std::size_t(37));
 }
 
 TEST(FailureText, InfiniteThresholdKeepsAReadableText)
 {
     const Failure f{FilterCriterion::Cost, 400, -std::numeric_limits<double>::infinity(),
                     std::numeric_limits<double>::infinity(), std::nullopt};
-    EXPECT_EQ(failureText(f), "Cost 400 > -Infinity (+Infinity)");
+    EXPECT_EQ(failureText(f, builtIn()), "Façade cost 400 > -Infinity (+Infinity)");
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ std::vector<std::string> entriesFor(std::initializer_list<int> options)
 std::vector<std::string> allEntries()
 {
     std::vector<std::string> entries;
-    for (int option = 1; option <= OptionCount; ++option)
+    for (int option = 1; option <= 37; ++option)
         entries.push_back(resultEntry(option));
     return entries;
 }
@@ -27,7 +27,7 @@ std::vector<std::string> allEntries()
 void expectConsistent(const FilterResult& result)
 {
     std::vector<std::string> fromFlags;
-    for (int option = 1; option <= OptionCount; ++option) {
+    for (int option = 1; option <= 37; ++option) {
         if (result.OptionPass.passes(option))
             fromFlags.push_back(resultEntry(option));
     }
@@ -66,19 +66,19 @@ TEST_F(OptionFilter, ShadingDropsOptionsWithShadingDevices)
 TEST_F(OptionFilter, TypicalUseAtSouthWest)
 {
     inputs.orientationText = "South West";
-    inputs.peakCoolingTicked = true;
-    inputs.peakCoolingText = "100";
+    inputs.threshold(CriterionId::PeakCooling).ticked = true;
+    inputs.threshold(CriterionId::PeakCooling).text = "100";
     inputs.shadingTicked = true;
     EXPECT_EQ(run().entries, entriesFor({8, 9, 12, 30, 33, 37}));
 }
 
 TEST_F(OptionFilter, PeakThresholdEqualToTheValuePasses)
 {
-    inputs.peakHeatingTicked = true;
-    inputs.peakHeatingText = "99.1";
+    inputs.threshold(CriterionId::PeakHeating).ticked = true;
+    inputs.threshold(CriterionId::PeakHeating).text = "99.1";
     const FilterResult atThreshold = run();
     EXPECT_TRUE(atThreshold.OptionPass.passes(1));
-    inputs.peakHeatingText = "99";
+    inputs.threshold(CriterionId::PeakHeating).text = "99";
     const FilterResult below = run();
     EXPECT_FALSE(below.OptionPass.passes(1));
     EXPECT_TRUE(below.OptionPass.passes(3));
@@ -86,13 +86,13 @@ TEST_F(OptionFilter, PeakThresholdEqualToTheValuePasses)
 
 TEST_F(OptionFilter, DaylightFailsOnlyStrictlyBelow)
 {
-    inputs.daylightTicked = true;
-    inputs.daylightText = "6.8";
+    inputs.threshold(CriterionId::DaylightFactor).ticked = true;
+    inputs.threshold(CriterionId::DaylightFactor).text = "6.8";
     const FilterResult atThreshold = run();
     EXPECT_TRUE(atThreshold.OptionPass.passes(27));
     EXPECT_TRUE(atThreshold.OptionPass.passes(29));
     EXPECT_EQ(atThreshold.entries, entriesFor({1, 2, 5, 6, 7, 8, 13, 14, 27, 29, 35, 37}));
-    inputs.daylightText = "6.81";
+    inputs.threshold(CriterionId::DaylightFactor).text = "6.81";
     const FilterResult above = run();
     EXPECT_FALSE(above.OptionPass.passes(27));
     EXPECT_FALSE(above.OptionPass.passes(29));
@@ -100,10 +100,10 @@ TEST_F(OptionFilter, DaylightFailsOnlyStrictlyBelow)
 
 TEST_F(OptionFilter, CostThresholdOfLettersReadsZero)
 {
-    inputs.costTicked = true;
-    inputs.costText = "abc";
+    inputs.threshold(CriterionId::Cost).ticked = true;
+    inputs.threshold(CriterionId::Cost).text = "abc";
     EXPECT_TRUE(run().entries.empty());
-    inputs.costText = "415";
+    inputs.threshold(CriterionId::Cost).text = "415";
     EXPECT_EQ(run().entries, entriesFor({1, 2, 3, 4, 5, 6, 11, 12}));
 }
 
@@ -127,7 +127,7 @@ TEST_F(OptionFilter, GlazingTypeSelectsByListPosition)
 
 TEST_F(OptionFilter, UntickedCriterionTextIsIgnored)
 {
-    inputs.costText = "abc";
+    inputs.threshold(CriterionId::Cost).text = "abc";
     inputs.glazingIndex = 3;
     EXPECT_EQ(run().entries, allEntries());
 }
@@ -138,27 +138,27 @@ TEST_F(OptionFilter, SecondRunKeepsNothingOfTheFirst)
     inputs.glazingIndex = 3;
     EXPECT_EQ(run().entries, entriesFor({37}));
     inputs.glazingTypeTicked = false;
-    inputs.daylightTicked = true;
-    inputs.daylightText = "9";
+    inputs.threshold(CriterionId::DaylightFactor).ticked = true;
+    inputs.threshold(CriterionId::DaylightFactor).text = "9";
     EXPECT_EQ(run().entries, entriesFor({6}));
 }
 
 TEST_F(OptionFilter, TypedExactNameCountsAsThatOrientation)
 {
     inputs.orientationText = "South";
-    inputs.peakSolarTicked = true;
-    inputs.peakSolarText = "41.7";
+    inputs.threshold(CriterionId::PeakSolar).ticked = true;
+    inputs.threshold(CriterionId::PeakSolar).text = "41.7";
     EXPECT_EQ(run().entries, entriesFor({36}));
 }
 
 TEST_F(OptionFilter, UnknownOrientationRefusesPeakCriteriaOnly)
 {
     inputs.orientationText = "north";
-    inputs.daylightTicked = true;
-    inputs.daylightText = "9";
+    inputs.threshold(CriterionId::DaylightFactor).ticked = true;
+    inputs.threshold(CriterionId::DaylightFactor).text = "9";
     EXPECT_EQ(run().entries, entriesFor({6}));
 
-    inputs.peakCoolingTicked = true;
+    inputs.threshold(CriterionId::PeakCooling).ticked = true;
     const FilterResult refused = runFilter(FacadeDataset::loaded(), inputs);
     EXPECT_EQ(refused.status, FilterStatus::UnknownOrientation);
     EXPECT_TRUE(refused.entries.empty());
@@ -167,16 +167,18 @@ TEST_F(OptionFilter, UnknownOrientationRefusesPeakCriteriaOnly)
 TEST_F(OptionFilter, AllCriteriaTogether)
 {
     inputs.orientationText = "East";
-    inputs.peakHeatingTicked = inputs.peakCoolingTicked = inputs.peakSolarTicked = true;
-    inputs.daylightTicked = inputs.costTicked = inputs.glazingTypeTicked = inputs.shadingTicked = true;
-    inputs.peakHeatingText = "65";
-    inputs.peakCoolingText = "140";
-    inputs.peakSolarText = "180";
-    inputs.daylightText = "4.5";
-    inputs.costText = "800";
+    inputs.threshold(CriterionId::PeakHeating).ticked = inputs.threshold(CriterionId::PeakCooling).ticked =
+        inputs.threshold(CriterionId::PeakSolar).ticked = true;
+    inputs.threshold(CriterionId::DaylightFactor).ticked = inputs.threshold(CriterionId::Cost).ticked =
+        inputs.glazingTypeTicked = inputs.shadingTicked = true;
+    inputs.threshold(CriterionId::PeakHeating).text = "65";
+    inputs.threshold(CriterionId::PeakCooling).text = "140";
+    inputs.threshold(CriterionId::PeakSolar).text = "180";
+    inputs.threshold(CriterionId::DaylightFactor).text = "4.5";
+    inputs.threshold(CriterionId::Cost).text = "800";
     inputs.glazingIndex = 1;
     EXPECT_EQ(run().entries, entriesFor({27, 28, 29}));
-    inputs.daylightText = "5";
+    inputs.threshold(CriterionId::DaylightFactor).text = "5";
     EXPECT_EQ(run().entries, entriesFor({27, 29}));
 }
 

@@ -7,22 +7,32 @@
 namespace vitrana {
 namespace {
 
+constexpr int BuiltInCount = 37;
+
 std::vector<int> allOptions()
 {
-    std::vector<int> options(OptionCount);
+    std::vector<int> options(BuiltInCount);
     std::iota(options.begin(), options.end(), 1);
     return options;
 }
 
+std::vector<Criterion> criteria(std::initializer_list<CriterionId> ids)
+{
+    std::vector<Criterion> list;
+    for (CriterionId id : ids)
+        list.push_back(criterion(id));
+    return list;
+}
+
 // Straight from the definition: b dominates a when it is no worse anywhere
 // and better somewhere, each objective read in its own direction.
-bool bruteDominates(const FacadeDataset& d, int orientation, const std::vector<Objective>& objectives, int b, int a)
+bool bruteDominates(const FacadeDataset& d, int orientation, const std::vector<Criterion>& objectives, int b, int a)
 {
     bool better = false;
-    for (Objective objective : objectives) {
-        const double vb = objectiveValue(d, objective, b, orientation);
-        const double va = objectiveValue(d, objective, a, orientation);
-        const bool worse = lowerIsBetter(objective) ? vb > va : vb < va;
+    for (const Criterion& objective : objectives) {
+        const double vb = objective.valueOf(d, b, orientation);
+        const double va = objective.valueOf(d, a, orientation);
+        const bool worse = objective.lowerIsBetter() ? vb > va : vb < va;
         if (worse)
             return false;
         better = better || vb != va;
@@ -32,7 +42,7 @@ bool bruteDominates(const FacadeDataset& d, int orientation, const std::vector<O
 
 struct ObjectiveSet {
     std::string name;
-    std::vector<Objective> objectives;
+    std::vector<Criterion> objectives;
 };
 
 std::ostream& operator<<(std::ostream& out, const ObjectiveSet& set) { return out << set.name; }
@@ -42,15 +52,15 @@ class FrontAgainstBruteForce : public testing::TestWithParam<ObjectiveSet> {};
 TEST_P(FrontAgainstBruteForce, EveryOrientation)
 {
     const FacadeDataset d = FacadeDataset::loaded();
-    const std::vector<Objective>& objectives = GetParam().objectives;
+    const std::vector<Criterion>& objectives = GetParam().objectives;
     for (int orientation = 1; orientation <= OrientationCount; ++orientation) {
         SCOPED_TRACE(std::string(orientationName(orientation)));
         const ParetoFront front = paretoFront(d, orientation, objectives, allOptions());
-        ASSERT_EQ(front.members.size(), std::size_t(OptionCount));
+        ASSERT_EQ(front.members.size(), std::size_t(BuiltInCount));
         std::vector<int> expectedFront;
-        for (int a = 1; a <= OptionCount; ++a) {
+        for (int a = 1; a <= BuiltInCount; ++a) {
             std::optional<int> expectedBy;
-            for (int b = 1; b <= OptionCount && !expectedBy; ++b) {
+            for (int b = 1; b <= BuiltInCount && !expectedBy; ++b) {
                 if (b != a && bruteDominates(d, orientation, objectives, b, a))
                     expectedBy = b;
             }
@@ -68,14 +78,13 @@ TEST_P(FrontAgainstBruteForce, EveryOrientation)
 
 INSTANTIATE_TEST_SUITE_P(
     ObjectiveSets, FrontAgainstBruteForce,
-    testing::Values(
-        ObjectiveSet{"CostAnnualTotal", {Objective::Cost, Objective::AnnualTotal}},
-        ObjectiveSet{"CostDaylight", {Objective::Cost, Objective::Daylight}},
-        ObjectiveSet{"PeakLoads", {Objective::PeakHeating, Objective::PeakCooling, Objective::PeakSolar}},
-        ObjectiveSet{"AnnualAndDaylight", {Objective::AnnualHeating, Objective::AnnualCooling, Objective::Daylight}},
-        ObjectiveSet{"AllEight",
-                     {Objective::PeakHeating, Objective::PeakCooling, Objective::PeakSolar, Objective::AnnualHeating,
-                      Objective::AnnualCooling, Objective::AnnualTotal, Objective::Daylight, Objective::Cost}}),
+    testing::Values(ObjectiveSet{"CostAnnualTotal", criteria({CriterionId::Cost, CriterionId::AnnualTotal})},
+                    ObjectiveSet{"CostDaylight", criteria({CriterionId::Cost, CriterionId::DaylightFactor})},
+                    ObjectiveSet{"PeakLoads", criteria({CriterionId::PeakHeating, CriterionId::PeakCooling,
+                                                        CriterionId::PeakSolar})},
+                    ObjectiveSet{"AnnualAndDaylight", criteria({CriterionId::AnnualHeating, CriterionId::AnnualCooling,
+                                                                CriterionId::DaylightFactor})},
+                    ObjectiveSet{"AllEight", rankingCriteria(CriterionCatalogue)}),
     [](const testing::TestParamInfo<ObjectiveSet>& info) { return info.param.name; });
 
 // Five options over two figures, lower better: 2 and 4 are equal, 3 is
@@ -102,7 +111,7 @@ TEST(FrontOfRows, IdenticalRowsNeverDominateEachOther)
 TEST(ParetoFront, SubsetIsTakenInOptionOrderOnce)
 {
     const FacadeDataset d = FacadeDataset::loaded();
-    const std::vector<Objective> objectives = {Objective::Cost, Objective::AnnualTotal};
+    const std::vector<Criterion> objectives = criteria({CriterionId::Cost, CriterionId::AnnualTotal});
     const ParetoFront front = paretoFront(d, 6, objectives, {30, 4, 30, 12});
     ASSERT_EQ(front.members.size(), 3u);
     EXPECT_EQ(front.members[0].option, 4);
@@ -114,14 +123,15 @@ TEST(ParetoFront, SubsetIsTakenInOptionOrderOnce)
 TEST(SortedBest, LowerFirstExceptDaylightTiesByOptionNumber)
 {
     const FacadeDataset d = FacadeDataset::loaded();
-    for (Objective objective : {Objective::Cost, Objective::Daylight, Objective::AnnualTotal}) {
+    for (const Criterion& objective :
+         criteria({CriterionId::Cost, CriterionId::DaylightFactor, CriterionId::AnnualTotal})) {
         const std::vector<int> sorted = sortedBest(d, objective, 3, allOptions());
-        ASSERT_EQ(sorted.size(), std::size_t(OptionCount));
+        ASSERT_EQ(sorted.size(), std::size_t(BuiltInCount));
         for (std::size_t i = 1; i < sorted.size(); ++i) {
-            const double before = objectiveValue(d, objective, sorted[i - 1], 3);
-            const double after = objectiveValue(d, objective, sorted[i], 3);
-            const bool inOrder = lowerIsBetter(objective) ? before < after : before > after;
-            EXPECT_TRUE(inOrder || (before == after && sorted[i - 1] < sorted[i])) << objectiveKey(objective) << i;
+            const double before = objective.valueOf(d, sorted[i - 1], 3);
+            const double after = objective.valueOf(d, sorted[i], 3);
+            const bool inOrder = objective.lowerIsBetter() ? before < after : before > after;
+            EXPECT_TRUE(inOrder || (before == after && sorted[i - 1] < sorted[i])) << objective.key << i;
         }
     }
 }
@@ -129,10 +139,11 @@ TEST(SortedBest, LowerFirstExceptDaylightTiesByOptionNumber)
 TEST(Objectives, KeysReadBackAndAnnualTotalAddsBothDemands)
 {
     const FacadeDataset d = FacadeDataset::loaded();
-    for (std::string_view key : ObjectiveKeys)
-        EXPECT_EQ(objectiveKey(*objectiveNamed(key)), key);
-    EXPECT_FALSE(objectiveNamed("annual_total"));
-    EXPECT_DOUBLE_EQ(objectiveValue(d, Objective::AnnualTotal, 9, 4), d.AnnualHeating(9, 4) + d.AnnualCooling(9, 4));
+    for (const Criterion& c : CriterionCatalogue)
+        EXPECT_EQ(criterionByKey(CriterionCatalogue, c.key)->key, c.key);
+    EXPECT_FALSE(criterionByKey(CriterionCatalogue, "annual_total"));
+    EXPECT_DOUBLE_EQ(criterion(CriterionId::AnnualTotal).valueOf(d, 9, 4),
+                     d.AnnualHeating(9, 4) + d.AnnualCooling(9, 4));
 }
 
 }  // namespace

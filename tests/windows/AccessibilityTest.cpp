@@ -1,7 +1,7 @@
 // Reads every window through Qt's accessibility tree, as a screen reader
 // does: every window, every focusable control and every control that
 // carries information has a name, and the names say what the user needs.
-#include "Catalogue.h"
+#include "BuiltInCatalogue.h"
 #include "ChartControl.h"
 #include "ChartsWindow.h"
 #include "EveryWindow.h"

@@ -5,7 +5,7 @@
 #include "ChartsCommands.h"
 #include "GuiTestSupport.h"
 #include "MainWindow.h"
-#include "OptionFilter.h"
+#include "FilterInputs.h"
 #include "ResultList.h"
 
 #include <QCheckBox>
@@ -57,10 +57,10 @@ private slots:
         pickFromList(form->Select_Glz_Type, u"Triple Glazed"_s);
         const FilterInputs inputs = host->filterInputs();
         QCOMPARE(inputs.orientationText, std::string("South West"));
-        QVERIFY(inputs.peakCoolingTicked);
-        QCOMPARE(inputs.peakCoolingText, std::string("9 0x"));
-        QVERIFY(!inputs.peakHeatingTicked);
-        QCOMPARE(inputs.peakHeatingText, std::string("100"));
+        QVERIFY(inputs.threshold(CriterionId::PeakCooling).ticked);
+        QCOMPARE(inputs.threshold(CriterionId::PeakCooling).text, std::string("9 0x"));
+        QVERIFY(!inputs.threshold(CriterionId::PeakHeating).ticked);
+        QCOMPARE(inputs.threshold(CriterionId::PeakHeating).text, std::string("100"));
         QVERIFY(inputs.glazingTypeTicked);
         QCOMPARE(inputs.glazingIndex, 3);  // the fourth glazing type
         QVERIFY(!inputs.shadingTicked);
@@ -90,8 +90,7 @@ private slots:
     {
         FilterInputs cheap;
         cheap.orientationText = "North";
-        cheap.costTicked = true;
-        cheap.costText = "400";
+        cheap.threshold(CriterionId::Cost) = {true, "400"};
         QCOMPARE(runFilter(host->dataset(), cheap).OptionPass.passingOptions(), std::vector<int>({1, 2}));
     }
 

@@ -1,15 +1,13 @@
 #pragma once
 
-#include "Options.h"
-
-#include <array>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 namespace vitrana {
 
-// One line of the option catalogue: the figures that do not vary with
-// orientation.
+// One line of the compiled-in option catalogue: the figures that do not
+// vary with orientation. Option numbers run 1..N in catalogue order.
 struct CatalogueEntry {
     std::string_view name;
     std::int16_t glazingType;
@@ -19,9 +17,12 @@ struct CatalogueEntry {
     std::int16_t costIndex;
 };
 
-const std::array<CatalogueEntry, OptionCount>& catalogue();
+std::span<const CatalogueEntry> catalogue();
 
-// The catalogue line of option 1..37.
+// The catalogue line of a compiled-in option number.
 const CatalogueEntry& catalogueEntry(int option);
+
+// The compiled-in option every cost index refers to.
+int builtInBenchmarkOption();
 
 }  // namespace vitrana

@@ -1,14 +1,15 @@
 // The option catalogue: name, glazing type code, shading code, average
 // daylight factor (%), façade cost (£/m² façade area) and cost index
 // (base 100 = option 5).
-#include "Catalogue.h"
+#include "BuiltInCatalogue.h"
 
 #include <cassert>
+#include <iterator>
 
 namespace vitrana {
 namespace {
 
-const std::array<CatalogueEntry, OptionCount> kCatalogue = {{
+const CatalogueEntry kCatalogue[] = {
     {"Historic 2750mm Height DGU", 1, 1, 7.37, 400, 96},
     {"Historic 3200mm Height DGU", 1, 1, 8.91, 400, 96},
     {"Body Tinted 3200mm Height DGU", 1, 1, 6.64, 412, 99},
@@ -46,16 +47,21 @@ const std::array<CatalogueEntry, OptionCount> kCatalogue = {{
     {"Narrow 3850mm Height MDSF; Clear Outer", 3, 1, 7.73, 615, 148},
     {"Narrow 3850mm Height MDSF; Interstitial Blinds", 3, 2, 1.77, 650, 157},
     {"High Performance Structural Triple Glazed 3850mm Height TGU", 4, 1, 7.19, 700, 169},
-}};
+};
+
+// The option every cost index refers to.
+constexpr int kBenchmarkOption = 5;
 
 }  // namespace
 
-const std::array<CatalogueEntry, OptionCount>& catalogue() { return kCatalogue; }
+std::span<const CatalogueEntry> catalogue() { return kCatalogue; }
 
 const CatalogueEntry& catalogueEntry(int option)
 {
-    assert(isOptionNumber(option));
+    assert(option >= 1 && static_cast<std::size_t>(option) <= std::size(kCatalogue));
     return kCatalogue[static_cast<std::size_t>(option - 1)];
 }
+
+int builtInBenchmarkOption() { return kBenchmarkOption; }
 
 }  // namespace vitrana

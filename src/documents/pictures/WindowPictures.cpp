@@ -1,4 +1,4 @@
-#include "GuidePictures.h"
+#include "WindowPictures.h"
 
 #include "AboutWindow.h"
 #include "Application.h"
@@ -14,6 +14,7 @@
 #include "SplashWindow.h"
 #include "TradeOffs.h"
 #include "TradeOffsWindow.h"
+#include "WindowStyle.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -58,14 +59,15 @@ QImage pictureOfMessage(const std::function<void()>& action)
 
 GuidePictures takeGuidePictures()
 {
+    look::installFonts();
     GuidePictures pictures;
     {
         SplashWindow splash;
         splash.show();
         pictures.splash = picture(&splash);
     }
-    ChartsCommands charts;
-    Application application(charts);
+    ChartsCommands linkedCharts;
+    Application application(linkedCharts);
     MainWindow* form = application.showMainWindow();
     pictures.start = picture(form);
     pictures.options = picture(application.showOptionsWindow());

@@ -1,11 +1,11 @@
 // Figures of the five option × orientation tables: W/m² floor area for the
 // peak tables, kWh/m² floor area for the annual ones.
-#include "Figures.h"
+#include "BuiltInFigures.h"
 
 namespace vitrana {
 namespace {
 
-const OrientationFigures kPeakHeatingFigures = {{
+const OrientationRow kPeakHeatingFigures[] = {
     {{99.1, 99.1, 98.7, 96.8, 96.5, 97.3, 98.9, 99.1}},        // option 1
     {{104.2, 104.2, 103.9, 101.9, 101.7, 102.4, 104, 104.2}},  // option 2
     {{71.5, 71.5, 71, 69, 68.6, 69.5, 71.3, 71.6}},            // option 3
@@ -43,9 +43,9 @@ const OrientationFigures kPeakHeatingFigures = {{
     {{56.4, 56.4, 55.6, 48.8, 45.5, 50.7, 56, 56.4}},          // option 35
     {{68.8, 68.8, 68.4, 66.4, 65.5, 66.9, 68.6, 68.8}},        // option 36
     {{37.2, 37.2, 36.4, 32.5, 31.6, 33.3, 36.7, 37.2}},        // option 37
-}};
+};
 
-const OrientationFigures kPeakCoolingFigures = {{
+const OrientationRow kPeakCoolingFigures[] = {
     {{70.1, 115.9, 156.2, 137, 139.7, 141.7, 147.5, 94.9}},      // option 1
     {{75.9, 129.5, 174.5, 154.3, 157.1, 160, 161.9, 104.2}},     // option 2
     {{61.2, 100, 131.4, 114.4, 112.9, 117.2, 121.4, 78.9}},      // option 3
@@ -83,9 +83,9 @@ const OrientationFigures kPeakCoolingFigures = {{
     {{110.8, 169.6, 199.2, 173, 170.1, 173.5, 181, 113.2}},      // option 35
     {{73.2, 112.7, 149.4, 137.9, 132.4, 135.1, 140.6, 91.4}},    // option 36
     {{54.8, 84.5, 108.4, 93.9, 91.6, 93.2, 95.8, 67.2}},         // option 37
-}};
+};
 
-const OrientationFigures kPeakSolarFigures = {{
+const OrientationRow kPeakSolarFigures[] = {
     {{67.9, 158.1, 222.6, 245.7, 217, 197, 189.2, 127.7}},      // option 1
     {{79.1, 182.5, 250.9, 271.3, 252.5, 225.6, 207.9, 145.2}},  // option 2
     {{44.8, 108.9, 157.8, 169.5, 152.4, 136.1, 126.5, 86.8}},   // option 3
@@ -123,9 +123,9 @@ const OrientationFigures kPeakSolarFigures = {{
     {{43.3, 111.1, 162.1, 178.2, 156.9, 136.7, 132.7, 89}},     // option 35
     {{15.6, 27.2, 47.6, 46.6, 41.7, 42.2, 49.2, 21.4}},         // option 36
     {{32.9, 78.2, 106.7, 128.2, 110.7, 98, 88.8, 55.5}},        // option 37
-}};
+};
 
-const OrientationFigures kAnnualHeatingFigures = {{
+const OrientationRow kAnnualHeatingFigures[] = {
     {{18.3, 17.4, 15.4, 13.7, 13.5, 15, 16.9, 18.2}},  // option 1
     {{21.4, 20.4, 18, 16, 15.7, 17.5, 19.7, 21.3}},    // option 2
     {{4.2, 3.9, 3.4, 3.1, 3, 3.4, 3.8, 4.1}},          // option 3
@@ -163,9 +163,9 @@ const OrientationFigures kAnnualHeatingFigures = {{
     {{1.2, 1.1, 1, 0.7, 0.6, 0.8, 1, 1.2}},            // option 35
     {{3.3, 3.1, 2.8, 2.5, 2.4, 2.6, 3.1, 3.3}},        // option 36
     {{0.4, 0.4, 0.4, 0.3, 0.3, 0.3, 0.4, 0.4}},        // option 37
-}};
+};
 
-const OrientationFigures kAnnualCoolingFigures = {{
+const OrientationRow kAnnualCoolingFigures[] = {
     {{40.7, 51.3, 69.4, 82.8, 81.6, 75.5, 60.8, 46.7}},        // option 1
     {{43.2, 55.2, 75.4, 91, 89.4, 82.5, 65.6, 50}},            // option 2
     {{51.5, 60.3, 76.4, 88.2, 87.6, 82.1, 69, 56.4}},          // option 3
@@ -203,14 +203,14 @@ const OrientationFigures kAnnualCoolingFigures = {{
     {{87.8, 103.1, 131.1, 151.3, 150.2, 140.7, 118.3, 96.5}},  // option 35
     {{66.6, 75.7, 94, 107, 105.9, 99.5, 85.5, 71.4}},          // option 36
     {{68.9, 75.5, 88.3, 97, 96.3, 91.8, 81.7, 72.2}},          // option 37
-}};
+};
 
 }  // namespace
 
-const OrientationFigures& peakHeatingFigures() { return kPeakHeatingFigures; }
-const OrientationFigures& peakCoolingFigures() { return kPeakCoolingFigures; }
-const OrientationFigures& peakSolarFigures() { return kPeakSolarFigures; }
-const OrientationFigures& annualHeatingFigures() { return kAnnualHeatingFigures; }
-const OrientationFigures& annualCoolingFigures() { return kAnnualCoolingFigures; }
+std::span<const OrientationRow> peakHeatingFigures() { return kPeakHeatingFigures; }
+std::span<const OrientationRow> peakCoolingFigures() { return kPeakCoolingFigures; }
+std::span<const OrientationRow> peakSolarFigures() { return kPeakSolarFigures; }
+std::span<const OrientationRow> annualHeatingFigures() { return kAnnualHeatingFigures; }
+std::span<const OrientationRow> annualCoolingFigures() { return kAnnualCoolingFigures; }
 
 }  // namespace vitrana

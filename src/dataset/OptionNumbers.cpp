@@ -1,0 +1,41 @@
+#include "OptionNumbers.h"
+
+#include <algorithm>
+#include <cassert>
+#include <numeric>
+#include <stdexcept>
+
+namespace vitrana {
+
+OptionNumbers::OptionNumbers(std::vector<int> ascending) : m_numbers(std::move(ascending))
+{
+    for (std::size_t i = 0; i < m_numbers.size(); ++i) {
+        if (m_numbers[i] < 1 || (i > 0 && m_numbers[i] <= m_numbers[i - 1]))
+            throw std::invalid_argument("option numbers must be positive, distinct and ascending");
+    }
+    m_consecutiveFromOne = m_numbers.empty() || m_numbers.back() == static_cast<int>(m_numbers.size());
+}
+
+OptionNumbers OptionNumbers::firstN(int count)
+{
+    std::vector<int> numbers(static_cast<std::size_t>(std::max(count, 0)));
+    std::iota(numbers.begin(), numbers.end(), 1);
+    return OptionNumbers(std::move(numbers));
+}
+
+bool OptionNumbers::contains(int number) const
+{
+    if (m_consecutiveFromOne)
+        return number >= 1 && number <= static_cast<int>(m_numbers.size());
+    return std::binary_search(m_numbers.begin(), m_numbers.end(), number);
+}
+
+std::size_t OptionNumbers::position(int number) const
+{
+    assert(contains(number));
+    if (m_consecutiveFromOne)
+        return static_cast<std::size_t>(number - 1);
+    return static_cast<std::size_t>(std::lower_bound(m_numbers.begin(), m_numbers.end(), number) - m_numbers.begin());
+}
+
+}  // namespace vitrana
