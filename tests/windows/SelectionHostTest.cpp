@@ -3,9 +3,9 @@
 // known outcomes rather than against the window's own controls.
 #include "Application.h"
 #include "ChartsCommands.h"
+#include "FilterInputs.h"
 #include "GuiTestSupport.h"
 #include "MainWindow.h"
-#include "FilterInputs.h"
 #include "ResultList.h"
 
 #include <QCheckBox>
