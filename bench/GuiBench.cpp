@@ -1,14 +1,14 @@
 // The main window's two heavier commands and one printed copy, timed in
 // process off screen from the click to the result on screen.
-#include "AppWindows.h"
+#include "Application.h"
 #include "ChartControl.h"
+#include "ChartsCommands.h"
 #include "ChartsWindow.h"
 #include "ComparisonCharts.h"
-#include "InProcessCharts.h"
-#include "Look.h"
 #include "MainWindow.h"
-#include "PrintDialog.h"
+#include "Prompts.h"
 #include "ResultList.h"
+#include "WindowStyle.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -25,9 +25,12 @@ namespace {
 
 using namespace vitrana;
 
+// The windows' owner, with the charts linked in; made once QApplication exists.
+Application* application = nullptr;
+
 MainWindow* mainWindowWithAllOptionsListed()
 {
-    MainWindow* form = windows::showMainWindow();
+    MainWindow* form = application->showMainWindow();
     for (QCheckBox* box : form->findChildren<QCheckBox*>())
         box->setChecked(false);
     QTest::mouseClick(form->Button1, Qt::LeftButton);
@@ -36,7 +39,7 @@ MainWindow* mainWindowWithAllOptionsListed()
 
 void ShowFacadeOptionsAllCriteria(benchmark::State& state)
 {
-    MainWindow* form = windows::showMainWindow();
+    MainWindow* form = application->showMainWindow();
     for (QCheckBox* box : form->findChildren<QCheckBox*>())
         box->setChecked(true);
     for (QLineEdit* box : {form->TxtBox_PeakHeatingLoad, form->TxtBox_PeakCoolingLoad, form->TxtBox_PeakSolar})
@@ -108,7 +111,9 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     look::installFonts();
-    windows::onMainWindowCreated(&attachCharts);
+    ChartsCommands charts;
+    Application vitrana(charts);
+    application = &vitrana;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

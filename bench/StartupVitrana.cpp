@@ -1,6 +1,7 @@
 // Vitrana's start as a user sees it: the splash, Enter, and the main window
 // painted; then the program ends.
-#include "AppWindows.h"
+#include "Application.h"
+#include "ChartsModuleLoader.h"
 #include "FirstPaint.h"
 #include "MainWindow.h"
 #include "ProgramStart.h"
@@ -13,11 +14,12 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QuitAfterFirstPaint quit;
-    vitrana::SplashWindow* splash = vitrana::startProgram();
-    QTimer::singleShot(0, splash, [splash, &quit] {
+    vitrana::ChartsModuleLoader charts;
+    vitrana::Application vitrana(charts);
+    vitrana::SplashWindow* splash = vitrana::startProgram(vitrana);
+    QTimer::singleShot(0, splash, [splash, &vitrana, &quit] {
         splash->Enter->click();
-        if (QWidget* form = vitrana::windows::showMainWindow())
-            form->installEventFilter(&quit);
+        vitrana.showMainWindow()->installEventFilter(&quit);
     });
     return QApplication::exec();
 }

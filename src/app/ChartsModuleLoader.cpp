@@ -1,91 +1,73 @@
 #include "ChartsModuleLoader.h"
 
-#include "ErrorMessage.h"
-#include "MainWindow.h"
+#include "Prompts.h"
+#include "SelectionHost.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QLibrary>
+#include <QPluginLoader>
 
 namespace vitrana {
 namespace {
 
-using Entry = void (*)(SelectionHost*);
-
 const QString ModuleName = QStringLiteral("vitrana-charts-module.so");
 
-QStringList& pathsOverride()
+// The charts module at `path`, or nullptr with the reason it is none.
+ChartsModule* loadModule(const QString& path, QString& reason)
 {
-    static QStringList paths;
-    return paths;
-}
-
-// The module stays loaded for the rest of the run: its windows may be open.
-QLibrary& chartsModule()
-{
-    static QLibrary library;
-    return library;
-}
-
-// Loads the module from the first candidate that loads. On failure, the
-// text lists each candidate with the reason it did not load.
-bool loadChartsModule(QString& failures)
-{
-    QLibrary& module = chartsModule();
-    if (module.isLoaded())
-        return true;
-    const QStringList candidates = pathsOverride().isEmpty() ? chartsModuleCandidates() : pathsOverride();
-    QStringList reasons;
-    for (const QString& path : candidates) {
-        module.setFileName(path);
-        if (module.load())
-            return true;
-        // For a missing file Qt names the last variant of the name it tried.
-        reasons << path + QStringLiteral(": ")
-                       + (QFileInfo::exists(path) ? module.errorString() : QStringLiteral("no such file"));
+    // No file is the usual case for the first place once installed: said
+    // plainly, not as a plugin whose data could not be read.
+    if (!QFileInfo::exists(path)) {
+        reason = QStringLiteral("no such file");
+        return nullptr;
     }
-    failures = reasons.join(u'\n');
-    return false;
-}
-
-template <typename Signal> void showOn(MainWindow* form, Signal signal, const char* entry)
-{
-    QObject::connect(form, signal, form, [form, entry] { showFromChartsModule(*form, entry); });
+    QPluginLoader loader(path);
+    QObject* plugin = loader.instance();
+    if (auto* module = qobject_cast<ChartsModule*>(plugin))
+        return module;
+    reason = plugin ? QStringLiteral("it provides %1, not %2")
+                          .arg(loader.metaData().value(QStringLiteral("IID")).toString(),
+                               QStringLiteral(VITRANA_CHARTS_MODULE_IID))
+                    : loader.errorString();
+    return nullptr;
 }
 
 }  // namespace
 
-QStringList chartsModuleCandidates()
+ChartsModuleLoader::ChartsModuleLoader(const QString& programFolder)
 {
-    const QDir programDir(QCoreApplication::applicationDirPath());
-    return {programDir.filePath(ModuleName),
-            QDir::cleanPath(programDir.filePath(QStringLiteral(VITRANA_MODULE_RELATIVE_DIR "/") + ModuleName))};
+    const QDir folder(programFolder);
+    m_places = {folder.filePath(ModuleName),
+                QDir::cleanPath(folder.filePath(QStringLiteral(VITRANA_MODULE_RELATIVE_DIR "/") + ModuleName))};
 }
 
-void showFromChartsModule(SelectionHost& host, const char* entry)
+void ChartsModuleLoader::showComparisonCharts(SelectionHost& host)
 {
-    QString failures;
-    if (!loadChartsModule(failures)) {
-        showErrorMessage(host.hostWindow(),
-                         QStringLiteral("The charts module could not be loaded from any of these places:\n")
-                             + failures);
-        return;
+    if (ChartsModule* charts = module(host.hostWindow()))
+        charts->showComparisonCharts(host);
+}
+
+void ChartsModuleLoader::showTradeOffs(SelectionHost& host)
+{
+    if (ChartsModule* charts = module(host.hostWindow()))
+        charts->showTradeOffs(host);
+}
+
+ChartsModule* ChartsModuleLoader::module(QWidget* messageParent)
+{
+    if (m_module)
+        return m_module;
+    QStringList failures;
+    for (const QString& path : m_places) {
+        QString reason;
+        m_module = loadModule(path, reason);
+        if (m_module)
+            return m_module;
+        failures << path + QStringLiteral(": ") + reason;
     }
-    if (auto show = reinterpret_cast<Entry>(chartsModule().resolve(entry)))
-        show(&host);
-    else
-        showErrorMessage(host.hostWindow(), QStringLiteral("The charts module %1 has no entry point %2.")
-                                                .arg(chartsModule().fileName(), QString::fromLatin1(entry)));
+    showErrorMessage(messageParent, QStringLiteral("The charts module could not be loaded from any of these places:\n")
+                                        + failures.join(u'\n'));
+    return nullptr;
 }
-
-void attachChartsModule(MainWindow* form)
-{
-    // One line for each command of the main window that opens a window of the module.
-    showOn(form, &MainWindow::chartsRequested, "vitranaShowComparisonCharts");
-    showOn(form, &MainWindow::tradeOffsRequested, "vitranaShowTradeOffs");
-}
-
-void useChartsModuleFrom(const QStringList& paths) { pathsOverride() = paths; }
 
 }  // namespace vitrana

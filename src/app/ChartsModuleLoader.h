@@ -1,26 +1,34 @@
 #pragma once
 
+#include "ChartsModule.h"
+
+#include <QCoreApplication>
 #include <QStringList>
+
+class QWidget;
 
 namespace vitrana {
 
-class MainWindow;
-class SelectionHost;
+// The charts as the program gets them: from the charts module, loaded the
+// first time a command needs it and kept for the rest of the run (its
+// windows may be open). It is looked for beside the program (the build
+// tree), then in the program's library folder (installed). When no place
+// holds a module that loads, the command shows the warning box naming each
+// place tried and why it failed, and the next command tries again.
+class ChartsModuleLoader : public ChartsModule {
+public:
+    // `programFolder` is the folder the places are relative to.
+    explicit ChartsModuleLoader(const QString& programFolder = QCoreApplication::applicationDirPath());
 
-// Where the charts module is looked for, in this order: beside the program
-// (the build tree), then in the program's library folder (installed).
-QStringList chartsModuleCandidates();
+    void showComparisonCharts(SelectionHost& host) override;
+    void showTradeOffs(SelectionHost& host) override;
 
-// Loads the charts module the first time it is needed and calls its entry
-// point of that name for the host. When no candidate loads, the warning box
-// names every path tried and why each failed.
-void showFromChartsModule(SelectionHost& host, const char* entry);
+private:
+    // The loaded module, or nullptr once the warning box has said why not.
+    ChartsModule* module(QWidget* messageParent);
 
-// Wires the main window's commands to the module's entry points.
-void attachChartsModule(MainWindow* form);
-
-// Looks for the module at these paths instead, until it is loaded; an empty
-// list restores the candidates above (for tests).
-void useChartsModuleFrom(const QStringList& paths);
+    QStringList m_places;
+    ChartsModule* m_module = nullptr;
+};
 
 }  // namespace vitrana

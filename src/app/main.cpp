@@ -1,3 +1,5 @@
+#include "Application.h"
+#include "ChartsModuleLoader.h"
 #include "ProgramStart.h"
 #include "StartupCheck.h"
 
@@ -12,6 +14,8 @@ int main(int argc, char** argv)
         return 1;
     }
     QApplication app(argc, argv);
-    vitrana::startProgram();
+    vitrana::ChartsModuleLoader charts;
+    vitrana::Application vitrana(charts);
+    vitrana::startProgram(vitrana);
     return QApplication::exec();
 }

@@ -1,11 +1,11 @@
 #include "ChartsWindow.h"
 
 #include "ChartControl.h"
-#include "ErrorMessage.h"
-#include "Look.h"
-#include "PrintDialog.h"
+#include "Controls.h"
 #include "PrintJob.h"
+#include "Prompts.h"
 #include "Twips.h"
+#include "WindowStyle.h"
 
 #include <QMenuBar>
 #include <QPainter>

@@ -1,11 +1,11 @@
 #include "ComparisonCharts.h"
 
 #include "ChartsWindow.h"
-#include "ErrorMessage.h"
-#include "Look.h"
 #include "OrientationCheck.h"
+#include "Prompts.h"
 #include "SelectionHost.h"
 #include "SingleWindow.h"
+#include "WindowPlacement.h"
 
 namespace vitrana {
 namespace {

@@ -1,19 +1,12 @@
 #include "ExportFile.h"
 
-#include "ErrorMessage.h"
+#include "Prompts.h"
 
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QSaveFile>
 
 namespace vitrana {
 namespace {
-
-SavePathChooser& replacement()
-{
-    static SavePathChooser chooser;
-    return chooser;
-}
 
 QString failureReason(const QFileDevice& file)
 {
@@ -49,19 +42,10 @@ bool writeThrough(const QString& path, const std::function<bool(QIODevice&)>& wr
 
 }  // namespace
 
-QString chooseSavePath(QWidget* parent, const QString& caption, const QString& filter)
-{
-    if (replacement())
-        return replacement()(parent, caption, filter);
-    return QFileDialog::getSaveFileName(parent, caption, QString(), filter);
-}
-
-void setSavePathChooser(SavePathChooser chooser) { replacement() = std::move(chooser); }
-
 void saveAs(QWidget* parent, const QString& caption, const QString& filter,
             const std::function<bool(QIODevice&)>& write)
 {
-    const QString path = chooseSavePath(parent, caption, filter);
+    const QString path = SaveFileDialog::ask(parent, caption, filter);
     if (path.isEmpty())
         return;
     const QFileInfo target(path);

@@ -1,9 +1,9 @@
 #include "TradeOffs.h"
 
-#include "Look.h"
 #include "SelectionHost.h"
 #include "SingleWindow.h"
 #include "TradeOffsWindow.h"
+#include "WindowPlacement.h"
 
 namespace vitrana {
 namespace {

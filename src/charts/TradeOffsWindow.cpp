@@ -1,11 +1,11 @@
 #include "TradeOffsWindow.h"
 
 #include "ExportFile.h"
-#include "Look.h"
 #include "OptionFilter.h"
 #include "SelectionHost.h"
 #include "TradeOffsChart.h"
 #include "TradeOffsTable.h"
+#include "WindowStyle.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -40,6 +40,8 @@ public:
     void selectOption(int option);
     SelectionHost& host() const { return m_host; }
 
+private:
+    // Tests find the controls by their object names.
     QLabel* summary = nullptr;
     QComboBox* upAxis = nullptr;
     QDoubleSpinBox* within = nullptr;
@@ -53,7 +55,6 @@ public:
     QPushButton* exportPng = nullptr;
     QPushButton* exportSvg = nullptr;
 
-private:
     QWidget* buildControls();
     QWidget* buildTableArea();
     void showContent(const TradeOffsContent& content);

@@ -1,9 +1,11 @@
 #include "AboutWindow.h"
 
-#include "Look.h"
+#include "Controls.h"
 #include "Pictures.h"
 #include "Twips.h"
 #include "Version.h"
+#include "WindowPlacement.h"
+#include "WindowStyle.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -1,8 +1,9 @@
 #include "DefinitionsWindow.h"
 
+#include "Controls.h"
 #include "Definitions.h"
-#include "Look.h"
 #include "Twips.h"
+#include "WindowStyle.h"
 
 #include <QLabel>
 

@@ -1,6 +1,6 @@
 #include "DocumentLauncher.h"
 
-#include "ErrorMessage.h"
+#include "Prompts.h"
 
 #include <QDesktopServices>
 #include <QDir>

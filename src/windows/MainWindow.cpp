@@ -1,18 +1,18 @@
 #include "MainWindow.h"
 
-#include "AppWindows.h"
+#include "Controls.h"
 #include "CriterionRanges.h"
 #include "DocumentLauncher.h"
 #include "EntryComboBox.h"
-#include "ErrorMessage.h"
-#include "Look.h"
 #include "Options.h"
 #include "OrientationCheck.h"
 #include "OrientationLookup.h"
 #include "Pictures.h"
+#include "Prompts.h"
 #include "PushCheckBox.h"
 #include "ResultList.h"
 #include "Twips.h"
+#include "WindowStyle.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -113,11 +113,10 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     coupleCheckBoxes();
     look::makeFixedWindow(this, look::Frame::Single, QStringLiteral("Vitrana"), 8505, 7635);
 
-    // The load step: tables, ranges for the initial orientation, then the
-    // options list, all before this window first shows.
+    // The load step: tables and ranges for the initial orientation; the
+    // application object then opens the options list before this window.
     m_dataset.loadAll();
     Update_MinMax();
-    windows::showOptionsWindow();
 }
 
 void MainWindow::buildControls(QWidget* client)
@@ -241,22 +240,20 @@ void MainWindow::buildMenus()
     };
 
     QMenu* file = addMenu(QStringLiteral("File"), QStringLiteral("&File"));
-    addItem(file, QStringLiteral("Exit"), QStringLiteral("&Exit"), [this] { exitProgram(); });
+    addItem(file, QStringLiteral("Exit"), QStringLiteral("&Exit"), &MainWindow::exitRequested);
 
     QMenu* view = addMenu(QStringLiteral("Documentation"), QStringLiteral("&View"));
     addItem(view, QStringLiteral("Report"), QStringLiteral("&Technical Document"),
             [this] { openDocument(this, TechnicalDocument); });
     addItem(view, QStringLiteral("Matrix"), QStringLiteral("Matri&x"), [this] { openDocument(this, MatrixDocument); });
-    addItem(view, QStringLiteral("OptionList"), QStringLiteral("Options List"), [] { windows::showOptionsWindow(); });
-    addItem(view, QStringLiteral("Trade_Offs"), QStringLiteral("Trade-offs"), [this] { emit tradeOffsRequested(); });
+    addItem(view, QStringLiteral("OptionList"), QStringLiteral("Options List"), &MainWindow::optionsListRequested);
+    addItem(view, QStringLiteral("Trade_Offs"), QStringLiteral("Trade-offs"), &MainWindow::tradeOffsRequested);
 
     QMenu* help = addMenu(QStringLiteral("Help"), QStringLiteral("&Help"));
-    addItem(help, QStringLiteral("Definitions"), QStringLiteral("Definitions"),
-            [] { windows::showDefinitionsWindow(); });
+    addItem(help, QStringLiteral("Definitions"), QStringLiteral("Definitions"), &MainWindow::definitionsRequested);
     addItem(help, QStringLiteral("Using_Vitrana"), QStringLiteral("Using Vitrana"),
             [this] { openDocument(this, UserGuideDocument); });
-    addItem(help, QStringLiteral("About_Vitrana_Item"), QStringLiteral("About Vitrana"),
-            [] { windows::showAboutWindow(); });
+    addItem(help, QStringLiteral("About_Vitrana_Item"), QStringLiteral("About Vitrana"), &MainWindow::aboutRequested);
 }
 
 void MainWindow::coupleCheckBoxes()
@@ -336,12 +333,6 @@ void MainWindow::showSummaryReport()
         return;
     }
     openDocument(this, QString::fromStdString(summaryReportName(option)));
-}
-
-void MainWindow::exitProgram()
-{
-    close();
-    windows::closeOptionsWindow();
 }
 
 }  // namespace vitrana

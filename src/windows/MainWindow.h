@@ -16,7 +16,7 @@ class ResultList;
 
 // Form1, where the user works: orientation, criteria with thresholds, the
 // ranges of every criterion, the options that pass, and the commands that
-// open reports and charts. It owns the dataset and the pass flags, which
+// open reports and charts (other windows it asks for with signals). It owns the dataset and the pass flags, which
 // the windows of the charts module read through SelectionHost.
 class MainWindow : public QMainWindow, public SelectionHost {
     Q_OBJECT
@@ -75,12 +75,23 @@ public:
     QPushButton* Button3 = nullptr;
 
 signals:
-    // "Show Comparison Charts" was pressed.
-    void chartsRequested();
     // "Show Façade Options" refilled OptionPass and List1.
     void filterRan();
+
+    // The commands that open other windows or end the program; the
+    // application object answers them.
+    // "Show Comparison Charts" was pressed.
+    void chartsRequested();
+    // View > Options List was chosen.
+    void optionsListRequested();
     // View > Trade-offs was chosen.
     void tradeOffsRequested();
+    // Help > Definitions was chosen.
+    void definitionsRequested();
+    // Help > About Vitrana was chosen.
+    void aboutRequested();
+    // File > Exit was chosen.
+    void exitRequested();
 
 private:
     void buildControls(QWidget* client);
@@ -91,7 +102,6 @@ private:
     void coupleCheckBoxes();
 
     void showSummaryReport();
-    void exitProgram();
 
     FacadeDataset m_dataset;
 };

@@ -1,8 +1,9 @@
 #include "OptionsWindow.h"
 
 #include "BuiltInCatalogue.h"
-#include "Look.h"
+#include "Controls.h"
 #include "Twips.h"
+#include "WindowStyle.h"
 
 #include <QLabel>
 

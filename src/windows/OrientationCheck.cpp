@@ -1,7 +1,7 @@
 #include "OrientationCheck.h"
 
-#include "ErrorMessage.h"
 #include "OrientationLookup.h"
+#include "Prompts.h"
 
 #include <QString>
 

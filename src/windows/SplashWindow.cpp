@@ -1,11 +1,11 @@
 #include "SplashWindow.h"
 
-#include "AppWindows.h"
 #include "BuiltInCatalogue.h"
+#include "Controls.h"
 #include "DataNotices.h"
-#include "Look.h"
 #include "Pictures.h"
 #include "Twips.h"
+#include "WindowStyle.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -71,7 +71,7 @@ void SplashWindow::keyPressEvent(QKeyEvent* event)
 
 void SplashWindow::enterProgram()
 {
-    windows::showMainWindow();
+    emit entered();
     close();
 }
 

@@ -7,7 +7,7 @@ class QPushButton;
 namespace vitrana {
 
 // frmSplash: the program's first window, with the data notices; Enter
-// opens the main window and closes the splash.
+// asks for the main window (entered) and closes the splash.
 class SplashWindow : public QWidget {
     Q_OBJECT
 
@@ -15,6 +15,10 @@ public:
     explicit SplashWindow(QWidget* parent = nullptr);
 
     QPushButton* Enter = nullptr;
+
+signals:
+    // Enter was pressed: the main window is wanted.
+    void entered();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -1,7 +1,8 @@
-// "Show Comparison Charts" through the charts module, loaded from where the
-// program looks for it. The same executable runs in the build tree, beside
-// the program, and installed, beside the installed program.
-#include "AppWindows.h"
+// The charts through the charts module: found where the program looks for
+// it, loaded on first use, refused with every place tried when none loads.
+// The same executable runs in the build tree, beside the program, and
+// installed, beside the installed program.
+#include "Application.h"
 #include "ChartsModuleLoader.h"
 #include "GuiTestSupport.h"
 #include "MainWindow.h"
@@ -10,6 +11,7 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLibrary>
@@ -21,12 +23,15 @@
 #include <QTest>
 
 #include <dlfcn.h>
+#include <memory>
 
 using namespace vitrana;
 using namespace vitrana::test;
 using namespace Qt::StringLiterals;
 
 namespace {
+
+const QString ModuleName = u"vitrana-charts-module.so"_s;
 
 // The file, program or library, whose code holds the address.
 QString fileHolding(const void* address)
@@ -37,17 +42,46 @@ QString fileHolding(const void* address)
     return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).canonicalFilePath();
 }
 
-// The candidate the program loads the module from: the first that exists.
-QString firstModuleCandidate()
+QString canonical(const QString& path) { return QFileInfo(path).canonicalFilePath(); }
+
+// The module of this test's program as built (beside it) or installed (in
+// its library folder).
+QString programsModule()
 {
-    for (const QString& path : chartsModuleCandidates()) {
-        if (QFileInfo::exists(path))
-            return path;
-    }
-    return {};
+    const QDir programFolder(QCoreApplication::applicationDirPath());
+    const QString beside = programFolder.filePath(ModuleName);
+    return canonical(QFileInfo::exists(beside)
+                         ? beside
+                         : programFolder.filePath(QStringLiteral(VITRANA_MODULE_RELATIVE_DIR "/") + ModuleName));
 }
 
-QString expectedModulePath() { return QFileInfo(firstModuleCandidate()).canonicalFilePath(); }
+// A program's folders in a temporary folder: "bin" for the program, and
+// the library folder below its parent for the modules.
+class ProgramLayout {
+public:
+    QString programFolder() const { return m_root.filePath(u"bin"_s); }
+    QString besideProgram() const { return QDir(programFolder()).filePath(ModuleName); }
+    QString inLibraryFolder() const
+    {
+        return QDir::cleanPath(
+            QDir(programFolder()).filePath(QStringLiteral(VITRANA_MODULE_RELATIVE_DIR "/") + ModuleName));
+    }
+
+    // Puts a copy of the file at the place, making its folder.
+    bool place(const QString& file, const QString& place) const
+    {
+        return QDir().mkpath(QFileInfo(place).absolutePath()) && QFile::copy(file, place);
+    }
+    bool placeText(const QByteArray& text, const QString& place) const
+    {
+        QFile file(place);
+        return QDir().mkpath(QFileInfo(place).absolutePath()) && file.open(QIODevice::WriteOnly)
+               && file.write(text) == text.size();
+    }
+
+private:
+    QTemporaryDir m_root;
+};
 
 }  // namespace
 
@@ -55,9 +89,21 @@ class ChartsModuleTest : public QObject {
     Q_OBJECT
 
 private:
+    std::unique_ptr<ChartsModuleLoader> loader;
+    std::unique_ptr<Application> app;
     MainWindow* form = nullptr;
 
     void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center()); }
+
+    // A main window whose program lives in `programFolder`.
+    void startIn(const QString& programFolder)
+    {
+        closeAllWindows();
+        app.reset();
+        loader = std::make_unique<ChartsModuleLoader>(programFolder);
+        app = std::make_unique<Application>(*loader);
+        form = app->showMainWindow();
+    }
 
     // Lists every option and opens the charts through the module.
     QWidget* showAllOptionsInCharts()
@@ -67,38 +113,83 @@ private:
         return visibleWindow(u"Form2"_s);
     }
 
-private slots:
-    void initTestCase()
+    // The lines of the warning box "Show Comparison Charts" gives.
+    QStringList refusalOfCharts()
     {
-        windows::onMainWindowCreated(&attachChartsModule);
-        QVERIFY2(!expectedModulePath().isEmpty(), qPrintable(chartsModuleCandidates().join(u", "_s)));
-    }
-    void init() { form = windows::showMainWindow(); }
-    void cleanup() { closeAllWindows(); }
-
-    // Runs first, while the module is not loaded yet.
-    void aModuleThatLoadsNowhereIsReportedWithEveryPlaceTried()
-    {
-        QTemporaryDir folder;
-        const QString missing = folder.filePath(u"no-such-module.so"_s);
-        const QString broken = folder.filePath(u"broken-module.so"_s);
-        QFile file(broken);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("not a shared object");
-        file.close();
-        useChartsModuleFrom({missing, broken});
-
         click(form->Button1);
         const ShownMessage message = captureMessage([&] { click(form->Button3); });
-        useChartsModuleFrom({});
-        QCOMPARE(message.title, u"Error Message"_s);
-        QCOMPARE(message.icon, QMessageBox::Warning);
-        const QStringList lines = message.text.split(u'\n');
+        if (message.title != u"Error Message"_s || message.icon != QMessageBox::Warning)
+            return {};
+        return message.text.split(u'\n');
+    }
+
+private slots:
+    void initTestCase() { QVERIFY2(!programsModule().isEmpty(), qPrintable(QCoreApplication::applicationDirPath())); }
+    void init() { startIn(QCoreApplication::applicationDirPath()); }
+    void cleanup()
+    {
+        closeAllWindows();
+        app.reset();
+    }
+
+    void aModuleThatLoadsNowhereIsReportedWithEveryPlaceTried()
+    {
+        const ProgramLayout layout;
+        QVERIFY(layout.placeText("not a shared object", layout.inLibraryFolder()));
+        startIn(layout.programFolder());
+
+        const QStringList lines = refusalOfCharts();
         QCOMPARE(lines.size(), 3);
         QCOMPARE(lines[0], u"The charts module could not be loaded from any of these places:"_s);
-        QCOMPARE(lines[1], missing + u": no such file"_s);
-        QVERIFY2(lines[2].startsWith(broken + u": Cannot load library"_s), qPrintable(lines[2]));
+        QCOMPARE(lines[1], layout.besideProgram() + u": no such file"_s);
+        QVERIFY2(lines[2].startsWith(layout.inLibraryFolder() + u": "_s), qPrintable(lines[2]));
+        QVERIFY2(lines[2].endsWith(u" is not a valid ELF object (file too small)"_s), qPrintable(lines[2]));
         QVERIFY(!visibleWindow(u"Form2"_s));
+        // The next press looks again.
+        QCOMPARE(refusalOfCharts(), lines);
+    }
+
+    // A module built for another version of the program's interface with
+    // the charts, as an older installation may hold, is refused, not called.
+    void aModuleOfAnotherVersionIsRefused()
+    {
+        const ProgramLayout layout;
+        QVERIFY(layout.place(QStringLiteral(OTHER_VERSION_MODULE), layout.besideProgram()));
+        startIn(layout.programFolder());
+        QCOMPARE(refusalOfCharts(),
+                 QStringList({u"The charts module could not be loaded from any of these places:"_s,
+                              layout.besideProgram()
+                                  + u": it provides org.vitrana.ChartsModule/0, not org.vitrana.ChartsModule/1"_s,
+                              layout.inLibraryFolder() + u": no such file"_s}));
+        QVERIFY(!visibleWindow(u"Form2"_s));
+    }
+
+    // The module is looked for beside the program, then in its library
+    // folder; copies of it placed there are loaded from there.
+    void aModuleIsFoundBesideTheProgramThenInItsLibraryFolder_data()
+    {
+        QTest::addColumn<bool>("beside");
+        QTest::addColumn<bool>("inLibraryFolder");
+        QTest::newRow("in the library folder") << false << true;
+        QTest::newRow("in both places") << true << true;
+    }
+
+    void aModuleIsFoundBesideTheProgramThenInItsLibraryFolder()
+    {
+        QFETCH(bool, beside);
+        QFETCH(bool, inLibraryFolder);
+        const ProgramLayout layout;
+        if (beside)
+            QVERIFY(layout.place(programsModule(), layout.besideProgram()));
+        if (inLibraryFolder)
+            QVERIFY(layout.place(programsModule(), layout.inLibraryFolder()));
+        startIn(layout.programFolder());
+
+        QWidget* charts = showAllOptionsInCharts();
+        QVERIFY(charts);
+        QCOMPARE(charts->windowTitle(), u"Comparison Charts"_s);
+        QCOMPARE(fileHolding(charts->metaObject()),
+                 canonical(beside ? layout.besideProgram() : layout.inLibraryFolder()));
     }
 
     void theModuleIsLoadedFromWhereTheProgramLooks()
@@ -106,30 +197,31 @@ private slots:
         QWidget* charts = showAllOptionsInCharts();
         QVERIFY(charts);
         QCOMPARE(charts->windowTitle(), u"Comparison Charts"_s);
-        QCOMPARE(fileHolding(charts->metaObject()), expectedModulePath());
+        QCOMPARE(fileHolding(charts->metaObject()), programsModule());
         // A second press reuses the loaded module and the open window.
         click(form->Button3);
         QCOMPARE(visibleWindowCount(u"Form2"_s), 1);
     }
 
-    // With its own copy of the windows library, the module would answer
-    // from a second, empty registry and open a second main window.
-    void theModuleSharesTheProgramsWindowRegistry()
+    // With its own copy of the windows library, the module would take its
+    // warning box's answer from a second, empty set of prompt seams and
+    // wait for a user.
+    void theModuleSharesTheProgramsWindowsLibrary()
     {
         QVERIFY(showAllOptionsInCharts());
-        QLibrary module(expectedModulePath());
+        QLibrary module(programsModule());
         QVERIFY(module.load());
-        // vitrana::windows::showMainWindow(), as the module's own code would find it
-        using ShowMainWindow = MainWindow* (*)();
-        const auto showMainWindow =
-            reinterpret_cast<ShowMainWindow>(module.resolve("_ZN7vitrana7windows14showMainWindowEv"));
-        QVERIFY(showMainWindow);
-        QCOMPARE(showMainWindow(), form);
-        QCOMPARE(visibleWindowCount(u"Form1"_s), 1);
-        // The registry is in the windows library of the program's own layout.
-        const QString windowsLibrary = fileHolding(reinterpret_cast<const void*>(showMainWindow));
+        // vitrana::showErrorMessage(QWidget*, const QString&), as the module's own code would find it
+        using ShowErrorMessage = void (*)(QWidget*, const QString&);
+        const auto showErrorMessage =
+            reinterpret_cast<ShowErrorMessage>(module.resolve("_ZN7vitrana16showErrorMessageEP7QWidgetRK7QString"));
+        QVERIFY(showErrorMessage);
+        const ShownMessage message = captureMessage([&] { showErrorMessage(form, u"from the module"_s); });
+        QCOMPARE(message.text, u"from the module"_s);
+        // The seams are in the windows library of the program's own layout.
+        const QString windowsLibrary = fileHolding(reinterpret_cast<const void*>(showErrorMessage));
         QCOMPARE(QFileInfo(windowsLibrary).fileName(), u"libvitrana_windows.so"_s);
-        QCOMPARE(QFileInfo(windowsLibrary).absolutePath(), QFileInfo(expectedModulePath()).absolutePath());
+        QCOMPARE(QFileInfo(windowsLibrary).absolutePath(), QFileInfo(programsModule()).absolutePath());
     }
 
     void refusalsComeFromTheModule_data()
@@ -184,7 +276,7 @@ private slots:
         triggerMenuItem(form, u"Trade_Offs"_s);
         QWidget* window = visibleWindow(u"TradeOffs"_s);
         QVERIFY(window);
-        QCOMPARE(fileHolding(window->metaObject()), expectedModulePath());
+        QCOMPARE(fileHolding(window->metaObject()), programsModule());
         const auto* table = window->findChild<QTableView*>(u"TradeOffs_Table"_s);
         const auto status = [table](int option) { return table->model()->index(option - 1, 1).data().toString(); };
         QCOMPARE(status(15), u"near miss"_s);
@@ -202,25 +294,6 @@ private slots:
         const QList<QAction*> items = form->findChild<QMenu*>(u"Documentation"_s)->actions();
         QCOMPARE(items.size(), 4);
         QCOMPARE(items.last()->text(), u"Trade-offs"_s);
-    }
-
-    // A module without the entry asked for, such as one from an older
-    // installation, says so instead of doing nothing.
-    void aMissingEntryPointIsReported()
-    {
-        QVERIFY(showAllOptionsInCharts());
-        const ShownMessage message = captureMessage([&] { showFromChartsModule(*form, "vitranaShowNoSuchWindow"); });
-        QCOMPARE(message.title, u"Error Message"_s);
-        QCOMPARE(message.text,
-                 u"The charts module %1 has no entry point vitranaShowNoSuchWindow."_s.arg(firstModuleCandidate()));
-    }
-
-    void candidatesLieBesideAndBelowTheProgram()
-    {
-        const QStringList candidates = chartsModuleCandidates();
-        QCOMPARE(candidates.size(), 2);
-        QCOMPARE(QFileInfo(candidates[0]).absolutePath(), QCoreApplication::applicationDirPath());
-        QVERIFY(candidates[1].endsWith(u"/vitrana/modules/vitrana-charts-module.so"_s));
     }
 };
 

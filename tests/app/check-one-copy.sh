@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Fails when the program or the charts module carries its own copy of the
 # windows library instead of loading the shared one, or when the module
-# uses the main window past its SelectionHost interface.
+# uses the main window past its SelectionHost interface, or the application
+# object that owns the windows.
 set -euo pipefail
 program=$1
 module=$2
@@ -24,9 +25,9 @@ if [ -n "$copied" ]; then
   status=1
 fi
 
-past=$(nm -D --undefined-only "$module" | awk '{print $2}' | c++filt | grep -E 'vitrana::(MainWindow|windows::)' || true)
+past=$(nm -D --undefined-only "$module" | awk '{print $2}' | c++filt | grep -E 'vitrana::(MainWindow|Application)' || true)
 if [ -n "$past" ]; then
-  echo "the module uses the main window or the window registry directly:"
+  echo "the module uses the main window or the application object directly:"
   echo "$past" | head -20
   status=1
 fi

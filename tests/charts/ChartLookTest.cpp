@@ -7,7 +7,7 @@
 #include "Contrast.h"
 #include "EveryWindow.h"
 #include "GuiTestSupport.h"
-#include "PrintDialog.h"
+#include "Prompts.h"
 #include "VisibleCharts.h"
 
 #include <QApplication>
@@ -24,14 +24,13 @@ class ChartLookTest : public QObject {
     Q_OBJECT
 
 private:
+    EveryWindow every;
     ChartsWindow* charts = nullptr;
 
 private slots:
-    void initTestCase() { prepareEveryWindow(); }
-
     void init()
     {
-        charts = qobject_cast<ChartsWindow*>(openWindow(u"Form2"_s));
+        charts = qobject_cast<ChartsWindow*>(every.open(u"Form2"_s));
         QVERIFY(charts);
         QApplication::setActiveWindow(charts);
         QVERIFY(QTest::qWaitForWindowActive(charts));

@@ -1,16 +1,16 @@
 // "Show Comparison Charts" from the main window, the charts window's menus
 // and its printing.
 #include "ChartsWindow.h"
-#include "AppWindows.h"
+#include "Application.h"
 #include "ChartControl.h"
+#include "ChartsCommands.h"
 #include "ComparisonCharts.h"
 #include "GuiTestSupport.h"
-#include "InProcessCharts.h"
-#include "Look.h"
 #include "MainWindow.h"
-#include "PrintDialog.h"
+#include "Prompts.h"
 #include "ResultList.h"
 #include "VisibleCharts.h"
+#include "WindowStyle.h"
 
 #include <QBarCategoryAxis>
 #include <QCheckBox>
@@ -103,6 +103,8 @@ class ChartsWindowTest : public QObject {
     Q_OBJECT
 
 private:
+    ChartsCommands charts;
+    Application app{charts};
     MainWindow* form = nullptr;
 
     void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center()); }
@@ -123,13 +125,9 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        look::installFonts();
-        windows::onMainWindowCreated(&attachCharts);
-    }
+    void initTestCase() { look::installFonts(); }
 
-    void init() { form = windows::showMainWindow(); }
+    void init() { form = app.showMainWindow(); }
     void cleanup() { closeAllWindows(); }
 
     void typicalUseEndsOnThePeakLoadChart()

@@ -1,8 +1,8 @@
 // The trade-offs window over a stand-in for the main window, driven by the
 // names of its controls.
 #include "TradeOffsWindow.h"
-#include "ExportFile.h"
 #include "GuiTestSupport.h"
+#include "Prompts.h"
 #include "SelectionHost.h"
 #include "TradeOffs.h"
 #include "TradeOffsChart.h"
@@ -121,6 +121,20 @@ void clickRowOf(QTableView* table, int option)
         }
     }
     QFAIL("row not shown");
+}
+
+// Presses an export button and answers the save dialog with the path;
+// returns the caption and the file type filter the dialog would have shown.
+QStringList exportTo(QWidget* window, const QString& button, const QString& path)
+{
+    QStringList asked;
+    SaveFileDialog::setNextAnswer([&](const QString& caption, const QString& filter) {
+        asked = QStringList({caption, filter});
+        return path;
+    });
+    QTest::mouseClick(window->findChild<QPushButton*>(button), Qt::LeftButton);
+    SaveFileDialog::setNextAnswer(nullptr);
+    return asked;
 }
 
 }  // namespace
@@ -310,13 +324,11 @@ private slots:
     void exportsTableAndChart()
     {
         QTemporaryDir dir;
-        QString next;
-        setSavePathChooser([&next](QWidget*, const QString&, const QString&) { return next; });
         TradeOffsWindow* window = open();
         QTest::mouseClick(window->findChild<QCheckBox*>(u"TradeOffs_NearMissesOnly"_s), Qt::LeftButton);
-        next = dir.filePath(u"table.csv"_s);
-        QTest::mouseClick(window->findChild<QPushButton*>(u"TradeOffs_ExportTable"_s), Qt::LeftButton);
-        QFile csv(next);
+        QCOMPARE(exportTo(window, u"TradeOffs_ExportTable"_s, dir.filePath(u"table.csv"_s)),
+                 QStringList({u"Export Table"_s, u"CSV files (*.csv)"_s}));
+        QFile csv(dir.filePath(u"table.csv"_s));
         QVERIFY(csv.open(QIODevice::ReadOnly));
         const QStringList lines = QString::fromUtf8(csv.readAll()).split(u'\n');
         QCOMPARE(lines.size(), 3);
@@ -328,13 +340,13 @@ private slots:
         QVERIFY2(lines[1].endsWith(u",beaten by Option 8,775,62,105.1,121.9,1.4,70.3,71.7,4.51"_s),
                  qPrintable(lines[1]));
         QCOMPARE(lines[2], QString());
-        next = dir.filePath(u"chart.png"_s);
-        QTest::mouseClick(window->findChild<QPushButton*>(u"TradeOffs_ExportPng"_s), Qt::LeftButton);
-        const QImage png(next);
+        QCOMPARE(exportTo(window, u"TradeOffs_ExportPng"_s, dir.filePath(u"chart.png"_s)),
+                 QStringList({u"Export Chart"_s, u"PNG pictures (*.png)"_s}));
+        const QImage png(dir.filePath(u"chart.png"_s));
         QCOMPARE(png.size(), window->findChild<TradeOffsChart*>(u"TradeOffs_Chart"_s)->size());
-        next = dir.filePath(u"chart.svg"_s);
-        QTest::mouseClick(window->findChild<QPushButton*>(u"TradeOffs_ExportSvg"_s), Qt::LeftButton);
-        QFile svg(next);
+        QCOMPARE(exportTo(window, u"TradeOffs_ExportSvg"_s, dir.filePath(u"chart.svg"_s)),
+                 QStringList({u"Export Chart"_s, u"SVG drawings (*.svg)"_s}));
+        QFile svg(dir.filePath(u"chart.svg"_s));
         QVERIFY(svg.open(QIODevice::ReadOnly));
         const QByteArray drawing = svg.readAll();
         QVERIFY(drawing.contains("<svg"));
@@ -342,26 +354,22 @@ private slots:
         QVERIFY(drawing.contains(u"Façade cost (£/m² façade area)"_s.toUtf8()));
         QVERIFY(drawing.contains("Annual total"));
         // Cancelling writes nothing and says nothing.
-        next.clear();
-        QTest::mouseClick(window->findChild<QPushButton*>(u"TradeOffs_ExportTable"_s), Qt::LeftButton);
+        const ShownMessage cancelled = captureMessage([&] { exportTo(window, u"TradeOffs_ExportTable"_s, QString()); });
+        QVERIFY(!cancelled.shown);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 3);
-        setSavePathChooser(nullptr);
     }
 
     void aFailedExportIsReportedAndLeavesNoFile()
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(u"missing folder/table.csv"_s);
-        setSavePathChooser([&path](QWidget*, const QString&, const QString&) { return path; });
         TradeOffsWindow* window = open();
         for (const QString& button : {u"TradeOffs_ExportTable"_s, u"TradeOffs_ExportPng"_s, u"TradeOffs_ExportSvg"_s}) {
-            const ShownMessage message =
-                captureMessage([&] { QTest::mouseClick(window->findChild<QPushButton*>(button), Qt::LeftButton); });
+            const ShownMessage message = captureMessage([&] { exportTo(window, button, path); });
             QCOMPARE(message.title, u"Error Message"_s);
             QVERIFY2(message.text.startsWith(u"Could not save \""_s + path + u"\": "_s), qPrintable(message.text));
         }
         QVERIFY(!QFile::exists(path));
-        setSavePathChooser(nullptr);
     }
 
     // Exporting over a device writes through it: a full device is reported,
@@ -372,11 +380,8 @@ private slots:
         const QString path = dir.filePath(u"full"_s);
         if (mknod(QFile::encodeName(path).constData(), S_IFCHR | 0666, makedev(1, 7)) != 0)
             QSKIP("making a device node needs root");
-        setSavePathChooser([&path](QWidget*, const QString&, const QString&) { return path; });
         TradeOffsWindow* window = open();
-        const ShownMessage message = captureMessage(
-            [&] { QTest::mouseClick(window->findChild<QPushButton*>(u"TradeOffs_ExportTable"_s), Qt::LeftButton); });
-        setSavePathChooser(nullptr);
+        const ShownMessage message = captureMessage([&] { exportTo(window, u"TradeOffs_ExportTable"_s, path); });
         QCOMPARE(message.title, u"Error Message"_s);
         QVERIFY2(message.text.startsWith(u"Could not save \""_s + path + u"\": "_s), qPrintable(message.text));
         struct stat node {};

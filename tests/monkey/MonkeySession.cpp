@@ -1,16 +1,14 @@
 #include "MonkeySession.h"
 
-#include "AppWindows.h"
 #include "ChartControl.h"
 #include "ChartsWindow.h"
 #include "ComparisonCharts.h"
 #include "CriterionRanges.h"
 #include "GuiTestSupport.h"
-#include "InProcessCharts.h"
 #include "MainWindow.h"
 #include "OrientationLookup.h"
 #include "PlainFilter.h"
-#include "PrintDialog.h"
+#include "Prompts.h"
 #include "ResultList.h"
 #include "SplashWindow.h"
 
@@ -26,7 +24,6 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <cstdio>
 
@@ -77,15 +74,16 @@ MonkeySession::MonkeySession(unsigned seed) : m_random(seed), m_seed(seed)
     }
     QDir::setCurrent(m_folder.path());
     QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "openUrl");
-    windows::onMainWindowCreated(&attachCharts);
-
-    auto* answerer = new QTimer(this);
-    answerer->setInterval(0);
-    connect(answerer, &QTimer::timeout, this, &MonkeySession::answerModalBoxes);
-    answerer->start();
+    answerWarningBoxes();
+    answerSaveDialogs();
 }
 
-MonkeySession::~MonkeySession() { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+MonkeySession::~MonkeySession()
+{
+    MessageBox::setNextAnswer(nullptr);
+    SaveFileDialog::setNextAnswer(nullptr);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+}
 
 int MonkeySession::pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(m_random); }
 bool MonkeySession::chance(int percent) { return pick(100) < percent; }
@@ -131,7 +129,7 @@ void MonkeySession::ensureMainWindow()
 {
     if (form())
         return;
-    m_form = windows::showMainWindow();
+    m_form = m_application.showMainWindow();
     m_lastPicked = QStringLiteral("North");
     m_expectedList.clear();
 }
@@ -282,7 +280,23 @@ void MonkeySession::pressKey()
         m_lastPicked = orientation->currentText();
 }
 
-void MonkeySession::answerModalBoxes() { test::answerMessageBox(); }
+// Every warning box is dismissed with OK, the way the next one will be.
+void MonkeySession::answerWarningBoxes()
+{
+    MessageBox::setNextAnswer([this](QMessageBox&) {
+        ++m_warnings;
+        answerWarningBoxes();
+    });
+}
+
+// Every save dialog picks a file of the session's folder or is cancelled.
+void MonkeySession::answerSaveDialogs()
+{
+    SaveFileDialog::setNextAnswer([this](const QString&, const QString&) {
+        answerSaveDialogs();
+        return chance(50) ? m_folder.filePath(QStringLiteral("export")) : QString();
+    });
+}
 
 QList<MonkeySession::NamedAction> MonkeySession::actions()
 {
@@ -305,10 +319,7 @@ QList<MonkeySession::NamedAction> MonkeySession::actions()
 
 bool MonkeySession::play(int count)
 {
-    auto* splash = new SplashWindow;
-    splash->setAttribute(Qt::WA_DeleteOnClose);
-    splash->show();
-    QTest::keyClick(splash, Qt::Key_Return);
+    QTest::keyClick(m_application.showSplash(), Qt::Key_Return);
     m_form = qobject_cast<MainWindow*>(test::visibleWindow(QStringLiteral("Form1")));
 
     const QList<NamedAction> all = actions();
@@ -344,6 +355,7 @@ bool MonkeySession::play(int count)
     for (auto it = m_counts.cbegin(); it != m_counts.cend(); ++it)
         std::printf("  %5d  %s\n", it.value(), qPrintable(it.key()));
     std::printf("  %5lld  documents handed to the desktop\n", static_cast<long long>(m_opened.size()));
+    std::printf("  %5d  warning boxes answered\n", m_warnings);
     return true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Application.h"
+#include "ChartsCommands.h"
 #include "FilterInputs.h"
 
 #include <QMap>
@@ -64,7 +66,8 @@ private:
     void triggerMenuItem();
     void closeRandomWindow();
     void pressKey();
-    void answerModalBoxes();
+    void answerWarningBoxes();
+    void answerSaveDialogs();
 
     QString check();
     QString checkList();
@@ -75,11 +78,14 @@ private:
     std::mt19937 m_random;
     unsigned m_seed;
     QTemporaryDir m_folder;
+    ChartsCommands m_charts;
+    Application m_application{m_charts};
     QPointer<MainWindow> m_form;
     QString m_lastPicked = QStringLiteral("North");
     QStringList m_expectedList;
     QStringList m_chartedOptions;
     QList<QUrl> m_opened;
+    int m_warnings = 0;
     QMap<QString, int> m_counts;
 };
 

@@ -1,5 +1,5 @@
-#include "Look.h"
 #include "MonkeySession.h"
+#include "WindowStyle.h"
 
 #include <QApplication>
 

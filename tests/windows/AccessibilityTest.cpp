@@ -64,8 +64,10 @@ QString spokenDescription(QObject* object)
 class AccessibilityTest : public QObject {
     Q_OBJECT
 
+private:
+    EveryWindow every;
+
 private slots:
-    void initTestCase() { prepareEveryWindow(); }
     void cleanup() { closeAllWindows(); }
 
     void everyControlHasAName_data()
@@ -78,7 +80,7 @@ private slots:
     void everyControlHasAName()
     {
         QFETCH(QString, window);
-        QWidget* shown = openWindow(window);
+        QWidget* shown = every.open(window);
         QVERIFY(shown);
         QAccessibleInterface* root = QAccessible::queryAccessibleInterface(shown);
         QVERIFY(root);
@@ -90,7 +92,7 @@ private slots:
 
     void mainWindowControlsSayWhatTheyAre()
     {
-        auto* form = qobject_cast<MainWindow*>(openWindow(u"Form1"_s));
+        auto* form = qobject_cast<MainWindow*>(every.open(u"Form1"_s));
         QVERIFY(form);
         QCOMPARE(spokenName(form->Chkbox_PeakHeating), u"Peak Heating Loads less than or equal to:"_s);
         QCOMPARE(spokenName(form->ChkBox_Cost), u"Glazed Facade Cost less than or equal to:"_s);
@@ -113,7 +115,7 @@ private slots:
 
     void listAndChartsSayTheirContent()
     {
-        auto* charts = qobject_cast<ChartsWindow*>(openWindow(u"Form2"_s));
+        auto* charts = qobject_cast<ChartsWindow*>(every.open(u"Form2"_s));
         QVERIFY(charts);
         auto* form = qobject_cast<MainWindow*>(visibleWindow(u"Form1"_s));
         QVERIFY(form);

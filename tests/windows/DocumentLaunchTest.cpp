@@ -1,5 +1,6 @@
 // The four document commands hand files of the Data folder to the desktop.
-#include "AppWindows.h"
+#include "Application.h"
+#include "ChartsCommands.h"
 #include "GuiTestSupport.h"
 #include "MainWindow.h"
 #include "ResultList.h"
@@ -34,6 +35,8 @@ private:
     QTemporaryDir m_folder;
     QString m_previousFolder;
     OpenedUrls m_opened;
+    ChartsCommands m_charts;
+    Application m_app{m_charts};
     MainWindow* form = nullptr;
 
     void addDocument(const QString& name)
@@ -62,7 +65,7 @@ private slots:
     void init()
     {
         m_opened.urls.clear();
-        form = windows::showMainWindow();
+        form = m_app.showMainWindow();
     }
 
     void cleanup() { closeAllWindows(); }

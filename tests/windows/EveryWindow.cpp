@@ -1,18 +1,16 @@
 #include "EveryWindow.h"
 
 #include "AboutWindow.h"
-#include "AppWindows.h"
 #include "ChartsWindow.h"
 #include "ComparisonCharts.h"
 #include "DefinitionsWindow.h"
 #include "GuiTestSupport.h"
-#include "InProcessCharts.h"
-#include "Look.h"
 #include "MainWindow.h"
 #include "OptionsWindow.h"
 #include "SplashWindow.h"
 #include "TradeOffs.h"
 #include "TradeOffsWindow.h"
+#include "WindowStyle.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,50 +24,6 @@ namespace {
 
 void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center()); }
 
-// The typical use: South West, peak cooling at most 100, no shading devices.
-QWidget* openCharts()
-{
-    MainWindow* form = windows::showMainWindow();
-    pickFromList(form->Combo_Orientation, QStringLiteral("South West"));
-    click(form->ChkBox_PeakCooling);
-    click(form->ChkBox_Shading);
-    click(form->Button1);
-    click(form->Button3);
-    return chartsWindow();
-}
-
-// The trade-offs of the typical use, opened from View > Trade-offs.
-QWidget* openTradeOffs()
-{
-    openCharts();
-    windows::showMainWindow()->findChild<QAction*>(QStringLiteral("Trade_Offs"))->trigger();
-    return tradeOffsWindow();
-}
-
-QWidget* createWindow(const QString& objectName)
-{
-    if (objectName == QLatin1String("frmSplash")) {
-        auto* splash = new SplashWindow;
-        splash->setAttribute(Qt::WA_DeleteOnClose);
-        look::centreOnScreen(splash);
-        splash->show();
-        return splash;
-    }
-    if (objectName == QLatin1String("Form1"))
-        return windows::showMainWindow();
-    if (objectName == QLatin1String("Options"))
-        return windows::showOptionsWindow();
-    if (objectName == QLatin1String("Form3"))
-        return windows::showDefinitionsWindow();
-    if (objectName == QLatin1String("About_Vitrana"))
-        return windows::showAboutWindow();
-    if (objectName == QLatin1String("Form2"))
-        return openCharts();
-    if (objectName == QLatin1String("TradeOffs"))
-        return openTradeOffs();
-    return nullptr;
-}
-
 }  // namespace
 
 QStringList everyWindowName()
@@ -79,18 +33,53 @@ QStringList everyWindowName()
             QStringLiteral("TradeOffs")};
 }
 
-void prepareEveryWindow()
-{
-    look::installFonts();
-    windows::onMainWindowCreated(&attachCharts);
-}
+EveryWindow::EveryWindow() { look::installFonts(); }
 
-QWidget* openWindow(const QString& objectName)
+QWidget* EveryWindow::open(const QString& objectName)
 {
-    QWidget* window = createWindow(objectName);
+    QWidget* window = create(objectName);
     if (window && !QTest::qWaitForWindowExposed(window))
         return nullptr;
     return window;
+}
+
+QWidget* EveryWindow::create(const QString& objectName)
+{
+    if (objectName == QLatin1String("frmSplash"))
+        return m_application.showSplash();
+    if (objectName == QLatin1String("Form1"))
+        return m_application.showMainWindow();
+    if (objectName == QLatin1String("Options"))
+        return m_application.showOptionsWindow();
+    if (objectName == QLatin1String("Form3"))
+        return m_application.showDefinitionsWindow();
+    if (objectName == QLatin1String("About_Vitrana"))
+        return m_application.showAboutWindow();
+    if (objectName == QLatin1String("Form2"))
+        return openCharts();
+    if (objectName == QLatin1String("TradeOffs"))
+        return openTradeOffs();
+    return nullptr;
+}
+
+// The typical use: South West, peak cooling at most 100, no shading devices.
+QWidget* EveryWindow::openCharts()
+{
+    MainWindow* form = m_application.showMainWindow();
+    pickFromList(form->Combo_Orientation, QStringLiteral("South West"));
+    click(form->ChkBox_PeakCooling);
+    click(form->ChkBox_Shading);
+    click(form->Button1);
+    click(form->Button3);
+    return chartsWindow();
+}
+
+// The trade-offs of the typical use, opened from View > Trade-offs.
+QWidget* EveryWindow::openTradeOffs()
+{
+    openCharts();
+    m_application.showMainWindow()->findChild<QAction*>(QStringLiteral("Trade_Offs"))->trigger();
+    return tradeOffsWindow();
 }
 
 QPalette darkDesktopPalette()

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Application.h"
+#include "ChartsCommands.h"
+
 #include <QPalette>
 #include <QStringList>
 #include <QWidget>
@@ -10,13 +13,24 @@ namespace vitrana::test {
 // meets them.
 QStringList everyWindowName();
 
-// Opens the window of that name as a user would (the charts after the
-// typical use) and waits until it is exposed; nullptr when it did not open.
-// Call prepareEveryWindow() once first.
-QWidget* openWindow(const QString& objectName);
+// Every window of the program, opened as a user opens it, through an
+// application object with the charts linked in. Loads the fonts.
+class EveryWindow {
+public:
+    EveryWindow();
 
-// Loads the fonts and attaches the charts to the main window.
-void prepareEveryWindow();
+    // Opens the window of that name (the charts after the typical use) and
+    // waits until it is exposed; nullptr when it did not open.
+    QWidget* open(const QString& objectName);
+
+private:
+    QWidget* create(const QString& objectName);
+    QWidget* openCharts();
+    QWidget* openTradeOffs();
+
+    ChartsCommands m_charts;
+    Application m_application{m_charts};
+};
 
 // A dark desktop colour scheme: pale text on dark grounds.
 QPalette darkDesktopPalette();

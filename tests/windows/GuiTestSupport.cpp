@@ -1,42 +1,24 @@
 #include "GuiTestSupport.h"
 
-#include <QAbstractButton>
+#include "Prompts.h"
+
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
-#include <QTimer>
 
 namespace vitrana::test {
-
-bool answerMessageBox(ShownMessage* seen)
-{
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box)
-        return false;
-    if (seen)
-        *seen = {true, box->windowTitle(), box->text(), box->icon(), box->standardButtons()};
-    if (QAbstractButton* ok = box->button(QMessageBox::Ok))
-        ok->click();
-    else
-        box->reject();
-    return true;
-}
 
 ShownMessage captureMessage(const std::function<void()>& action)
 {
     ShownMessage seen;
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (answerMessageBox(&seen))
-            poll.stop();
+    MessageBox::setNextAnswer([&seen](QMessageBox& box) {
+        seen = {true, box.windowTitle(), box.text(), box.icon(), box.standardButtons()};
     });
-    poll.start();
     action();
-    poll.stop();
+    MessageBox::setNextAnswer(nullptr);
     return seen;
 }
 

@@ -11,7 +11,8 @@ class QComboBox;
 
 namespace vitrana::test {
 
-// What a modal message box showed before the test dismissed it.
+// What the warning box showed, as the test answered it with OK instead of
+// a user.
 struct ShownMessage {
     bool shown = false;
     QString title;
@@ -20,11 +21,7 @@ struct ShownMessage {
     QMessageBox::StandardButtons buttons;
 };
 
-// Dismisses the open modal message box with OK, noting what it showed;
-// false when no message box is open.
-bool answerMessageBox(ShownMessage* seen = nullptr);
-
-// Runs the action, answering the first modal message box it opens with OK.
+// Runs the action, answering the first warning box it shows with OK.
 ShownMessage captureMessage(const std::function<void()>& action);
 
 // The visible top-level window with this object name, or nullptr.

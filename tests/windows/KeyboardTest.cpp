@@ -1,12 +1,11 @@
 // What keyboard users get: a visible ring around the focused control, and
 // Esc closing the secondary windows but never the splash or main window.
-#include "AppWindows.h"
 #include "EveryWindow.h"
 #include "FocusRing.h"
 #include "GuiTestSupport.h"
-#include "Look.h"
 #include "MainWindow.h"
 #include "ResultList.h"
+#include "WindowStyle.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -44,8 +43,10 @@ int ringPixels(QWidget* window, QWidget* control)
 class KeyboardTest : public QObject {
     Q_OBJECT
 
+private:
+    EveryWindow every;
+
 private slots:
-    void initTestCase() { prepareEveryWindow(); }
     void cleanup() { closeAllWindows(); }
 
     void focusedControlIsRinged_data()
@@ -58,7 +59,7 @@ private slots:
     void focusedControlIsRinged()
     {
         QFETCH(QString, control);
-        QWidget* form = openWindow(u"Form1"_s);
+        QWidget* form = every.open(u"Form1"_s);
         QVERIFY(form);
         QApplication::setActiveWindow(form);
         auto* target = form->findChild<QWidget*>(control);
@@ -88,7 +89,7 @@ private slots:
     {
         QFETCH(QString, window);
         QFETCH(bool, closes);
-        QWidget* shown = openWindow(window);
+        QWidget* shown = every.open(window);
         QVERIFY(shown);
         QApplication::setActiveWindow(shown);
         QVERIFY(QTest::qWaitForWindowActive(shown));

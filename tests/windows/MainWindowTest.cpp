@@ -1,9 +1,10 @@
 // Drives the main window as a user would: picks, ticks, typing, buttons.
 #include "MainWindow.h"
-#include "AppWindows.h"
+#include "Application.h"
+#include "ChartsCommands.h"
 #include "GuiTestSupport.h"
-#include "Look.h"
 #include "ResultList.h"
+#include "WindowStyle.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -21,6 +22,8 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
 private:
+    ChartsCommands charts;
+    Application app{charts};
     MainWindow* form = nullptr;
 
     QStringList listEntries() const
@@ -52,7 +55,7 @@ private slots:
 
     void init()
     {
-        form = windows::showMainWindow();
+        form = app.showMainWindow();
         QVERIFY(QTest::qWaitForWindowExposed(form));
     }
 
@@ -257,7 +260,7 @@ private slots:
     {
         closeAllWindows();
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        form = windows::showMainWindow();
+        form = app.showMainWindow();
         QLocale::setDefault(QLocale::c());
         QCOMPARE(form->TxtBox_MinPeakHeating->text(), QStringLiteral("37,2"));
         QCOMPARE(form->TxtBox_MaxCost->text(), QStringLiteral("815"));

@@ -22,8 +22,10 @@ QString describe(const QRect& r) { return u"%1,%2 %3x%4"_s.arg(r.x()).arg(r.y())
 class PlacementTest : public QObject {
     Q_OBJECT
 
+private:
+    EveryWindow every;
+
 private slots:
-    void initTestCase() { prepareEveryWindow(); }
     void cleanup() { closeAllWindows(); }
 
     void windowOpensOnScreen_data()
@@ -36,7 +38,7 @@ private slots:
     void windowOpensOnScreen()
     {
         QFETCH(QString, window);
-        QWidget* shown = openWindow(window);
+        QWidget* shown = every.open(window);
         QVERIFY(shown);
         const QRect area = shown->screen()->availableGeometry();
         const QRect frame = shown->frameGeometry();
@@ -56,7 +58,7 @@ private slots:
     // the larger-than-the-screen case is the one checked for it.
     void chartsWindowIsLargerThanTheScreen()
     {
-        QWidget* charts = openWindow(u"Form2"_s);
+        QWidget* charts = every.open(u"Form2"_s);
         QVERIFY(charts);
         const QSize area = charts->screen()->availableGeometry().size();
         QVERIFY(charts->frameGeometry().width() > area.width() || charts->frameGeometry().height() > area.height());

@@ -1,10 +1,11 @@
 // Start-up through the splash, the secondary windows, and how the program ends.
 #include "AboutWindow.h"
-#include "AppWindows.h"
+#include "Application.h"
+#include "ChartsCommands.h"
 #include "GuiTestSupport.h"
-#include "Look.h"
 #include "MainWindow.h"
 #include "SplashWindow.h"
+#include "WindowStyle.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -29,18 +30,14 @@ QStringList windowsKeepingProgramAlive()
     return names;
 }
 
-SplashWindow* showSplash()
-{
-    auto* splash = new SplashWindow;
-    splash->setAttribute(Qt::WA_DeleteOnClose);
-    splash->show();
-    return splash;
-}
-
 }  // namespace
 
 class ProgramFlowTest : public QObject {
     Q_OBJECT
+
+private:
+    ChartsCommands charts;
+    Application app{charts};
 
 private slots:
     void initTestCase() { look::installFonts(); }
@@ -48,7 +45,7 @@ private slots:
 
     void enterKeyOnTheSplashOpensTheMainWindow()
     {
-        SplashWindow* splash = showSplash();
+        SplashWindow* splash = app.showSplash();
         QVERIFY(QTest::qWaitForWindowExposed(splash));
         QVERIFY(splash->Enter->hasFocus());
         QCOMPARE(splash->findChild<QLabel*>(QStringLiteral("lblWarning"))->text(), QStringLiteral("Important: "));
@@ -61,7 +58,7 @@ private slots:
 
     void spaceOnTheSplashButtonEntersToo()
     {
-        SplashWindow* splash = showSplash();
+        SplashWindow* splash = app.showSplash();
         QVERIFY(QTest::qWaitForWindowExposed(splash));
         QTest::keyClick(splash->Enter, Qt::Key_Space);
         QVERIFY(visibleWindow(QStringLiteral("Form1")));
@@ -69,7 +66,7 @@ private slots:
 
     void optionsListShowsEveryOptionOnce()
     {
-        MainWindow* form = windows::showMainWindow();
+        MainWindow* form = app.showMainWindow();
         QWidget* options = visibleWindow(QStringLiteral("Options"));
         QVERIFY(options);
         QCOMPARE(options->windowTitle(), QStringLiteral("Façade Options"));
@@ -94,7 +91,7 @@ private slots:
 
     void helpWindowsOpenOnceEach()
     {
-        MainWindow* form = windows::showMainWindow();
+        MainWindow* form = app.showMainWindow();
         for (int i = 0; i < 2; ++i) {
             triggerMenuItem(form, QStringLiteral("Definitions"));
             triggerMenuItem(form, QStringLiteral("About_Vitrana_Item"));
@@ -116,7 +113,7 @@ private slots:
     void aboutClosesOnEnterAndOnEscape()
     {
         QFETCH(int, key);
-        QWidget* about = windows::showAboutWindow();
+        QWidget* about = app.showAboutWindow();
         QVERIFY(QTest::qWaitForWindowExposed(about));
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : about, Qt::Key(key));
         QVERIFY(!visibleWindow(QStringLiteral("About_Vitrana")));
@@ -124,7 +121,7 @@ private slots:
 
     void exitClosesMainAndOptionsOnly()
     {
-        MainWindow* form = windows::showMainWindow();
+        MainWindow* form = app.showMainWindow();
         triggerMenuItem(form, QStringLiteral("Definitions"));
         triggerMenuItem(form, QStringLiteral("About_Vitrana_Item"));
         triggerMenuItem(form, QStringLiteral("Exit"));
@@ -135,7 +132,7 @@ private slots:
 
     void closingTheMainWindowLeavesTheOptionsList()
     {
-        MainWindow* form = windows::showMainWindow();
+        MainWindow* form = app.showMainWindow();
         form->close();
         QCOMPARE(windowsKeepingProgramAlive(), QStringList({u"Options"_s}));
         visibleWindow(QStringLiteral("Options"))->close();

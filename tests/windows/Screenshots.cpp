@@ -23,12 +23,12 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "vitrana-screenshots: cannot create %s\n", argv[1]);
         return 1;
     }
-    vitrana::test::prepareEveryWindow();
+    vitrana::test::EveryWindow every;
     const QString scale = QString::number(qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble());
     for (const bool dark : {false, true}) {
         QApplication::setPalette(dark ? vitrana::test::darkDesktopPalette() : QApplication::style()->standardPalette());
         for (const QString& name : vitrana::test::everyWindowName()) {
-            QWidget* window = vitrana::test::openWindow(name);
+            QWidget* window = every.open(name);
             // Written whole or not at all; flushed first, since commit() misses a
             // write error that only the final flush meets.
             QSaveFile file(

@@ -1,6 +1,9 @@
 // The main window as the charts module sees it: its SelectionHost answers
-// follow what the user did in the window.
-#include "AppWindows.h"
+// follow what the user did in the window, checked against the figures'
+// known outcomes rather than against the window's own controls.
+#include "Application.h"
+#include "ChartsCommands.h"
+#include "FilterInputs.h"
 #include "GuiTestSupport.h"
 #include "MainWindow.h"
 #include "ResultList.h"
@@ -17,10 +20,21 @@ using namespace vitrana;
 using namespace vitrana::test;
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// The options without shading devices: what "Only Façades Without Shading
+// Devices" alone lets through, at any orientation.
+const std::vector<int> OptionsWithoutShading = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11,
+                                                12, 13, 14, 27, 28, 29, 30, 33, 35, 37};
+
+}  // namespace
+
 class SelectionHostTest : public QObject {
     Q_OBJECT
 
 private:
+    ChartsCommands charts;
+    Application app{charts};
     MainWindow* form = nullptr;
     SelectionHost* host = nullptr;
 
@@ -29,7 +43,7 @@ private:
 private slots:
     void init()
     {
-        form = windows::showMainWindow();
+        form = app.showMainWindow();
         host = form;
     }
     void cleanup() { closeAllWindows(); }
@@ -48,51 +62,59 @@ private slots:
         QVERIFY(!inputs.threshold(CriterionId::PeakHeating).ticked);
         QCOMPARE(inputs.threshold(CriterionId::PeakHeating).text, std::string("100"));
         QVERIFY(inputs.glazingTypeTicked);
-        QCOMPARE(inputs.glazingIndex, form->Select_Glz_Type->findText(u"Triple Glazed"_s));
+        QCOMPARE(inputs.glazingIndex, 3);  // the fourth glazing type
         QVERIFY(!inputs.shadingTicked);
         QCOMPARE(host->hostWindow(), form);
     }
 
-    void flagsAndCountAreThoseOfTheList()
+    void flagsAndCountAreThoseOfTheLastRun()
     {
+        QCOMPARE(host->listedCount(), 0);
+        QCOMPARE(host->passFlags().passingOptions(), std::vector<int>());
         click(form->ChkBox_Shading);
         click(form->Button1);
         QCOMPARE(host->listedCount(), 21);
-        QStringList flagged;
-        for (int option = 1; option <= 37; ++option) {
-            if (host->passFlags().passes(option))
-                flagged << u"Option %1"_s.arg(option);
-        }
+        QCOMPARE(host->passFlags().passingOptions(), OptionsWithoutShading);
+        QStringList expected;
+        for (int option : OptionsWithoutShading)
+            expected << u"Option %1"_s.arg(option);
         QStringList listed;
         for (int row = 0; row < form->List1->count(); ++row)
             listed << form->List1->item(row)->text();
-        QCOMPARE(flagged, listed);
-        QCOMPARE(&host->dataset(), &form->dataset());
+        QCOMPARE(listed, expected);
+    }
+
+    // The dataset holds the compiled-in figures: façade costs of at most
+    // 400 £/m² are those of options 1 and 2.
+    void theDatasetIsTheLoadedOne()
+    {
+        FilterInputs cheap;
+        cheap.orientationText = "North";
+        cheap.threshold(CriterionId::Cost) = {true, "400"};
+        QCOMPARE(runFilter(host->dataset(), cheap).OptionPass.passingOptions(), std::vector<int>({1, 2}));
     }
 
     void filterRunsAreAnnouncedUntilTheReceiverGoes()
     {
         auto receiver = std::make_unique<QObject>();
-        int runs = 0;
-        host->whenFilterRuns(receiver.get(), [&] {
-            ++runs;
-            QCOMPARE(host->listedCount(), form->List1->count());  // announced after the list is filled
-        });
+        QList<int> counts;  // as read at each announcement, so after the list is filled
+        host->whenFilterRuns(receiver.get(), [&] { counts << host->listedCount(); });
         click(form->Button1);
+        click(form->ChkBox_Shading);
         click(form->Button1);
-        QCOMPARE(runs, 2);
+        QCOMPARE(counts, QList<int>({37, 21}));
 
         // A refused run changes nothing and is not announced.
         click(form->Chkbox_PeakHeating);
         typeInto(form->Combo_Orientation, u"Nowhere"_s);
         const ShownMessage message = captureMessage([&] { click(form->Button1); });
         QCOMPARE(message.text, u"Please pick an orientation from the list."_s);
-        QCOMPARE(runs, 2);
+        QCOMPARE(counts.size(), 2);
 
         receiver.reset();
         pickFromList(form->Combo_Orientation, u"North"_s);
         click(form->Button1);
-        QCOMPARE(runs, 2);
+        QCOMPARE(counts.size(), 2);
     }
 };
 

@@ -180,15 +180,17 @@ QStringList misfitsOf(const QWidget* window)
 class TextFitTest : public QObject {
     Q_OBJECT
 
+private:
+    EveryWindow every;
+
 private slots:
-    void initTestCase() { prepareEveryWindow(); }
     void cleanup() { closeAllWindows(); }
 
     void compiledInFontsAreUsed()
     {
         QVERIFY2(!QFontDatabase::families().contains(u"Liberation Mono"_s),
                  "the machine's Liberation fonts are visible: run with the test's fontconfig file");
-        QWidget* splash = openWindow(u"frmSplash"_s);
+        QWidget* splash = every.open(u"frmSplash"_s);
         QVERIFY(splash);
         QCOMPARE(QFontInfo(splash->findChild<QLabel*>(u"Label1"_s)->font()).family(), u"Liberation Sans"_s);
         QCOMPARE(QFontInfo(splash->findChild<QLabel*>(u"lblWarning"_s)->font()).family(), u"Liberation Sans"_s);
@@ -205,7 +207,7 @@ private slots:
     void everyTextFits()
     {
         QFETCH(QString, window);
-        QWidget* shown = openWindow(window);
+        QWidget* shown = every.open(window);
         QVERIFY(shown);
         const QStringList misfits = misfitsOf(shown);
         QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(u"; "_s)));
@@ -221,7 +223,7 @@ private slots:
     void rangeBoxesFitAtEveryOrientation()
     {
         QFETCH(QString, orientation);
-        auto* form = qobject_cast<MainWindow*>(openWindow(u"Form1"_s));
+        auto* form = qobject_cast<MainWindow*>(every.open(u"Form1"_s));
         QVERIFY(form);
         pickFromList(form->Combo_Orientation, orientation);
         QVERIFY(!form->TxtBox_MaxPeakCooling->text().isEmpty());

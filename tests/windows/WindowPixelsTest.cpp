@@ -110,9 +110,10 @@ double shareShowingPicture(const QImage& window, const QLabel* label, const QStr
 class WindowPixelsTest : public QObject {
     Q_OBJECT
 
-private slots:
-    void initTestCase() { prepareEveryWindow(); }
+private:
+    EveryWindow every;
 
+private slots:
     void cleanup()
     {
         closeAllWindows();
@@ -134,7 +135,7 @@ private slots:
         QFETCH(QString, window);
         QFETCH(bool, dark);
         QApplication::setPalette(dark ? darkDesktopPalette() : QApplication::style()->standardPalette());
-        QWidget* shown = openWindow(window);
+        QWidget* shown = every.open(window);
         QVERIFY(shown);
         const WindowLook look = Looks.value(window);
         const QImage picture = shown->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -169,7 +170,7 @@ private slots:
     {
         QFETCH(QString, window);
         QFETCH(QString, picture);
-        QWidget* shown = openWindow(window);
+        QWidget* shown = every.open(window);
         QVERIFY(shown);
         auto* label = shown->findChild<QLabel*>(picture);
         QVERIFY(label);
@@ -202,7 +203,7 @@ private slots:
         QFETCH(QString, resource);
         QFETCH(bool, dark);
         QApplication::setPalette(dark ? darkDesktopPalette() : QApplication::style()->standardPalette());
-        QWidget* shown = openWindow(window);
+        QWidget* shown = every.open(window);
         QVERIFY(shown);
         auto* label = shown->findChild<QLabel*>(picture);
         QVERIFY(label);
@@ -224,7 +225,7 @@ private slots:
     {
         QFETCH(bool, dark);
         QApplication::setPalette(dark ? darkDesktopPalette() : QApplication::style()->standardPalette());
-        auto* form = qobject_cast<vitrana::MainWindow*>(openWindow(u"Form1"_s));
+        auto* form = qobject_cast<vitrana::MainWindow*>(every.open(u"Form1"_s));
         QVERIFY(form);
         QLineEdit* box = form->TxtBox_MaxPeakCooling;
         QVERIFY(!box->isEnabled());

@@ -1,26 +1,25 @@
 #include "WindowPictures.h"
 
 #include "AboutWindow.h"
-#include "AppWindows.h"
+#include "Application.h"
+#include "ChartsCommands.h"
 #include "ChartsWindow.h"
 #include "ComparisonCharts.h"
 #include "DefinitionsWindow.h"
 #include "FocusRing.h"
-#include "InProcessCharts.h"
-#include "Look.h"
 #include "MainWindow.h"
 #include "OptionsWindow.h"
+#include "Prompts.h"
 #include "ResultList.h"
 #include "SplashWindow.h"
 #include "TradeOffs.h"
 #include "TradeOffsWindow.h"
+#include "WindowStyle.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QTimer>
-
-#include <memory>
+#include <QMessageBox>
 
 namespace vitrana::documents {
 namespace {
@@ -43,18 +42,17 @@ QImage picture(QWidget* window)
     return image;
 }
 
-// The warning box the action opens, pictured and then dismissed.
+// The warning box the action opens, shown, pictured and dismissed.
 QImage pictureOfMessage(const std::function<void()>& action)
 {
-    auto image = std::make_shared<QImage>();
-    QTimer::singleShot(0, [image] {
-        if (QWidget* box = QApplication::activeModalWidget()) {
-            *image = picture(box);
-            box->close();
-        }
+    QImage image;
+    MessageBox::setNextAnswer([&image](QMessageBox& box) {
+        box.show();
+        image = picture(&box);
     });
     action();
-    return *image;
+    MessageBox::setNextAnswer(nullptr);
+    return image;
 }
 
 }  // namespace
@@ -68,12 +66,13 @@ GuidePictures takeGuidePictures()
         splash.show();
         pictures.splash = picture(&splash);
     }
-    windows::onMainWindowCreated(&attachCharts);
-    MainWindow* form = windows::showMainWindow();
+    ChartsCommands linkedCharts;
+    Application application(linkedCharts);
+    MainWindow* form = application.showMainWindow();
     pictures.start = picture(form);
-    pictures.options = picture(windows::showOptionsWindow());
-    pictures.definitions = picture(windows::showDefinitionsWindow());
-    pictures.about = picture(windows::showAboutWindow());
+    pictures.options = picture(application.showOptionsWindow());
+    pictures.definitions = picture(application.showDefinitionsWindow());
+    pictures.about = picture(application.showAboutWindow());
     pictures.message = pictureOfMessage([form] { showComparisonCharts(*form); });
 
     form->Combo_Orientation->setCurrentIndex(5);  // South West

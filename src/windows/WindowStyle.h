@@ -3,17 +3,13 @@
 #include <QColor>
 #include <QFont>
 #include <QPalette>
-#include <QRect>
 #include <QString>
 
-class QLabel;
-class QLineEdit;
-class QMainWindow;
-class QPushButton;
 class QWidget;
 
-// The look shared by Vitrana's windows: fonts, colours, fixed frames and
-// the few kinds of control every window places by twips.
+// The style shared by Vitrana's fixed windows: colours, palette, fonts and
+// the fixed frame. Where windows go on screen is in WindowPlacement.h, the
+// controls they place by twips in Controls.h.
 namespace vitrana::look {
 
 inline const QColor ButtonFace(224, 224, 224);
@@ -51,30 +47,11 @@ enum class Frame {
 // central widget must exist already), no minimize or maximize button, that
 // keeps the program running while it is open, with the fixed palette on the
 // dialog grey (a window of another ground sets its own after this call). It
-// rings the control that
-// has the keyboard focus and moves itself in where it would cross an edge of
-// the screen when it is shown.
+// rings the control that has the keyboard focus and moves itself in where it
+// would cross an edge of the screen when it is shown.
 void makeFixedWindow(QWidget* window, Frame frame, const QString& title, int widthTwips, int heightTwips);
-
-// Gives a main window its client area: a white central widget.
-QWidget* addWhiteClientArea(QMainWindow* window, const QString& name);
-
-// Moves the window in each time it is shown where it would cross an edge
-// of the screen's available area (its top-left corner first, when it is
-// larger than the screen).
-void keepOnScreenWhenShown(QWidget* window);
 
 // Lets the Esc key close the window.
 void closeOnEscape(QWidget* window);
-
-// Places a window centred on the available area of the screen it is on.
-void centreOnScreen(QWidget* window);
-
-// Places a window's client area at a point of the screen.
-void placeAt(QWidget* window, const QPoint& clientTopLeft);
-
-QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, const QRect& geometry);
-QLineEdit* addTextBox(QWidget* parent, const QString& name, const QString& text, const QRect& geometry);
-QPushButton* addButton(QWidget* parent, const QString& name, const QString& text, const QRect& geometry);
 
 }  // namespace vitrana::look

@@ -1,22 +1,14 @@
-#include "Look.h"
+#include "WindowStyle.h"
 
 #include "BundledFonts.h"
 #include "FocusRing.h"
 #include "Twips.h"
+#include "WindowPlacement.h"
 
 #include <QApplication>
-#include <QGuiApplication>
-#include <QLabel>
 #include <QLayout>
-#include <QLineEdit>
 #include <QMainWindow>
-#include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
-#include <QStyle>
-
-#include <algorithm>
-#include <limits>
 
 namespace vitrana::look {
 namespace {
@@ -26,47 +18,6 @@ const QColor GreyText(96, 96, 96);  // 6:1 on white, 4.8:1 on the button face
 // The windows' fonts are asked for by the compiled-in families directly.
 using fonts::SansFamily;
 using fonts::SerifFamily;
-
-// The top-left corner that puts a frame inside the area: moved in where it
-// crosses an edge; a frame larger than the area keeps its top-left corner
-// (title bar, menu bar) in the area.
-QPoint insideArea(const QRect& frame, const QRect& area)
-{
-    const int x = std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width()));
-    const int y = std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height()));
-    return {x, y};
-}
-
-const QScreen* screenOf(const QWidget* window)
-{
-    return window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-}
-
-void keepOnScreen(QWidget* window)
-{
-    const QScreen* screen = screenOf(window);
-    if (!screen)
-        return;
-    const QRect frame = window->frameGeometry();
-    const QPoint inside = insideArea(frame, screen->availableGeometry());
-    if (inside != frame.topLeft())  // a window left where it is keeps the system's placement
-        window->move(inside);
-}
-
-// Checks a window's place each time it is shown, when its size and frame
-// are known and before it appears.
-class ScreenKeeper : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show)
-            keepOnScreen(static_cast<QWidget*>(watched));
-        return false;
-    }
-};
 
 QFont font(const QString& family, qreal points, bool bold)
 {
@@ -149,66 +100,6 @@ void closeOnEscape(QWidget* window)
 {
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
     QObject::connect(escape, &QShortcut::activated, window, &QWidget::close);
-}
-
-QWidget* addWhiteClientArea(QMainWindow* window, const QString& name)
-{
-    auto* client = new QWidget(window);
-    client->setObjectName(name);
-    client->setAutoFillBackground(true);
-    QPalette white = client->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    client->setPalette(white);
-    window->setCentralWidget(client);
-    return client;
-}
-
-void keepOnScreenWhenShown(QWidget* window) { window->installEventFilter(new ScreenKeeper(window)); }
-
-void centreOnScreen(QWidget* window)
-{
-    const QScreen* screen = screenOf(window);
-    if (!screen)
-        return;
-    QRect frame = window->frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    window->move(insideArea(frame, screen->availableGeometry()));
-}
-
-void placeAt(QWidget* window, const QPoint& clientTopLeft)
-{
-    const QScreen* screen = screenOf(window);
-    const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
-    window->setGeometry(QRect(origin + clientTopLeft, window->size()));
-}
-
-QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, const QRect& geometry)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setGeometry(geometry);  // a label paints no ground: it is transparent on its parent
-    return label;
-}
-
-QLineEdit* addTextBox(QWidget* parent, const QString& name, const QString& text, const QRect& geometry)
-{
-    auto* box = new QLineEdit(text, parent);
-    box->setObjectName(name);
-    box->setGeometry(geometry);
-    box->setMaxLength(std::numeric_limits<int>::max());  // the boxes take text of any length
-    // The boxes were drawn for a one-pixel gap inside the frame; QLineEdit
-    // keeps two, which would scroll the first digit of "104.2" out of view.
-    box->setTextMargins(-1, 0, -1, 0);
-    return box;
-}
-
-QPushButton* addButton(QWidget* parent, const QString& name, const QString& text, const QRect& geometry)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setGeometry(geometry);  // its face is the window palette's ButtonFace
-    button->setAutoDefault(false);
-    return button;
 }
 
 }  // namespace vitrana::look

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "ChartsModule.h"
+
+namespace vitrana {
+
+// The charts' commands as the charts module gives them to the program, and
+// as the programs that link the charts in hand them to their application
+// object.
+class ChartsCommands : public ChartsModule {
+public:
+    void showComparisonCharts(SelectionHost& host) override;
+    void showTradeOffs(SelectionHost& host) override;
+};
+
+}  // namespace vitrana

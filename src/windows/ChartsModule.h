@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QtPlugin>
+
+namespace vitrana {
+
+class SelectionHost;
+
+// What the charts give the program: the windows they open for a main
+// window, which they read through SelectionHost. The program loads them as
+// a module on first use (ChartsModuleLoader); the programs that link the
+// charts in (document generator, tests, benchmarks) use ChartsCommands.
+class ChartsModule {
+public:
+    virtual ~ChartsModule() = default;
+
+    // "Show Comparison Charts": the charts of the host's last filter run.
+    virtual void showComparisonCharts(SelectionHost& host) = 0;
+    // View > Trade-offs: the trade-offs window that follows the host.
+    virtual void showTradeOffs(SelectionHost& host) = 0;
+};
+
+}  // namespace vitrana
+
+// The interface's name and version: a module built for another version of
+// it is refused instead of called.
+#define VITRANA_CHARTS_MODULE_IID "org.vitrana.ChartsModule/1"
+Q_DECLARE_INTERFACE(vitrana::ChartsModule, VITRANA_CHARTS_MODULE_IID)
