@@ -31,6 +31,7 @@ MainWindow* Application::showMainWindow()
 MainWindow* Application::createMainWindow()
 {
     auto* window = new MainWindow;
+    m_mainWindow = window;
     connectCommands(window);
     // The load step ends with the options list, open before the main window.
     showOptionsWindow();
@@ -51,7 +52,11 @@ void Application::connectCommands(MainWindow* window)
 
 OptionsWindow* Application::showOptionsWindow()
 {
-    return showSingleWindow(m_optionsWindow, [] { return new OptionsWindow; });
+    // The options of the main window's dataset; before there is one, the
+    // compiled-in names (no figure is needed for the list).
+    static const FacadeDataset compiledIn;
+    const FacadeDataset& dataset = m_mainWindow ? m_mainWindow->dataset() : compiledIn;
+    return showSingleWindow(m_optionsWindow, [&dataset] { return new OptionsWindow(dataset); });
 }
 
 DefinitionsWindow* Application::showDefinitionsWindow()

@@ -1,15 +1,18 @@
 #pragma once
 
+#include "FacadeDataset.h"
+
 #include <QWidget>
 
 namespace vitrana {
 
-// Options: the 37 façade options by number and name, white on dark blue.
+// Options: the dataset's façade options by number and name, white on dark blue.
 class OptionsWindow : public QWidget {
     Q_OBJECT
 
 public:
-    explicit OptionsWindow(QWidget* parent = nullptr);
+    // Lists the options of the dataset by number and name.
+    explicit OptionsWindow(const FacadeDataset& dataset, QWidget* parent = nullptr);
 };
 
 }  // namespace vitrana
