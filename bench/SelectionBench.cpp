@@ -5,9 +5,9 @@
 #include "FilterInputs.h"
 #include "ParetoFront.h"
 
-#include <numeric>
-
 #include <benchmark/benchmark.h>
+
+#include <array>
 
 namespace {
 
@@ -51,14 +51,13 @@ BENCHMARK(RangesForOneOrientation);
 
 // What the trade-offs window works out at each filter run, for all eight
 // orientations: the explanation with its near misses and impact, and the
-// cost / annual total front of all 37 options.
+// cost / annual total front of all the options.
 void ExplanationAndFrontAllOrientations(benchmark::State& state)
 {
     const FacadeDataset dataset = FacadeDataset::loaded();
     FilterInputs inputs = allCriteriaTicked();
-    std::vector<int> options(OptionCount);
-    std::iota(options.begin(), options.end(), 1);
-    const std::array<Objective, 2> objectives = {Objective::Cost, Objective::AnnualTotal};
+    const std::vector<int> options(dataset.optionNumbers().begin(), dataset.optionNumbers().end());
+    const std::array<Criterion, 2> objectives = {criterion(CriterionId::Cost), criterion(CriterionId::AnnualTotal)};
     for (auto _ : state) {
         for (int orientation = 1; orientation <= OrientationCount; ++orientation) {
             inputs.orientationText = std::string(orientationName(orientation));
