@@ -154,8 +154,10 @@ private:
     void unknown(const std::string& name, std::size_t i)
     {
         std::string what = "unknown column " + quotedField(name);
-        if (const std::optional<std::string_view> meant = nearMiss(name))
+        if (const std::optional<std::string_view> meant = nearMiss(name)) {
             what += "; did you mean \"" + std::string(*meant) + "\"?";
+            m_meant.emplace_back(*meant);
+        }
         problem(i, std::move(what), expectedColumns());
     }
 
@@ -163,7 +165,9 @@ private:
     {
         std::string missing;
         for (std::size_t c = 0; c < DatasetColumnCount; ++c) {
-            if (!m_columns.known[c] && !isOptional(static_cast<DatasetColumn>(c)))
+            // A misspelt column is told once, as unknown with what it meant.
+            const bool meant = std::find(m_meant.begin(), m_meant.end(), DatasetColumnNames[c]) != m_meant.end();
+            if (!m_columns.known[c] && !isOptional(static_cast<DatasetColumn>(c)) && !meant)
                 missing += (missing.empty() ? "" : ", ") + std::string(DatasetColumnNames[c]);
         }
         if (!missing.empty())
@@ -173,6 +177,7 @@ private:
 
     std::vector<FileProblem>& m_problems;
     DatasetColumns m_columns;
+    std::vector<std::string_view> m_meant;
 };
 
 }  // namespace

@@ -103,7 +103,8 @@ public:
     {
         if (!readRows())
             return std::nullopt;
-        groupOptions();
+        if (!groupOptions())
+            return std::nullopt;
         for (const auto& [number, option] : m_options)
             checkOption(number, option);
         const int benchmark = benchmarkOption();
@@ -243,19 +244,23 @@ private:
         return static_cast<int>(found - OrientationNames.begin()) + 1;
     }
 
-    void groupOptions()
+    // False when the file holds more options than a dataset may.
+    bool groupOptions()
     {
         for (const RowValues& row : m_rows) {
             if (row.option == 0)
                 continue;
             auto [at, added] = m_options.try_emplace(row.option);
-            if (added && m_options.size() == static_cast<std::size_t>(FacadeDataset::MaxOptionCount) + 1)
+            if (added && m_options.size() > static_cast<std::size_t>(FacadeDataset::MaxOptionCount)) {
                 problem(row.line, 0, "more than " + std::to_string(FacadeDataset::MaxOptionCount) + " options",
                         "at most " + std::to_string(FacadeDataset::MaxOptionCount) + " options");
+                return false;
+            }
             at->second.rows.push_back(&row);
             if (std::find(m_glazingTypes.begin(), m_glazingTypes.end(), row.glazingType) == m_glazingTypes.end())
                 m_glazingTypes.push_back(row.glazingType);
         }
+        return true;
     }
 
     void checkOption(int number, const OptionRows& option)
