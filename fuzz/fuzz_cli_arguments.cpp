@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,7 +21,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         else
             args.back() += static_cast<char>(data[i]);
     }
-    const vitrana::cli::ParsedArguments parsed = vitrana::cli::parseArguments(args);
+    vitrana::cli::ParsedArguments parsed = vitrana::cli::parseArguments(args);
+    // A dataset file named on the command line may be refused when read;
+    // keys are checked against the built-in criteria otherwise.
+    if (parsed.invocation && parsed.invocation->datasetPath)
+        return 0;
+    if (parsed.invocation) {
+        if (std::optional<std::string> error = vitrana::cli::resolveCriterionKeys(
+                *parsed.invocation, vitrana::criteriaInUse(vitrana::FacadeDataset())))
+            parsed = {std::nullopt, *error};
+    }
     if (parsed.invocation) {
         const auto& c = parsed.invocation->criteria;
         for (const auto& limit : c.thresholds) {

@@ -196,6 +196,23 @@ void replaceAll(std::string& text, std::string_view placeholder, const std::stri
 
 ParsedArguments failure(std::string message) { return {std::nullopt, std::move(message)}; }
 
+// Takes "--dataset FILE" or "--dataset=FILE" before the command; returns
+// where the command is.
+std::size_t leadingDataset(const std::vector<std::string>& args, std::optional<std::string>& path)
+{
+    constexpr std::string_view Flag = "--dataset";
+    if (args.empty() || !args[0].starts_with(Flag))
+        return 0;
+    if (args[0].size() > Flag.size() && args[0][Flag.size()] == '=') {
+        path = args[0].substr(Flag.size() + 1);
+        return 1;
+    }
+    if (args[0] != Flag || args.size() < 2)
+        return 0;
+    path = args[1];
+    return 2;
+}
+
 }  // namespace
 
 std::optional<double> parseStrictNumber(std::string_view text)
@@ -220,17 +237,22 @@ std::optional<double> parseStrictNumber(std::string_view text)
 
 ParsedArguments parseArguments(const std::vector<std::string>& args)
 {
-    if (args.empty())
+    std::optional<std::string> datasetPath;
+    const std::size_t first = leadingDataset(args, datasetPath);
+    if (first == 0 && !args.empty() && args[0] == "--dataset")
+        return failure("--dataset needs a file name");
+    if (args.size() <= first)
         return failure("no command given; use options, explain, pareto, ranges or dataset (see --help)");
-    const std::optional<Command> command = commandNamed(args[0]);
+    const std::optional<Command> command = commandNamed(args[first]);
     if (!command)
-        return failure("unknown command " + quoted(args[0])
+        return failure("unknown command " + quoted(args[first])
                        + "; use options, explain, pareto, ranges or dataset (see --help)");
 
     Invocation inv;
     inv.command = *command;
+    inv.datasetPath = std::move(datasetPath);
     inv.format = inv.command == Command::Dataset ? Format::Csv : Format::Text;
-    for (std::size_t i = 1; i < args.size() && inv.command != Command::Help; ++i) {
+    for (std::size_t i = first + 1; i < args.size() && inv.command != Command::Help; ++i) {
         std::string_view arg = args[i];
         if (isHelp(arg)) {
             inv.command = Command::Help;
@@ -243,7 +265,7 @@ ParsedArguments parseArguments(const std::vector<std::string>& args)
         }
         const Flag* flag = findFlag(arg, inv.command);
         if (!flag)
-            return failure("unknown flag " + quoted(arg) + " for " + args[0] + " (see --help)");
+            return failure("unknown flag " + quoted(arg) + " for " + args[first] + " (see --help)");
         std::string_view value;
         if (flag->takesValue) {
             if (inlineValue)
@@ -263,9 +285,11 @@ ParsedArguments parseArguments(const std::vector<std::string>& args)
 
 std::string usageText(int optionCount)
 {
-    std::string text = R"USAGE(Usage: vitrana-cli COMMAND [FLAGS]
+    std::string text = R"USAGE(Usage: vitrana-cli [--dataset FILE] COMMAND [FLAGS]
 
-Chooses among {options} glazed façade options with the figures built into Vitrana.
+Chooses among {options} glazed façade options with the figures built into Vitrana,
+or with those of a dataset file (--dataset FILE, or VITRANA_DATASET=FILE in the
+environment; the flag wins): CSV or JSON as the dataset command writes them.
 
 Commands:
   options   list the options that pass every given criterion
@@ -307,7 +331,8 @@ options by default, and
 Criteria keys of --sort and --objectives: peak-heating, peak-cooling,
 peak-solar (W/m² floor area), annual-heating, annual-cooling, annual-total
 (heating plus cooling, kWh/m² floor area), daylight (higher is better),
-cost (£/m² façade area). All but daylight are better when lower.
+cost (£/m² façade area), and the criteria of a dataset file's own. All but
+daylight are better when lower. Keys may be written with - or _ alike.
 
 Flags of ranges:
   --orientation NAME     as above (default "North")

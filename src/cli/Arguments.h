@@ -26,6 +26,12 @@ struct Invocation {
     std::vector<Criterion> objectives = {criterion(CriterionId::Cost), criterion(CriterionId::AnnualTotal)};
     // options: list best first by this criterion instead of by number.
     std::optional<Criterion> sortBy;
+    // The dataset file to use instead of the built-in data.
+    std::optional<std::string> datasetPath;
+    // The values of --objectives and --sort as given; resolveCriterionKeys
+    // turns them into the criteria above once the dataset is known.
+    std::optional<std::string> objectiveKeys;
+    std::optional<std::string> sortKey;
 };
 
 // Either an invocation or the one line that explains what is wrong.
@@ -37,6 +43,10 @@ struct ParsedArguments {
 // Reads the arguments after the program name. Thresholds must be decimal
 // numbers as a whole (see parseStrictNumber); names must match exactly.
 ParsedArguments parseArguments(const std::vector<std::string>& args);
+
+// Resolves the keys of --objectives and --sort among the criteria in use,
+// hyphens and underscores alike. Returns the complaint when a key names none.
+std::optional<std::string> resolveCriterionKeys(Invocation& inv, const std::vector<Criterion>& criteria);
 
 // A threshold given on the command line: a decimal number with at most one
 // sign, and nothing else. A number that underflows reads as the nearest

@@ -2,11 +2,14 @@
 
 #include "Arguments.h"
 #include "CriterionRanges.h"
+#include "DatasetFile.h"
 #include "DecisionOutput.h"
 #include "DescriptorBuffer.h"
 #include "NumberText.h"
 #include "ParetoFront.h"
 #include "Records.h"
+
+#include <cstdlib>
 
 namespace vitrana::cli {
 namespace {
@@ -21,10 +24,19 @@ std::vector<Criterion> storedCriteria(const FacadeDataset& d, bool byOrientation
     return criteria;
 }
 
+// The glazing type as a code 1 to 4 when the dataset's types are the
+// compiled-in ones, else by name.
+Field glazingTypeField(const FacadeDataset& d, int option)
+{
+    if (hasBuiltInGlazingTypes(d))
+        return numberField("glazing_type", d.GlzTypes(option));
+    return textField("glazing_type", d.glazingTypeName(option));
+}
+
 Record optionFields(const FacadeDataset& d, int option)
 {
     Record record = {numberField("option", option), textField("name", d.optionName(option)),
-                     numberField("glazing_type", d.GlzTypes(option)), numberField("shading", d.GlzShding(option))};
+                     glazingTypeField(d, option), numberField("shading", d.GlzShding(option))};
     for (const Criterion& c : storedCriteria(d, false))
         record.push_back(numberField(c.field, c.valueOf(d, option, 1)));
     return record;
@@ -47,12 +59,33 @@ Record optionRecord(const FacadeDataset& d, int option, int orientation)
     return record;
 }
 
-Record datasetRecord(const FacadeDataset& d, int option, int orientation)
+// How the dataset command writes a dataset so that reading it back gives
+// the same: the header a figure of the dataset's own was read from, and a
+// benchmark column when the benchmark is not the lowest-numbered option of
+// a dataset read from a file.
+struct DatasetLayout {
+    std::vector<std::string> ownHeaders;
+    bool benchmarkColumn = false;
+
+    DatasetLayout(const FacadeDataset& d, bool fromFile)
+        : benchmarkColumn(fromFile && d.benchmarkOption() != d.optionNumbers().front())
+    {
+        for (const OwnFigure& figure : d.ownFigures())
+            ownHeaders.push_back(ownFigureHeader(figure));
+    }
+};
+
+Record datasetRecord(const FacadeDataset& d, const DatasetLayout& layout, int option, int orientation)
 {
     Record record = optionFields(d, option);
     record.push_back(textField("orientation", orientationName(orientation)));
-    const Record perOrientation = orientationFields(d, option, orientation);
+    Record perOrientation = orientationFields(d, option, orientation);
+    const std::size_t firstOwn = perOrientation.size() - layout.ownHeaders.size();
+    for (std::size_t i = 0; i < layout.ownHeaders.size(); ++i)
+        perOrientation[firstOwn + i].key = layout.ownHeaders[i];
     record.insert(record.end(), perOrientation.begin(), perOrientation.end());
+    if (layout.benchmarkColumn)
+        record.push_back(textField("benchmark", option == d.benchmarkOption() ? "yes" : "no"));
     return record;
 }
 
@@ -111,12 +144,13 @@ void writeRanges(std::ostream& out, const FacadeDataset& d, const Invocation& in
         out << ThresholdCriteria[i].criterion().field << '\t' << texts[i].min << '\t' << texts[i].max << '\n';
 }
 
-void writeDataset(std::ostream& out, const FacadeDataset& d, Format format)
+void writeDataset(std::ostream& out, const FacadeDataset& d, Format format, bool fromFile)
 {
+    const DatasetLayout layout(d, fromFile);
     std::vector<Record> records;
     for (int option : d.optionNumbers()) {
         for (int orientation = 1; orientation <= OrientationCount; ++orientation)
-            records.push_back(datasetRecord(d, option, orientation));
+            records.push_back(datasetRecord(d, layout, option, orientation));
     }
     if (format == Format::Csv) {
         writeCsv(out, keysOf(records.front()), records);
@@ -127,6 +161,28 @@ void writeDataset(std::ostream& out, const FacadeDataset& d, Format format)
     out << "\n}\n";
 }
 
+// The dataset file named by the flag, else by VITRANA_DATASET.
+std::optional<std::string> datasetPath(const Invocation& inv)
+{
+    if (inv.datasetPath)
+        return inv.datasetPath;
+    if (const char* path = std::getenv("VITRANA_DATASET"); path && *path)
+        return std::string(path);
+    return std::nullopt;
+}
+
+void run(std::ostream& out, const FacadeDataset& dataset, const Invocation& inv, bool fromFile)
+{
+    switch (inv.command) {
+    case Command::Help: out << usageText(dataset.optionCount()); break;
+    case Command::Options: writeOptions(out, dataset, inv, runFilter(dataset, inv.orientation, inv.criteria)); break;
+    case Command::Ranges: writeRanges(out, dataset, inv); break;
+    case Command::Dataset: writeDataset(out, dataset, inv.format, fromFile); break;
+    case Command::Explain: writeExplanation(out, dataset, inv); break;
+    case Command::Pareto: writePareto(out, dataset, inv); break;
+    }
+}
+
 int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
     const ParsedArguments parsed = parseArguments(args);
@@ -134,16 +190,19 @@ int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
         err << "vitrana-cli: " << parsed.error << '\n';
         return ExitUsage;
     }
-    const Invocation& inv = *parsed.invocation;
-    const FacadeDataset dataset = FacadeDataset::loaded();
-    switch (inv.command) {
-    case Command::Help: out << usageText(dataset.optionCount()); break;
-    case Command::Options: writeOptions(out, dataset, inv, runFilter(dataset, inv.orientation, inv.criteria)); break;
-    case Command::Ranges: writeRanges(out, dataset, inv); break;
-    case Command::Dataset: writeDataset(out, dataset, inv.format); break;
-    case Command::Explain: writeExplanation(out, dataset, inv); break;
-    case Command::Pareto: writePareto(out, dataset, inv); break;
+    Invocation inv = *parsed.invocation;
+    const std::optional<std::string> path = datasetPath(inv);
+    DatasetFileResult file = path ? readDatasetFile(*path) : DatasetFileResult{FacadeDataset::loaded(), {}};
+    if (!file.dataset) {
+        for (const std::string& line : file.errors)
+            err << line << '\n';
+        return ExitUsage;
     }
+    if (std::optional<std::string> error = resolveCriterionKeys(inv, criteriaInUse(*file.dataset))) {
+        err << "vitrana-cli: " << *error << '\n';
+        return ExitUsage;
+    }
+    run(out, *file.dataset, inv, path.has_value());
     return ExitSuccess;
 }
 

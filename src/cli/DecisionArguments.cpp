@@ -5,24 +5,46 @@
 namespace vitrana::cli {
 namespace {
 
-// The criteria the command line can rank by.
-const std::vector<Criterion>& objectives()
-{
-    static const std::vector<Criterion> criteria = rankingCriteria(CriterionCatalogue);
-    return criteria;
-}
-
-std::string objectiveList()
+std::string keyList(const std::vector<Criterion>& objectives)
 {
     std::string keys;
-    for (const Criterion& c : objectives())
+    for (const Criterion& c : objectives)
         keys += (keys.empty() ? "" : ", ") + std::string(c.key);
     return keys;
 }
 
-std::string unknownObjective(std::string_view key)
+// The criterion a key names, written with hyphens or underscores.
+std::optional<Criterion> criterionNamed(const std::vector<Criterion>& objectives, std::string_view key)
 {
-    return "names no criterion " + quoted(key) + "; use " + objectiveList();
+    std::string hyphenated(key);
+    std::replace(hyphenated.begin(), hyphenated.end(), '_', '-');
+    return criterionByKey(objectives, hyphenated);
+}
+
+std::string unknownObjective(const std::vector<Criterion>& objectives, std::string_view key)
+{
+    return "names no criterion " + quoted(key) + "; use " + keyList(objectives);
+}
+
+std::optional<std::string> resolveObjectives(Invocation& inv, const std::vector<Criterion>& objectives,
+                                             std::string_view value)
+{
+    std::vector<Criterion> chosen;
+    for (std::size_t start = 0; start <= value.size();) {
+        const std::size_t comma = std::min(value.find(',', start), value.size());
+        const std::string_view key = value.substr(start, comma - start);
+        const std::optional<Criterion> objective = criterionNamed(objectives, key);
+        if (!objective)
+            return unknownObjective(objectives, key);
+        if (std::find(chosen.begin(), chosen.end(), *objective) != chosen.end())
+            return "names " + quoted(key) + " twice";
+        chosen.push_back(*objective);
+        start = comma + 1;
+    }
+    if (chosen.size() < 2)
+        return "needs two or more criteria, separated by commas";
+    inv.objectives = std::move(chosen);
+    return std::nullopt;
 }
 
 }  // namespace
@@ -38,29 +60,28 @@ std::optional<std::string> applyWithin(Invocation& inv, std::string_view value)
 
 std::optional<std::string> applyObjectives(Invocation& inv, std::string_view value)
 {
-    std::vector<Criterion> chosen;
-    for (std::size_t start = 0; start <= value.size();) {
-        const std::size_t comma = std::min(value.find(',', start), value.size());
-        const std::string_view key = value.substr(start, comma - start);
-        const std::optional<Criterion> objective = criterionByKey(objectives(), key);
-        if (!objective)
-            return unknownObjective(key);
-        if (std::find(chosen.begin(), chosen.end(), *objective) != chosen.end())
-            return "names " + quoted(key) + " twice";
-        chosen.push_back(*objective);
-        start = comma + 1;
-    }
-    if (chosen.size() < 2)
-        return "needs two or more criteria, separated by commas";
-    inv.objectives = std::move(chosen);
+    inv.objectiveKeys = std::string(value);
     return std::nullopt;
 }
 
 std::optional<std::string> applySort(Invocation& inv, std::string_view value)
 {
-    inv.sortBy = criterionByKey(objectives(), value);
-    if (!inv.sortBy)
-        return unknownObjective(value);
+    inv.sortKey = std::string(value);
+    return std::nullopt;
+}
+
+std::optional<std::string> resolveCriterionKeys(Invocation& inv, const std::vector<Criterion>& criteria)
+{
+    const std::vector<Criterion> objectives = rankingCriteria(criteria);
+    if (inv.objectiveKeys) {
+        if (std::optional<std::string> error = resolveObjectives(inv, objectives, *inv.objectiveKeys))
+            return "--objectives " + quoted(*inv.objectiveKeys) + " " + *error;
+    }
+    if (inv.sortKey) {
+        inv.sortBy = criterionNamed(objectives, *inv.sortKey);
+        if (!inv.sortBy)
+            return "--sort " + quoted(*inv.sortKey) + " " + unknownObjective(objectives, *inv.sortKey);
+    }
     return std::nullopt;
 }
 

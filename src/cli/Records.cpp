@@ -42,7 +42,7 @@ std::string jsonString(std::string_view text)
 void writeCsv(std::ostream& out, const std::vector<std::string_view>& keys, const std::vector<Record>& records)
 {
     for (std::size_t i = 0; i < keys.size(); ++i)
-        out << (i ? "," : "") << keys[i];
+        out << (i ? "," : "") << csvField(keys[i]);
     out << '\n';
     for (const Record& record : records) {
         for (std::size_t i = 0; i < record.size(); ++i)

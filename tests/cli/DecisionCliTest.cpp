@@ -166,7 +166,8 @@ INSTANTIATE_TEST_SUITE_P(
                     UsageError{"OneObjective", {"pareto", "--objectives", "cost"}, "two or more"},
                     UsageError{"RepeatedObjective", {"pareto", "--objectives", "cost,cost"}, "\"cost\" twice"},
                     UsageError{"EmptyObjective", {"pareto", "--objectives", "cost,,daylight"}, "no criterion \"\""},
-                    UsageError{"UnderscoreKey", {"pareto", "--objectives", "cost,annual_total"}, "annual-total"},
+                    UsageError{
+                        "MisspeltKeyListsTheKeys", {"pareto", "--objectives", "cost,annual_totl"}, "annual-total"},
                     UsageError{"UnknownSortKey", {"options", "--sort", "price"}, "\"price\""},
                     UsageError{"SortKeyWithLineBreak", {"options", "--sort", "d\n"}, "no criterion \"d\\x0a\""},
                     UsageError{"ObjectiveWithLineBreak", {"pareto", "--objectives", "cost,x\ny"}, "\"x\\x0ay\""},

@@ -1,0 +1,212 @@
+#include "DatasetColumns.h"
+
+#include "DatasetFile.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace vitrana {
+namespace {
+
+// Names no criterion of a file's own may take: the known columns and the
+// criteria computed from them.
+constexpr std::array<std::string_view, 3> ReservedKeys = {"annual_total", "daylight", "entry"};
+
+bool isOptional(DatasetColumn column)
+{
+    return column == DatasetColumn::CostIndex || column == DatasetColumn::Benchmark;
+}
+
+std::string knownList()
+{
+    std::string list;
+    for (std::string_view name : DatasetColumnNames)
+        list += (list.empty() ? "" : ", ") + std::string(name);
+    return list;
+}
+
+std::string expectedColumns()
+{
+    return "one of " + knownList() + ", or a criterion of the file's own as \"key (unit, lower)\" or"
+           + " \"key (unit, higher)\"";
+}
+
+std::size_t editDistance(std::string_view a, std::string_view b)
+{
+    std::vector<std::size_t> row(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j)
+        row[j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const std::size_t above = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+// The known column a misspelt name most likely meant.
+std::optional<std::string_view> nearMiss(std::string_view name)
+{
+    std::optional<std::string_view> best;
+    std::size_t bestDistance = 3;
+    for (std::string_view known : DatasetColumnNames) {
+        const std::size_t distance = editDistance(name, known);
+        if (distance < bestDistance && distance * 3 <= known.size()) {
+            best = known;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+bool isKey(std::string_view key)
+{
+    return !key.empty() && std::all_of(key.begin(), key.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+    });
+}
+
+bool isReserved(std::string_view key)
+{
+    return std::find(DatasetColumnNames.begin(), DatasetColumnNames.end(), key) != DatasetColumnNames.end()
+           || std::find(ReservedKeys.begin(), ReservedKeys.end(), key) != ReservedKeys.end();
+}
+
+// "key (unit, lower)" split into its parts, or nothing when the name does
+// not have that form.
+std::optional<OwnFigure> ownFigureOf(std::string_view name)
+{
+    const std::size_t open = name.find(" (");
+    const std::size_t comma = name.rfind(", ");
+    if (open == std::string_view::npos || comma == std::string_view::npos || comma < open || !name.ends_with(')'))
+        return std::nullopt;
+    const std::string_view direction = name.substr(comma + 2, name.size() - comma - 3);
+    if (direction != "lower" && direction != "higher")
+        return std::nullopt;
+    return OwnFigure::named(std::string(name.substr(0, open)), std::string(name.substr(open + 2, comma - open - 2)),
+                            direction == "higher");
+}
+
+class HeaderReader {
+public:
+    explicit HeaderReader(std::vector<FileProblem>& problems) : m_problems(problems) {}
+
+    std::optional<DatasetColumns> read(const std::vector<std::string>& header)
+    {
+        const std::size_t before = m_problems.size();
+        for (std::size_t i = 0; i < header.size(); ++i)
+            place(header, i);
+        requireAll();
+        if (m_problems.size() != before)
+            return std::nullopt;
+        return m_columns;
+    }
+
+private:
+    void problem(std::size_t position, std::string what, std::string expected)
+    {
+        m_problems.push_back({1, static_cast<int>(position) + 1, std::move(what), std::move(expected)});
+    }
+
+    void place(const std::vector<std::string>& header, std::size_t i)
+    {
+        const std::string& name = header[i];
+        const auto first = std::find(header.begin(), header.end(), name);
+        if (first != header.begin() + static_cast<std::ptrdiff_t>(i)) {
+            problem(i, "the column " + quotedField(name) + " appears twice",
+                    "each column once; it is column " + std::to_string(first - header.begin() + 1));
+            return;
+        }
+        const auto known = std::find(DatasetColumnNames.begin(), DatasetColumnNames.end(), name);
+        if (known != DatasetColumnNames.end())
+            m_columns.known[static_cast<std::size_t>(known - DatasetColumnNames.begin())] = i;
+        else if (std::optional<OwnFigure> own = ownFigureOf(name))
+            placeOwn(std::move(*own), i);
+        else
+            unknown(name, i);
+    }
+
+    void placeOwn(OwnFigure figure, std::size_t i)
+    {
+        if (!isKey(figure.field) || isReserved(figure.field)) {
+            problem(i, "the criterion key " + quotedField(figure.field) + " is not one of the file's own to name",
+                    "lower-case letters, digits and _, not a built-in key");
+            return;
+        }
+        const auto same = [&](const OwnFigure& other) { return other.field == figure.field; };
+        if (std::any_of(m_columns.own.begin(), m_columns.own.end(), same)) {
+            problem(i, "the criterion " + quotedField(figure.field) + " appears twice", "each criterion once");
+            return;
+        }
+        if (m_columns.own.size() == MaxOwnFigures) {
+            problem(i, "more than " + std::to_string(MaxOwnFigures) + " criteria of the file's own",
+                    "at most " + std::to_string(MaxOwnFigures));
+            return;
+        }
+        m_columns.own.push_back(std::move(figure));
+        m_columns.ownPositions.push_back(i);
+    }
+
+    void unknown(const std::string& name, std::size_t i)
+    {
+        std::string what = "unknown column " + quotedField(name);
+        if (const std::optional<std::string_view> meant = nearMiss(name)) {
+            what += "; did you mean \"" + std::string(*meant) + "\"?";
+            m_meant.emplace_back(*meant);
+        }
+        problem(i, std::move(what), expectedColumns());
+    }
+
+    void requireAll()
+    {
+        std::string missing;
+        for (std::size_t c = 0; c < DatasetColumnCount; ++c) {
+            // A misspelt column is told once, as unknown with what it meant.
+            const bool meant = std::find(m_meant.begin(), m_meant.end(), DatasetColumnNames[c]) != m_meant.end();
+            if (!m_columns.known[c] && !isOptional(static_cast<DatasetColumn>(c)) && !meant)
+                missing += (missing.empty() ? "" : ", ") + std::string(DatasetColumnNames[c]);
+        }
+        if (!missing.empty())
+            problem(0, "the header lacks " + missing,
+                    "a header naming " + knownList() + "; cost_index and benchmark may be left out");
+    }
+
+    std::vector<FileProblem>& m_problems;
+    DatasetColumns m_columns;
+    std::vector<std::string_view> m_meant;
+};
+
+}  // namespace
+
+std::optional<DatasetColumns> readDatasetColumns(const std::vector<std::string>& header,
+                                                 std::vector<FileProblem>& problems)
+{
+    return HeaderReader(problems).read(header);
+}
+
+std::string quotedField(std::string_view text)
+{
+    constexpr std::size_t Longest = 40;
+    std::size_t shown = std::min(text.size(), Longest);
+    // Cut before a whole character, not inside one.
+    while (shown < text.size() && shown > 0 && (static_cast<unsigned char>(text[shown]) & 0xC0) == 0x80)
+        --shown;
+    std::string out = "\"";
+    for (std::size_t i = 0; i < shown; ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte < 0x20 || byte == 0x7f) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+            out += escaped;
+        } else {
+            out += text[i];
+        }
+    }
+    return out + (shown < text.size() ? "…\"" : "\"");
+}
+
+}  // namespace vitrana

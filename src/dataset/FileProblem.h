@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace vitrana {
+
+// Something wrong at a place in a file a user gave: lines and columns count
+// from 1, the column being the field's position in its row.
+struct FileProblem {
+    int line = 1;
+    int column = 1;
+    std::string what;
+    std::string expected;
+};
+
+// The problems in file order as "FILE:LINE:COLUMN: what (expected)", at most
+// the first MaxShown, then one line saying how many more there are.
+std::vector<std::string> problemLines(const std::string& fileName, std::vector<FileProblem> problems);
+
+inline constexpr std::size_t MaxShownProblems = 20;
+
+}  // namespace vitrana

@@ -1,0 +1,96 @@
+// vitrana-cli on a dataset file: the export reads back to the same bytes,
+// a bad file is refused with its problems, and a criterion of the file's
+// own works as a key and a column.
+#include "RunProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+namespace {
+
+ProcessResult cli(const std::vector<std::string>& args) { return runProcess(VITRANA_CLI_PATH, args); }
+
+std::string saved(const std::string& name, const std::string& text)
+{
+    const std::string path = testing::TempDir() + name;
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+}
+
+const std::string Examples = VITRANA_EXAMPLES_DIR;
+
+class DatasetRoundTrip : public testing::TestWithParam<std::vector<std::string>> {};
+
+// Export, import, export: the same bytes, in CSV and in JSON.
+TEST_P(DatasetRoundTrip, ExportReadsBackToTheSameBytes)
+{
+    for (const std::string format : {"csv", "json"}) {
+        std::vector<std::string> args = GetParam();
+        args.insert(args.end(), {"dataset", "--format", format});
+        const ProcessResult first = cli(args);
+        ASSERT_EQ(first.exitCode, 0) << first.err;
+        const std::string path = saved("round-trip." + format, first.out);
+        const ProcessResult second = cli({"--dataset", path, "dataset", "--format", format});
+        EXPECT_EQ(second.err, "");
+        EXPECT_EQ(second.out, first.out) << format;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Datasets, DatasetRoundTrip,
+                         testing::Values(std::vector<std::string>{},
+                                         std::vector<std::string>{"--dataset", Examples + "/small-semicolon.csv"},
+                                         std::vector<std::string>{"--dataset", Examples + "/generated-300.csv"}));
+
+TEST(DatasetCli, SemicolonExampleEqualsItsCommaTwin)
+{
+    const ProcessResult semicolon = cli({"--dataset", Examples + "/small-semicolon.csv", "dataset"});
+    ASSERT_EQ(semicolon.exitCode, 0);
+    const ProcessResult twin = cli({"--dataset", saved("twin.csv", semicolon.out), "dataset"});
+    EXPECT_EQ(twin.out, semicolon.out);
+    EXPECT_NE(semicolon.out.find("\"embodied_carbon (kgCO2e/m² façade area, lower)\""), std::string::npos);
+}
+
+TEST(DatasetCli, OwnCriterionSortsRanksAndIsExported)
+{
+    const std::string file = Examples + "/small-semicolon.csv";
+    EXPECT_EQ(cli({"--dataset", file, "options", "--orientation", "South", "--sort", "embodied_carbon"}).out,
+              "Option 3\nOption 1\nOption 2\n");
+    EXPECT_EQ(cli({"--dataset", file, "options", "--orientation", "South", "--sort", "embodied-carbon"}).out,
+              "Option 3\nOption 1\nOption 2\n");
+    EXPECT_EQ(cli({"--dataset", file, "pareto", "--objectives", "cost,embodied-carbon", "--format", "csv"}).out,
+              "option,entry,name,on_front,dominated_by,cost,embodied_carbon\n"
+              "1,Option 1,\"Clear double glazed unit; 2750 mm\",true,,415.5,62.5\n"
+              "2,Option 2,Solar control triple glazed,false,1,700.5,81.25\n"
+              "3,Option 3,Timber curtain wall with louvres,true,,615.5,48.75\n");
+    const std::string csv = cli({"--dataset", file, "options", "--format", "csv"}).out;
+    EXPECT_EQ(csv.substr(0, csv.find('\n')),
+              "option,entry,name,glazing_type,shading,daylight_factor,cost,cost_index,peak_heating,peak_cooling,"
+              "peak_solar,annual_heating,annual_cooling,embodied_carbon");
+    EXPECT_EQ(cli({"options", "--sort", "embodied-carbon"}).exitCode, 2);
+}
+
+TEST(DatasetCli, UnderscoreKeysNameBuiltInCriteriaToo)
+{
+    EXPECT_EQ(cli({"pareto", "--objectives", "cost,annual_total"}).out,
+              cli({"pareto", "--objectives", "cost,annual-total"}).out);
+}
+
+TEST(DatasetCli, BadFileExitsTwoWithItsProblems)
+{
+    const std::string path = saved("bad.csv", "option,nme\n");
+    const ProcessResult r = cli({"--dataset", path, "options"});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err.substr(0, r.err.find('\n')),
+              path
+                  + ":1:1: the header lacks glazing_type, shading, "
+                    "daylight_factor, cost, orientation, peak_heating, peak_cooling, peak_solar, annual_heating, "
+                    "annual_cooling (a header naming option, name, glazing_type, shading, daylight_factor, cost, "
+                    "cost_index, orientation, peak_heating, peak_cooling, peak_solar, annual_heating, annual_cooling, "
+                    "benchmark; cost_index and benchmark may be left out)");
+}
+
+}  // namespace

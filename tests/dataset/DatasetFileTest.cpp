@@ -1,0 +1,230 @@
+// Reading a dataset file: every bad file gets its exact first problem and
+// gives no dataset; good files in any of the accepted forms read alike.
+#include "DatasetFile.h"
+#include "FileProblem.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <ostream>
+#include <string>
+
+using namespace vitrana;
+
+namespace {
+
+const std::string Header = "option,name,glazing_type,shading,daylight_factor,cost,cost_index,orientation,"
+                           "peak_heating,peak_cooling,peak_solar,annual_heating,annual_cooling";
+
+// One row of option `number` at an orientation, its loads growing with the
+// orientation so that rows differ.
+std::string row(int number, int orientation, const std::string& name = "")
+{
+    const std::string o = std::to_string(orientation);
+    return std::to_string(number) + "," + (name.empty() ? "Option " + std::to_string(number) : name)
+           + ",1,1,4.5,400,100," + std::string(orientationName(orientation)) + "," + o + "0," + o + "1," + o + "2,1."
+           + o + ",2." + o + "\n";
+}
+
+// A valid file of options 1..count, eight rows each.
+std::string validCsv(int count, const std::string& header = Header)
+{
+    std::string text = header + "\n";
+    for (int number = 1; number <= count; ++number) {
+        for (int orientation = 1; orientation <= OrientationCount; ++orientation)
+            text += row(number, orientation);
+    }
+    return text;
+}
+
+std::string replaced(std::string text, const std::string& from, const std::string& to)
+{
+    text.replace(text.find(from), from.size(), to);
+    return text;
+}
+
+struct BadFile {
+    const char* name;
+    std::function<std::string()> text;
+    std::string firstError;
+};
+
+void PrintTo(const BadFile& file, std::ostream* out) { *out << file.name; }
+
+class BadDatasetFiles : public testing::TestWithParam<BadFile> {};
+
+TEST_P(BadDatasetFiles, GiveTheirExactFirstProblemAndNoDataset)
+{
+    const DatasetFileResult result = readDatasetText("f.csv", GetParam().text());
+    EXPECT_FALSE(result.dataset.has_value());
+    ASSERT_FALSE(result.errors.empty());
+    EXPECT_EQ(result.errors.front(), GetParam().firstError);
+    EXPECT_LE(result.errors.size(), MaxShownProblems + 1);
+}
+
+const std::string KnownColumns =
+    "(one of option, name, glazing_type, shading, daylight_factor, cost, cost_index, orientation, peak_heating, "
+    "peak_cooling, peak_solar, annual_heating, annual_cooling, benchmark, or a criterion of the file's own as "
+    "\"key (unit, lower)\" or \"key (unit, higher)\")";
+
+std::string manyOptionsOfOneRow(int count)
+{
+    std::string text = Header + "\n";
+    for (int number = 1; number <= count; ++number)
+        text += row(number, 1);
+    return text;
+}
+
+std::string ownColumns(int count)
+{
+    std::string header = Header;
+    for (int i = 0; i < count; ++i)
+        header += ",\"c" + std::to_string(i) + " (u, lower)\"";
+    return header + "\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BadDatasetFiles,
+    testing::Values(
+        BadFile{"MissingOrientation", [] { return replaced(validCsv(2), row(1, 7), ""); },
+                "f.csv:2:1: option 1 lacks West (8 rows per option, one per orientation)"},
+        BadFile{"DuplicateRow", [] { return validCsv(2) + row(1, 1); },
+                "f.csv:18:8: option 1 has a second North row (one row per option and orientation; the first is on "
+                "line 2)"},
+        BadFile{"NameDiffersBetweenRows", [] { return replaced(validCsv(1), row(1, 2), row(1, 2, "Other")); },
+                "f.csv:3:2: name differs from line 2 (the same on all 8 rows of option 1)"},
+        BadFile{"UnknownColumnNearMiss", [] { return replaced(validCsv(1), "peak_cooling", "peak_colling"); },
+                "f.csv:1:10: unknown column \"peak_colling\"; did you mean \"peak_cooling\"? " + KnownColumns},
+        BadFile{"UnknownColumnFarOff", [] { return replaced(validCsv(1), "cost_index", "price"); },
+                "f.csv:1:7: unknown column \"price\" " + KnownColumns},
+        BadFile{"NotANumber", [] { return replaced(validCsv(1), ",400,", ",cheap,"); },
+                "f.csv:2:6: cost \"cheap\" is not a number (a decimal number such as 12.5)"},
+        BadFile{"Infinity", [] { return replaced(validCsv(1), "North,10,", "North,inf,"); },
+                "f.csv:2:9: peak_heating \"inf\" is not a finite number (a finite decimal number)"},
+        BadFile{"NegativeLoad", [] { return replaced(validCsv(1), "North,10,11,", "North,10,-11,"); },
+                "f.csv:2:10: peak_cooling \"-11\" is out of range (0 or more)"},
+        BadFile{"Daylight120", [] { return replaced(validCsv(1), ",4.5,", ",120,"); },
+                "f.csv:2:5: daylight_factor \"120\" is out of range (0 to 100)"},
+        BadFile{"EmptyFile", [] { return std::string(); },
+                "f.csv:1:1: the file is empty (a header row, then one row per option and orientation)"},
+        BadFile{"HeaderOnly", [] { return Header + "\r\n"; },
+                "f.csv:1:1: the file holds no option (one row per option and orientation after the header)"},
+        BadFile{"BinaryJunk",
+                [] {
+                    return std::string("\x7f"
+                                       "ELF\x02\x01\x00\xff\xfe",
+                                       9);
+                },
+                "f.csv:1:1: the file is not UTF-8 text (a CSV or JSON text file in UTF-8)"},
+        BadFile{"UnclosedQuote", [] { return validCsv(1) + "2,\"Open\n"; },
+                "f.csv:10:2: a quoted field is not closed (a closing quote before the end of the file)"},
+        BadFile{"OverTheRowLimit", [] { return validCsv(10001); },
+                "f.csv:80002:1: more than 80000 rows (at most 10000 options of 8 rows)"},
+        BadFile{"OverTheOptionLimit", [] { return manyOptionsOfOneRow(10001); },
+                "f.csv:10002:1: more than 10000 options (at most 10000 options)"},
+        BadFile{"OverTheOwnCriteriaLimit", [] { return ownColumns(33); },
+                "f.csv:1:46: more than 32 criteria of the file's own (at most 32)"},
+        BadFile{"OwnKeyIsBuiltIn", [] { return replaced(validCsv(1), "\n", ",\"cost (u, lower)\"\n"); },
+                "f.csv:1:14: the criterion key \"cost\" is not one of the file's own to name (lower-case letters, "
+                "digits and _, not a built-in key)"},
+        BadFile{"JsonMalformed", [] { return std::string("{\"records\": [\n  {\"option\": }\n]}"); },
+                "f.csv:2:14: the JSON text is malformed (valid JSON)"}),
+    [](const testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
+
+TEST(DatasetFile, ManyProblemsShowTwentyThenHowManyMore)
+{
+    std::string text = validCsv(3);
+    for (std::size_t at = text.find(",400,"); at != std::string::npos; at = text.find(",400,", at))
+        text.replace(at, 5, ",-4,");
+    const DatasetFileResult result = readDatasetText("f.csv", text);
+    ASSERT_EQ(result.errors.size(), 21u);
+    EXPECT_EQ(result.errors[19], "f.csv:21:6: cost \"-4\" is out of range (0 or more)");
+    EXPECT_EQ(result.errors[20], "f.csv: 4 more problems");
+}
+
+// Every figure of every option, to compare two datasets.
+std::string everything(const FacadeDataset& d)
+{
+    std::string text;
+    for (int number : d.optionNumbers()) {
+        const OptionRecord r = d.record(number);
+        text += r.name + "|" + d.glazingTypeName(number) + "|" + std::to_string(r.shading) + "|"
+                + std::to_string(r.daylightFactor) + "|" + std::to_string(r.cost) + "|" + std::to_string(r.costIndex);
+        for (const OrientationRow* rows :
+             {&r.peakHeating, &r.peakCooling, &r.peakSolar, &r.annualHeating, &r.annualCooling})
+            for (double v : *rows)
+                text += "|" + std::to_string(v);
+        for (const OrientationRow& own : r.own)
+            for (double v : own)
+                text += "|" + std::to_string(v);
+        text += "\n";
+    }
+    return text + "benchmark " + std::to_string(d.benchmarkOption());
+}
+
+TEST(DatasetFile, SemicolonAndDecimalCommaReadAsTheirCommaTwin)
+{
+    std::string comma = Header + ",\"carbon (kg, lower)\"\n";
+    std::string semicolonHeader = Header;
+    std::replace(semicolonHeader.begin(), semicolonHeader.end(), ',', ';');
+    std::string semicolon = "\xEF\xBB\xBF" + semicolonHeader + ";carbon (kg, lower)\r\n";
+    for (int o = 1; o <= OrientationCount; ++o) {
+        std::string r = row(1, o);
+        r.pop_back();
+        comma += r + ",1.5\n";
+        std::replace(r.begin(), r.end(), ',', ';');
+        std::replace(r.begin(), r.end(), '.', ',');
+        semicolon += r + ";1,5\r\n";
+    }
+    const DatasetFileResult a = readDatasetText("a.csv", comma);
+    const DatasetFileResult b = readDatasetText("b.csv", semicolon);
+    ASSERT_TRUE(a.dataset) << a.errors.front();
+    ASSERT_TRUE(b.dataset) << b.errors.front();
+    EXPECT_EQ(everything(*a.dataset), everything(*b.dataset));
+    EXPECT_EQ(b.dataset->ownFigures().front().unit, "kg");
+    EXPECT_EQ(b.dataset->ownFigure(0, 1, 3), 1.5);
+}
+
+TEST(DatasetFile, AnyRowOrderColumnOrderAndLineEndReadAlike)
+{
+    const std::string plain = validCsv(3);
+    std::string reordered = "orientation,option,name,glazing_type,shading,daylight_factor,cost,peak_heating,"
+                            "peak_cooling,peak_solar,annual_heating,annual_cooling,cost_index\r\n";
+    for (int number = 3; number >= 1; --number) {
+        for (int orientation = OrientationCount; orientation >= 1; --orientation) {
+            std::string r = row(number, orientation);
+            const std::string o(orientationName(orientation));
+            r = replaced(r, ",400,100," + o + ",", ",400,");
+            r.pop_back();
+            reordered += o + "," + r + ",100\r\n";
+        }
+    }
+    const DatasetFileResult a = readDatasetText("a.csv", plain);
+    const DatasetFileResult b = readDatasetText("b.csv", reordered);
+    ASSERT_TRUE(a.dataset);
+    ASSERT_TRUE(b.dataset) << (b.errors.empty() ? "" : b.errors.front());
+    EXPECT_EQ(everything(*a.dataset), everything(*b.dataset));
+}
+
+TEST(DatasetFile, CostIndexOmittedIsComputedAgainstTheMarkedBenchmark)
+{
+    std::string text = "option,name,glazing_type,shading,daylight_factor,cost,orientation,peak_heating,"
+                       "peak_cooling,peak_solar,annual_heating,annual_cooling,benchmark\n";
+    const std::pair<int, const char*> options[] = {{1, "300"}, {2, "400"}, {3, "333"}};
+    for (const auto& [number, cost] : options) {
+        for (int o = 1; o <= OrientationCount; ++o)
+            text += std::to_string(number) + ",N,Curtain wall,with," + "3," + cost + ","
+                    + std::string(orientationName(o)) + ",1,1,1,1,1," + (number == 2 ? "yes" : "") + "\n";
+    }
+    const DatasetFileResult result = readDatasetText("f.csv", text);
+    ASSERT_TRUE(result.dataset) << result.errors.front();
+    EXPECT_EQ(result.dataset->benchmarkOption(), 2);
+    EXPECT_EQ(result.dataset->CostIndex(1), 75.0);
+    EXPECT_EQ(result.dataset->CostIndex(2), 100.0);
+    EXPECT_EQ(result.dataset->CostIndex(3), 83.0);
+    EXPECT_EQ(result.dataset->glazingTypes(), std::vector<std::string>{"Curtain wall"});
+    EXPECT_EQ(result.dataset->GlzShding(1), WithShading);
+}
+
+}  // namespace
