@@ -9,13 +9,16 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 namespace {
 
 ProcessResult cli(const std::vector<std::string>& args) { return runProcess(VITRANA_CLI_PATH, args); }
 
+// A file of this process's own: the test cases run as parallel processes.
 std::string saved(const std::string& name, const std::string& text)
 {
-    const std::string path = testing::TempDir() + name;
+    const std::string path = testing::TempDir() + std::to_string(getpid()) + "-" + name;
     std::ofstream(path, std::ios::binary) << text;
     return path;
 }
