@@ -14,16 +14,6 @@
 namespace vitrana::cli {
 namespace {
 
-// The figures a record holds: the stored criteria that do not vary with
-// orientation, then those that do.
-std::vector<Criterion> storedCriteria(const FacadeDataset& d, bool byOrientation)
-{
-    std::vector<Criterion> criteria = criteriaInUse(d);
-    std::erase_if(criteria,
-                  [byOrientation](const Criterion& c) { return !c.stored || c.byOrientation != byOrientation; });
-    return criteria;
-}
-
 // The glazing type as a code 1 to 4 when the dataset's types are the
 // compiled-in ones, else by name.
 Field glazingTypeField(const FacadeDataset& d, int option)

@@ -7,21 +7,9 @@
 
 namespace vitrana::documents {
 
-namespace {
+std::vector<Criterion> orientationFigures(const FacadeDataset& dataset) { return storedCriteria(dataset, true); }
 
-std::vector<Criterion> tabulated(const FacadeDataset& dataset, bool byOrientation)
-{
-    std::vector<Criterion> figures = criteriaInUse(dataset);
-    std::erase_if(figures,
-                  [byOrientation](const Criterion& c) { return !c.stored || c.byOrientation != byOrientation; });
-    return figures;
-}
-
-}  // namespace
-
-std::vector<Criterion> orientationFigures(const FacadeDataset& dataset) { return tabulated(dataset, true); }
-
-std::vector<Criterion> optionFigures(const FacadeDataset& dataset) { return tabulated(dataset, false); }
+std::vector<Criterion> optionFigures(const FacadeDataset& dataset) { return storedCriteria(dataset, false); }
 
 int rankOf(const FacadeDataset& dataset, const Criterion& kind, int option, int orientation)
 {

@@ -40,6 +40,14 @@ std::vector<Criterion> criteriaInUse(const FacadeDataset& dataset)
     return criteria;
 }
 
+std::vector<Criterion> storedCriteria(const FacadeDataset& dataset, bool byOrientation)
+{
+    std::vector<Criterion> criteria = criteriaInUse(dataset);
+    std::erase_if(criteria,
+                  [byOrientation](const Criterion& c) { return !c.stored || c.byOrientation != byOrientation; });
+    return criteria;
+}
+
 std::vector<Criterion> rankingCriteria(std::span<const Criterion> inUse)
 {
     std::vector<Criterion> criteria(inUse.begin(), inUse.end());

@@ -69,6 +69,10 @@ const Criterion& criterion(CriterionId id);
 // then the figures the dataset brings of its own. The list names them
 // through the dataset, which must outlive it.
 std::vector<Criterion> criteriaInUse(const FacadeDataset& dataset);
+// The criteria in use that the dataset holds (not the annual total, a sum)
+// and that do, or do not, vary with orientation: what a record of the
+// dataset carries, in the list's order.
+std::vector<Criterion> storedCriteria(const FacadeDataset& dataset, bool byOrientation);
 // Those of a list options can be ranked by: all but the cost index.
 std::vector<Criterion> rankingCriteria(std::span<const Criterion> criteria);
 // The criterion of a list with that key.

@@ -6,6 +6,7 @@
 #include "CompletePdf.h"
 #include "DocumentSet.h"
 #include "OptionLists.h"
+#include "RunProgram.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -23,15 +24,6 @@ Q_DECLARE_METATYPE(CostExtreme)
 namespace {
 
 const QString Shading = u"a shading device (louvres, fins, overhangs or blinds, as their names say)"_s;
-
-QString run(const QString& program, const QStringList& args)
-{
-    QProcess process;
-    process.start(program, args);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 // The options of the compiled-in catalogue whose cost is the given one.
 QList<int> catalogueOptionsCosting(int cost)
@@ -74,10 +66,10 @@ private slots:
             QCOMPARE(vitrana::pdfIncompleteness(QDir(folder.path()).filePath(name)), QString());
 
         const QString guide = QDir(folder.path()).filePath(u"help.pdf"_s);
-        const QStringList images = run(u"pdfimages"_s, {u"-list"_s, guide}).split(u'\n', Qt::SkipEmptyParts);
+        const QStringList images = runProgram(u"pdfimages"_s, {u"-list"_s, guide}).split(u'\n', Qt::SkipEmptyParts);
         QCOMPARE(images.size(), 2 + 1);  // two heading lines, one picture
         QVERIFY2(images.last().simplified().startsWith(u"1 0 image 200 100"_s), qPrintable(images.last()));
-        const QString text = run(u"pdftotext"_s, {guide, u"-"_s});
+        const QString text = runProgram(u"pdftotext"_s, {guide, u"-"_s});
         QVERIFY(text.contains(u"Figure 1. The splash window."_s));
         QVERIFY(text.contains(u"11. Read the cost chart"_s));
         QVERIFY2(!text.contains(u"Figure 6."_s), "a caption without its picture");

@@ -5,6 +5,7 @@
 #include "ColourScale.h"
 #include "FacadeDataset.h"
 #include "PdfAdditions.h"
+#include "RunProgram.h"
 #include "Version.h"
 
 #include <QDir>
@@ -26,29 +27,20 @@ namespace {
 
 const QString DataDir = QStringLiteral(VITRANA_DATA_DIR);
 
-QString run(const QString& program, const QStringList& args)
-{
-    QProcess process;
-    process.start(program, args);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 QString document(const QString& name) { return QDir(DataDir).filePath(name); }
-QString textOf(const QString& name) { return run(u"pdftotext"_s, {u"-layout"_s, document(name), u"-"_s}); }
-QString infoOf(const QString& path) { return run(u"pdfinfo"_s, {path}); }
+QString textOf(const QString& name) { return runProgram(u"pdftotext"_s, {u"-layout"_s, document(name), u"-"_s}); }
+QString infoOf(const QString& path) { return runProgram(u"pdfinfo"_s, {path}); }
 // The text in the order it was drawn, without any blank or line break, so
 // that headings wrapped in their table cells read whole.
 QString unbrokenTextOf(const QString& name)
 {
     static const QRegularExpression blanks(u"\\s+"_s);
-    return run(u"pdftotext"_s, {u"-raw"_s, document(name), u"-"_s}).remove(blanks);
+    return runProgram(u"pdftotext"_s, {u"-raw"_s, document(name), u"-"_s}).remove(blanks);
 }
 // The outline's titles, each with " @" and the page it leads to when asked.
 QStringList outlineOf(const QString& name, bool withPages = false)
 {
-    const QString xml = run(u"pdftohtml"_s, {u"-xml"_s, u"-stdout"_s, u"-i"_s, u"-q"_s, document(name)});
+    const QString xml = runProgram(u"pdftohtml"_s, {u"-xml"_s, u"-stdout"_s, u"-i"_s, u"-q"_s, document(name)});
     static const QRegularExpression item(u"<item page=\"(\\d+)\">([^<]*)</item>"_s);
     QStringList titles;
     for (const auto& match : item.globalMatch(xml))
@@ -423,7 +415,7 @@ private slots:
         // Each word's box is as high as its font's ascent and descent: 8.9
         // points for 8-point Liberation Sans.
         QFETCH(QString, name);
-        const QString boxes = run(u"pdftotext"_s, {u"-bbox"_s, document(name), u"-"_s});
+        const QString boxes = runProgram(u"pdftotext"_s, {u"-bbox"_s, document(name), u"-"_s});
         static const QRegularExpression word(u"<word xMin=\"[\\d.]+\" yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" "
                                              u"yMax=\"([\\d.]+)\">([^<]*)<"_s);
         int words = 0;
@@ -447,7 +439,7 @@ private slots:
         // Exit status 0: no error and no warning in the cross-reference
         // sections, objects or streams, the appended update included.
         QFETCH(QString, name);
-        const QString report = run(u"qpdf"_s, {u"--check"_s, document(name)});
+        const QString report = runProgram(u"qpdf"_s, {u"--check"_s, document(name)});
         QVERIFY2(report.contains(u"No syntax or stream encoding errors found"_s), qPrintable(report));
     }
 
@@ -478,7 +470,7 @@ private slots:
 
     void guidePicturesAreLosslessAndSharp()
     {
-        const QString list = run(u"pdfimages"_s, {u"-list"_s, document(u"help.pdf"_s)});
+        const QString list = runProgram(u"pdfimages"_s, {u"-list"_s, document(u"help.pdf"_s)});
         const QStringList lines = list.split(u'\n', Qt::SkipEmptyParts).mid(2);
         QVERIFY(lines.size() >= 8);
         for (const QString& line : lines) {
@@ -605,7 +597,7 @@ private slots:
              {u"1. Start"_s, u"2. Choose an orientation"_s, u"5. List the options"_s, u"7. Compare in charts"_s,
               u"8. Print"_s, u"9. Weigh the trade-offs"_s, u"10. From the command line"_s})
             QVERIFY2(text.contains(heading), qPrintable(heading));
-        const QString images = run(u"pdfimages"_s, {u"-list"_s, document(u"help.pdf"_s)});
+        const QString images = runProgram(u"pdfimages"_s, {u"-list"_s, document(u"help.pdf"_s)});
         QVERIFY2(images.count(u"image"_s) >= 5, qPrintable(images));
     }
 
