@@ -70,6 +70,8 @@ public:
     int optionCount() const { return static_cast<int>(m_numbers->count()); }
     // The option numbers, ascending.
     std::span<const int> optionNumbers() const { return m_numbers->all(); }
+    // The same numbers with the position of each, to share.
+    const std::shared_ptr<const OptionNumbers>& optionIndex() const { return m_numbers; }
     bool hasOption(int number) const { return m_numbers->contains(number); }
     const std::string& optionName(int number) const { return m_names[m_numbers->position(number)]; }
     // The option every cost index refers to (index 100).

@@ -1,7 +1,6 @@
 #include "OptionNumbers.h"
 
 #include <algorithm>
-#include <cassert>
 #include <numeric>
 #include <stdexcept>
 
@@ -21,21 +20,6 @@ OptionNumbers OptionNumbers::firstN(int count)
     std::vector<int> numbers(static_cast<std::size_t>(std::max(count, 0)));
     std::iota(numbers.begin(), numbers.end(), 1);
     return OptionNumbers(std::move(numbers));
-}
-
-bool OptionNumbers::contains(int number) const
-{
-    if (m_consecutiveFromOne)
-        return number >= 1 && number <= static_cast<int>(m_numbers.size());
-    return std::binary_search(m_numbers.begin(), m_numbers.end(), number);
-}
-
-std::size_t OptionNumbers::position(int number) const
-{
-    assert(contains(number));
-    if (m_consecutiveFromOne)
-        return static_cast<std::size_t>(number - 1);
-    return static_cast<std::size_t>(std::lower_bound(m_numbers.begin(), m_numbers.end(), number) - m_numbers.begin());
 }
 
 }  // namespace vitrana

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cassert>
 #include <cstddef>
 #include <span>
 #include <vector>
@@ -20,9 +22,21 @@ public:
 
     std::size_t count() const { return m_numbers.size(); }
     std::span<const int> all() const { return m_numbers; }
-    bool contains(int number) const;
+    bool contains(int number) const
+    {
+        if (m_consecutiveFromOne)
+            return number >= 1 && number <= static_cast<int>(m_numbers.size());
+        return std::binary_search(m_numbers.begin(), m_numbers.end(), number);
+    }
     // The position of a number the set contains.
-    std::size_t position(int number) const;
+    std::size_t position(int number) const
+    {
+        assert(contains(number));
+        if (m_consecutiveFromOne)
+            return static_cast<std::size_t>(number - 1);
+        return static_cast<std::size_t>(std::lower_bound(m_numbers.begin(), m_numbers.end(), number)
+                                        - m_numbers.begin());
+    }
 
 private:
     std::vector<int> m_numbers;

@@ -45,13 +45,13 @@ Failure measured(FilterCriterion criterion, double value, double threshold)
     return {criterion, value, threshold, shortfall, relativeShortfall(shortfall, threshold)};
 }
 
-OptionExplanation explainOption(const FacadeDataset& d, int option, int orientation, const FilterCriteria& c)
+OptionExplanation explainOption(const FacadeDataset& d, int option, int orientation, const FilterRules& rules)
 {
     // Gathered on the stack first, so that the option's list is allocated
     // at most once and not at all for an option that passes.
     std::array<Failure, FilterCriterionCount> found;
     std::size_t count = 0;
-    forEachFailure(d, option, orientation, c, [&](FilterCriterion criterion, double value, double threshold) {
+    rules.forEachFailure(d, option, orientation, [&](FilterCriterion criterion, double value, double threshold) {
         found[count++] = measured(criterion, value, threshold);
         return true;
     });
@@ -87,8 +87,9 @@ Explanation explainOptions(const FacadeDataset& dataset, std::string_view orient
     explanation.ticked = tickedCriteria(criteria);
     explanation.options.reserve(static_cast<std::size_t>(dataset.optionCount()));
     // Without a peak criterion no figure depends on the orientation.
+    const FilterRules rules(criteria);
     for (int option : dataset.optionNumbers())
-        explanation.options.push_back(explainOption(dataset, option, orientation.value_or(1), criteria));
+        explanation.options.push_back(explainOption(dataset, option, orientation.value_or(1), rules));
     return explanation;
 }
 

@@ -26,9 +26,10 @@ FilterResult runFilter(const FacadeDataset& dataset, std::string_view orientatio
         result.status = FilterStatus::UnknownOrientation;
         return result;
     }
-    result.OptionPass = PassFlags(dataset.optionNumbers());
+    result.OptionPass = PassFlags(dataset.optionIndex());
+    const FilterRules rules(criteria);
     for (int option : dataset.optionNumbers()) {
-        const bool passed = passesAll(dataset, option, orientation.value_or(1), criteria);
+        const bool passed = rules.passes(dataset, option, orientation.value_or(1));
         result.OptionPass.set(option, passed);
         if (passed)
             result.entries.push_back(resultEntry(option));

@@ -4,8 +4,13 @@
 
 namespace vitrana {
 
+PassFlags::PassFlags(std::shared_ptr<const OptionNumbers> optionNumbers)
+    : m_numbers(std::move(optionNumbers)), m_flags(m_numbers->count(), 0)
+{
+}
+
 PassFlags::PassFlags(std::span<const int> optionNumbers)
-    : m_numbers(std::vector<int>(optionNumbers.begin(), optionNumbers.end())), m_flags(optionNumbers.size(), 0)
+    : PassFlags(std::make_shared<const OptionNumbers>(std::vector<int>(optionNumbers.begin(), optionNumbers.end())))
 {
 }
 
@@ -14,7 +19,9 @@ int PassFlags::passingCount() const { return static_cast<int>(std::count(m_flags
 std::vector<int> PassFlags::passingOptions() const
 {
     std::vector<int> options;
-    const std::span<const int> numbers = m_numbers.all();
+    if (!m_numbers)
+        return options;
+    const std::span<const int> numbers = m_numbers->all();
     for (std::size_t i = 0; i < numbers.size(); ++i) {
         if (m_flags[i] == 1)
             options.push_back(numbers[i]);

@@ -3,6 +3,7 @@
 #include "OptionNumbers.h"
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -14,17 +15,21 @@ namespace vitrana {
 class PassFlags {
 public:
     PassFlags() = default;
+    explicit PassFlags(std::shared_ptr<const OptionNumbers> optionNumbers);
     explicit PassFlags(std::span<const int> optionNumbers);
 
-    bool passes(int option) const { return m_numbers.contains(option) && m_flags[m_numbers.position(option)] == 1; }
+    bool passes(int option) const
+    {
+        return m_numbers && m_numbers->contains(option) && m_flags[m_numbers->position(option)] == 1;
+    }
     // Sets the flag of an option of the dataset.
-    void set(int option, bool passed) { m_flags[m_numbers.position(option)] = passed ? 1 : 0; }
+    void set(int option, bool passed) { m_flags[m_numbers->position(option)] = passed ? 1 : 0; }
     int passingCount() const;
     // The passing option numbers, ascending.
     std::vector<int> passingOptions() const;
 
 private:
-    OptionNumbers m_numbers;
+    std::shared_ptr<const OptionNumbers> m_numbers;
     std::vector<std::uint8_t> m_flags;
 };
 
