@@ -15,12 +15,13 @@ void writeDataset(PdfCanvas& canvas, const FacadeDataset& d)
 {
     canvas.section(QStringLiteral("1. The dataset"));
     canvas.paragraph(
-        QStringLiteral("Vitrana carries pre-calculated performance and cost figures for 37 numbered glazed façade "
+        QStringLiteral("Vitrana carries pre-calculated performance and cost figures for %1 numbered glazed façade "
                        "options, built into the program; it reads no data files. For each option and each of eight "
                        "orientations it holds the peak heating load, the peak cooling load and the peak solar gain "
                        "(W/m² floor area) and the annual heating and annual cooling demand (kWh/m² floor area). For "
                        "each option alone it holds the average daylight factor (per cent), the glazing type, whether "
-                       "the option has a shading device, the façade cost (£/m² façade area) and the cost index."),
+                       "the option has a shading device, the façade cost (£/m² façade area) and the cost index.")
+            .arg(d.optionCount()),
         10, true);
     canvas.paragraph(
         QStringLiteral("The orientations, in the order of the program's list: ") +
@@ -64,8 +65,9 @@ void writeLimits(PdfCanvas& canvas, const FacadeDataset& d)
     canvas.paragraph(
         QStringLiteral("The figures come without a description of how they were calculated: the dataset "
                        "states no building, climate, occupancy or calculation settings, so this document states "
-                       "none either. Read them, as the notices ask, to compare the 37 façade options with each "
-                       "other."),
+                       "none either. Read them, as the notices ask, to compare the %1 façade options with each "
+                       "other.")
+            .arg(d.optionCount()),
         10, true);
 }
 
@@ -109,7 +111,7 @@ void writeBenchmark(PdfCanvas& canvas, const FacadeDataset& d)
         10, true);
 }
 
-// "37.2 to 104.2": the lowest and highest figure of the 37 options.
+// "37.2 to 104.2": the lowest and highest figure of the dataset's options.
 QString rangeText(const FacadeDataset& d, const Criterion& kind, int orientation)
 {
     const FigureRange range = figureRange(d, kind, orientation);
@@ -121,10 +123,10 @@ void writeRanges(PdfCanvas& canvas, const FacadeDataset& d)
     canvas.section(QStringLiteral("6. Ranges at each orientation"));
     const Criterion& daylight = criterion(CriterionId::DaylightFactor);
     const Criterion& cost = criterion(CriterionId::Cost);
-    canvas.paragraph(QStringLiteral("The lowest and highest figure of the 37 options at each orientation. The daylight "
-                                    "factor (%1 %) and the façade cost (%2 £/m² façade area) do not depend on "
+    canvas.paragraph(QStringLiteral("The lowest and highest figure of the %1 options at each orientation. The daylight "
+                                    "factor (%2 %) and the façade cost (%3 £/m² façade area) do not depend on "
                                     "orientation.")
-                         .arg(rangeText(d, daylight, 0), rangeText(d, cost, 0)),
+                         .arg(QString::number(d.optionCount()), rangeText(d, daylight, 1), rangeText(d, cost, 1)),
                      10, true);
     Table ranges;
     ranges.widths << 60;
@@ -156,8 +158,9 @@ void writeDefinitions(PdfCanvas& canvas)
 bool writeTechnicalDocument(const FacadeDataset& d, const QString& path)
 {
     const DocumentInfo info{QStringLiteral("Vitrana technical document"),
-                            QStringLiteral("What the figures of the 37 glazed façade options are, their units, "
-                                           "codes and limits"),
+                            QStringLiteral("What the figures of the %1 glazed façade options are, their units, "
+                                           "codes and limits")
+                                .arg(d.optionCount()),
                             QPageLayout::Portrait};
     return writeDocument(path, info, [&](PdfCanvas& canvas) {
         canvas.heading(info.title, 18);
