@@ -46,6 +46,18 @@ void write(PdfCanvas& canvas, const Step& step)
     canvas.skip(6);
 }
 
+// The guide speaks of "{options}" options: the number the dataset holds.
+void countOptions(QList<Step>& steps, const FacadeDataset& d)
+{
+    const QString count = QString::number(d.optionCount());
+    for (Step& step : steps) {
+        for (QString* text : {&step.title, &step.caption})
+            text->replace(QStringLiteral("{options}"), count);
+        for (QStringList* texts : {&step.paragraphs, &step.bullets})
+            texts->replaceInStrings(QStringLiteral("{options}"), count);
+    }
+}
+
 // The titles of the steps in two columns.
 void writeContents(PdfCanvas& canvas, const QList<Step>& steps)
 {
@@ -62,10 +74,10 @@ QList<Step> gettingStarted(const GuidePictures& pictures)
 {
     return {
         {QStringLiteral("1. Start"),
-         {QStringLiteral("Vitrana opens on its splash window with two notices on the limits of its data: the 37 "
+         {QStringLiteral("Vitrana opens on its splash window with two notices on the limits of its data: the {options} "
                          "options are not every system on the market, and the costs are indicative 1Q/2004 South "
                          "East England figures. Press Enter (the button, the Enter key or the Space bar) to open the "
-                         "main window and the list of the 37 façade options beside it.")},
+                         "main window and the list of the {options} façade options beside it.")},
          pictures.splash,
          QStringLiteral("Figure 1. The splash window."),
          {}},
@@ -97,17 +109,18 @@ QList<Step> gettingStarted(const GuidePictures& pictures)
                          "reads 0.")}},
         {QStringLiteral("4. Read the ranges"),
          {QStringLiteral("The Min Value and Max Value boxes beside each criterion show the lowest and highest "
-                         "figure of that criterion over all 37 options at the picked orientation, whatever is "
+                         "figure of that criterion over all {options} options at the picked orientation, whatever is "
                          "ticked: a threshold outside that range keeps all options or none. The daylight factor "
                          "and cost ranges are the same at every orientation.")},
          {},
          {},
          {}},
         {QStringLiteral("5. List the options"),
-         {QStringLiteral("Press \"Show Façade Options\". The list shows every option that passes all ticked "
-                         "criteria, as \"Option 1\" to \"Option 37\" in ascending number; an empty list means no "
-                         "option passes: loosen a threshold. The list changes only when you press the button "
-                         "again.")},
+         {QStringLiteral(
+             "Press \"Show Façade Options\". The list shows every option that passes all ticked "
+             "criteria, as \"Option 1\" to \"Option {options}\" in ascending number; an empty list means no "
+             "option passes: loosen a threshold. The list changes only when you press the button "
+             "again.")},
          pictures.listed,
          QStringLiteral("Figure 3. South West, peak cooling at most 100 W/m² floor area, no shading devices: the "
                         "passing options are listed and one is selected."),
@@ -146,14 +159,15 @@ QList<Step> documentsAndCharts(const FacadeDataset& d, const GuidePictures& pict
                          "in your PDF viewer. The View menu opens the technical document and the comparison matrix; "
                          "Help > Using Vitrana opens this guide. The documents lie in the Data folder under the "
                          "folder Vitrana was started in."),
-          QStringLiteral("A summary report gives the option's glazing type, shading device, daylight factor, cost "
-                         "and cost index, and its cost against the benchmark, option 5, in £/m² façade area and per "
-                         "cent. Its table sets the option's figures at each orientation beside the benchmark's, with "
-                         "the option's rank among the 37 there (1 is the lowest figure, the best); the shading of "
-                         "its figures darkens from the best to the worst, as the key below the table shows. Its two "
-                         "charts show peak loads and solar gain (W/m² floor area) and annual demand (kWh/m² floor "
-                         "area) at the eight orientations, each bar with its value; every report uses the same "
-                         "scales, so two reports side by side compare at a glance.")},
+          QStringLiteral(
+              "A summary report gives the option's glazing type, shading device, daylight factor, cost "
+              "and cost index, and its cost against the benchmark, option 5, in £/m² façade area and per "
+              "cent. Its table sets the option's figures at each orientation beside the benchmark's, with "
+              "the option's rank among the {options} there (1 is the lowest figure, the best); the shading of "
+              "its figures darkens from the best to the worst, as the key below the table shows. Its two "
+              "charts show peak loads and solar gain (W/m² floor area) and annual demand (kWh/m² floor "
+              "area) at the eight orientations, each bar with its value; every report uses the same "
+              "scales, so two reports side by side compare at a glance.")},
          {},
          {},
          {}},
@@ -177,30 +191,32 @@ QList<Step> documentsAndCharts(const FacadeDataset& d, const GuidePictures& pict
          {},
          {}},
         {QStringLiteral("9. Weigh the trade-offs"),
-         {QStringLiteral(
-              "View > Trade-offs opens a window that follows the main window: each time you press "
-              "\"Show Façade Options\" it reads the same orientation, ticks and thresholds again. Its chart "
-              "sets each option's cost against a criterion you choose (annual total demand at first): "
-              "passing options are filled blue, near misses filled orange, failing options hollow and "
-              "grey. The line joins the options that no other of all 37 beats on both figures; hover over a point "
-              "to see its figures and which option beats it."),
-          QStringLiteral("The table below lists all 37 options with their status, each failure with its shortfall "
-                         "(\"Peak cooling 105.1 > 100 (+5.1 %)\") and their figures; click a heading to sort. A near "
-                         "miss fails one threshold only, by at most the per cent you set (10 % at first); \"Near "
-                         "misses only\" shows just those. Above the table, each ticked criterion says how many "
-                         "options it excludes and for how many it is the only failure: relax that one first. Select "
-                         "a row to ring its point, or click a point to select its row. The buttons save the table as "
-                         "CSV and the chart as PNG or SVG.")},
+         {QStringLiteral("View > Trade-offs opens a window that follows the main window: each time you press "
+                         "\"Show Façade Options\" it reads the same orientation, ticks and thresholds again. Its chart "
+                         "sets each option's cost against a criterion you choose (annual total demand at first): "
+                         "passing options are filled blue, near misses filled orange, failing options hollow and "
+                         "grey. The line joins the options that no other of all {options} beats on both figures; hover "
+                         "over a point "
+                         "to see its figures and which option beats it."),
+          QStringLiteral(
+              "The table below lists all {options} options with their status, each failure with its shortfall "
+              "(\"Peak cooling 105.1 > 100 (+5.1 %)\") and their figures; click a heading to sort. A near "
+              "miss fails one threshold only, by at most the per cent you set (10 % at first); \"Near "
+              "misses only\" shows just those. Above the table, each ticked criterion says how many "
+              "options it excludes and for how many it is the only failure: relax that one first. Select "
+              "a row to ring its point, or click a point to select its row. The buttons save the table as "
+              "CSV and the chart as PNG or SVG.")},
          pictures.tradeOffs,
          QStringLiteral("Figure 5. The trade-offs window after the filter run of Figure 3."),
          {}},
         {QStringLiteral("10. From the command line"),
-         {QStringLiteral("vitrana-cli explain takes the criteria of vitrana-cli options and prints, for every option, "
-                         "what it fails and by how much, then the near misses (--within sets the per cent) and each "
-                         "criterion's impact; vitrana-cli pareto --objectives cost,annual-total lists the options no "
-                         "other beats on those figures, among all 37, or among the passing ones when criteria are "
-                         "given; vitrana-cli options --sort KEY lists the passing options best "
-                         "first. Each writes text, CSV or JSON (--format); vitrana-cli --help lists every flag.")},
+         {QStringLiteral(
+             "vitrana-cli explain takes the criteria of vitrana-cli options and prints, for every option, "
+             "what it fails and by how much, then the near misses (--within sets the per cent) and each "
+             "criterion's impact; vitrana-cli pareto --objectives cost,annual-total lists the options no "
+             "other beats on those figures, among all {options}, or among the passing ones when criteria are "
+             "given; vitrana-cli options --sort KEY lists the passing options best "
+             "first. Each writes text, CSV or JSON (--format); vitrana-cli --help lists every flag.")},
          {},
          {},
          {}},
@@ -224,10 +240,11 @@ QList<Step> windowsAndMenus(const GuidePictures& pictures)
                          "window with its close button closes it alone."),
           QStringLiteral("View > Technical Document opens the technical document: what the figures are, their "
                          "units, codes and limits, and the definitions."),
-          QStringLiteral("View > Matrix opens the comparison matrix: every figure of the 37 options, one page per "
-                         "orientation and a last page of the figures that do not depend on it; the shading of each "
-                         "column darkens from its best to its worst figure."),
-          QStringLiteral("View > Options List opens the list of the 37 options by number and name, or brings it "
+          QStringLiteral(
+              "View > Matrix opens the comparison matrix: every figure of the {options} options, one page per "
+              "orientation and a last page of the figures that do not depend on it; the shading of each "
+              "column darkens from its best to its worst figure."),
+          QStringLiteral("View > Options List opens the list of the {options} options by number and name, or brings it "
                          "forward."),
           QStringLiteral("View > Trade-offs opens the trade-offs window (step 9), or brings it forward."),
           QStringLiteral("Help > Definitions opens a sheet of the terms used in the option names and criteria: DGU, "
@@ -236,7 +253,7 @@ QList<Step> windowsAndMenus(const GuidePictures& pictures)
           QStringLiteral("Help > About Vitrana shows the version, Vitrana " VITRANA_VERSION
                          "; OK, Enter or Esc closes it.")}},
         {QStringLiteral("13. The options list"),
-         {QStringLiteral("The options list opens with the main window and names the 37 options, white on dark "
+         {QStringLiteral("The options list opens with the main window and names the {options} options, white on dark "
                          "blue. It changes nothing; close it with its close button and reopen it from View > "
                          "Options List.")},
          pictures.options,
@@ -307,14 +324,16 @@ bool writeUserGuide(const FacadeDataset& d, const GuidePictures& pictures, const
     return writeDocument(path, info, [&](PdfCanvas& canvas) {
         canvas.heading(info.title, 18);
         canvas.paragraph(QStringLiteral("Vitrana helps you choose a glazed façade system for one elevation of an "
-                                        "office building from 37 façade options, each with figures at eight "
+                                        "office building from %1 façade options, each with figures at eight "
                                         "orientations. This guide follows one use from start to finish, then "
-                                        "describes every window, menu and message."),
+                                        "describes every window, menu and message.")
+                             .arg(d.optionCount()),
                          10, true);
         QList<Step> steps;
         for (const QList<Step>& part : {gettingStarted(pictures), documentsAndCharts(d, pictures),
                                         windowsAndMenus(pictures), messagesAndTroubleshooting(pictures)})
             steps += part;
+        countOptions(steps, d);
         writeContents(canvas, steps);
         for (const Step& step : steps)
             write(canvas, step);
