@@ -1,13 +1,13 @@
 #include "Arguments.h"
 
 #include "DecisionArguments.h"
+#include "FileProblem.h"
 #include "Options.h"
 #include "OrientationLookup.h"
 
 #include <charconv>
 #include <clocale>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <functional>
 
@@ -361,20 +361,6 @@ early ends it without a message), 2 on a usage error.
     return text;
 }
 
-std::string quoted(std::string_view text)
-{
-    std::string out = "\"";
-    for (char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7f) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
-            out += escaped;
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
-}
+std::string quoted(std::string_view text) { return quotedText(text, std::string_view::npos); }
 
 }  // namespace vitrana::cli

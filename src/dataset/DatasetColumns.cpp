@@ -3,7 +3,6 @@
 #include "DatasetFile.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace vitrana {
 namespace {
@@ -117,7 +116,7 @@ private:
         const std::string& name = header[i];
         const auto first = std::find(header.begin(), header.end(), name);
         if (first != header.begin() + static_cast<std::ptrdiff_t>(i)) {
-            problem(i, "the column " + quotedField(name) + " appears twice",
+            problem(i, "the column " + quotedText(name) + " appears twice",
                     "each column once; it is column " + std::to_string(first - header.begin() + 1));
             return;
         }
@@ -133,13 +132,13 @@ private:
     void placeOwn(OwnFigure figure, std::size_t i)
     {
         if (!isKey(figure.field) || isReserved(figure.field)) {
-            problem(i, "the criterion key " + quotedField(figure.field) + " is not one of the file's own to name",
+            problem(i, "the criterion key " + quotedText(figure.field) + " is not one of the file's own to name",
                     "lower-case letters, digits and _, not a built-in key");
             return;
         }
         const auto same = [&](const OwnFigure& other) { return other.field == figure.field; };
         if (std::any_of(m_columns.own.begin(), m_columns.own.end(), same)) {
-            problem(i, "the criterion " + quotedField(figure.field) + " appears twice", "each criterion once");
+            problem(i, "the criterion " + quotedText(figure.field) + " appears twice", "each criterion once");
             return;
         }
         if (m_columns.own.size() == MaxOwnFigures) {
@@ -153,7 +152,7 @@ private:
 
     void unknown(const std::string& name, std::size_t i)
     {
-        std::string what = "unknown column " + quotedField(name);
+        std::string what = "unknown column " + quotedText(name);
         if (const std::optional<std::string_view> meant = nearMiss(name)) {
             what += "; did you mean \"" + std::string(*meant) + "\"?";
             m_meant.emplace_back(*meant);
@@ -186,27 +185,6 @@ std::optional<DatasetColumns> readDatasetColumns(const std::vector<std::string>&
                                                  std::vector<FileProblem>& problems)
 {
     return HeaderReader(problems).read(header);
-}
-
-std::string quotedField(std::string_view text)
-{
-    constexpr std::size_t Longest = 40;
-    std::size_t shown = std::min(text.size(), Longest);
-    // Cut before a whole character, not inside one.
-    while (shown < text.size() && shown > 0 && (static_cast<unsigned char>(text[shown]) & 0xC0) == 0x80)
-        --shown;
-    std::string out = "\"";
-    for (std::size_t i = 0; i < shown; ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (byte < 0x20 || byte == 0x7f) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
-            out += escaped;
-        } else {
-            out += text[i];
-        }
-    }
-    return out + (shown < text.size() ? "…\"" : "\"");
 }
 
 }  // namespace vitrana

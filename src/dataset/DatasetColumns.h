@@ -49,7 +49,4 @@ struct DatasetColumns {
 std::optional<DatasetColumns> readDatasetColumns(const std::vector<std::string>& header,
                                                  std::vector<FileProblem>& problems);
 
-// A field quoted for a problem: control bytes escaped, long texts cut.
-std::string quotedField(std::string_view text);
-
 }  // namespace vitrana

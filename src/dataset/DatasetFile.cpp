@@ -179,13 +179,13 @@ private:
         const std::string& name = m_table.header[position];
         const std::optional<double> value = decimalNumber(text, m_table.decimalComma);
         if (!value) {
-            problem(row.line, position, name + " " + quotedField(text) + " is not a number",
+            problem(row.line, position, name + " " + quotedText(text) + " is not a number",
                     m_table.decimalComma ? "a decimal number such as 12,5" : "a decimal number such as 12.5");
         } else if (!std::isfinite(*value)) {
-            problem(row.line, position, name + " " + quotedField(text) + " is not a finite number",
+            problem(row.line, position, name + " " + quotedText(text) + " is not a finite number",
                     "a finite decimal number");
         } else if ((min && *value < *min) || (max && *value > *max)) {
-            problem(row.line, position, name + " " + quotedField(text) + " is out of range",
+            problem(row.line, position, name + " " + quotedText(text) + " is out of range",
                     max ? "0 to 100" : "0 or more");
         } else {
             return *value;
@@ -199,8 +199,7 @@ private:
         const std::optional<double> value = decimalNumber(c.text, false);
         if (!value || !(*value >= 1 && *value <= 1e9) || std::floor(*value) != *value) {
             problem(row.line, *m_columns.at(Column::Option),
-                    "the option " + quotedField(c.text) + " is no option number",
-                    "a whole number from 1 to 1000000000");
+                    "the option " + quotedText(c.text) + " is no option number", "a whole number from 1 to 1000000000");
             return 0;
         }
         return static_cast<int>(*value);
@@ -213,7 +212,7 @@ private:
             return WithoutShading;
         if (text == "2" || text == "with")
             return WithShading;
-        problem(row.line, *m_columns.at(Column::Shading), "the shading " + quotedField(text) + " is unknown",
+        problem(row.line, *m_columns.at(Column::Shading), "the shading " + quotedText(text) + " is unknown",
                 "1 or without, 2 or with");
         return WithoutShading;
     }
@@ -227,7 +226,7 @@ private:
             return true;
         if (!(text.empty() || text == "no" || text == "0" || text == "false"))
             problem(row.line, *m_columns.at(Column::Benchmark),
-                    "the benchmark mark " + quotedField(text) + " is unknown",
+                    "the benchmark mark " + quotedText(text) + " is unknown",
                     "yes, 1 or true on the benchmark's rows; no, 0, false or nothing elsewhere");
         return false;
     }
@@ -237,8 +236,8 @@ private:
         const std::string_view text = trimmed(cell(row, Column::Orientation).text);
         const auto found = std::find(OrientationNames.begin(), OrientationNames.end(), text);
         if (found == OrientationNames.end()) {
-            problem(row.line, *m_columns.at(Column::Orientation),
-                    "the orientation " + quotedField(text) + " is unknown", "one of " + orientationList());
+            problem(row.line, *m_columns.at(Column::Orientation), "the orientation " + quotedText(text) + " is unknown",
+                    "one of " + orientationList());
             return 0;
         }
         return static_cast<int>(found - OrientationNames.begin()) + 1;

@@ -1,6 +1,7 @@
 #include "FileProblem.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace vitrana {
 
@@ -18,6 +19,26 @@ std::vector<std::string> problemLines(const std::string& fileName, std::vector<F
     if (problems.size() > MaxShownProblems)
         lines.push_back(fileName + ": " + std::to_string(problems.size() - MaxShownProblems) + " more problems");
     return lines;
+}
+
+std::string quotedText(std::string_view text, std::size_t longest)
+{
+    std::size_t shown = std::min(text.size(), longest);
+    // Cut before a whole character, not inside one.
+    while (shown < text.size() && shown > 0 && (static_cast<unsigned char>(text[shown]) & 0xC0) == 0x80)
+        --shown;
+    std::string out = "\"";
+    for (std::size_t i = 0; i < shown; ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte < 0x20 || byte == 0x7f) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+            out += escaped;
+        } else {
+            out += text[i];
+        }
+    }
+    return out + (shown < text.size() ? "…\"" : "\"");
 }
 
 }  // namespace vitrana

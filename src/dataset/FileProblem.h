@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vitrana {
@@ -19,5 +20,11 @@ struct FileProblem {
 std::vector<std::string> problemLines(const std::string& fileName, std::vector<FileProblem> problems);
 
 inline constexpr std::size_t MaxShownProblems = 20;
+
+// A text quoted for a one-line message: control bytes shown escaped, so
+// that a line break in it cannot split the line, and a text longer than
+// `longest` bytes cut before a whole character, ending in "…".
+inline constexpr std::size_t LongestQuotedField = 40;
+std::string quotedText(std::string_view text, std::size_t longest = LongestQuotedField);
 
 }  // namespace vitrana

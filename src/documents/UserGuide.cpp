@@ -211,12 +211,17 @@ QList<Step> documentsAndCharts(const FacadeDataset& d, const GuidePictures& pict
          {}},
         {QStringLiteral("10. From the command line"),
          {QStringLiteral(
-             "vitrana-cli explain takes the criteria of vitrana-cli options and prints, for every option, "
-             "what it fails and by how much, then the near misses (--within sets the per cent) and each "
-             "criterion's impact; vitrana-cli pareto --objectives cost,annual-total lists the options no "
-             "other beats on those figures, among all {options}, or among the passing ones when criteria are "
-             "given; vitrana-cli options --sort KEY lists the passing options best "
-             "first. Each writes text, CSV or JSON (--format); vitrana-cli --help lists every flag.")},
+              "vitrana-cli explain takes the criteria of vitrana-cli options and prints, for every option, "
+              "what it fails and by how much, then the near misses (--within sets the per cent) and each "
+              "criterion's impact; vitrana-cli pareto --objectives cost,annual-total lists the options no "
+              "other beats on those figures, among all {options}, or among the passing ones when criteria are "
+              "given; vitrana-cli options --sort KEY lists the passing options best "
+              "first. Each writes text, CSV or JSON (--format); vitrana-cli --help lists every flag."),
+          QStringLiteral(
+              "Your own options: vitrana-cli dataset writes the figures as CSV; edit them in a spreadsheet or add "
+              "your own options and criteria (a column headed \"key (unit, lower)\" or \"key (unit, higher)\"), "
+              "then vitrana-cli --dataset FILE answers every command from that file. The file is checked whole "
+              "first: each problem is named by line and column, and a file with any problem is not used.")},
          {},
          {},
          {}},
