@@ -20,11 +20,11 @@ QStandardItem* cell(const QString& text, const QVariant& sortKey)
     return item;
 }
 
-QStringList headers(const FacadeDataset& d, const Criterion& up)
+QStringList headers(const std::vector<Criterion>& figures, const Criterion& up)
 {
     QStringList names = {QStringLiteral("Option"), QStringLiteral("Status"), QStringLiteral("Failures"),
                          QStringLiteral("Front of cost and ") + QString::fromUtf8(up.label).toLower()};
-    for (const Criterion& figure : tradeOffsFigures(d)) {
+    for (const Criterion& figure : figures) {
         const std::string_view unit = figure.unit;
         names << QString::fromUtf8(figure.label) + QStringLiteral(" (")
                      + QString::fromUtf8(unit.substr(0, unit.find(' '))) + QLatin1Char(')');
@@ -38,7 +38,8 @@ QString frontText(const FrontMember& member)
                               : QStringLiteral("on the front");
 }
 
-QList<QStandardItem*> optionRow(const FacadeDataset& d, const TradeOffsContent& content, int option)
+QList<QStandardItem*> optionRow(const FacadeDataset& d, const std::vector<Criterion>& figures,
+                                const TradeOffsContent& content, int option)
 {
     const OptionStatus status = content.status(option);
     QStandardItem* entry = cell(QString::fromStdString(resultEntry(option)), option);
@@ -47,7 +48,7 @@ QList<QStandardItem*> optionRow(const FacadeDataset& d, const TradeOffsContent& 
     const QString failures = QString::fromStdString(content.failuresText(option));
     QList<QStandardItem*> row = {entry, cell(QString::fromUtf8(statusText(status)), static_cast<int>(status)),
                                  cell(failures, failures), cell(frontText(member), member.dominatedBy.value_or(0))};
-    for (const Criterion& figure : tradeOffsFigures(d)) {
+    for (const Criterion& figure : figures) {
         const double value = figure.valueOf(d, option, content.orientation);
         row << cell(QString::fromStdString(numberToText(value)), value);
     }
@@ -59,9 +60,10 @@ QList<QStandardItem*> optionRow(const FacadeDataset& d, const TradeOffsContent& 
 void fillTradeOffsTable(QStandardItemModel& model, const FacadeDataset& dataset, const TradeOffsContent& content)
 {
     model.clear();
-    model.setHorizontalHeaderLabels(headers(dataset, content.up));
+    const std::vector<Criterion> figures = tradeOffsFigures(dataset);
+    model.setHorizontalHeaderLabels(headers(figures, content.up));
     for (int option : dataset.optionNumbers())
-        model.appendRow(optionRow(dataset, content, option));
+        model.appendRow(optionRow(dataset, figures, content, option));
 }
 
 int optionOfRow(const QAbstractItemModel& model, int row) { return model.index(row, 0).data(SortRole).toInt(); }

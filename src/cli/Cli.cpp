@@ -14,40 +14,44 @@
 namespace vitrana::cli {
 namespace {
 
-// The glazing type as a code 1 to 4 when the dataset's types are the
+// What a record of a dataset's option carries, worked out once a command:
+// the stored criteria that do not vary with orientation, then those that do,
+// and the glazing type as a code 1 to 4 when the dataset's types are the
 // compiled-in ones, else by name.
-Field glazingTypeField(const FacadeDataset& d, int option)
-{
-    if (hasBuiltInGlazingTypes(d))
-        return numberField("glazing_type", d.GlzTypes(option));
-    return textField("glazing_type", d.glazingTypeName(option));
-}
+struct RecordFields {
+    const FacadeDataset& d;
+    std::vector<Criterion> perOption = storedCriteria(d, false);
+    std::vector<Criterion> perOrientation = storedCriteria(d, true);
+    bool glazingByCode = hasBuiltInGlazingTypes(d);
 
-Record optionFields(const FacadeDataset& d, int option)
-{
-    Record record = {numberField("option", option), textField("name", d.optionName(option)),
-                     glazingTypeField(d, option), numberField("shading", d.GlzShding(option))};
-    for (const Criterion& c : storedCriteria(d, false))
-        record.push_back(numberField(c.field, c.valueOf(d, option, 1)));
-    return record;
-}
+    Record optionFields(int option) const
+    {
+        const Field glazing = glazingByCode ? numberField("glazing_type", d.GlzTypes(option))
+                                            : textField("glazing_type", d.glazingTypeName(option));
+        Record record = {numberField("option", option), textField("name", d.optionName(option)), glazing,
+                         numberField("shading", d.GlzShding(option))};
+        for (const Criterion& c : perOption)
+            record.push_back(numberField(c.field, c.valueOf(d, option, 1)));
+        return record;
+    }
 
-Record orientationFields(const FacadeDataset& d, int option, int o)
-{
-    Record record;
-    for (const Criterion& c : storedCriteria(d, true))
-        record.push_back(numberField(c.field, c.valueOf(d, option, o)));
-    return record;
-}
+    Record orientationFields(int option, int o) const
+    {
+        Record record;
+        for (const Criterion& c : perOrientation)
+            record.push_back(numberField(c.field, c.valueOf(d, option, o)));
+        return record;
+    }
 
-Record optionRecord(const FacadeDataset& d, int option, int orientation)
-{
-    Record record = optionFields(d, option);
-    record.insert(record.begin() + 1, textField("entry", resultEntry(option)));
-    const Record perOrientation = orientationFields(d, option, orientation);
-    record.insert(record.end(), perOrientation.begin(), perOrientation.end());
-    return record;
-}
+    Record optionRecord(int option, int orientation) const
+    {
+        Record record = optionFields(option);
+        record.insert(record.begin() + 1, textField("entry", resultEntry(option)));
+        const Record figures = orientationFields(option, orientation);
+        record.insert(record.end(), figures.begin(), figures.end());
+        return record;
+    }
+};
 
 // How the dataset command writes a dataset so that reading it back gives
 // the same: the header a figure of the dataset's own was read from, and a
@@ -65,11 +69,12 @@ struct DatasetLayout {
     }
 };
 
-Record datasetRecord(const FacadeDataset& d, const DatasetLayout& layout, int option, int orientation)
+Record datasetRecord(const RecordFields& fields, const DatasetLayout& layout, int option, int orientation)
 {
-    Record record = optionFields(d, option);
+    const FacadeDataset& d = fields.d;
+    Record record = fields.optionFields(option);
     record.push_back(textField("orientation", orientationName(orientation)));
-    Record perOrientation = orientationFields(d, option, orientation);
+    Record perOrientation = fields.orientationFields(option, orientation);
     const std::size_t firstOwn = perOrientation.size() - layout.ownHeaders.size();
     for (std::size_t i = 0; i < layout.ownHeaders.size(); ++i)
         perOrientation[firstOwn + i].key = layout.ownHeaders[i];
@@ -99,15 +104,16 @@ std::vector<int> listedOptions(const FacadeDataset& d, const Invocation& inv, co
 void writeOptions(std::ostream& out, const FacadeDataset& d, const Invocation& inv, const FilterResult& result)
 {
     const std::vector<int> listed = listedOptions(d, inv, result);
+    const RecordFields fields{d};
     std::vector<Record> records;
     for (int option : listed)
-        records.push_back(optionRecord(d, option, inv.orientationCode));
+        records.push_back(fields.optionRecord(option, inv.orientationCode));
     switch (inv.format) {
     case Format::Text:
         for (int option : listed)
             out << resultEntry(option) << '\n';
         break;
-    case Format::Csv: writeCsv(out, keysOf(optionRecord(d, d.optionNumbers().front(), 1)), records); break;
+    case Format::Csv: writeCsv(out, keysOf(fields.optionRecord(d.optionNumbers().front(), 1)), records); break;
     case Format::Json:
         out << "{\n  \"orientation\": " << jsonString(inv.orientation) << ",\n  \"options\": ";
         writeJsonArray(out, records);
@@ -137,10 +143,11 @@ void writeRanges(std::ostream& out, const FacadeDataset& d, const Invocation& in
 void writeDataset(std::ostream& out, const FacadeDataset& d, Format format, bool fromFile)
 {
     const DatasetLayout layout(d, fromFile);
+    const RecordFields fields{d};
     std::vector<Record> records;
     for (int option : d.optionNumbers()) {
         for (int orientation = 1; orientation <= OrientationCount; ++orientation)
-            records.push_back(datasetRecord(d, layout, option, orientation));
+            records.push_back(datasetRecord(fields, layout, option, orientation));
     }
     if (format == Format::Csv) {
         writeCsv(out, keysOf(records.front()), records);
