@@ -2,6 +2,7 @@
 // fixture whose answers can be worked out by hand, and a generated one of
 // 2,000 options checked against plain readings of its records.
 #include "CriterionRanges.h"
+#include "DatasetColumns.h"
 #include "Explanation.h"
 #include "FailureText.h"
 #include "ParetoFront.h"
@@ -152,6 +153,19 @@ TEST(OwnFigures, JoinTheCriteriaInUseAndRankLikeAnyOther)
     EXPECT_THROW(FacadeDataset::fromRecords({option(1, "A", 1, 1, 1, 1, 1)}, {"Single"}, 1,
                                             {OwnFigure::named("u_value", "W/m²K", false)}),
                  std::invalid_argument);
+}
+
+// The dataset file names its columns in the dataset library, which cannot
+// see the catalogue: every figure a record carries must have its column.
+TEST(DatasetColumns, NameEveryFigureARecordCarries)
+{
+    const FacadeDataset d;
+    for (bool byOrientation : {false, true}) {
+        for (const Criterion& c : storedCriteria(d, byOrientation))
+            EXPECT_NE(std::find(DatasetColumnNames.begin(), DatasetColumnNames.end(), c.field),
+                      DatasetColumnNames.end())
+                << c.field;
+    }
 }
 
 TEST(FromRecords, RefusesWhatNoDatasetCanHold)
