@@ -5,11 +5,6 @@ namespace {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
-struct RawRow {
-    int line = 0;
-    std::vector<std::string> fields;
-};
-
 // ";" when the first row has one outside quotes.
 char separatorOf(std::string_view text)
 {
@@ -28,17 +23,17 @@ char separatorOf(std::string_view text)
 // Walks the text field by field, counting lines.
 class CsvSplitter {
 public:
-    CsvSplitter(std::string_view text, char separator, std::vector<FileProblem>& problems)
-        : m_text(text), m_separator(separator), m_problems(problems)
+    CsvSplitter(std::string_view text, char separator, TextTable& table, std::vector<FileProblem>& problems)
+        : m_text(text), m_separator(separator), m_table(table), m_problems(problems)
     {
     }
 
-    std::vector<RawRow> rows()
+    std::vector<TableRow> rows()
     {
-        std::vector<RawRow> rows;
+        std::vector<TableRow> rows;
         while (m_at < m_text.size() && !m_failed) {
-            RawRow row = nextRow();
-            const bool blank = row.fields.size() == 1 && row.fields.front().empty();
+            TableRow row = nextRow();
+            const bool blank = row.cells.size() == 1 && row.cells.front().text.empty();
             if (!blank && !m_failed)
                 rows.push_back(std::move(row));
         }
@@ -53,12 +48,14 @@ private:
         return atEnd() || peek() == '\n' || (peek() == '\r' && m_at + 1 < m_text.size() && m_text[m_at + 1] == '\n');
     }
 
-    RawRow nextRow()
+    TableRow nextRow()
     {
-        RawRow row{m_line, {}};
+        TableRow row{m_line, {}};
+        // Rows are as wide as the one before, but for a faulty one.
+        row.cells.reserve(m_lastWidth);
         for (;;) {
-            const int column = static_cast<int>(row.fields.size()) + 1;
-            row.fields.push_back(!atEnd() && peek() == '"' ? quotedField(column) : plainField());
+            const int column = static_cast<int>(row.cells.size()) + 1;
+            row.cells.push_back({!atEnd() && peek() == '"' ? quotedField(column) : plainField(), column});
             if (m_failed)
                 return row;
             if (!atEnd() && peek() == m_separator) {
@@ -66,38 +63,45 @@ private:
                 continue;
             }
             endLine();
+            m_lastWidth = row.cells.size();
             return row;
         }
     }
 
-    std::string plainField()
+    std::string_view plainField()
     {
-        std::string field;
+        const std::size_t start = m_at;
         while (!atEnd() && peek() != m_separator && !atLineEnd())
-            field += m_text[m_at++];
-        return field;
+            ++m_at;
+        return m_text.substr(start, m_at - start);
     }
 
-    std::string quotedField(int column)
+    // A quoted field's text: a view of the file's text, unless doubled
+    // quotes in it make a text of its own, kept by the table.
+    std::string_view quotedField(int column)
     {
         const int openedOn = m_line;
-        std::string field;
-        ++m_at;
+        std::size_t pieceStart = ++m_at;
+        std::string unescaped;
+        bool escaped = false;
         while (!atEnd()) {
             const char c = m_text[m_at++];
             if (c != '"') {
                 m_line += c == '\n' ? 1 : 0;
-                field += c;
             } else if (!atEnd() && peek() == '"') {
-                field += '"';
-                ++m_at;
+                unescaped += m_text.substr(pieceStart, m_at - pieceStart);
+                pieceStart = ++m_at;
+                escaped = true;
             } else {
                 checkAfterQuote(column);
-                return field;
+                const std::string_view last = m_text.substr(pieceStart, m_at - 1 - pieceStart);
+                if (!escaped)
+                    return last;
+                return m_table.keep(unescaped.append(last));
             }
         }
         fail(openedOn, column, "a quoted field is not closed", "a closing quote before the end of the file");
-        return field;
+        return {};
     }
 
     void checkAfterQuote(int column)
@@ -125,25 +129,24 @@ private:
 
     std::string_view m_text;
     char m_separator;
+    TextTable& m_table;
     std::vector<FileProblem>& m_problems;
     std::size_t m_at = 0;
+    std::size_t m_lastWidth = 0;
     int m_line = 1;
     bool m_failed = false;
 };
 
-TableRow tableRow(RawRow raw, std::size_t width, std::vector<FileProblem>& problems)
+// A row with as many fields as the header, else nothing and the problem.
+bool checkWidth(const TableRow& row, std::size_t width, std::vector<FileProblem>& problems)
 {
-    TableRow row{raw.line, {}};
-    if (raw.fields.size() != width) {
-        const std::size_t column = std::min(raw.fields.size(), width) + 1;
-        problems.push_back({raw.line, static_cast<int>(column),
-                            "the row has " + std::to_string(raw.fields.size()) + " fields",
-                            "as many as the header's " + std::to_string(width)});
-        return row;
-    }
-    for (std::size_t i = 0; i < raw.fields.size(); ++i)
-        row.cells.push_back({std::move(raw.fields[i]), static_cast<int>(i) + 1});
-    return row;
+    if (row.cells.size() == width)
+        return true;
+    const std::size_t column = std::min(row.cells.size(), width) + 1;
+    problems.push_back({row.line, static_cast<int>(column),
+                        "the row has " + std::to_string(row.cells.size()) + " fields",
+                        "as many as the header's " + std::to_string(width)});
+    return false;
 }
 
 }  // namespace
@@ -155,14 +158,15 @@ TextTable splitCsv(std::string_view text, std::vector<FileProblem>& problems)
     TextTable table;
     const char separator = separatorOf(text);
     table.decimalComma = separator == ';';
-    std::vector<RawRow> rows = CsvSplitter(text, separator, problems).rows();
+    std::vector<TableRow> rows = CsvSplitter(text, separator, table, problems).rows();
     if (rows.empty())
         return table;
-    table.header = std::move(rows.front().fields);
+    for (const TableCell& name : rows.front().cells)
+        table.header.emplace_back(name.text);
+    table.rows.reserve(rows.size() - 1);
     for (std::size_t r = 1; r < rows.size(); ++r) {
-        TableRow row = tableRow(std::move(rows[r]), table.header.size(), problems);
-        if (!row.cells.empty())
-            table.rows.push_back(std::move(row));
+        if (checkWidth(rows[r], table.header.size(), problems))
+            table.rows.push_back(std::move(rows[r]));
     }
     return table;
 }

@@ -23,8 +23,9 @@ using Column = DatasetColumn;
 struct RowValues {
     int line = 0;
     int option = 0;
-    std::string name;
-    std::string glazingType;
+    // Views of the table's texts, or of a compiled-in glazing type.
+    std::string_view name;
+    std::string_view glazingType;
     int shading = WithoutShading;
     double daylightFactor = 0.0;
     double cost = 0.0;
@@ -81,15 +82,16 @@ std::optional<double> decimalNumber(std::string_view field, bool decimalComma)
 
 // The glazing type a field names: codes 1 to 4 and the compiled-in names
 // (with or without the trailing blank) give the compiled-in entry.
-std::string glazingTypeOf(std::string_view field)
+std::string_view glazingTypeOf(std::string_view field)
 {
     const std::string_view text = trimmed(field);
     for (std::size_t i = 0; i < GlazingTypeEntries.size(); ++i) {
         const std::string_view entry = GlazingTypeEntries[i];
-        if (text == std::to_string(i + 1) || text == entry || text == trimmed(entry))
-            return std::string(entry);
+        const bool isCode = text.size() == 1 && text[0] == char('1' + i);
+        if (isCode || text == entry || text == trimmed(entry))
+            return entry;
     }
-    return std::string(text);
+    return text;
 }
 
 class DatasetValidator {
@@ -113,7 +115,8 @@ public:
         std::vector<OptionRecord> records = optionRecords(benchmark);
         if (!m_problems.empty())
             return std::nullopt;
-        return FacadeDataset::fromRecords(std::move(records), m_glazingTypes, benchmark, m_columns.own);
+        return FacadeDataset::fromRecords(std::move(records), {m_glazingTypes.begin(), m_glazingTypes.end()}, benchmark,
+                                          m_columns.own);
     }
 
 private:
@@ -146,7 +149,7 @@ private:
         RowValues v;
         v.line = row.line;
         v.option = optionNumber(row);
-        v.name = std::string(trimmed(cell(row, Column::Name).text));
+        v.name = trimmed(cell(row, Column::Name).text);
         if (v.name.empty())
             problem(row.line, *m_columns.at(Column::Name), "the name is empty", "the option's name");
         v.glazingType = glazingTypeOf(cell(row, Column::GlazingType).text);
@@ -175,7 +178,7 @@ private:
 
     double numberAt(const TableRow& row, std::size_t position, std::optional<double> min, std::optional<double> max)
     {
-        const std::string& text = row.cells[position].text;
+        const std::string_view text = row.cells[position].text;
         const std::string& name = m_table.header[position];
         const std::optional<double> value = decimalNumber(text, m_table.decimalComma);
         if (!value) {
@@ -369,8 +372,8 @@ private:
     {
         const RowValues& first = *option.rows.front();
         const auto type = std::find(m_glazingTypes.begin(), m_glazingTypes.end(), first.glazingType);
-        OptionRecord r{number,        first.name,           static_cast<int>(type - m_glazingTypes.begin()) + 1,
-                       first.shading, first.daylightFactor, first.cost,
+        OptionRecord r{number,        std::string(first.name), static_cast<int>(type - m_glazingTypes.begin()) + 1,
+                       first.shading, first.daylightFactor,    first.cost,
                        costIndex};
         r.own.resize(m_columns.own.size());
         for (const RowValues* row : option.rows) {
@@ -389,7 +392,7 @@ private:
     std::vector<FileProblem>& m_problems;
     std::vector<RowValues> m_rows;
     std::map<int, OptionRows> m_options;
-    std::vector<std::string> m_glazingTypes;
+    std::vector<std::string_view> m_glazingTypes;
 };
 
 // The first place the text is not UTF-8, or holds a NUL byte.

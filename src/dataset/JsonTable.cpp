@@ -102,7 +102,7 @@ private:
                                   "a number, text, true, false or null"});
             return false;
         }
-        row.cells[static_cast<std::size_t>(found - m_table.header.begin())] = {*text, column};
+        row.cells[static_cast<std::size_t>(found - m_table.header.begin())] = {m_table.keep(std::move(*text)), column};
         return true;
     }
 

@@ -207,6 +207,30 @@ TEST(DatasetFile, AnyRowOrderColumnOrderAndLineEndReadAlike)
     EXPECT_EQ(everything(*a.dataset), everything(*b.dataset));
 }
 
+// Quoted fields keep their separators, line breaks and doubled quotes,
+// wherever in the field they are.
+TEST(DatasetFile, QuotedNamesReadExactly)
+{
+    const std::pair<std::string, std::string> names[] = {
+        {"\"Plain quoted\"", "Plain quoted"},
+        {"\"Say \"\"hi\"\", then go\"", "Say \"hi\", then go"},
+        {"\"\"\"\"\"\"", "\"\""},
+        {"\"Two\nlines; \"\"end\"\"\"", "Two\nlines; \"end\""},
+    };
+    std::string text = Header + "\n";
+    int number = 0;
+    for (const auto& [written, name] : names) {
+        ++number;
+        for (int o = 1; o <= OrientationCount; ++o)
+            text += row(number, o, written);
+    }
+    const DatasetFileResult result = readDatasetText("f.csv", text);
+    ASSERT_TRUE(result.dataset) << result.errors.front();
+    number = 0;
+    for (const auto& [written, name] : names)
+        EXPECT_EQ(result.dataset->optionName(++number), name) << written;
+}
+
 TEST(DatasetFile, CostIndexOmittedIsComputedAgainstTheMarkedBenchmark)
 {
     std::string text = "option,name,glazing_type,shading,daylight_factor,cost,orientation,peak_heating,"

@@ -1,0 +1,97 @@
+// How the core's costs grow with the dataset: 37, 1,000 and 10,000 options
+// read from a file, filtered, explained and put on a front.
+#include "DatasetFile.h"
+#include "Explanation.h"
+#include "FilterInputs.h"
+#include "GeneratedDataset.h"
+#include "ParetoFront.h"
+
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+
+#include <array>
+#include <map>
+
+namespace {
+
+using namespace vitrana;
+
+const std::string& datasetText(int optionCount)
+{
+    static std::map<int, std::string> texts;
+    auto [it, added] = texts.try_emplace(optionCount);
+    if (added)
+        it->second = bench::generatedDatasetCsv(optionCount);
+    return it->second;
+}
+
+FacadeDataset readGenerated(int optionCount)
+{
+    return *readDatasetText("generated.csv", datasetText(optionCount)).dataset;
+}
+
+FilterInputs allCriteriaTicked(const std::string& orientation)
+{
+    FilterInputs inputs;
+    inputs.orientationText = orientation;
+    for (const ThresholdCriterion& t : ThresholdCriteria)
+        inputs.threshold(t.id).ticked = true;
+    inputs.threshold(CriterionId::PeakHeating).text = inputs.threshold(CriterionId::PeakCooling).text =
+        inputs.threshold(CriterionId::PeakSolar).text = "200";
+    inputs.threshold(CriterionId::DaylightFactor).text = "1";
+    inputs.threshold(CriterionId::Cost).text = "900";
+    inputs.glazingTypeTicked = inputs.shadingTicked = true;
+    inputs.glazingIndex = 0;
+    return inputs;
+}
+
+void ReadDatasetFile(benchmark::State& state)
+{
+    const std::string& text = datasetText(int(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(readDatasetText("generated.csv", text));
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
+}
+BENCHMARK(ReadDatasetFile)->Arg(37)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// What the loaded dataset keeps on the heap, as a counter.
+void LoadedDatasetMemory(benchmark::State& state)
+{
+    const std::string& text = datasetText(int(state.range(0)));
+    for (auto _ : state) {
+        const std::size_t before = mallinfo2().uordblks;
+        const FacadeDataset dataset = *readDatasetText("generated.csv", text).dataset;
+        state.counters["MiB"] = double(mallinfo2().uordblks - before) / (1024.0 * 1024.0);
+        benchmark::DoNotOptimize(dataset.optionCount());
+    }
+}
+BENCHMARK(LoadedDatasetMemory)->Arg(37)->Arg(1000)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void FilterAllCriteriaScaled(benchmark::State& state)
+{
+    const FacadeDataset dataset = readGenerated(int(state.range(0)));
+    const FilterInputs inputs = allCriteriaTicked("South West");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(runFilter(dataset, inputs));
+}
+BENCHMARK(FilterAllCriteriaScaled)->Arg(37)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void ExplanationAndFrontAllOrientationsScaled(benchmark::State& state)
+{
+    const FacadeDataset dataset = readGenerated(int(state.range(0)));
+    const std::vector<int> options(dataset.optionNumbers().begin(), dataset.optionNumbers().end());
+    const std::array<Criterion, 2> objectives = {criterion(CriterionId::Cost), criterion(CriterionId::AnnualTotal)};
+    for (auto _ : state) {
+        for (int orientation = 1; orientation <= OrientationCount; ++orientation) {
+            const Explanation explanation =
+                explainOptions(dataset, allCriteriaTicked(std::string(orientationName(orientation))));
+            benchmark::DoNotOptimize(nearMisses(explanation, 10));
+            benchmark::DoNotOptimize(criterionImpact(explanation));
+            benchmark::DoNotOptimize(paretoFront(dataset, orientation, objectives, options));
+        }
+    }
+}
+BENCHMARK(ExplanationAndFrontAllOrientationsScaled)->Arg(37)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
