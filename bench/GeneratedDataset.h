@@ -8,6 +8,8 @@
 
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace vitrana::bench {
 
@@ -44,6 +46,42 @@ inline std::string generatedDatasetCsv(int optionCount)
         }
     }
     return out.str();
+}
+
+inline std::vector<std::string_view> csvFields(std::string_view line)
+{
+    std::vector<std::string_view> fields;
+    for (std::size_t comma; (comma = line.find(',')) != std::string_view::npos; line.remove_prefix(comma + 1))
+        fields.push_back(line.substr(0, comma));
+    fields.push_back(line);
+    return fields;
+}
+
+// The same records as JSON, as "vitrana-cli dataset --format json" writes
+// them (the generated fields hold no comma or quote).
+inline std::string generatedDatasetJson(int optionCount)
+{
+    const std::string csv = generatedDatasetCsv(optionCount);
+    std::string_view rest = csv;
+    const auto nextLine = [&rest] {
+        const std::size_t end = rest.find('\n');
+        const std::string_view line = rest.substr(0, end);
+        rest.remove_prefix(end + 1);
+        return line;
+    };
+    const std::vector<std::string_view> keys = csvFields(nextLine());
+    std::string json = "{\n  \"records\": [\n";
+    while (!rest.empty()) {
+        const std::vector<std::string_view> fields = csvFields(nextLine());
+        json += "    {";
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            const bool text = keys[i] == "name" || keys[i] == "orientation";
+            json += (i ? ", \"" : "\"") + std::string(keys[i]) + "\": ";
+            json += text ? "\"" + std::string(fields[i]) + "\"" : std::string(fields[i]);
+        }
+        json += rest.empty() ? "}\n" : "},\n";
+    }
+    return json + "  ]\n}\n";
 }
 
 }  // namespace vitrana::bench

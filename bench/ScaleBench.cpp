@@ -55,6 +55,15 @@ void ReadDatasetFile(benchmark::State& state)
 }
 BENCHMARK(ReadDatasetFile)->Arg(37)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
+void ReadDatasetJsonFile(benchmark::State& state)
+{
+    const std::string text = bench::generatedDatasetJson(int(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(readDatasetText("generated.json", text));
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
+}
+BENCHMARK(ReadDatasetJsonFile)->Arg(37)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
 // What the loaded dataset keeps on the heap, as a counter.
 void LoadedDatasetMemory(benchmark::State& state)
 {

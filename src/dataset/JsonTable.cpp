@@ -3,11 +3,14 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdlib>
+#include <iterator>
+#include <optional>
 
 namespace vitrana {
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Json = nlohmann::json;
 
 constexpr std::string_view Shape = "{\"records\": [...]} with one object per option and orientation";
 
@@ -22,14 +25,17 @@ FileProblem problemAt(std::string_view text, std::size_t offset, std::string wha
     return {line, column, std::move(what), std::move(expected)};
 }
 
-// The line of each "{" that opens a record: objects two levels inside the
-// root object, which holds only the array of records.
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// The line each element of the records array starts on: the values two
+// levels inside the root object, which holds only that array.
 std::vector<int> recordLines(std::string_view text)
 {
     std::vector<int> lines;
     int line = 1;
     int depth = 0;
     bool inString = false;
+    bool elementNext = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (c == '\n')
@@ -39,74 +45,195 @@ std::vector<int> recordLines(std::string_view text)
                 ++i;
             else if (c == '"')
                 inString = false;
-        } else if (c == '"') {
+            continue;
+        }
+        if (elementNext && !isBlank(c) && c != ']') {
+            lines.push_back(line);
+            elementNext = false;
+        }
+        if (c == '"') {
             inString = true;
         } else if (c == '{' || c == '[') {
-            if (++depth == 3 && c == '{')
-                lines.push_back(line);
+            elementNext = ++depth == 2 && c == '[';
         } else if (c == '}' || c == ']') {
             --depth;
+            elementNext = false;
+        } else if (c == ',' && depth == 2) {
+            elementNext = true;
         }
     }
     return lines;
 }
 
-// A scalar as the CSV would hold it; nothing for arrays and objects.
-std::optional<std::string> fieldText(const Json& value)
-{
-    if (value.is_string())
-        return value.get<std::string>();
-    if (value.is_null())
-        return std::string();
-    if (value.is_number() || value.is_boolean())
-        return value.dump();
-    return std::nullopt;
-}
+// One field of a record: its name, its text as the CSV would hold it
+// (nothing for an array or object) and its position in the record.
+struct Field {
+    std::string key;
+    std::optional<std::string_view> text;
+    int column = 0;
+};
 
-class RecordReader {
+// Turns the records of a {"records": [...]} text into table rows as the
+// parser meets them, without building the document: the header is the
+// fields of the first record, and every record must hold the same ones.
+// Problems with the records count only once the whole text has parsed and
+// has the expected shape; until then they are held back.
+class RecordsReader : public nlohmann::json_sax<Json> {
 public:
-    RecordReader(TextTable& table, std::vector<FileProblem>& problems) : m_table(table), m_problems(problems) {}
+    RecordsReader(std::string_view text, TextTable& table) : m_text(text), m_table(table), m_lines(recordLines(text)) {}
 
-    void read(const Json& record, int line)
+    // What makes the whole text unusable: malformed JSON, else a shape
+    // other than one records array.
+    std::optional<FileProblem> wholeTextProblem() const
     {
-        if (!record.is_object()) {
-            m_problems.push_back({line, 1, "a record is not an object", std::string(Shape)});
-            return;
-        }
-        if (m_table.header.empty()) {
-            for (const auto& item : record.items())
-                m_table.header.push_back(item.key());
-        }
-        TableRow row{line, std::vector<TableCell>(m_table.header.size())};
-        int column = 0;
-        bool whole = true;
-        for (const auto& item : record.items())
-            whole = take(row, item.key(), item.value(), ++column) && whole;
-        whole = checkComplete(row) && whole;
-        if (whole)
-            m_table.rows.push_back(std::move(row));
+        if (m_syntax)
+            return m_syntax;
+        if (!m_shapeFine || !m_sawRecords)
+            return FileProblem{1, 1, "the JSON text is not a list of records", std::string(Shape)};
+        return std::nullopt;
     }
+    std::vector<FileProblem>& recordProblems() { return m_problems; }
 
-private:
-    bool take(TableRow& row, const std::string& key, const Json& value, int column)
+    bool null() override { return scalar(std::string()); }
+    bool boolean(bool value) override { return scalar(value ? "true" : "false"); }
+    bool number_integer(number_integer_t value) override { return scalar(std::to_string(value)); }
+    bool number_unsigned(number_unsigned_t value) override { return scalar(std::to_string(value)); }
+    bool number_float(number_float_t, const string_t& text) override { return scalar(text); }
+    bool string(string_t& value) override { return scalar(std::move(value)); }
+    bool binary(binary_t&) override { return scalar(std::nullopt); }
+
+    bool start_object(std::size_t) override
     {
-        const auto found = std::find(m_table.header.begin(), m_table.header.end(), key);
-        if (found == m_table.header.end()) {
-            m_problems.push_back({row.line, column, "the field \"" + key + "\" is not in the first record",
-                                  "the same fields in every record"});
-            return false;
-        }
-        const std::optional<std::string> text = fieldText(value);
-        if (!text) {
-            m_problems.push_back({row.line, column, "the field \"" + key + "\" holds an array or object",
-                                  "a number, text, true, false or null"});
-            return false;
-        }
-        row.cells[static_cast<std::size_t>(found - m_table.header.begin())] = {m_table.keep(std::move(*text)), column};
+        if (m_depth == 2)
+            startRecord();
+        else
+            container();
+        ++m_depth;
         return true;
     }
 
-    bool checkComplete(const TableRow& row)
+    bool end_object() override
+    {
+        if (--m_depth == 2)
+            endRecord();
+        return true;
+    }
+
+    bool start_array(std::size_t) override
+    {
+        if (m_depth == 1 && m_inRecordsKey)
+            m_sawRecords = true;
+        else
+            container();
+        ++m_depth;
+        return true;
+    }
+
+    bool end_array() override
+    {
+        --m_depth;
+        return true;
+    }
+
+    bool key(string_t& name) override
+    {
+        if (m_depth == 1) {
+            m_shapeFine = m_shapeFine && name == "records" && !m_inRecordsKey;
+            m_inRecordsKey = true;
+        } else if (m_depth == 3) {
+            m_fields.push_back({std::move(name), std::nullopt, static_cast<int>(m_fields.size()) + 1});
+        }
+        return true;
+    }
+
+    bool parse_error(std::size_t position, const std::string& token, const nlohmann::detail::exception& error) override
+    {
+        // A number too large for a double is named where it starts; a
+        // syntax error where the parser stopped.
+        const bool tooLarge = error.id == 406;
+        const std::size_t at = tooLarge ? position - std::min(position, token.size()) : position - (position > 0);
+        m_syntax =
+            problemAt(m_text, at, tooLarge ? "the number " + token + " is too large" : "the JSON text is malformed",
+                      tooLarge ? "a finite decimal number" : "valid JSON");
+        return false;
+    }
+
+private:
+    // A value where the shape allows none, or the value of a field.
+    bool scalar(std::optional<std::string> text)
+    {
+        if (m_depth == 3 && !m_fields.empty() && !m_fields.back().text)
+            m_fields.back().text = text ? std::optional(m_table.keep(std::move(*text))) : std::nullopt;
+        else if (m_depth == 2)
+            notAnObject();
+        else if (m_depth <= 1)
+            m_shapeFine = false;
+        return true;
+    }
+
+    // An array or object: a record's field cannot hold one, and the root
+    // must be an object holding the records array.
+    void container()
+    {
+        if (m_depth == 0)
+            return;
+        if (m_depth == 1)
+            m_shapeFine = false;
+        else if (m_depth == 2)
+            notAnObject();
+        else if (m_depth == 3 && !m_fields.empty() && !m_fields.back().text)
+            m_fields.back().column = -m_fields.back().column;
+    }
+
+    int nextRecordLine() { return m_record < m_lines.size() ? m_lines[m_record++] : 1; }
+
+    void notAnObject() { m_problems.push_back({nextRecordLine(), 1, "a record is not an object", std::string(Shape)}); }
+
+    void startRecord()
+    {
+        m_line = nextRecordLine();
+        m_fields.clear();
+    }
+
+    void endRecord()
+    {
+        if (m_table.header.empty()) {
+            for (const Field& field : m_fields)
+                m_table.header.push_back(field.key);
+        }
+        TableRow row{m_line, std::vector<TableCell>(m_table.header.size())};
+        bool whole = true;
+        for (const Field& field : m_fields)
+            whole = take(row, field) && whole;
+        if (whole && complete(row))
+            m_table.rows.push_back(std::move(row));
+    }
+
+    bool take(TableRow& row, const Field& field)
+    {
+        const auto found = std::find(m_table.header.begin(), m_table.header.end(), field.key);
+        const int column = std::abs(field.column);
+        if (found == m_table.header.end()) {
+            m_problems.push_back({row.line, column, "the field \"" + field.key + "\" is not in the first record",
+                                  "the same fields in every record"});
+            return false;
+        }
+        TableCell& cell = row.cells[static_cast<std::size_t>(found - m_table.header.begin())];
+        if (field.column < 0 || !field.text) {
+            m_problems.push_back({row.line, column, "the field \"" + field.key + "\" holds an array or object",
+                                  "a number, text, true, false or null"});
+            return false;
+        }
+        if (cell.column != 0) {
+            m_problems.push_back(
+                {row.line, column, "the field \"" + field.key + "\" appears twice in the record", "each field once"});
+            return false;
+        }
+        cell = {*field.text, column};
+        return true;
+    }
+
+    bool complete(const TableRow& row)
     {
         for (std::size_t i = 0; i < row.cells.size(); ++i) {
             if (row.cells[i].column == 0) {
@@ -118,8 +245,18 @@ private:
         return true;
     }
 
+    std::string_view m_text;
     TextTable& m_table;
-    std::vector<FileProblem>& m_problems;
+    std::vector<int> m_lines;
+    std::size_t m_record = 0;
+    int m_depth = 0;
+    bool m_inRecordsKey = false;
+    bool m_sawRecords = false;
+    bool m_shapeFine = true;
+    int m_line = 1;
+    std::vector<Field> m_fields;
+    std::vector<FileProblem> m_problems;
+    std::optional<FileProblem> m_syntax;
 };
 
 }  // namespace
@@ -127,22 +264,13 @@ private:
 TextTable jsonTable(std::string_view text, std::vector<FileProblem>& problems)
 {
     TextTable table;
-    Json root;
-    try {
-        root = Json::parse(text.begin(), text.end());
-    } catch (const Json::parse_error& e) {
-        problems.push_back(problemAt(text, e.byte == 0 ? 0 : e.byte - 1, "the JSON text is malformed", "valid JSON"));
-        return table;
+    RecordsReader reader(text, table);
+    Json::sax_parse(text.begin(), text.end(), &reader);
+    if (std::optional<FileProblem> whole = reader.wholeTextProblem()) {
+        problems.push_back(std::move(*whole));
+        return {};
     }
-    if (!root.is_object() || root.size() != 1 || !root.contains("records") || !root["records"].is_array()) {
-        problems.push_back({1, 1, "the JSON text is not a list of records", std::string(Shape)});
-        return table;
-    }
-    const std::vector<int> lines = recordLines(text);
-    RecordReader reader(table, problems);
-    const Json& records = root["records"];
-    for (std::size_t i = 0; i < records.size(); ++i)
-        reader.read(records[i], i < lines.size() ? lines[i] : 1);
+    std::move(reader.recordProblems().begin(), reader.recordProblems().end(), std::back_inserter(problems));
     return table;
 }
 

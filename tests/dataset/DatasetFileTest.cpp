@@ -68,6 +68,27 @@ const std::string KnownColumns =
     "peak_cooling, peak_solar, annual_heating, annual_cooling, benchmark, or a criterion of the file's own as "
     "\"key (unit, lower)\" or \"key (unit, higher)\")";
 
+// The records of validCsv(count) as JSON, one per line after the first.
+std::string validJson(int count)
+{
+    std::string json = "{\"records\": [\n";
+    for (int number = 1; number <= count; ++number) {
+        for (int orientation = 1; orientation <= OrientationCount; ++orientation) {
+            const std::string o = std::to_string(orientation);
+            json += std::string(json.ends_with("[\n") ? "" : ",\n") + "{\"option\": " + std::to_string(number)
+                    + ", \"name\": \"Option " + std::to_string(number)
+                    + "\", \"glazing_type\": 1, \"shading\": 1, \"daylight_factor\": 4.5, \"cost\": 400, "
+                      "\"cost_index\": 100, \"orientation\": \""
+                    + std::string(orientationName(orientation)) + "\", \"peak_heating\": " + o
+                    + "0, \"peak_cooling\": " + o + "1, \"peak_solar\": " + o + "2, \"annual_heating\": 1." + o
+                    + ", \"annual_cooling\": 2." + o + "}";
+        }
+    }
+    return json + "\n]}\n";
+}
+
+const std::string JsonShape = " ({\"records\": [...]} with one object per option and orientation)";
+
 std::string manyOptionsOfOneRow(int count)
 {
     std::string text = Header + "\n";
@@ -129,7 +150,29 @@ INSTANTIATE_TEST_SUITE_P(
                 "f.csv:1:14: the criterion key \"cost\" is not one of the file's own to name (lower-case letters, "
                 "digits and _, not a built-in key)"},
         BadFile{"JsonMalformed", [] { return std::string("{\"records\": [\n  {\"option\": }\n]}"); },
-                "f.csv:2:14: the JSON text is malformed (valid JSON)"}),
+                "f.csv:2:14: the JSON text is malformed (valid JSON)"},
+        BadFile{"JsonNotRecords", [] { return std::string("{\"rows\": []}"); },
+                "f.csv:1:1: the JSON text is not a list of records" + JsonShape},
+        BadFile{"JsonRecordsAndMore", [] { return replaced(validJson(1), "]}", "], \"more\": 1}"); },
+                "f.csv:1:1: the JSON text is not a list of records" + JsonShape},
+        BadFile{"JsonRecordNotObject", [] { return replaced(validJson(1), "[\n", "[\n7,\n"); },
+                "f.csv:2:1: a record is not an object" + JsonShape},
+        BadFile{"JsonExtraField",
+                [] { return replaced(validJson(2), "\"option\": 2,", "\"option\": 2, \"colour\": 1,"); },
+                "f.csv:10:2: the field \"colour\" is not in the first record (the same fields in every record)"},
+        BadFile{"JsonArrayField", [] { return replaced(validJson(1), "\"Option 1\"", "[\"Option 1\"]"); },
+                "f.csv:2:2: the field \"name\" holds an array or object (a number, text, true, false or null)"},
+        BadFile{"JsonLacksField",
+                [] { return replaced(validJson(2), "\"option\": 2, \"name\": \"Option 2\",", "\"option\": 2,"); },
+                "f.csv:10:1: the record lacks the field \"name\" (the same fields in every record)"},
+        BadFile{"JsonHugeNumber",
+                [] { return replaced(validJson(1), "\"peak_heating\": 10,", "\"peak_heating\": 1e400,"); },
+                "f.csv:2:164: the number 1e400 is too large (a finite decimal number)"},
+        BadFile{"JsonFieldTwice",
+                [] { return replaced(validJson(2), "\"option\": 2,", "\"option\": 2, \"option\": 2,"); },
+                "f.csv:10:2: the field \"option\" appears twice in the record (each field once)"},
+        BadFile{"JsonTrailingText", [] { return validJson(1) + "x"; },
+                "f.csv:11:1: the JSON text is malformed (valid JSON)"}),
     [](const testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
 
 TEST(DatasetFile, ManyProblemsShowTwentyThenHowManyMore)
@@ -229,6 +272,15 @@ TEST(DatasetFile, QuotedNamesReadExactly)
     number = 0;
     for (const auto& [written, name] : names)
         EXPECT_EQ(result.dataset->optionName(++number), name) << written;
+}
+
+TEST(DatasetFile, JsonReadsAsItsCsvTwin)
+{
+    const DatasetFileResult csv = readDatasetText("a.csv", validCsv(3));
+    const DatasetFileResult json = readDatasetText("a.json", validJson(3));
+    ASSERT_TRUE(csv.dataset);
+    ASSERT_TRUE(json.dataset) << json.errors.front();
+    EXPECT_EQ(everything(*csv.dataset), everything(*json.dataset));
 }
 
 TEST(DatasetFile, CostIndexOmittedIsComputedAgainstTheMarkedBenchmark)
