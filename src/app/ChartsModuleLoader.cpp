@@ -53,6 +53,12 @@ void ChartsModuleLoader::showTradeOffs(SelectionHost& host)
         charts->showTradeOffs(host);
 }
 
+void ChartsModuleLoader::showPdf(const QString& path, QWidget* parent)
+{
+    if (ChartsModule* charts = module(parent))
+        charts->showPdf(path, parent);
+}
+
 ChartsModule* ChartsModuleLoader::module(QWidget* messageParent)
 {
     if (m_module)

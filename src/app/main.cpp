@@ -1,5 +1,6 @@
 #include "Application.h"
 #include "ChartsModuleLoader.h"
+#include "DocumentLauncher.h"
 #include "ProgramStart.h"
 #include "StartupCheck.h"
 
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
     }
     QApplication app(argc, argv);
     vitrana::ChartsModuleLoader charts;
+    vitrana::setFallbackViewer(&charts);
     vitrana::Application vitrana(charts);
     vitrana::startProgram(vitrana);
     return QApplication::exec();

@@ -1,6 +1,7 @@
 #include "ChartsCommands.h"
 
 #include "ComparisonCharts.h"
+#include "PdfViewer.h"
 #include "TradeOffs.h"
 
 namespace vitrana {
@@ -8,5 +9,7 @@ namespace vitrana {
 void ChartsCommands::showComparisonCharts(SelectionHost& host) { vitrana::showComparisonCharts(host); }
 
 void ChartsCommands::showTradeOffs(SelectionHost& host) { vitrana::showTradeOffs(host); }
+
+void ChartsCommands::showPdf(const QString& path, QWidget* parent) { showPdfViewer(path, parent); }
 
 }  // namespace vitrana

@@ -1,6 +1,7 @@
 // The charts as a module of their own: the program loads it on first use,
-// so that starting Vitrana does not load Qt Charts and Qt PrintSupport. The
-// module's one object is a Qt plugin that gives the charts' commands.
+// so that starting Vitrana does not load Qt Charts, Qt PrintSupport and Qt
+// PDF. The module's one object is a Qt plugin that gives the charts'
+// commands and the PDF viewer.
 #include "ChartsCommands.h"
 
 #include <QObject>

@@ -3,13 +3,10 @@
 #include "ChartControl.h"
 #include "Controls.h"
 #include "PrintJob.h"
-#include "Prompts.h"
 #include "Twips.h"
 #include "WindowStyle.h"
 
 #include <QMenuBar>
-#include <QPainter>
-#include <QPrinter>
 
 namespace vitrana {
 ChartsWindow::ChartsWindow(QWidget* parent) : QMainWindow(parent)
@@ -82,43 +79,11 @@ void ChartsWindow::showChart(ChartIndex index)
         controls[i]->setVisible(static_cast<int>(i) == index);
 }
 
-bool ChartsWindow::drawPage(QPrinter& printer)
-{
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return false;
-    QWidget* client = centralWidget();
-    const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
-    const double scale = std::min(page.width() / client->width(), page.height() / client->height());
-    painter.translate((page.width() - client->width() * scale) / 2, (page.height() - client->height() * scale) / 2);
-    painter.scale(scale, scale);
-    client->render(&painter);
-    return painter.end();
-}
+bool ChartsWindow::drawPage(QPrinter& printer) { return drawChartsPage(printer, *PeakChart->parentWidget()); }
 
 void ChartsWindow::printCharts()
 {
-    // At screen resolution the charts lay out their text as on screen; the
-    // page still gets vector drawing and embedded fonts.
-    QPrinter printer(QPrinter::ScreenResolution);
-    if (!PrintDialog::ask(printer, this))
-        return;
-    const int copies = printer.copyCount();
-    CopyFiles files(printer.outputFileName());
-    for (int copy = 1; copy <= copies; ++copy) {
-        // Each copy is a job of its own, set to A4 landscape before it prints.
-        QString failure;
-        const QString fileName = files.next(failure);
-        if (failure.isEmpty()) {
-            printer.setCopyCount(1);
-            printer.setOutputFileName(fileName);
-            failure = printCopy(printer, [this](QPrinter& page) { return drawPage(page); });
-        }
-        if (!failure.isEmpty()) {
-            showErrorMessage(this, failure);
-            return;
-        }
-    }
+    printCopies(this, [this](QPrinter& printer) { return drawPage(printer); });
 }
 
 }  // namespace vitrana

@@ -1,10 +1,14 @@
 #include "PrintJob.h"
 
 #include "CompletePdf.h"
+#include "Prompts.h"
 
 #include <QFile>
+#include <QGraphicsView>
+#include <QPainter>
 #include <QPrinter>
 
+#include <algorithm>
 #include <utility>
 
 namespace vitrana {
@@ -36,6 +40,11 @@ QString outputFileProblem(const QString& fileName)
     return QStringLiteral("The printer could not start the printout.");
 }
 
+bool setA4Landscape(QPrinter& printer)
+{
+    return printer.setPageSize(QPageSize(QPageSize::A4)) && printer.setPageOrientation(QPageLayout::Landscape);
+}
+
 }  // namespace
 
 CopyFiles::CopyFiles(QString chosenName) : m_chosenName(std::move(chosenName)) {}
@@ -57,7 +66,7 @@ QString CopyFiles::next(QString& error)
 
 QString printCopy(QPrinter& printer, const std::function<bool(QPrinter&)>& draw)
 {
-    if (!printer.setPageSize(QPageSize(QPageSize::A4)) || !printer.setPageOrientation(QPageLayout::Landscape))
+    if (!setA4Landscape(printer))
         return QStringLiteral("The printer does not take A4 landscape paper.");
     const QString fileName = printer.outputFileName();
     const bool printed = draw(printer);
@@ -73,6 +82,51 @@ QString printCopy(QPrinter& printer, const std::function<bool(QPrinter&)>& draw)
             .arg(fileName, problem);
     }
     return {};
+}
+
+void printCopies(QWidget* parent, const std::function<bool(QPrinter&)>& draw)
+{
+    // At screen resolution the charts' fonts keep the size they were laid
+    // out in on screen; the page is drawn in lines and text all the same.
+    QPrinter printer(QPrinter::ScreenResolution);
+    setA4Landscape(printer);
+    if (!PrintDialog::ask(printer, parent))
+        return;
+    const int copies = printer.copyCount();
+    CopyFiles files(printer.outputFileName());
+    for (int copy = 1; copy <= copies; ++copy) {
+        // Each copy is a job of its own, set to A4 landscape before it prints.
+        QString failure;
+        const QString fileName = files.next(failure);
+        if (failure.isEmpty()) {
+            printer.setCopyCount(1);
+            printer.setOutputFileName(fileName);
+            failure = printCopy(printer, draw);
+        }
+        if (!failure.isEmpty()) {
+            showErrorMessage(parent, failure);
+            return;
+        }
+    }
+}
+
+bool drawChartsPage(QPrinter& printer, QWidget& area)
+{
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
+    const double scale = std::min(page.width() / area.width(), page.height() / area.height());
+    painter.translate((page.width() - area.width() * scale) / 2, (page.height() - area.height() * scale) / 2);
+    painter.scale(scale, scale);
+    painter.fillRect(area.rect(), area.palette().brush(area.backgroundRole()));
+    // A chart view draws its scene onto the printer's painter; a widget's
+    // own render() would give the printer a picture at screen resolution.
+    for (QGraphicsView* chart : area.findChildren<QGraphicsView*>()) {
+        if (chart->isVisibleTo(&area))
+            chart->render(&painter, QRectF(chart->mapTo(&area, QPoint()), chart->viewport()->size()));
+    }
+    return painter.end();
 }
 
 }  // namespace vitrana

@@ -5,6 +5,7 @@
 #include <functional>
 
 class QPrinter;
+class QWidget;
 
 namespace vitrana {
 
@@ -33,5 +34,17 @@ private:
 // box, or an empty text when the copy was printed whole. A file that the
 // printer left incomplete is removed.
 QString printCopy(QPrinter& printer, const std::function<bool(QPrinter&)>& draw);
+
+// The print command: asks with the print dialog, which shows A4 landscape
+// as printed, then prints one copy after the other with draw (printCopy),
+// each copy to a file of its own when printing to a file (CopyFiles).
+// Cancel ends it without a word, a failure with the warning box naming the
+// cause over `parent`, and no copy is printed after a failure.
+void printCopies(QWidget* parent, const std::function<bool(QPrinter&)>& draw);
+
+// Draws the area on one page, as it is on screen, scaled to fit the page
+// and centred: its ground and the charts shown on it, in lines and text at
+// any resolution. False when the printer refused the page.
+bool drawChartsPage(QPrinter& printer, QWidget& area);
 
 }  // namespace vitrana

@@ -1,5 +1,6 @@
 #include "DocumentLauncher.h"
 
+#include "ChartsModule.h"
 #include "Prompts.h"
 
 #include <QDesktopServices>
@@ -7,7 +8,24 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include <utility>
+
 namespace vitrana {
+namespace {
+
+ChartsModule* fallbackViewer = nullptr;
+DesktopOpener::Answer nextDesktopAnswer;
+
+// A file URL goes to the desktop's opener as it is: no shell and no
+// command line is ever built from the name.
+bool openOnDesktop(const QUrl& url)
+{
+    if (const DesktopOpener::Answer answer = std::exchange(nextDesktopAnswer, nullptr))
+        return answer(url);
+    return QDesktopServices::openUrl(url);
+}
+
+}  // namespace
 
 QString documentPath(const QString& fileName)
 {
@@ -21,11 +39,17 @@ void openDocument(QWidget* parent, const QString& fileName)
         showErrorMessage(parent, QStringLiteral("Document not found: ") + QDir::toNativeSeparators(path));
         return;
     }
-    // A file URL goes to the desktop's opener as it is: no shell and no
-    // command line is ever built from the name.
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+    if (openOnDesktop(QUrl::fromLocalFile(path)))
+        return;
+    if (fallbackViewer)
+        fallbackViewer->showPdf(path, parent);
+    else
         showErrorMessage(parent,
                          QStringLiteral("No application could open the document: ") + QDir::toNativeSeparators(path));
 }
+
+void setFallbackViewer(ChartsModule* viewer) { fallbackViewer = viewer; }
+
+void DesktopOpener::setNextAnswer(Answer answer) { nextDesktopAnswer = std::move(answer); }
 
 }  // namespace vitrana

@@ -159,7 +159,7 @@ private slots:
         QCOMPARE(refusalOfCharts(),
                  QStringList({u"The charts module could not be loaded from any of these places:"_s,
                               layout.besideProgram()
-                                  + u": it provides org.vitrana.ChartsModule/0, not org.vitrana.ChartsModule/1"_s,
+                                  + u": it provides org.vitrana.ChartsModule/0, not org.vitrana.ChartsModule/2"_s,
                               layout.inLibraryFolder() + u": no such file"_s}));
         QVERIFY(!visibleWindow(u"Form2"_s));
     }
@@ -263,6 +263,22 @@ private slots:
         auto* options = qobject_cast<QBarCategoryAxis*>(peak->chart()->axes(Qt::Horizontal).value(0));
         QVERIFY(options);
         QCOMPARE(options->categories(), QStringList({u"8"_s, u"9"_s, u"12"_s, u"30"_s, u"33"_s, u"37"_s}));
+    }
+
+    // The PDF viewer for a desktop without one comes from the module too,
+    // loaded on first use: the program itself does not link Qt PDF.
+    void theModuleShowsPdfDocuments()
+    {
+        const QTemporaryDir folder;
+        const QString path = folder.filePath(u"help.pdf"_s);
+        QVERIFY(writePdf(path, 3));
+        const ShownMessage message = captureMessage([&] { loader->showPdf(path, form); });
+        QVERIFY2(!message.shown, qPrintable(message.text));
+        QWidget* viewer = visibleWindow(u"PdfViewer"_s);
+        QVERIFY(viewer);
+        QCOMPARE(viewer->windowTitle(), u"help.pdf"_s);
+        QCOMPARE(viewer->findChild<QLabel*>(u"PdfViewer_PageCount"_s)->text(), u"of 3"_s);
+        QCOMPARE(fileHolding(viewer->metaObject()), programsModule());
     }
 
     // View > Trade-offs opens the window from the module; it reads the main

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPageLayout>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -289,6 +290,47 @@ private slots:
                 QVERIFY2(pixelsNear(page, colour) > 100, qPrintable(colour.name()));
             QFile::remove(folder.filePath(u"page.png"_s));
         }
+    }
+
+    // The print dialog shows the page as it prints: A4 landscape. The page
+    // is drawn in lines and text, not as a picture of the screen: the chart's
+    // texts can be read (and selected) in the PDF, in embedded fonts.
+    void printsTheChartInLinesAndText()
+    {
+        listTypicalOptions();
+        ChartsWindow* window = pressShowCharts();
+        QTemporaryDir folder;
+        const QString file = folder.filePath(u"charts.pdf"_s);
+        QPageLayout asked;
+        PrintDialog::setNextAnswer([&](QPrinter& printer) {
+            asked = printer.pageLayout();
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(file);
+            return true;
+        });
+        QCoreApplication::processEvents();
+        triggerMenuItem(window, u"Print"_s);
+        QCOMPARE(asked.orientation(), QPageLayout::Landscape);
+        QCOMPARE(asked.pageSize().id(), QPageSize::A4);
+
+        const QString info = runTool(u"pdfinfo"_s, {file});
+        QVERIFY2(info.contains(u"841.89 x 595.276 pts (A4)"_s) || info.contains(u"842 x 595 pts (A4)"_s),
+                 qPrintable(info));
+        const QStringList words = runTool(u"pdftotext"_s, {file, u"-"_s}).simplified().split(u' ');
+        const QString text = words.join(u' ');
+        for (const QString& shown :
+             {u"Peak Loads Comparison Chart (South West)"_s, u"Peak Heating"_s, u"Peak Cooling"_s, u"Options"_s})
+            QVERIFY2(text.contains(shown), qPrintable(shown + u" not in: "_s + text));
+        for (const QString& option : {u"8"_s, u"9"_s, u"12"_s, u"30"_s, u"33"_s, u"37"_s})
+            QVERIFY2(words.contains(option), qPrintable(option));
+        // No picture on the page: pdfimages lists its two header lines only.
+        const QStringList images = runTool(u"pdfimages"_s, {u"-list"_s, file}).split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(images.size(), 2);
+        const QStringList fonts = runTool(u"pdffonts"_s, {file}).split(u'\n', Qt::SkipEmptyParts);
+        QVERIFY2(fonts.size() > 2 && fonts[2].contains(u"LiberationSans"_s), qPrintable(fonts.join(u'\n')));
+        const qsizetype embedded = fonts[0].indexOf(u"emb"_s);
+        for (const QString& font : fonts.mid(2))
+            QVERIFY2(font.mid(embedded, 3) == u"yes"_s, qPrintable(font));
     }
 
     // A copy never overwrites a file: with charts-2.pdf present, copies 2 and

@@ -1,6 +1,8 @@
-// The four document commands hand files of the Data folder to the desktop.
+// The four document commands hand files of the Data folder to the desktop,
+// or to the program's own viewer when the desktop has none.
 #include "Application.h"
 #include "ChartsCommands.h"
+#include "DocumentLauncher.h"
 #include "GuiTestSupport.h"
 #include "MainWindow.h"
 #include "ResultList.h"
@@ -8,6 +10,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -68,7 +71,17 @@ private slots:
         form = m_app.showMainWindow();
     }
 
-    void cleanup() { closeAllWindows(); }
+    void cleanup()
+    {
+        closeAllWindows();
+        setFallbackViewer(nullptr);
+        DesktopOpener::setNextAnswer(nullptr);
+    }
+
+    QString pathOf(const QString& document) const
+    {
+        return QDir(m_folder.path()).absoluteFilePath(QStringLiteral("Data/") + document);
+    }
 
     void summaryReportOpensTheSelectedOption()
     {
@@ -115,6 +128,74 @@ private slots:
         addDocument(document);
         QVERIFY(!captureMessage([&] { triggerMenuItem(form, item); }).shown);
         QCOMPARE(m_opened.urls, QList<QUrl>({QUrl::fromLocalFile(path)}));
+    }
+
+    void withoutADesktopViewerTheDocumentOpensInTheProgram_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("Matrix") << QStringLiteral("Matrix") << QStringLiteral("matrix.pdf") << 1;
+        QTest::newRow("Technical Document")
+            << QStringLiteral("Report") << QStringLiteral("technical document.pdf") << 4;
+        QTest::newRow("Using Vitrana") << QStringLiteral("Using_Vitrana") << QStringLiteral("help.pdf") << 2;
+    }
+
+    // The desktop is asked first; when it has no application for the
+    // document, the charts' viewer shows it, with all its pages.
+    void withoutADesktopViewerTheDocumentOpensInTheProgram()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, document);
+        QFETCH(int, pages);
+        QVERIFY(writePdf(pathOf(document), pages));
+        setFallbackViewer(&m_charts);
+        QList<QUrl> asked;
+        DesktopOpener::setNextAnswer([&asked](const QUrl& url) {
+            asked << url;
+            return false;
+        });
+        const ShownMessage message = captureMessage([&] { triggerMenuItem(form, item); });
+        QVERIFY2(!message.shown, qPrintable(message.text));
+        QCOMPARE(asked, QList<QUrl>({QUrl::fromLocalFile(pathOf(document))}));
+        QWidget* viewer = visibleWindow(QStringLiteral("PdfViewer"));
+        QVERIFY(viewer);
+        QCOMPARE(viewer->windowTitle(), document);
+        QCOMPARE(viewer->findChild<QLabel*>(QStringLiteral("PdfViewer_PageCount"))->text(),
+                 QStringLiteral("of %1").arg(pages));
+        QVERIFY(m_opened.urls.isEmpty());
+    }
+
+    // A missing document is reported as before: neither the desktop nor the
+    // program's viewer is asked to open it.
+    void aMissingDocumentIsReportedWithoutADesktopViewer()
+    {
+        QFile::remove(pathOf(QStringLiteral("matrix.pdf")));
+        setFallbackViewer(&m_charts);
+        bool asked = false;
+        DesktopOpener::setNextAnswer([&asked](const QUrl&) {
+            asked = true;
+            return false;
+        });
+        const ShownMessage message = captureMessage([&] { triggerMenuItem(form, QStringLiteral("Matrix")); });
+        QCOMPARE(message.title, QStringLiteral("Error Message"));
+        QCOMPARE(message.icon, QMessageBox::Warning);
+        QCOMPARE(message.text, QStringLiteral("Document not found: ")
+                                   + QDir::toNativeSeparators(pathOf(QStringLiteral("matrix.pdf"))));
+        QVERIFY(!asked);
+        QVERIFY(!visibleWindow(QStringLiteral("PdfViewer")));
+    }
+
+    // A program without a viewer of its own says that nothing could open it.
+    void withNoViewerAnywhereTheBoxSaysSo()
+    {
+        QVERIFY(writePdf(pathOf(QStringLiteral("help.pdf")), 1));
+        DesktopOpener::setNextAnswer([](const QUrl&) { return false; });
+        const ShownMessage message = captureMessage([&] { triggerMenuItem(form, QStringLiteral("Using_Vitrana")); });
+        QCOMPARE(message.title, QStringLiteral("Error Message"));
+        QCOMPARE(message.text, QStringLiteral("No application could open the document: ")
+                                   + QDir::toNativeSeparators(pathOf(QStringLiteral("help.pdf"))));
+        QVERIFY(!visibleWindow(QStringLiteral("PdfViewer")));
     }
 
     void documentsFollowTheCurrentFolder()

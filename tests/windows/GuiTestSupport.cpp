@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QTest>
 
 namespace vitrana::test {
@@ -79,6 +81,25 @@ void typeInto(QWidget* box, const QString& text)
         else  // keys beyond ASCII arrive as text, as from an input method
             QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
+}
+
+bool writePdf(const QString& path, int pages, QPageLayout::Orientation orientation)
+{
+    QPdfWriter writer(path);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), orientation, QMarginsF()));
+    QPainter painter;
+    if (!painter.begin(&writer))
+        return false;
+    QFont font = painter.font();
+    font.setPixelSize(writer.height() / 10);
+    painter.setFont(font);
+    for (int page = 1; page <= pages; ++page) {
+        if (page > 1)
+            writer.newPage();
+        painter.drawText(QRect(0, 0, writer.width(), writer.height()), Qt::AlignCenter,
+                         QStringLiteral("Page %1").arg(page));
+    }
+    return painter.end();
 }
 
 }  // namespace vitrana::test

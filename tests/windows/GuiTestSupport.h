@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMessageBox>
+#include <QPageLayout>
 #include <QString>
 #include <QWidget>
 
@@ -39,5 +40,9 @@ void pickFromList(QComboBox* box, const QString& entry);
 
 // Replaces the text of a text box by typing, as a user would.
 void typeInto(QWidget* box, const QString& text);
+
+// Writes a PDF document of that many A4 pages, each saying "Page N" in
+// large black letters on white; false when it could not.
+bool writePdf(const QString& path, int pages, QPageLayout::Orientation orientation = QPageLayout::Portrait);
 
 }  // namespace vitrana::test
