@@ -354,7 +354,7 @@ Commands:
   ranges    show the lowest and highest value of each criterion
   dataset   export the whole dataset
   help      show this text (also --help or -h)
-  --version print the program's version
+  --version print the program's version and nothing else
 
 Flags of options:
   --orientation NAME     façade orientation (default "North"): North,
@@ -413,7 +413,9 @@ Exported records hold option, entry (not in dataset), name, glazing_type (code 1
 above), shading (1 without, 2 with a shading device), daylight_factor (%),
 cost (£/m² façade area), cost_index (base 100 = option 5), and at the
 orientation peak_heating, peak_cooling, peak_solar (W/m² floor area),
-annual_heating and annual_cooling (kWh/m² floor area).
+annual_heating and annual_cooling (kWh/m² floor area), then the criteria of
+a dataset file's own, which explain and pareto add to their CSV and JSON too.
+Figures read back exactly; a sum is first rounded to 15 significant digits.
 
 Exit status: 0 on success (also when no option passes), 1 when the output
 could not be written (disk full, closed output; a reader that closes a pipe

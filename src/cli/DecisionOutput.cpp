@@ -36,14 +36,21 @@ std::string jsonBoundFields(const Bound& bound)
            + ", \"threshold\": " + shortestNumberText(bound.threshold);
 }
 
-// The figures of the dataset's own criteria for an option.
-Record ownFields(const FacadeDataset& d, int option, int orientation)
-{
-    Record record;
-    for (const Criterion& c : ownCriteria(d))
-        record.push_back(figureField(c, c.valueOf(d, option, orientation)));
-    return record;
-}
+// The columns of the dataset's own criteria at the invocation's
+// orientation, worked out once a command.
+struct OwnColumns {
+    const FacadeDataset& d;
+    int orientation;
+    std::vector<Criterion> criteria = ownCriteria(d);
+
+    Record of(int option) const
+    {
+        Record record;
+        for (const Criterion& c : criteria)
+            record.push_back(figureField(c, c.valueOf(d, option, orientation)));
+        return record;
+    }
+};
 
 std::string_view statusWord(const OptionExplanation& option, double within)
 {
@@ -89,6 +96,7 @@ void writeJsonOwnFields(std::ostream& out, const Record& own)
 
 void writeExplanationJson(std::ostream& out, const FacadeDataset& d, const Explanation& e, const Invocation& inv)
 {
+    const OwnColumns own{d, inv.orientationCode};
     out << "{\n  \"orientation\": " << jsonString(inv.orientation)
         << ",\n  \"within\": " << shortestNumberText(inv.within) << ",\n  \"options\": [";
     for (const OptionExplanation& option : e.options) {
@@ -97,7 +105,7 @@ void writeExplanationJson(std::ostream& out, const FacadeDataset& d, const Expla
             << ", \"name\": " << jsonString(d.optionName(option.option))
             << ", \"passes\": " << boolText(option.passes()) << ", \"failures\": ";
         writeJsonList(out, option.failures, [&](const Failure& f) { writeJsonFailure(out, f); });
-        writeJsonOwnFields(out, ownFields(d, option.option, inv.orientationCode));
+        writeJsonOwnFields(out, own.of(option.option));
         out << '}';
     }
     out << "\n  ],\n  \"near_misses\": ";
@@ -111,32 +119,34 @@ void writeExplanationJson(std::ostream& out, const FacadeDataset& d, const Expla
     out << "\n}\n";
 }
 
-Record explainRecord(const FacadeDataset& d, const OptionExplanation& option, const Failure* f, const Invocation& inv)
+Record explainRecord(const OwnColumns& own, const OptionExplanation& option, const Failure* f, double within)
 {
+    const FacadeDataset& d = own.d;
     Record record = identityFields(d, option.option);
-    record.push_back(textField("status", statusWord(option, inv.within)));
+    record.push_back(textField("status", statusWord(option, within)));
     const bool numeric = f && isNumeric(f->criterion);
     record.push_back({"criterion", f ? std::string(ruleKey(f->criterion, f->bound)) : "", true});
     record.push_back({"value", f ? failedValueText(*f) : "", false});
     record.push_back({"threshold", numeric ? shortestNumberText(f->threshold) : "", false});
     record.push_back({"shortfall", numeric ? shortestNumberText(f->shortfall) : "", false});
     record.push_back({"relative", numeric ? optionalNumber(f->relative, "") : "", false});
-    const Record own = ownFields(d, option.option, inv.orientationCode);
-    record.insert(record.end(), own.begin(), own.end());
+    const Record figures = own.of(option.option);
+    record.insert(record.end(), figures.begin(), figures.end());
     return record;
 }
 
 void writeExplanationCsv(std::ostream& out, const FacadeDataset& d, const Explanation& e, const Invocation& inv)
 {
+    const OwnColumns own{d, inv.orientationCode};
     std::vector<Record> records;
     for (const OptionExplanation& option : e.options) {
         if (option.passes())
-            records.push_back(explainRecord(d, option, nullptr, inv));
+            records.push_back(explainRecord(own, option, nullptr, inv.within));
         for (const Failure& failure : option.failures)
-            records.push_back(explainRecord(d, option, &failure, inv));
+            records.push_back(explainRecord(own, option, &failure, inv.within));
     }
     std::vector<std::string_view> keys = ExplainKeys;
-    for (const Criterion& c : ownCriteria(d))
+    for (const Criterion& c : own.criteria)
         keys.push_back(c.field);
     writeCsv(out, keys, records);
 }

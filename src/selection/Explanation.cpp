@@ -61,7 +61,7 @@ OptionExplanation explainOption(const FacadeDataset& d, int option, int orientat
                              found.push_back(measured(criterion, value, threshold, bound));
                              return true;
                          });
-    return {option, found.empty() ? std::vector<Failure>() : std::vector<Failure>(found.begin(), found.end())};
+    return {option, std::vector<Failure>(found.begin(), found.end())};
 }
 
 std::vector<FilterCriterion> tickedCriteria(const FilterCriteria& c)

@@ -43,8 +43,8 @@ struct OptionExplanation {
 // Why each option passes or fails one filter run.
 struct Explanation {
     FilterStatus status = FilterStatus::Done;
-    // The ticked criteria of the main window's seven, in the filter's order,
-    // then the run's bounds.
+    // The ticked criteria of the main window's seven, in the filter's order;
+    // the run's bounds come after them.
     std::vector<FilterCriterion> ticked;
     std::vector<Bound> bounds;
     // Every option of the dataset, ascending; empty when the run was
