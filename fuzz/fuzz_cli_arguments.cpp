@@ -37,6 +37,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (limit && !std::isfinite(*limit))
                 std::abort();
         }
+        for (const auto& bound : c.bounds) {
+            if (!std::isfinite(bound.threshold))
+                std::abort();
+        }
         if (parsed.invocation->orientationCode < 1 || parsed.invocation->orientationCode > 8)
             std::abort();
         const double within = parsed.invocation->within;

@@ -3,8 +3,9 @@
 #include "DecisionArguments.h"
 #include "FileProblem.h"
 #include "Options.h"
-#include "OrientationLookup.h"
+#include "Version.h"
 
+#include <algorithm>
 #include <charconv>
 #include <clocale>
 #include <cmath>
@@ -30,7 +31,8 @@ unsigned commandBit(Command command)
     case Command::Dataset: return OnDataset;
     case Command::Explain: return OnExplain;
     case Command::Pareto: return OnPareto;
-    case Command::Help: break;
+    case Command::Help:
+    case Command::Version: break;
     }
     return 0;
 }
@@ -63,22 +65,39 @@ Apply threshold(std::size_t position)
     };
 }
 
+// The abbreviations of the orientations, in code order.
+constexpr std::array<std::string_view, OrientationCount> OrientationAbbreviations = {"N", "NE", "E", "SE",
+                                                                                     "S", "SW", "W", "NW"};
+
+// Lower case, a hyphen read as a blank: the form names are compared in.
+std::string comparableName(std::string_view text)
+{
+    std::string name(text);
+    std::transform(name.begin(), name.end(), name.begin(), [](char c) {
+        return c == '-' ? ' ' : (c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
+    });
+    return name;
+}
+
 std::optional<std::string> applyOrientation(Invocation& inv, std::string_view value)
 {
-    const std::optional<int> code = orientationCode(value);
+    const std::optional<int> code = cliOrientationCode(value);
     if (!code)
-        return "is not an orientation; use one of " + joinedNames(OrientationNames);
-    inv.orientation = std::string(value);
+        return "is not an orientation; use one of " + joinedNames(OrientationNames) + " or "
+               + joinedNames(OrientationAbbreviations) + ", in any case, with - for the blank";
+    inv.orientation = std::string(orientationName(*code));
     inv.orientationCode = *code;
     return std::nullopt;
 }
+
+// A glazing type's entry as messages name it, without its trailing blank.
+std::string_view glazingTypeName(std::string_view entry) { return entry.substr(0, entry.find_last_not_of(' ') + 1); }
 
 std::optional<int> glazingTypeCode(std::string_view value)
 {
     for (int code = 1; code <= static_cast<int>(GlazingTypeEntries.size()); ++code) {
         std::string_view entry = GlazingTypeEntries[static_cast<std::size_t>(code - 1)];
-        const std::string_view trimmed = entry.substr(0, entry.find_last_not_of(' ') + 1);
-        if (value == std::to_string(code) || value == entry || value == trimmed)
+        if (value == std::to_string(code) || value == entry || value == glazingTypeName(entry))
             return code;
     }
     return std::nullopt;
@@ -87,10 +106,31 @@ std::optional<int> glazingTypeCode(std::string_view value)
 std::optional<std::string> applyGlazingType(Invocation& inv, std::string_view value)
 {
     const std::optional<int> code = glazingTypeCode(value);
-    if (!code)
-        return "is not a glazing type; use 1 to 4 or one of " + joinedNames(GlazingTypeEntries);
+    if (!code) {
+        std::vector<std::string_view> names;
+        for (std::string_view entry : GlazingTypeEntries)
+            names.push_back(glazingTypeName(entry));
+        return "is not a glazing type; use 1 to 4 or one of " + joinedNames(names);
+    }
     inv.criteria.glazingType = code;
     return std::nullopt;
+}
+
+// --at-most KEY=V and --at-least KEY=V: the key is checked once the
+// dataset's criteria are known, the number here.
+Apply bound(std::string flag, Limit limit)
+{
+    return [flag, limit](Invocation& inv, std::string_view value) -> std::optional<std::string> {
+        const std::size_t eq = value.find('=');
+        if (eq == std::string_view::npos)
+            return "is not KEY=VALUE (as in cost=500)";
+        const std::string_view number = value.substr(eq + 1);
+        const std::optional<double> threshold = parseStrictNumber(number);
+        if (!threshold)
+            return "has " + quoted(number) + ", which is not a decimal number or is too large";
+        inv.boundArguments.push_back({flag, std::string(value), std::string(value.substr(0, eq)), limit, *threshold});
+        return std::nullopt;
+    };
 }
 
 std::optional<std::string> applyFormat(Invocation& inv, std::string_view value)
@@ -136,6 +176,8 @@ std::vector<Flag> flagTable()
                                        inv.criteria.withoutShading = true;
                                        return std::nullopt;
                                    }},
+                                  {"--at-most", OnFiltering, true, bound("--at-most", Limit::AtMost)},
+                                  {"--at-least", OnFiltering, true, bound("--at-least", Limit::AtLeast)},
                                   {"--format", OnFiltering | OnRanges | OnDataset, true, applyFormat},
                                   {"--within", OnExplain, true, applyWithin},
                                   {"--objectives", OnPareto, true, applyObjectives},
@@ -173,10 +215,24 @@ std::optional<Command> commandNamed(std::string_view name)
         return Command::Pareto;
     if (name == "help" || name == "--help" || name == "-h")
         return Command::Help;
+    if (name == "--version")
+        return Command::Version;
     return std::nullopt;
 }
 
 bool isHelp(std::string_view arg) { return arg == "--help" || arg == "-h"; }
+
+// The value of a flag: inline after "=", else the next argument unless that
+// is a flag itself (no value of ours starts with "--").
+std::optional<std::string_view> flagValue(const std::vector<std::string>& args, std::size_t& i,
+                                          std::optional<std::string_view> inlineValue)
+{
+    if (inlineValue)
+        return inlineValue;
+    if (i + 1 < args.size() && !args[i + 1].starts_with("--"))
+        return args[++i];
+    return std::nullopt;
+}
 
 // A decimal text too large or too small for a double: strtod rounds it to
 // the nearest value, zero for what underflows and infinity for what
@@ -207,7 +263,7 @@ std::size_t leadingDataset(const std::vector<std::string>& args, std::optional<s
         path = args[0].substr(Flag.size() + 1);
         return 1;
     }
-    if (args[0] != Flag || args.size() < 2)
+    if (args[0] != Flag || args.size() < 2 || args[1].starts_with("--"))
         return 0;
     path = args[1];
     return 2;
@@ -268,12 +324,10 @@ ParsedArguments parseArguments(const std::vector<std::string>& args)
             return failure("unknown flag " + quoted(arg) + " for " + args[first] + " (see --help)");
         std::string_view value;
         if (flag->takesValue) {
-            if (inlineValue)
-                value = *inlineValue;
-            else if (i + 1 < args.size())
-                value = args[++i];
-            else
+            const std::optional<std::string_view> given = flagValue(args, i, inlineValue);
+            if (!given)
                 return failure(std::string(flag->name) + " needs a value");
+            value = *given;
         } else if (inlineValue) {
             return failure(std::string(flag->name) + " takes no value");
         }
@@ -286,6 +340,7 @@ ParsedArguments parseArguments(const std::vector<std::string>& args)
 std::string usageText(int optionCount)
 {
     std::string text = R"USAGE(Usage: vitrana-cli [--dataset FILE] COMMAND [FLAGS]
+       vitrana-cli --version
 
 Chooses among {options} glazed façade options with the figures built into Vitrana,
 or with those of a dataset file (--dataset FILE, or VITRANA_DATASET=FILE in the
@@ -299,11 +354,14 @@ Commands:
   ranges    show the lowest and highest value of each criterion
   dataset   export the whole dataset
   help      show this text (also --help or -h)
+  --version print the program's version and nothing else
 
 Flags of options:
   --orientation NAME     façade orientation (default "North"): North,
                          "North East", East, "South East", South,
-                         "South West", West, "North West"
+                         "South West", West, "North West"; in any case,
+                         with - for the blank (south-west), or N, NE, E,
+                         SE, S, SW, W, NW
   --peak-heating MAX     peak heating load at most MAX W/m² floor area
   --peak-cooling MAX     peak cooling load at most MAX W/m² floor area
   --peak-solar MAX       peak solar gain at most MAX W/m² floor area
@@ -312,6 +370,9 @@ Flags of options:
   --glazing-type TYPE    1 or "Double Glazed", 2 or "Vented Façade (500mm)",
                          3 or "Vented Façade (250mm)", 4 or "Triple Glazed"
   --without-shading      only façades without shading devices
+  --at-most KEY=MAX      the criterion KEY (see below; any of them, the
+                         cost index too) at most MAX; may be repeated
+  --at-least KEY=MIN     the criterion KEY at least MIN; may be repeated
   --format FORMAT        text (one "Option N" a line, the default), csv, json
   --sort KEY             best first by KEY (see below), ties by option number
 
@@ -328,11 +389,13 @@ options by default, and
   --format FORMAT        text (the front, one "Option N" a line, the
                          default), csv or json
 
-Criteria keys of --sort and --objectives: peak-heating, peak-cooling,
-peak-solar (W/m² floor area), annual-heating, annual-cooling, annual-total
-(heating plus cooling, kWh/m² floor area), daylight (higher is better),
-cost (£/m² façade area), and the criteria of a dataset file's own. All but
-daylight are better when lower. Keys may be written with - or _ alike.
+Criteria keys of --sort, --objectives, --at-most and --at-least:
+peak-heating, peak-cooling, peak-solar (W/m² floor area), annual-heating,
+annual-cooling, annual-total (heating plus cooling, kWh/m² floor area),
+daylight (higher is better), cost (£/m² façade area), and the criteria of a
+dataset file's own; --at-most and --at-least take cost-index too. All but
+daylight are better when lower; a bound may keep any criterion on either
+side. Keys may be written with - or _ alike.
 
 Flags of ranges:
   --orientation NAME     as above (default "North")
@@ -350,7 +413,9 @@ Exported records hold option, entry (not in dataset), name, glazing_type (code 1
 above), shading (1 without, 2 with a shading device), daylight_factor (%),
 cost (£/m² façade area), cost_index (base 100 = option 5), and at the
 orientation peak_heating, peak_cooling, peak_solar (W/m² floor area),
-annual_heating and annual_cooling (kWh/m² floor area).
+annual_heating and annual_cooling (kWh/m² floor area), then the criteria of
+a dataset file's own, which explain and pareto add to their CSV and JSON too.
+Figures read back exactly; a sum is first rounded to 15 significant digits.
 
 Exit status: 0 on success (also when no option passes), 1 when the output
 could not be written (disk full, closed output; a reader that closes a pipe
@@ -360,6 +425,20 @@ early ends it without a message), 2 on a usage error.
     replaceAll(text, "{rows}", std::to_string(optionCount * OrientationCount));
     return text;
 }
+
+std::optional<int> cliOrientationCode(std::string_view text)
+{
+    const std::string name = comparableName(text);
+    for (int code = 1; code <= OrientationCount; ++code) {
+        const auto position = static_cast<std::size_t>(code - 1);
+        if (name == comparableName(OrientationNames[position])
+            || name == comparableName(OrientationAbbreviations[position]))
+            return code;
+    }
+    return std::nullopt;
+}
+
+std::string versionText() { return "vitrana-cli " VITRANA_VERSION "\n"; }
 
 std::string quoted(std::string_view text) { return quotedText(text, std::string_view::npos); }
 

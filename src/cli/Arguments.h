@@ -10,8 +10,18 @@
 
 namespace vitrana::cli {
 
-enum class Command { Options, Ranges, Dataset, Explain, Pareto, Help };
+enum class Command { Options, Ranges, Dataset, Explain, Pareto, Help, Version };
 enum class Format { Text, Csv, Json };
+
+// A --at-most or --at-least as given: the key is resolved among the
+// criteria in use once the dataset is known.
+struct BoundArgument {
+    std::string flag;
+    std::string given;
+    std::string key;
+    Limit limit = Limit::AtMost;
+    double threshold = 0.0;
+};
 
 // A command line that made sense: what to run and with what.
 struct Invocation {
@@ -32,6 +42,9 @@ struct Invocation {
     // turns them into the criteria above once the dataset is known.
     std::optional<std::string> objectiveKeys;
     std::optional<std::string> sortKey;
+    // The values of --at-most and --at-least as given, in order;
+    // resolveCriterionKeys adds them to the criteria's bounds.
+    std::vector<BoundArgument> boundArguments;
 };
 
 // Either an invocation or the one line that explains what is wrong.
@@ -41,11 +54,13 @@ struct ParsedArguments {
 };
 
 // Reads the arguments after the program name. Thresholds must be decimal
-// numbers as a whole (see parseStrictNumber); names must match exactly.
+// numbers as a whole (see parseStrictNumber); orientations are read by
+// cliOrientationCode, other names must match exactly.
 ParsedArguments parseArguments(const std::vector<std::string>& args);
 
-// Resolves the keys of --objectives and --sort among the criteria in use,
-// hyphens and underscores alike. Returns the complaint when a key names none.
+// Resolves the keys of --objectives, --sort, --at-most and --at-least among
+// the criteria in use, hyphens and underscores alike. Returns the complaint
+// when a key names none.
 std::optional<std::string> resolveCriterionKeys(Invocation& inv, const std::vector<Criterion>& criteria);
 
 // A threshold given on the command line: a decimal number with at most one
@@ -53,9 +68,17 @@ std::optional<std::string> resolveCriterionKeys(Invocation& inv, const std::vect
 // double (zero or subnormal); one that overflows, or no number, gives none.
 std::optional<double> parseStrictNumber(std::string_view text);
 
+// The orientation code (1..8) of a name as a script may write it: in any
+// case, with a hyphen for the blank ("south-west"), or abbreviated (N, NE,
+// E, SE, S, SW, W, NW).
+std::optional<int> cliOrientationCode(std::string_view text);
+
 // A value quoted for a one-line complaint: control characters are shown
 // escaped, so a value holding a line break cannot split the line.
 std::string quoted(std::string_view text);
+
+// What --version prints: the program and its version, one line.
+std::string versionText();
 
 // The help text, for a dataset of that many options.
 std::string usageText(int optionCount);

@@ -172,6 +172,7 @@ void run(std::ostream& out, const FacadeDataset& dataset, const Invocation& inv,
 {
     switch (inv.command) {
     case Command::Help: out << usageText(dataset.optionCount()); break;
+    case Command::Version: break;  // answered before any dataset is read
     case Command::Options: writeOptions(out, dataset, inv, runFilter(dataset, inv.orientation, inv.criteria)); break;
     case Command::Ranges: writeRanges(out, dataset, inv); break;
     case Command::Dataset: writeDataset(out, dataset, inv.format, fromFile); break;
@@ -188,6 +189,10 @@ int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
         return ExitUsage;
     }
     Invocation inv = *parsed.invocation;
+    if (inv.command == Command::Version) {
+        out << versionText();
+        return ExitSuccess;
+    }
     const std::optional<std::string> path = datasetPath(inv);
     DatasetFileResult file = path ? readDatasetFile(*path) : DatasetFileResult{FacadeDataset::loaded(), {}};
     if (!file.dataset) {

@@ -1,29 +1,46 @@
 #include "DecisionArguments.h"
 
+#include "FileProblem.h"
+
 #include <algorithm>
 
 namespace vitrana::cli {
 namespace {
 
-std::string keyList(const std::vector<Criterion>& objectives)
+std::string keyList(const std::vector<Criterion>& criteria)
 {
     std::string keys;
-    for (const Criterion& c : objectives)
+    for (const Criterion& c : criteria)
         keys += (keys.empty() ? "" : ", ") + std::string(c.key);
     return keys;
 }
 
-// The criterion a key names, written with hyphens or underscores.
-std::optional<Criterion> criterionNamed(const std::vector<Criterion>& objectives, std::string_view key)
+// A key as the criteria name it: with hyphens where it was written with
+// underscores.
+std::string hyphenated(std::string_view key)
 {
-    std::string hyphenated(key);
-    std::replace(hyphenated.begin(), hyphenated.end(), '_', '-');
-    return criterionByKey(objectives, hyphenated);
+    std::string text(key);
+    std::replace(text.begin(), text.end(), '_', '-');
+    return text;
 }
 
-std::string unknownObjective(const std::vector<Criterion>& objectives, std::string_view key)
+// The criterion a key names, written with hyphens or underscores.
+std::optional<Criterion> criterionNamed(const std::vector<Criterion>& criteria, std::string_view key)
 {
-    return "names no criterion " + quoted(key) + "; use " + keyList(objectives);
+    return criterionByKey(criteria, hyphenated(key));
+}
+
+// What to say of a key that names no criterion: the one it most likely
+// meant, else every key there is.
+std::string unknownKey(const std::vector<Criterion>& criteria, std::string_view key)
+{
+    std::vector<std::string_view> keys;
+    for (const Criterion& c : criteria)
+        keys.push_back(c.key);
+    const std::string told = "names no criterion " + quoted(key);
+    if (const std::optional<std::string_view> meant = nearestName(hyphenated(key), keys))
+        return told + "; did you mean " + quoted(*meant) + "?";
+    return told + "; use " + keyList(criteria);
 }
 
 std::optional<std::string> resolveObjectives(Invocation& inv, const std::vector<Criterion>& objectives,
@@ -35,7 +52,7 @@ std::optional<std::string> resolveObjectives(Invocation& inv, const std::vector<
         const std::string_view key = value.substr(start, comma - start);
         const std::optional<Criterion> objective = criterionNamed(objectives, key);
         if (!objective)
-            return unknownObjective(objectives, key);
+            return unknownKey(objectives, key);
         if (std::find(chosen.begin(), chosen.end(), *objective) != chosen.end())
             return "names " + quoted(key) + " twice";
         chosen.push_back(*objective);
@@ -80,7 +97,13 @@ std::optional<std::string> resolveCriterionKeys(Invocation& inv, const std::vect
     if (inv.sortKey) {
         inv.sortBy = criterionNamed(objectives, *inv.sortKey);
         if (!inv.sortBy)
-            return "--sort " + quoted(*inv.sortKey) + " " + unknownObjective(objectives, *inv.sortKey);
+            return "--sort " + quoted(*inv.sortKey) + " " + unknownKey(objectives, *inv.sortKey);
+    }
+    for (const BoundArgument& given : inv.boundArguments) {
+        const std::optional<Criterion> figure = criterionNamed(criteria, given.key);
+        if (!figure)
+            return given.flag + " " + quoted(given.given) + " " + unknownKey(criteria, given.key);
+        inv.criteria.bounds.push_back({*figure, given.limit, given.threshold});
     }
     return std::nullopt;
 }

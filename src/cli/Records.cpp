@@ -9,6 +9,24 @@ namespace vitrana::cli {
 
 Field numberField(std::string_view key, double value) { return {key, shortestNumberText(value), false}; }
 Field textField(std::string_view key, std::string_view value) { return {key, std::string(value), true}; }
+Field emptyNumberField(std::string_view key) { return {key, "", false}; }
+
+std::string figureText(const Criterion& criterion, double value)
+{
+    return shortestNumberText(criterion.stored ? value : roundedFigure(value));
+}
+
+Field figureField(const Criterion& criterion, double value)
+{
+    return {criterion.field, figureText(criterion, value), false};
+}
+
+std::vector<Criterion> ownCriteria(const FacadeDataset& dataset)
+{
+    std::vector<Criterion> own = criteriaInUse(dataset);
+    std::erase_if(own, [](const Criterion& c) { return c.ownFigure < 0; });
+    return own;
+}
 
 Record identityFields(const FacadeDataset& dataset, int option)
 {
@@ -58,8 +76,11 @@ void writeJsonArray(std::ostream& out, const std::vector<Record>& records)
         out << (r ? ",\n    {" : "\n    {");
         const Record& record = records[r];
         for (std::size_t i = 0; i < record.size(); ++i) {
-            out << (i ? ", " : "") << jsonString(record[i].key) << ": "
-                << (record[i].isText ? jsonString(record[i].value) : record[i].value);
+            const Field& field = record[i];
+            out << (i ? ", " : "") << jsonString(field.key) << ": "
+                << (field.isText          ? jsonString(field.value)
+                    : field.value.empty() ? "null"
+                                          : field.value);
         }
         out << '}';
     }

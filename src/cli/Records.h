@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Criteria.h"
 #include "CsvText.h"
 #include "FacadeDataset.h"
 
@@ -10,7 +11,8 @@
 
 namespace vitrana::cli {
 
-// One named value of an exported record; numbers are kept as their text.
+// One named value of an exported record; numbers are kept as their text,
+// and a number left empty is null in JSON.
 struct Field {
     std::string_view key;
     std::string value;
@@ -20,7 +22,17 @@ struct Field {
 using Record = std::vector<Field>;
 
 Field numberField(std::string_view key, double value);
+// A criterion's figure under its field name, a sum of figures read as they
+// add up (see roundedFigure).
+Field figureField(const Criterion& criterion, double value);
+std::string figureText(const Criterion& criterion, double value);
+// Empty in CSV, null in JSON.
+Field emptyNumberField(std::string_view key);
 Field textField(std::string_view key, std::string_view value);
+
+// The criteria the dataset brings of its own, in the order of the criteria
+// in use.
+std::vector<Criterion> ownCriteria(const FacadeDataset& dataset);
 
 // The fields that name an option: its number, its result entry ("Option 5")
 // and its name in the dataset.

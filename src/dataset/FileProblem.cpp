@@ -4,6 +4,40 @@
 #include <cstdio>
 
 namespace vitrana {
+namespace {
+
+std::size_t editDistance(std::string_view a, std::string_view b)
+{
+    std::vector<std::size_t> row(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j)
+        row[j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const std::size_t above = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+}  // namespace
+
+std::optional<std::string_view> nearestName(std::string_view name, std::span<const std::string_view> names)
+{
+    std::optional<std::string_view> best;
+    std::size_t bestDistance = 3;
+    for (std::string_view known : names) {
+        const std::size_t distance = editDistance(name, known);
+        if (distance < bestDistance && distance * 3 <= known.size()) {
+            best = known;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
 
 std::vector<std::string> problemLines(const std::string& fileName, std::vector<FileProblem> problems)
 {

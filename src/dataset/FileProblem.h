@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,5 +28,10 @@ inline constexpr std::size_t MaxShownProblems = 20;
 // `longest` bytes cut before a whole character, ending in "…".
 inline constexpr std::size_t LongestQuotedField = 40;
 std::string quotedText(std::string_view text, std::size_t longest = LongestQuotedField);
+
+// The name of a list that a misspelt one most likely meant: the closest by
+// edit distance, at most two edits away and no more than a third of the
+// name changed; none when nothing is that close.
+std::optional<std::string_view> nearestName(std::string_view name, std::span<const std::string_view> names);
 
 }  // namespace vitrana

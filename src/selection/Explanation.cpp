@@ -34,29 +34,34 @@ std::optional<double> relativeShortfall(double shortfall, double threshold)
     return std::round(relative * 1e9) / 1e9;
 }
 
-// The failure with its shortfall measured: for a threshold criterion how far
+// The failure with its shortfall measured: for a numeric criterion how far
 // the value lies on the wrong side, absolute and relative.
-Failure measured(FilterCriterion criterion, double value, double threshold)
+Failure measured(FilterCriterion criterion, double value, double threshold, const Bound* bound)
 {
+    Failure failure{criterion, value, threshold, 0.0, std::nullopt, std::nullopt};
+    if (bound)
+        failure.bound = *bound;
     if (!isNumeric(criterion))
-        return {criterion, value, threshold, 0.0, std::nullopt};
-    const double shortfall =
-        criterionFigure(criterion).lowerIsBetter() ? wrongSideBy(value, threshold) : wrongSideBy(threshold, value);
-    return {criterion, value, threshold, shortfall, relativeShortfall(shortfall, threshold)};
+        return failure;
+    failure.shortfall =
+        brokenBound(failure).limit == Limit::AtMost ? wrongSideBy(value, threshold) : wrongSideBy(threshold, value);
+    failure.relative = relativeShortfall(failure.shortfall, threshold);
+    return failure;
 }
 
-OptionExplanation explainOption(const FacadeDataset& d, int option, int orientation, const FilterRules& rules)
+// The option's failures are gathered in `found`, one list reused for every
+// option of a run, so that an option's own list is allocated at most once
+// and not at all for an option that passes.
+OptionExplanation explainOption(const FacadeDataset& d, int option, int orientation, const FilterRules& rules,
+                                std::vector<Failure>& found)
 {
-    // Gathered on the stack first, so that the option's list is allocated
-    // at most once and not at all for an option that passes.
-    std::array<Failure, FilterCriterionCount> found;
-    std::size_t count = 0;
-    rules.forEachFailure(d, option, orientation, [&](FilterCriterion criterion, double value, double threshold) {
-        found[count++] = measured(criterion, value, threshold);
-        return true;
-    });
-    const auto end = found.begin() + static_cast<std::ptrdiff_t>(count);
-    return {option, std::vector<Failure>(found.begin(), end)};
+    found.clear();
+    rules.forEachFailure(d, option, orientation,
+                         [&](FilterCriterion criterion, double value, double threshold, const Bound* bound) {
+                             found.push_back(measured(criterion, value, threshold, bound));
+                             return true;
+                         });
+    return {option, std::vector<Failure>(found.begin(), found.end())};
 }
 
 std::vector<FilterCriterion> tickedCriteria(const FilterCriteria& c)
@@ -75,6 +80,14 @@ std::vector<FilterCriterion> tickedCriteria(const FilterCriteria& c)
 
 }  // namespace
 
+Bound brokenBound(const Failure& f)
+{
+    if (f.bound)
+        return *f.bound;
+    const Criterion& figure = criterionFigure(f.criterion);
+    return {figure, limitOf(figure), f.threshold};
+}
+
 Explanation explainOptions(const FacadeDataset& dataset, std::string_view orientationText,
                            const FilterCriteria& criteria)
 {
@@ -85,11 +98,13 @@ Explanation explainOptions(const FacadeDataset& dataset, std::string_view orient
         return explanation;
     }
     explanation.ticked = tickedCriteria(criteria);
+    explanation.bounds = criteria.bounds;
     explanation.options.reserve(static_cast<std::size_t>(dataset.optionCount()));
     // Without a peak criterion no figure depends on the orientation.
     const FilterRules rules(criteria);
+    std::vector<Failure> found;
     for (int option : dataset.optionNumbers())
-        explanation.options.push_back(explainOption(dataset, option, orientation.value_or(1), rules));
+        explanation.options.push_back(explainOption(dataset, option, orientation.value_or(1), rules, found));
     return explanation;
 }
 
@@ -153,15 +168,18 @@ std::vector<int> nearMisses(const Explanation& explanation, double withinPercent
 std::vector<CriterionImpact> criterionImpact(const Explanation& explanation)
 {
     std::vector<CriterionImpact> impact;
-    for (FilterCriterion criterion : explanation.ticked) {
-        CriterionImpact entry{criterion, 0, 0};
+    for (FilterCriterion criterion : explanation.ticked)
+        impact.push_back({criterion, std::nullopt, 0, 0});
+    for (const Bound& bound : explanation.bounds)
+        impact.push_back({FilterCriterion::Bound, bound, 0, 0});
+    for (CriterionImpact& entry : impact) {
         for (const OptionExplanation& option : explanation.options) {
-            const bool fails = std::any_of(option.failures.begin(), option.failures.end(),
-                                           [criterion](const Failure& f) { return f.criterion == criterion; });
+            const bool fails = std::any_of(option.failures.begin(), option.failures.end(), [&entry](const Failure& f) {
+                return f.criterion == entry.criterion && f.bound == entry.bound;
+            });
             entry.excludes += fails ? 1 : 0;
             entry.onlyFailure += fails && option.failures.size() == 1 ? 1 : 0;
         }
-        impact.push_back(entry);
     }
     return impact;
 }

@@ -24,7 +24,13 @@ struct Failure {
     double threshold = 0.0;
     double shortfall = 0.0;
     std::optional<double> relative;
+    // For FilterCriterion::Bound, the bound the option fails.
+    std::optional<Bound> bound = std::nullopt;
 };
+
+// The rule a numeric failure broke, as a bound: a bound's own, or the
+// threshold criterion kept on its better side.
+Bound brokenBound(const Failure& failure);
 
 struct OptionExplanation {
     int option = 0;
@@ -37,8 +43,10 @@ struct OptionExplanation {
 // Why each option passes or fails one filter run.
 struct Explanation {
     FilterStatus status = FilterStatus::Done;
-    // The ticked criteria, in the filter's order.
+    // The ticked criteria of the main window's seven, in the filter's order;
+    // the run's bounds come after them.
     std::vector<FilterCriterion> ticked;
+    std::vector<Bound> bounds;
     // Every option of the dataset, ascending; empty when the run was
     // refused.
     std::vector<OptionExplanation> options;
@@ -69,13 +77,16 @@ std::string_view statusText(OptionStatus status);
 
 struct CriterionImpact {
     FilterCriterion criterion = FilterCriterion::PeakHeating;
+    // For FilterCriterion::Bound, which one.
+    std::optional<Bound> bound = std::nullopt;
     // Options the criterion excludes on its own.
     int excludes = 0;
     // Options for which it is the only failure.
     int onlyFailure = 0;
 };
 
-// One entry per ticked criterion, in the filter's order.
+// One entry per ticked criterion, in the filter's order, then one per
+// bound.
 std::vector<CriterionImpact> criterionImpact(const Explanation& explanation);
 
 }  // namespace vitrana

@@ -43,11 +43,11 @@ std::string failureText(const Failure& f, const FacadeDataset& dataset)
     case FilterCriterion::Shading: return "Has a shading device";
     default: break;
     }
-    const Criterion& figure = criterionFigure(f.criterion);
-    const std::string comparison = figure.lowerIsBetter() ? " > " : " < ";
+    const Bound broken = brokenBound(f);
+    const std::string comparison = broken.limit == Limit::AtMost ? " > " : " < ";
     const std::string excess = f.relative ? percentText(*f.relative) + " %" : numberToText(f.shortfall);
-    return std::string(figure.label) + " " + numberToText(f.value) + comparison + numberToText(f.threshold) + " (+"
-           + excess + ")";
+    return std::string(broken.figure.label) + " " + numberToText(f.value) + comparison + numberToText(f.threshold)
+           + " (+" + excess + ")";
 }
 
 }  // namespace vitrana

@@ -6,15 +6,34 @@
 
 namespace vitrana {
 
-// The seven criteria of the filter, in the order it applies them: the
-// threshold criteria in ThresholdCriteria's order, then glazing type and
-// shading.
-enum class FilterCriterion { PeakHeating, PeakCooling, PeakSolar, Daylight, Cost, GlazingType, Shading };
+// The criteria of the filter, in the order it applies them: the threshold
+// criteria in ThresholdCriteria's order, glazing type and shading (the main
+// window's seven), then the bounds a run may add on any criterion in use.
+enum class FilterCriterion { PeakHeating, PeakCooling, PeakSolar, Daylight, Cost, GlazingType, Shading, Bound };
 inline constexpr int FilterCriterionCount = ThresholdCount + 2;
 
-constexpr bool isNumeric(FilterCriterion c) { return c < FilterCriterion::GlazingType; }
+constexpr bool isNumeric(FilterCriterion c) { return c < FilterCriterion::GlazingType || c == FilterCriterion::Bound; }
 
-// The threshold criterion of a numeric filter criterion.
+// Which side of its threshold a figure must stay on to pass.
+enum class Limit { AtMost, AtLeast };
+
+// A threshold on one criterion, on either side: the command line's
+// --at-most and --at-least. A value equal to the threshold passes.
+struct Bound {
+    Criterion figure;
+    Limit limit = Limit::AtMost;
+    double threshold = 0.0;
+
+    bool operator==(const Bound& other) const = default;
+};
+
+// The side a threshold criterion keeps: at most where lower is better.
+constexpr Limit limitOf(const Criterion& criterion)
+{
+    return criterion.lowerIsBetter() ? Limit::AtMost : Limit::AtLeast;
+}
+
+// The threshold criterion of one of the main window's numeric criteria.
 inline const Criterion& criterionFigure(FilterCriterion c)
 {
     return ThresholdCriteria.at(static_cast<std::size_t>(c)).criterion();
@@ -24,8 +43,8 @@ inline FilterCriterion filterCriterionAt(std::size_t thresholdPosition)
     return static_cast<FilterCriterion>(thresholdPosition);
 }
 
-// As the command line names it: the threshold's key, "glazing-type" or
-// "shading".
+// As the command line names one of the main window's criteria: the
+// threshold's key, "glazing-type" or "shading".
 inline std::string_view criterionKey(FilterCriterion c)
 {
     switch (c) {

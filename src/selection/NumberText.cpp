@@ -87,6 +87,18 @@ std::string numberToText(double value, std::string_view decimalSeparator)
     return value < 0 ? "-" + text : text;
 }
 
+double roundedFigure(double value)
+{
+    if (!std::isfinite(value))
+        return value;
+    char buffer[64];
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, SignificantDigits - 1);
+    double rounded = value;
+    std::from_chars(buffer, written.ptr, rounded);
+    return rounded;
+}
+
 std::string shortestNumberText(double value)
 {
     char buffer[64];

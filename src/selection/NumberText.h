@@ -13,6 +13,11 @@ namespace vitrana {
 // "Infinity", "-Infinity" and "NaN".
 std::string numberToText(double value, std::string_view decimalSeparator = ".");
 
+// The value rounded to 15 significant digits: a sum of figures of a few
+// decimals then reads as they add up (18.3 + 103.8 is 122.1), not as the
+// binary sum (122.10000000000001).
+double roundedFigure(double value);
+
 // The shortest text that reads back as exactly the same double ("104",
 // "99.1"), always with "." and never with a locale's separator.
 std::string shortestNumberText(double value);

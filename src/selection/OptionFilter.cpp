@@ -3,6 +3,8 @@
 #include "FilterRules.h"
 #include "OrientationLookup.h"
 
+#include <algorithm>
+
 namespace vitrana {
 
 bool FilterCriteria::needsOrientation() const
@@ -11,7 +13,7 @@ bool FilterCriteria::needsOrientation() const
         if (thresholds[i] && ThresholdCriteria[i].criterion().byOrientation)
             return true;
     }
-    return false;
+    return std::any_of(bounds.begin(), bounds.end(), [](const Bound& b) { return b.figure.byOrientation; });
 }
 
 std::string resultEntry(int option) { return "Option " + std::to_string(option); }

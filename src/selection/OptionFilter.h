@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Criteria.h"
+#include "FilterCriterion.h"
 #include "PassFlags.h"
 
 #include <array>
@@ -21,11 +22,14 @@ struct FilterCriteria {
     // selected) matches no option.
     std::optional<int> glazingType;
     bool withoutShading = false;
+    // Further thresholds on any criterion in use, each on the side it
+    // names, applied after the criteria above; the main window has none.
+    std::vector<Bound> bounds;
 
     std::optional<double>& threshold(CriterionId id) { return thresholds[thresholdPosition(id)]; }
     const std::optional<double>& threshold(CriterionId id) const { return thresholds[thresholdPosition(id)]; }
-    // Whether a criterion that varies with orientation is ticked, which
-    // needs an orientation code.
+    // Whether a criterion or bound that varies with orientation is ticked,
+    // which needs an orientation code.
     bool needsOrientation() const;
 };
 

@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
     Arguments, CliUsageErrors,
     testing::Values(UsageError{"NoCommand", {}, "no command"}, UsageError{"UnknownCommand", {"list"}, "\"list\""},
                     UsageError{"LineBreakInValue", {"options", "--orientation", "North\nWest"}, "\"North\\x0aWest\""},
-                    UsageError{"UnknownOrientation", {"options", "--orientation", "north"}, "\"South West\""},
+                    UsageError{"UnknownOrientation", {"options", "--orientation", "Norht"}, "\"South West\""},
                     UsageError{"NanThreshold", {"options", "--cost", "nan"}, "--cost \"nan\""},
                     UsageError{"InfThreshold", {"options", "--peak-solar", "inf"}, "--peak-solar \"inf\""},
                     UsageError{"TrailingLetters", {"options", "--peak-heating", "12abc"}, "\"12abc\""},

@@ -75,6 +75,44 @@ TEST(DatasetCli, OwnCriterionSortsRanksAndIsExported)
     EXPECT_EQ(cli({"options", "--sort", "embodied-carbon"}).exitCode, 2);
 }
 
+// Bounds on the file's own criterion, on either side, and its column in
+// explain and pareto, in CSV and JSON.
+TEST(DatasetCli, OwnCriterionTakesBoundsAndIsAColumnOfEveryAnswer)
+{
+    const std::string file = Examples + "/small-semicolon.csv";
+    EXPECT_EQ(cli({"--dataset", file, "options", "--orientation", "South", "--at-most", "embodied_carbon=63.5"}).out,
+              "Option 1\nOption 3\n");
+    EXPECT_EQ(cli({"--dataset", file, "options", "--orientation", "S", "--at-least", "embodied-carbon=63.5"}).out,
+              "Option 1\nOption 2\n");
+    EXPECT_EQ(cli({"--dataset", file, "explain", "--orientation", "South", "--at-most", "embodied_carbon=50",
+                   "--format", "csv"})
+                  .out,
+              "option,entry,name,status,criterion,value,threshold,shortfall,relative,embodied_carbon\n"
+              "1,Option 1,\"Clear double glazed unit; 2750 mm\",fails,embodied-carbon,63.5,50,13.5,27,63.5\n"
+              "2,Option 2,Solar control triple glazed,fails,embodied-carbon,82.25,50,32.25,64.5,82.25\n"
+              "3,Option 3,Timber curtain wall with louvres,passes,,,,,,49.75\n");
+    const std::string json = cli({"--dataset", file, "explain", "--orientation", "South", "--at-least",
+                                  "embodied-carbon=50", "--format", "json"})
+                                 .out;
+    EXPECT_NE(json.find("    {\"option\": 3, \"entry\": \"Option 3\", \"name\": \"Timber curtain wall with louvres\", "
+                        "\"passes\": false, \"failures\": [{\"criterion\": \"embodied-carbon\", \"bound\": "
+                        "\"at-least\", \"value\": 49.75, \"threshold\": 50, \"shortfall\": 0.25, \"relative\": "
+                        "0.5}], \"embodied_carbon\": 49.75}\n"),
+              std::string::npos)
+        << json;
+    EXPECT_NE(json.find("  \"near_misses\": [3],\n"), std::string::npos) << json;
+    EXPECT_EQ(cli({"--dataset", file, "pareto", "--orientation", "South", "--format", "csv"}).out,
+              "option,entry,name,on_front,dominated_by,cost,annual_total,embodied_carbon\n"
+              "1,Option 1,\"Clear double glazed unit; 2750 mm\",true,,415.5,142.3,63.5\n"
+              "2,Option 2,Solar control triple glazed,false,3,700.5,96.6,82.25\n"
+              "3,Option 3,Timber curtain wall with louvres,true,,615.5,83.6,49.75\n");
+    EXPECT_NE(cli({"--dataset", file, "pareto", "--orientation", "South", "--format", "json"})
+                  .out.find("    {\"option\": 3, \"entry\": \"Option 3\", \"name\": \"Timber curtain wall with "
+                            "louvres\", \"on_front\": true, \"dominated_by\": null, \"cost\": 615.5, "
+                            "\"annual_total\": 83.6, \"embodied_carbon\": 49.75}\n"),
+              std::string::npos);
+}
+
 TEST(DatasetCli, UnderscoreKeysNameBuiltInCriteriaToo)
 {
     EXPECT_EQ(cli({"pareto", "--objectives", "cost,annual_total"}).out,

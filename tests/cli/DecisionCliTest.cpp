@@ -50,14 +50,20 @@ INSTANTIATE_TEST_SUITE_P(
         CliCase{"ParetoTextDefaultObjectives",
                 {"pareto", "--orientation", "South West"},
                 {"Option 1", "Option 3", "Option 9"}},
-        CliCase{"ParetoJsonOfThePassingSet",
-                {"pareto", "--orientation", "West", "--glazing-type", "3", "--format", "json"},
-                {"{", "  \"orientation\": \"West\",", "  \"objectives\": [\"cost\", \"annual-total\"],",
-                 "  \"front\": [33, 34, 35],", "  \"options\": [",
-                 "    {\"option\": 33, \"on_front\": true, \"dominated_by\": null},",
-                 "    {\"option\": 34, \"on_front\": true, \"dominated_by\": null},",
-                 "    {\"option\": 35, \"on_front\": true, \"dominated_by\": null},",
-                 "    {\"option\": 36, \"on_front\": false, \"dominated_by\": 33}", "  ]", "}"}},
+        CliCase{
+            "ParetoJsonOfThePassingSet",
+            {"pareto", "--orientation", "West", "--glazing-type", "3", "--format", "json"},
+            {"{", "  \"orientation\": \"West\",", "  \"objectives\": [\"cost\", \"annual-total\"],",
+             "  \"front\": [33, 34, 35],", "  \"options\": [",
+             "    {\"option\": 33, \"entry\": \"Option 33\", \"name\": \"Narrow 3850mm Height NDSF; Fritted Outer\", "
+             "\"on_front\": true, \"dominated_by\": null, \"cost\": 640, \"annual_total\": 63.1},",
+             "    {\"option\": 34, \"entry\": \"Option 34\", \"name\": \"Narrow 3850mm Height NDSF; Interstitial "
+             "Blinds\", \"on_front\": true, \"dominated_by\": null, \"cost\": 650, \"annual_total\": 57.6},",
+             "    {\"option\": 35, \"entry\": \"Option 35\", \"name\": \"Narrow 3850mm Height MDSF; Clear Outer\", "
+             "\"on_front\": true, \"dominated_by\": null, \"cost\": 615, \"annual_total\": 119.3},",
+             "    {\"option\": 36, \"entry\": \"Option 36\", \"name\": \"Narrow 3850mm Height MDSF; Interstitial "
+             "Blinds\", \"on_front\": false, \"dominated_by\": 33, \"cost\": 650, \"annual_total\": 88.6}",
+             "  ]", "}"}},
         CliCase{"ParetoCsvThreeObjectives",
                 {"pareto", "--orientation=West", "--glazing-type=3",
                  "--objectives=annual-heating,peak-cooling,daylight", "--format=csv"},
@@ -72,8 +78,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "  \"front\": [],", "  \"options\": []", "}"}},
         CliCase{"ParetoDaylightIsBetterHigher",
                 {"pareto", "--objectives", "cost,daylight", "--format", "json"},
-                {"  \"front\": [2, 6],", "    {\"option\": 1, \"on_front\": false, \"dominated_by\": 2},",
-                 "    {\"option\": 3, \"on_front\": false, \"dominated_by\": 1},"},
+                {"  \"front\": [2, 6],",
+                 "    {\"option\": 1, \"entry\": \"Option 1\", \"name\": \"Historic 2750mm Height DGU\", \"on_front\": "
+                 "false, \"dominated_by\": 2, \"cost\": 400, \"daylight_factor\": 7.37},",
+                 "    {\"option\": 3, \"entry\": \"Option 3\", \"name\": \"Body Tinted 3200mm Height DGU\", "
+                 "\"on_front\": false, \"dominated_by\": 1, \"cost\": 412, \"daylight_factor\": 6.64},"},
                 false},
         CliCase{"ExplainTextTypicalUse",
                 {"explain", "--orientation", "South West", "--peak-cooling", "100", "--without-shading"},

@@ -4,6 +4,7 @@
 
 #include <ostream>
 
+#include <cmath>
 #include <limits>
 
 namespace vitrana {
@@ -48,6 +49,20 @@ TEST(ShortestNumberText, WritesTheShortestExactText)
     EXPECT_EQ(shortestNumberText(104.0), "104");
     EXPECT_EQ(shortestNumberText(99.1), "99.1");
     EXPECT_EQ(shortestNumberText(0.83), "0.83");
+}
+
+// A sum of figures reads as the figures add up; a figure that already
+// reads back exactly stays what it is.
+TEST(RoundedFigure, SumsLoseTheirBinaryNoiseAndFiguresKeepTheirValue)
+{
+    EXPECT_EQ(shortestNumberText(15.4 + 69.4), "84.80000000000001");
+    EXPECT_EQ(shortestNumberText(roundedFigure(15.4 + 69.4)), "84.8");
+    EXPECT_EQ(shortestNumberText(roundedFigure(15.7 + 89.4)), "105.1");
+    EXPECT_EQ(shortestNumberText(roundedFigure(0.1 + 0.2)), "0.3");
+    for (double figure : {99.1, 0.83, 1e-310, 123.456789012345, -5.5, 0.0, 1e300})
+        EXPECT_EQ(roundedFigure(figure), figure) << figure;
+    EXPECT_EQ(roundedFigure(std::numeric_limits<double>::infinity()), std::numeric_limits<double>::infinity());
+    EXPECT_TRUE(std::isnan(roundedFigure(std::numeric_limits<double>::quiet_NaN())));
 }
 
 }  // namespace
