@@ -146,8 +146,8 @@ void writeTableSection(PdfCanvas& canvas, const FacadeDataset& d, int option)
     canvas.table(orientationTable(d, option));
     canvas.skip(-4);
     writeScaleKey(canvas,
-                  QStringLiteral("Shading of this option's figures (bold): where each lies between the best "
-                                 "(lightest) and the worst (darkest) figure of the %1 options at that orientation.")
+                  QStringLiteral("Shade of this option's figures: where each lies between the best and the worst "
+                                 "of the %1 there.")
                       .arg(d.optionCount()),
                   10);
 }

@@ -294,7 +294,8 @@ QList<Step> documentsAndCharts(const FacadeDataset& d, const GuidePictures& pict
               "a row to ring its point, or click a point to select its row. The buttons save the table as "
               "CSV and the chart as PNG or SVG.")},
          pictures.tradeOffs,
-         QStringLiteral("Figure 5. The trade-offs window after the filter run of Figure 3."),
+         QStringLiteral("Figure 5. The trade-offs window after the filter run of Figure 3, down to the last row "
+                        "its table shows whole: the table scrolls to all {options} options and their figures."),
          {}},
         {QStringLiteral("10. From the command line"),
          {QStringLiteral(
