@@ -1,6 +1,7 @@
 #include "ChartControl.h"
 
 #include "Options.h"
+#include "SeriesColours.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -15,11 +16,6 @@ namespace vitrana {
 namespace {
 
 constexpr qsizetype ManyRows = 20;
-
-// Series colours, told apart also by readers with a red-green deficiency,
-// each at least 4.5:1 against the white ground: heating orange-red,
-// cooling blue, then green and purple.
-const QColor SeriesColours[] = {QColor(196, 78, 0), QColor(31, 95, 168), QColor(0, 122, 61), QColor(112, 48, 160)};
 
 QString figure(double value) { return QString::number(value); }
 
@@ -109,7 +105,7 @@ void ChartControl::loadBars(const ChartContent& content)
     m_series->clear();
     for (int column = 0; column < content.columnLabels.size(); ++column) {
         auto* set = new QBarSet(content.columnLabels[column]);
-        set->setColor(SeriesColours[column % std::size(SeriesColours)]);
+        set->setColor(figureColour(content.columnFigures.at(column)));
         set->setBorderColor(set->color());
         QList<qreal> values;
         values.reserve(content.grid.size());

@@ -44,6 +44,7 @@ struct ChartRows {
         ChartContent content;
         content.name = name;
         content.columnLabels = columnLabels;
+        content.columnFigures = columns;
         content.categoryAxisTitle = OptionsAxisTitle;
         for (int option : options) {
             QList<float> row;

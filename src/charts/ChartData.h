@@ -31,6 +31,8 @@ struct ChartContent {
     QString name;
     QList<QList<float>> grid;  // rows × columns, single precision
     QStringList columnLabels;
+    // The figure of each column, which gives its bars their colour.
+    QList<CriterionId> columnFigures;
     QStringList rowLabels;
     // The dataset's name of each row's option.
     QStringList rowNames;

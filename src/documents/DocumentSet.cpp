@@ -11,14 +11,26 @@
 #include "UserGuide.h"
 
 #include <QDir>
+#include <QFontDatabase>
 
 namespace vitrana::documents {
+namespace {
+
+// The fixed-width font of the user guide's commands, compiled into this library.
+void registerCodeFont()
+{
+    [[maybe_unused]] static const int font =
+        QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationMono-Regular.ttf"));
+}
+
+}  // namespace
 
 QList<DocumentFailure> writeAllDocuments(const QString& folder, const GuidePictureSource& takePictures)
 {
     if (!QDir().mkpath(folder))
         return {{folder, QStringLiteral("the folder could not be created")}};
     fonts::registerBundledFonts();
+    registerCodeFont();
     const QDir dir(folder);
     const FacadeDataset dataset = FacadeDataset::loaded();
     QList<DocumentFailure> failed;

@@ -47,9 +47,10 @@ void writeOrientationPage(PdfCanvas& canvas, const FacadeDataset& d, int o)
     const QString name = QString::fromUtf8(orientationName(o));
     canvas.section(QStringLiteral("Comparison matrix: %1").arg(name));
     writeScaleKey(canvas,
-                  QStringLiteral("Each column is shaded from its best to its worst figure of the %2 options "
-                                 "facing %1; lower is better for every column. Bold type and * mark the "
-                                 "benchmark, option %3. Cost and daylight factor: last page.")
+                  QStringLiteral("Each figure is shaded by where it lies between the best (lightest) and the worst "
+                                 "(darkest) figure of its column, over the %2 options facing %1; lower is better in "
+                                 "every column. Bold type and * mark the benchmark, option %3. Cost and daylight "
+                                 "factor: last page.")
                       .arg(name)
                       .arg(d.optionCount())
                       .arg(d.benchmarkOption()),
@@ -61,9 +62,10 @@ void writeOptionPage(PdfCanvas& canvas, const FacadeDataset& d)
 {
     canvas.section(QStringLiteral("Comparison matrix: figures of each option"));
     writeScaleKey(canvas,
-                  QStringLiteral("The same at every orientation. Each figure column is shaded from its best to "
-                                 "its worst: higher is better for the daylight factor, lower for cost and cost "
-                                 "index. Bold type and * mark the benchmark, option %1. Cost basis: 1Q/2004 South "
+                  QStringLiteral("The same at every orientation. Each figure is shaded by where it lies between "
+                                 "the best (lightest) and the worst (darkest) figure of its column: higher is better "
+                                 "for the daylight factor, lower for cost and cost index. Bold type and * mark the "
+                                 "benchmark, option %1. Cost basis: 1Q/2004 South "
                                  "East England numbers, only indicative, for comparing façade systems; not "
                                  "definitive costs for any further calculation.")
                       .arg(d.benchmarkOption()),

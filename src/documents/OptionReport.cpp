@@ -6,18 +6,13 @@
 #include "DocumentWriter.h"
 #include "FigureCells.h"
 #include "OptionFilter.h"
+#include "SeriesColours.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace vitrana::documents {
 namespace {
-
-// Heating, cooling and solar series: three lightnesses that stay apart in
-// greyscale, of a palette read alike by red-green colour-blind readers.
-const QColor HeatingColour(0, 114, 178);
-const QColor CoolingColour(230, 159, 0);
-const QColor SolarColour(240, 228, 66);
 
 QString optionText(int option) { return QString::fromStdString(resultEntry(option)); }
 
@@ -86,9 +81,9 @@ Table orientationTable(const FacadeDataset& d, int option)
     for (int o = 1; o <= OrientationCount; ++o) {
         QList<TableCell> row = {TableCell{QString::fromUtf8(orientationName(o))}};
         for (const Criterion& kind : orientationFigures(d)) {
-            row << TableCell{figureText(kind.valueOf(d, option, o)), shadeFor(d, kind, option, o), true};
+            row << TableCell{fixedText(kind.valueOf(d, option, o), kind.decimals), shadeFor(d, kind, option, o), true};
             if (!benchmark)
-                row << TableCell{figureText(kind.valueOf(d, d.benchmarkOption(), o))};
+                row << TableCell{fixedText(kind.valueOf(d, d.benchmarkOption(), o), kind.decimals)};
             row << TableCell{QString::number(rankOf(d, kind, option, o))};
         }
         table.rows << row;
@@ -109,13 +104,13 @@ double highestFigure(const FacadeDataset& d, std::initializer_list<CriterionId> 
     return highest;
 }
 
+// Each series in the colour the charts window gives its figure.
 BarChart orientationChart(const FacadeDataset& d, int option, std::initializer_list<CriterionId> kinds,
-                          const QList<QColor>& colours, const QString& title, const QString& unit)
+                          const QString& title, const QString& unit)
 {
     BarChart chart;
     chart.title = QStringLiteral("%1 (%2)").arg(title, unit);
     chart.valueAxisTitle = unit;
-    chart.colours = colours;
     const double highest = highestFigure(d, kinds);
     chart.axisMaximum = niceMaximum(highest);
     chart.axisStep = niceStep(highest);
@@ -125,6 +120,7 @@ BarChart orientationChart(const FacadeDataset& d, int option, std::initializer_l
     for (CriterionId k : kinds) {
         const Criterion& kind = criterion(k);
         chart.series << QString::fromUtf8(kind.label);
+        chart.colours << figureColour(k);
         QList<double> values;
         for (int o = 1; o <= OrientationCount; ++o)
             values << kind.valueOf(d, option, o);
@@ -150,8 +146,8 @@ void writeTableSection(PdfCanvas& canvas, const FacadeDataset& d, int option)
     canvas.table(orientationTable(d, option));
     canvas.skip(-4);
     writeScaleKey(canvas,
-                  QStringLiteral("Shading of this option's figures, from the best to the worst of the %1 options at "
-                                 "that orientation.")
+                  QStringLiteral("Shade of this option's figures: where each lies between the best and the worst "
+                                 "of the %1 there.")
                       .arg(d.optionCount()),
                   10);
 }
@@ -162,13 +158,11 @@ void writeCharts(PdfCanvas& canvas, const FacadeDataset& d, int option)
     const double chartHeight = 160;
     const BarChart peaks =
         orientationChart(d, option, {CriterionId::PeakHeating, CriterionId::PeakCooling, CriterionId::PeakSolar},
-                         {HeatingColour, CoolingColour, SolarColour}, QStringLiteral("Peak loads and peak solar gain"),
-                         QStringLiteral("W/m² floor area"));
+                         QStringLiteral("Peak loads and peak solar gain"), QStringLiteral("W/m² floor area"));
     paintBarChart(canvas.painter(), QRectF(0, canvas.y(), canvas.width(), chartHeight), peaks);
     canvas.skip(chartHeight + 8);
     const BarChart annual = orientationChart(d, option, {CriterionId::AnnualHeating, CriterionId::AnnualCooling},
-                                             {HeatingColour, CoolingColour}, QStringLiteral("Annual demand"),
-                                             QStringLiteral("kWh/m² floor area"));
+                                             QStringLiteral("Annual demand"), QStringLiteral("kWh/m² floor area"));
     paintBarChart(canvas.painter(), QRectF(0, canvas.y(), canvas.width(), chartHeight), annual);
     canvas.skip(chartHeight);
 }

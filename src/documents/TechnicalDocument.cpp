@@ -79,10 +79,10 @@ QString glazingTypeName(const FacadeDataset& d, int code)
 
 void writeCodes(PdfCanvas& canvas, const FacadeDataset& d)
 {
-    canvas.section(QStringLiteral("3. Glazing types and shading"));
-    canvas.paragraph(QStringLiteral("Each option has one of four glazing types, the entries of the program's glazing "
-                                    "type list:"),
-                     10);
+    const QString leadIn =
+        QStringLiteral("Each option has one of four glazing types, the entries of the program's glazing type list:");
+    canvas.section(QStringLiteral("3. Glazing types and shading"), canvas.paragraphHeight(leadIn) + 30);
+    canvas.paragraph(leadIn, 10);
     for (int code = 1; code <= int(d.glazingTypes().size()); ++code) {
         const QList<int> options = optionsWhere(d, [&](int option) { return d.GlzTypes(option) == code; });
         canvas.bullet(QStringLiteral("%1, %2: %3").arg(code).arg(glazingTypeName(d, code), optionsText(options)));
@@ -118,16 +118,8 @@ QString rangeText(const FacadeDataset& d, const Criterion& kind, int orientation
     return QStringLiteral("%1 to %2").arg(fixedText(range.low, kind.decimals), fixedText(range.high, kind.decimals));
 }
 
-void writeRanges(PdfCanvas& canvas, const FacadeDataset& d)
+Table rangesTable(const FacadeDataset& d)
 {
-    canvas.section(QStringLiteral("6. Ranges at each orientation"));
-    const Criterion& daylight = criterion(CriterionId::DaylightFactor);
-    const Criterion& cost = criterion(CriterionId::Cost);
-    canvas.paragraph(QStringLiteral("The lowest and highest figure of the %1 options at each orientation. The daylight "
-                                    "factor (%2 %) and the façade cost (%3 £/m² façade area) do not depend on "
-                                    "orientation.")
-                         .arg(QString::number(d.optionCount()), rangeText(d, daylight, 1), rangeText(d, cost, 1)),
-                     10, true);
     Table ranges;
     ranges.widths << 60;
     ranges.alignments << Qt::AlignLeft;
@@ -143,6 +135,21 @@ void writeRanges(PdfCanvas& canvas, const FacadeDataset& d)
             row << TableCell{rangeText(d, kind, o)};
         ranges.rows << row;
     }
+    return ranges;
+}
+
+void writeRanges(PdfCanvas& canvas, const FacadeDataset& d)
+{
+    const Criterion& daylight = criterion(CriterionId::DaylightFactor);
+    const Criterion& cost = criterion(CriterionId::Cost);
+    const QString leadIn = QStringLiteral("The lowest and highest figure of the %1 options at each orientation. The "
+                                          "daylight factor (%2 %) and the façade cost (%3 £/m² façade area) do not "
+                                          "depend on orientation.")
+                               .arg(QString::number(d.optionCount()), rangeText(d, daylight, 1), rangeText(d, cost, 1));
+    const Table ranges = rangesTable(d);
+    canvas.section(QStringLiteral("6. Ranges at each orientation"),
+                   canvas.paragraphHeight(leadIn) + canvas.tableStartHeight(ranges));
+    canvas.paragraph(leadIn, 10, true);
     canvas.table(ranges);
 }
 

@@ -5,6 +5,10 @@
 #include "FigureCells.h"
 #include "Version.h"
 
+#include <QFile>
+
+#include <functional>
+
 namespace vitrana::documents {
 namespace {
 
@@ -18,24 +22,46 @@ struct Step {
     QImage picture;
     QString caption;
     QStringList bullets;
+    // What the step shows after its bullets, laid out by the step itself.
+    std::function<void(PdfCanvas&)> more = {};
 };
 
-double stepHeight(PdfCanvas& canvas, const Step& step)
+double pictureHeight(PdfCanvas& canvas, const Step& step)
+{
+    if (step.picture.isNull())
+        return 0;
+    return PdfCanvas::imageSize(step.picture, canvas.width(), PictureHeight).height()
+           + canvas.textHeight(step.caption, documentFont(9), canvas.width(), Qt::TextWordWrap) + 18;
+}
+
+// The heading, the paragraphs and what comes first after them: they stay on one page.
+double openingHeight(PdfCanvas& canvas, const Step& step)
 {
     double height = canvas.textHeight(step.title, documentFont(13, true), canvas.width(), Qt::TextWordWrap) + 7;
     for (const QString& text : step.paragraphs)
-        height += canvas.textHeight(text, documentFont(10), canvas.width(), Qt::TextWordWrap | Qt::AlignJustify) + 6;
+        height += canvas.paragraphHeight(text);
     if (!step.picture.isNull())
-        height += PdfCanvas::imageSize(step.picture, canvas.width(), PictureHeight).height() + 30;
+        return height + pictureHeight(canvas, step);
+    if (!step.bullets.isEmpty())
+        return height
+               + canvas.textHeight(step.bullets.first(), documentFont(10), canvas.width() - 15, Qt::TextWordWrap);
     return height;
 }
 
-// A step of the guide, kept on one page with its picture when it fits one.
+double stepHeight(PdfCanvas& canvas, const Step& step)
+{
+    double height = openingHeight(canvas, step);
+    for (const QString& text : step.bullets.mid(step.picture.isNull() ? 1 : 0))
+        height += canvas.textHeight(text, documentFont(10), canvas.width() - 15, Qt::TextWordWrap) + 3;
+    return height;
+}
+
+// A step of the guide, kept on one page with its picture when it fits one;
+// a longer one starts where its opening fits.
 void write(PdfCanvas& canvas, const Step& step)
 {
-    const double height = stepHeight(canvas, step);
-    if (height < canvas.bottom())
-        canvas.ensureRoom(height);
+    const double whole = stepHeight(canvas, step);
+    canvas.ensureRoom(step.more || whole >= canvas.bottom() ? openingHeight(canvas, step) : whole);
     canvas.section(step.title);
     for (const QString& text : step.paragraphs)
         canvas.paragraph(text, 10, true);
@@ -43,7 +69,64 @@ void write(PdfCanvas& canvas, const Step& step)
         canvas.image(step.picture, canvas.width(), PictureHeight, step.caption);
     for (const QString& text : step.bullets)
         canvas.bullet(text);
+    if (step.more)
+        step.more(canvas);
     canvas.skip(6);
+}
+
+// A command-line example: the sentence leading into it, the command and
+// what it prints.
+struct Example {
+    QString leadIn;
+    QStringList lines;
+};
+
+// Tabs set at every eighth column, as a terminal shows them.
+QString withoutTabs(const QString& line)
+{
+    QString spaced;
+    for (const QChar c : line) {
+        if (c == u'\t')
+            spaced += QString(8 - spaced.size() % 8, u' ');
+        else
+            spaced += c;
+    }
+    return spaced;
+}
+
+// The examples as the build ran them with its vitrana-cli.
+QList<Example> cliExamples()
+{
+    QFile file(QStringLiteral(":/documents/cli-examples.txt"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QList<Example> examples;
+    QString leadIn;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+        if (line.startsWith(QStringLiteral(": "))) {
+            leadIn = line.mid(2);
+        } else if (line.startsWith(QStringLiteral("$ "))) {
+            examples << Example{leadIn, {line}};
+            leadIn.clear();
+        } else if (!examples.isEmpty()) {
+            examples.last().lines << withoutTabs(line);
+        }
+    }
+    for (Example& example : examples) {
+        while (example.lines.last().trimmed().isEmpty())
+            example.lines.removeLast();
+    }
+    return examples;
+}
+
+void writeExamples(PdfCanvas& canvas)
+{
+    for (const Example& example : cliExamples()) {
+        // The lead-in stays with the start of its example.
+        canvas.ensureRoom(canvas.paragraphHeight(example.leadIn) + canvas.codeStartHeight(example.lines));
+        canvas.paragraph(example.leadIn, 10, true);
+        canvas.code(example.lines);
+    }
 }
 
 // The guide speaks of "{options}" options: the number the dataset holds.
@@ -58,15 +141,14 @@ void countOptions(QList<Step>& steps, const FacadeDataset& d)
     }
 }
 
-// The titles of the steps in two columns.
+// The titles of the steps in two columns, each with its page and a link to it.
 void writeContents(PdfCanvas& canvas, const QList<Step>& steps)
 {
     QStringList titles;
     for (const Step& step : steps)
         titles << step.title;
-    const qsizetype half = (titles.size() + 1) / 2;
     canvas.heading(QStringLiteral("Contents"), 11);
-    canvas.twoColumns(titles.mid(0, half), titles.mid(half));
+    canvas.contents(titles);
     canvas.skip(6);
 }
 
@@ -90,9 +172,14 @@ QList<Step> gettingStarted(const GuidePictures& pictures)
          QStringLiteral("Figure 2. The main window as it opens: orientation North, nothing ticked."),
          {}},
         {QStringLiteral("3. Tick criteria and type thresholds"),
-         {QStringLiteral("Tick each criterion that matters: its threshold box opens for typing. Unticking closes "
-                         "the box and keeps what you typed; an unticked criterion is ignored. A figure equal to its "
-                         "threshold passes.")},
+         {QStringLiteral(
+              "Each criterion has a check box at its left. A cross in the box means the criterion is off: "
+              "it is ignored and its threshold box is closed. Click the box, or press the Space bar while it "
+              "has the focus, and a tick replaces the cross: the criterion is on and its threshold box opens "
+              "for typing. Clicking again brings the cross back, closes the box and keeps what you typed."),
+          QStringLiteral("A figure equal to its threshold passes: with a threshold of 100, an option whose peak "
+                         "cooling is exactly 100 W/m² floor area passes, and so does a daylight factor of exactly 4 "
+                         "against a threshold of 4, although the caption says \"greater than\".")},
          {},
          {},
          {QStringLiteral("Peak heating, peak cooling and peak solar gain (W/m² floor area, at the chosen "
@@ -207,16 +294,21 @@ QList<Step> documentsAndCharts(const FacadeDataset& d, const GuidePictures& pict
               "a row to ring its point, or click a point to select its row. The buttons save the table as "
               "CSV and the chart as PNG or SVG.")},
          pictures.tradeOffs,
-         QStringLiteral("Figure 5. The trade-offs window after the filter run of Figure 3."),
+         QStringLiteral("Figure 5. The trade-offs window after the filter run of Figure 3, down to the last row "
+                        "its table shows whole: the table scrolls to all {options} options and their figures."),
          {}},
         {QStringLiteral("10. From the command line"),
          {QStringLiteral(
-              "vitrana-cli explain takes the criteria of vitrana-cli options and prints, for every option, "
-              "what it fails and by how much, then the near misses (--within sets the per cent) and each "
-              "criterion's impact; vitrana-cli pareto --objectives cost,annual-total lists the options no "
-              "other beats on those figures, among all {options}, or among the passing ones when criteria are "
-              "given; vitrana-cli options --sort KEY lists the passing options best "
-              "first. Each writes text, CSV or JSON (--format); vitrana-cli --help lists every flag."),
+              "vitrana-cli answers the same questions as the main window from a terminal or a script, with the same "
+              "figures and the same rules: a figure equal to its threshold passes. Each example below shows the "
+              "command after the prompt $ and what it prints; the build of this guide ran every one of them."),
+          QStringLiteral(
+              "Any criterion takes a threshold by its key, as --sort does: --at-most KEY=VALUE for a figure that "
+              "is better lower, --at-least KEY=VALUE for one that is better higher (--at-most peak-cooling=100 "
+              "is --peak-cooling 100, --at-least daylight=4 is --daylight 4). An orientation is named as the "
+              "list spells it, in any case, with a hyphen for the blank (south-west) or by its initials (N, NE, "
+              "E, SE, S, SW, W, NW). Every command writes text, CSV (--format csv) or JSON (--format json); "
+              "vitrana-cli --version prints the version, Vitrana " VITRANA_VERSION "."),
           QStringLiteral(
               "Your own options: vitrana-cli dataset writes the figures as CSV; edit them in a spreadsheet or add "
               "your own options and criteria (a column headed \"key (unit, lower)\" or \"key (unit, higher)\"), "
@@ -224,7 +316,8 @@ QList<Step> documentsAndCharts(const FacadeDataset& d, const GuidePictures& pict
               "first: each problem is named by line and column, and a file with any problem is not used.")},
          {},
          {},
-         {}},
+         {},
+         writeExamples},
         {QStringLiteral("11. Read the cost chart"),
          {costChartText(d)},
          pictures.costs,

@@ -8,6 +8,7 @@
 #include "EveryWindow.h"
 #include "GuiTestSupport.h"
 #include "Prompts.h"
+#include "SeriesColours.h"
 #include "VisibleCharts.h"
 
 #include <QApplication>
@@ -49,6 +50,22 @@ private slots:
             }
         }
         QVERIFY(charts->PeakChart->seriesColour(0) != charts->PeakChart->seriesColour(1));
+    }
+
+    // Each figure has one colour in every chart, the colour the documents give it.
+    void seriesHaveTheColoursOfTheirFigures()
+    {
+        const QList<std::tuple<Qt::Key, ChartControl*, QList<CriterionId>>> shown = {
+            {Qt::Key_1, charts->PeakChart, {CriterionId::PeakHeating, CriterionId::PeakCooling}},
+            {Qt::Key_2, charts->SolarChart, {CriterionId::PeakSolar}},
+            {Qt::Key_3, charts->AnnualChart, {CriterionId::AnnualHeating, CriterionId::AnnualCooling}}};
+        for (const auto& [key, chart, figures] : shown) {
+            QTest::keyClick(charts, key, Qt::ControlModifier);
+            QCOMPARE(chart->columnCount(), figures.size());
+            for (int column = 0; column < chart->columnCount(); ++column)
+                QCOMPARE(chart->seriesColour(column), figureColour(figures[column]));
+        }
+        QCOMPARE(charts->PeakChart->seriesColour(0), charts->AnnualChart->seriesColour(0));
     }
 
     void hoveringABarNamesIt()

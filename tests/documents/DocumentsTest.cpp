@@ -6,11 +6,16 @@
 #include "FacadeDataset.h"
 #include "PdfAdditions.h"
 #include "RunProgram.h"
+#include "SeriesColours.h"
 #include "Version.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
@@ -18,6 +23,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 
@@ -46,6 +52,96 @@ QStringList outlineOf(const QString& name, bool withPages = false)
     for (const auto& match : item.globalMatch(xml))
         titles << match.captured(2).replace(u"&amp;"_s, u"&"_s) + (withPages ? u" @"_s + match.captured(1) : QString());
     return titles;
+}
+
+// The text of the document without its footers and page breaks, a line each.
+QStringList bodyLines(const QString& name)
+{
+    static const QRegularExpression footer(u"^Vitrana \\S+ · .*page \\d+ of \\d+$"_s);
+    QStringList lines;
+    for (const QString& line : textOf(name).remove(u'\f').split(u'\n')) {
+        if (!footer.match(line.trimmed()).hasMatch())
+            lines << line;
+    }
+    return lines;
+}
+
+double relativeLuminance(const QColor& colour)
+{
+    const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+}
+
+// CIE lightness, 0 for black to 100 for white: what a greyscale print keeps.
+double lightness(const QColor& colour)
+{
+    const double y = relativeLuminance(colour);
+    return y > 0.008856 ? 116 * std::cbrt(y) - 16 : 903.3 * y;
+}
+
+double contrastOnWhite(const QColor& colour) { return 1.05 / (relativeLuminance(colour) + 0.05); }
+
+// The colour as a reader with a full deficiency of one kind of cone sees
+// it (Machado, Oliveira and Fernandes, 2009, severity 1).
+using Simulation = std::array<std::array<double, 3>, 3>;
+const Simulation Protanopia = {
+    {{0.152286, 1.052583, -0.204868}, {0.114503, 0.786281, 0.099216}, {-0.003882, -0.048116, 1.051998}}};
+const Simulation Deuteranopia = {
+    {{0.367322, 0.860646, -0.227968}, {0.280085, 0.672501, 0.047413}, {-0.011820, 0.042940, 0.968881}}};
+const Simulation Tritanopia = {
+    {{1.255528, -0.076749, -0.178779}, {-0.078411, 0.930809, 0.147602}, {0.004733, 0.691367, 0.303900}}};
+
+// CIELAB (D65) of a colour, seen through a simulation or as it is.
+std::array<double, 3> labOf(const QColor& colour, const Simulation* seen = nullptr)
+{
+    const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    std::array<double, 3> rgb = {linear(colour.redF()), linear(colour.greenF()), linear(colour.blueF())};
+    if (seen) {
+        std::array<double, 3> mixed{};
+        for (int i = 0; i < 3; ++i)
+            mixed[i] = std::clamp((*seen)[i][0] * rgb[0] + (*seen)[i][1] * rgb[1] + (*seen)[i][2] * rgb[2], 0.0, 1.0);
+        rgb = mixed;
+    }
+    const double x = (0.4124 * rgb[0] + 0.3576 * rgb[1] + 0.1805 * rgb[2]) / 0.9505;
+    const double y = 0.2126 * rgb[0] + 0.7152 * rgb[1] + 0.0722 * rgb[2];
+    const double z = (0.0193 * rgb[0] + 0.1192 * rgb[1] + 0.9505 * rgb[2]) / 1.089;
+    const auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116; };
+    return {116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
+}
+
+double colourDistance(const QColor& a, const QColor& b, const Simulation* seen = nullptr)
+{
+    const auto p = labOf(a, seen);
+    const auto q = labOf(b, seen);
+    return std::hypot(p[0] - q[0], p[1] - q[1], p[2] - q[2]);
+}
+
+// Pixels of the picture within a small distance of the colour.
+int pixelsOf(const QImage& image, const QColor& colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            count += std::abs(pixel.red() - colour.red()) + std::abs(pixel.green() - colour.green())
+                                 + std::abs(pixel.blue() - colour.blue())
+                             <= 12
+                         ? 1
+                         : 0;
+        }
+    }
+    return count;
+}
+
+// Runs the generator into the folder with SOURCE_DATE_EPOCH set.
+bool generateDated(const QString& folder, const QString& epoch)
+{
+    QProcess generator;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"SOURCE_DATE_EPOCH"_s, epoch);
+    generator.setProcessEnvironment(environment);
+    generator.start(u"" VITRANA_DOCUMENTS_PATH ""_s, {folder});
+    return generator.waitForFinished(120000) && generator.exitCode() == 0;
 }
 
 QStringList allNames()
@@ -148,7 +244,7 @@ private slots:
         // The pages these two documents fill today: a change of their layout
         // or text that adds or drops a page has to say so here.
         QTest::newRow("technical document") << u"technical document.pdf"_s << u"595 x 842 pts (A4)"_s << 2;
-        QTest::newRow("help") << u"help.pdf"_s << u"595 x 842 pts (A4)"_s << 9;
+        QTest::newRow("help") << u"help.pdf"_s << u"595 x 842 pts (A4)"_s << 12;
     }
 
     void everyDocumentIsAnA4Pdf()
@@ -197,8 +293,9 @@ private slots:
         const QString text = textOf(u"Option 37.pdf"_s);
         QVERIFY2(QRegularExpression(u"North\\s+37\\.2\\s+68\\.5\\s+1\\s+54\\.8\\s+101\\.2"_s).match(text).hasMatch(),
                  qPrintable(text));
-        // Option 2 at West: the whole figure 104, the highest (rank 37).
-        QVERIFY(QRegularExpression(u"West\\s+104\\s+68\\.1\\s+37\\s"_s).match(textOf(u"Option 2.pdf"_s)).hasMatch());
+        // Option 2 at West: the whole figure 104, the highest (rank 37), with the catalogue's one decimal.
+        QVERIFY(
+            QRegularExpression(u"West\\s+104\\.0\\s+68\\.1\\s+37\\s"_s).match(textOf(u"Option 2.pdf"_s)).hasMatch());
     }
 
     void benchmarkReportSaysItIsTheBenchmark()
@@ -661,6 +758,180 @@ private slots:
         QCOMPARE(filesIn(fresh.path()).size(), 40);
         for (const QString& name : allNames())
             QVERIFY2(isCompletePdf(QDir(fresh.path()).filePath(name)), qPrintable(name));
+    }
+
+    // SOURCE_DATE_EPOCH sets the documents' date: two runs write the same
+    // bytes, and the date read back is the one given.
+    void sourceDateEpochMakesTwoRunsByteIdentical()
+    {
+        QTemporaryDir first;
+        QTemporaryDir second;
+        QVERIFY(generateDated(first.path(), u"1700000000"_s));
+        QVERIFY(generateDated(second.path(), u"1700000000"_s));
+        for (const QString& name : allNames()) {
+            QFile a(QDir(first.path()).filePath(name));
+            QFile b(QDir(second.path()).filePath(name));
+            QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+            QVERIFY2(a.readAll() == b.readAll(), qPrintable(name));
+        }
+        for (const QString& name : {u"help.pdf"_s, u"Option 1.pdf"_s, u"matrix.pdf"_s}) {
+            const QString path = QDir(first.path()).filePath(name);
+            const QString info = runProgram(u"pdfinfo"_s, {u"-isodates"_s, path});
+            QVERIFY2(info.contains(u"CreationDate:    2023-11-14T22:13:20Z"_s), qPrintable(info));
+            QVERIFY2(runProgram(u"qpdf"_s, {u"--check"_s, path}).contains(u"No syntax or stream encoding errors"_s),
+                     qPrintable(name));
+        }
+    }
+
+    // The contents give each step's page, and a link over each title leads
+    // to the page its bookmark leads to.
+    void guideContentsGivePagesAndLinks()
+    {
+        const QStringList outline = outlineOf(u"help.pdf"_s, true);
+        QCOMPARE(outline.size(), 17);
+        const QString firstPage =
+            runProgram(u"pdftotext"_s, {u"-layout"_s, u"-l"_s, u"1"_s, document(u"help.pdf"_s), u"-"_s});
+        QMap<QString, int> pageOf;
+        for (const QString& entry : outline) {
+            const qsizetype at = entry.lastIndexOf(u" @"_s);
+            const QString title = entry.left(at);
+            pageOf[title] = entry.mid(at + 2).toInt();
+            QVERIFY2(QRegularExpression(QRegularExpression::escape(title) + u" +%1(\\s|$)"_s.arg(pageOf[title]))
+                         .match(firstPage)
+                         .hasMatch(),
+                     qPrintable(entry));
+        }
+
+        const QJsonObject pdf =
+            QJsonDocument::fromJson(runProgram(u"qpdf"_s, {u"--json"_s, u"--json-key=qpdf"_s, u"--json-key=pages"_s,
+                                                           document(u"help.pdf"_s)})
+                                        .toUtf8())
+                .object();
+        const QJsonObject objects = pdf[u"qpdf"_s].toArray().at(1).toObject();
+        const auto value = [&](const QJsonValue& reference) {
+            return reference.isString() && reference.toString().endsWith(u" 0 R"_s)
+                       ? objects[u"obj:"_s + reference.toString()].toObject()[u"value"_s]
+                       : reference;
+        };
+        QStringList pages;
+        for (const QJsonValue& page : pdf[u"pages"_s].toArray())
+            pages << page.toObject()[u"object"_s].toString();
+        const QJsonObject contentsPage = value(pages.value(0)).toObject();
+        const QJsonArray annotations = value(contentsPage[u"/Annots"_s]).toArray();
+        QCOMPARE(annotations.size(), 17);
+        for (const QJsonValue& reference : annotations) {
+            const QJsonObject link = value(reference).toObject();
+            QCOMPARE(link[u"/Subtype"_s].toString(), u"/Link"_s);
+            const QJsonArray rect = link[u"/Rect"_s].toArray();
+            // The text under the link, cut from the page: one title of the contents.
+            const int x = int(rect[0].toDouble()) + 1;
+            const int top = 842 - int(rect[3].toDouble()) + 1;
+            const QString under =
+                runProgram(u"pdftotext"_s, {u"-f"_s, u"1"_s, u"-l"_s, u"1"_s, u"-x"_s, QString::number(x), u"-y"_s,
+                                            QString::number(top), u"-W"_s,
+                                            QString::number(int(rect[2].toDouble() - rect[0].toDouble()) - 2), u"-H"_s,
+                                            QString::number(int(rect[3].toDouble() - rect[1].toDouble()) - 2),
+                                            document(u"help.pdf"_s), u"-"_s})
+                    .simplified();
+            const auto title =
+                std::find_if(pageOf.keyBegin(), pageOf.keyEnd(), [&](const QString& t) { return under.startsWith(t); });
+            QVERIFY2(title != pageOf.keyEnd(), qPrintable(under));
+            const int target = int(pages.indexOf(link[u"/Dest"_s].toArray().at(0).toString())) + 1;
+            QCOMPARE(target, pageOf[*title]);
+        }
+    }
+
+    // No line ends inside a flag, a unit or right after an opening
+    // bracket, and none begins with the rest of a unit.
+    void noFlagOrUnitIsBrokenAcrossLines_data() { everyPageHasItsFooter_data(); }
+
+    void noFlagOrUnitIsBrokenAcrossLines()
+    {
+        QFETCH(QString, name);
+        static const QRegularExpression columns(u"\\s{3,}"_s);
+        static const QRegularExpression brokenEnd(u"(\\(|/|(^|\\s|\\()--?([A-Za-z][\\w-]*-)?)$"_s);
+        static const QRegularExpression brokenStart(u"^(m²|%|£/)"_s);
+        for (const QString& line : textOf(name).split(u'\n')) {
+            for (const QString& part : line.trimmed().split(columns, Qt::SkipEmptyParts)) {
+                QVERIFY2(!brokenStart.match(part).hasMatch(), qPrintable(line));
+                QVERIFY2(!brokenEnd.match(part).hasMatch(), qPrintable(line));
+            }
+        }
+    }
+
+    // Each example of the guide's command-line section, run again, prints
+    // what the guide shows after it.
+    void guideCommandLineExamplesMatchTheProgram()
+    {
+        const QStringList lines = bodyLines(u"help.pdf"_s);
+        int examples = 0;
+        bool help = false;
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            QString command = lines[i].trimmed();
+            if (!command.startsWith(u"$ vitrana-cli "_s))
+                continue;
+            while (command.endsWith(u" \\"_s) && i + 1 < lines.size())
+                command = command.chopped(1) + lines[++i].trimmed();
+            const QString arguments = command.mid(14);
+            help = help || arguments == u"--help"_s;
+            QProcess cli;
+            cli.start(u"/bin/sh"_s, {u"-c"_s, u"exec \"$0\" "_s + arguments, u"" VITRANA_CLI_PATH ""_s});
+            QVERIFY(cli.waitForFinished(60000));
+            QCOMPARE(cli.exitCode(), 0);
+            QStringList expected;
+            for (const QString& out : QString::fromUtf8(cli.readAllStandardOutput()).split(u'\n')) {
+                if (!out.trimmed().isEmpty())
+                    expected << out.simplified();
+            }
+            QStringList shown;
+            while (shown.size() < expected.size() && ++i < lines.size()) {
+                if (!lines[i].trimmed().isEmpty())
+                    shown << lines[i].simplified();
+            }
+            QCOMPARE(shown, expected);
+            ++examples;
+        }
+        QVERIFY2(examples >= 5, qPrintable(QString::number(examples)));
+        QVERIFY(help);
+    }
+
+    // The guide's pictures print the windows' smallest text, 11 pixels at
+    // scale 1, at 6 points or more: at most 264 pixels an inch of a picture
+    // rendered at twice the window's size.
+    void guidePicturesPrintTheirTextAtSixPointsOrMore()
+    {
+        const QString list = runProgram(u"pdfimages"_s, {u"-list"_s, document(u"help.pdf"_s)});
+        for (const QString& line : list.split(u'\n', Qt::SkipEmptyParts).mid(2)) {
+            const QStringList fields = line.simplified().split(u' ');
+            QVERIFY2(11.0 * 144.0 / fields.value(12).toDouble() >= 6.0, qPrintable(line));
+        }
+    }
+
+    // Heating, cooling and solar gain: apart for the common colour-vision
+    // deficiencies and in greyscale, and the colours the reports' bars are drawn in.
+    void seriesColoursStayApartAndDrawTheReportsBars()
+    {
+        const QList<QColor> series = {vitrana::figureColour(vitrana::CriterionId::PeakHeating),
+                                      vitrana::figureColour(vitrana::CriterionId::PeakCooling),
+                                      vitrana::figureColour(vitrana::CriterionId::PeakSolar)};
+        QCOMPARE(vitrana::figureColour(vitrana::CriterionId::AnnualHeating), series[0]);
+        QCOMPARE(vitrana::figureColour(vitrana::CriterionId::AnnualCooling), series[1]);
+        for (int a = 0; a < series.size(); ++a) {
+            QVERIFY2(contrastOnWhite(series[a]) >= 3.0, qPrintable(series[a].name()));
+            for (int b = a + 1; b < series.size(); ++b) {
+                const QString pair = series[a].name() + u" "_s + series[b].name();
+                QVERIFY2(std::abs(lightness(series[a]) - lightness(series[b])) >= 15, qPrintable(pair));
+                for (const Simulation* seen : {&Protanopia, &Deuteranopia, &Tritanopia})
+                    QVERIFY2(colourDistance(series[a], series[b], seen) >= 30, qPrintable(pair));
+            }
+        }
+        QTemporaryDir folder;
+        runProgram(u"pdftoppm"_s, {u"-png"_s, u"-r"_s, u"40"_s, u"-singlefile"_s, document(u"Option 12.pdf"_s),
+                                   folder.filePath(u"page"_s)});
+        const QImage page(folder.filePath(u"page.png"_s));
+        QVERIFY(!page.isNull());
+        for (const QColor& colour : series)
+            QVERIFY2(pixelsOf(page, colour) > 100, qPrintable(colour.name()));
     }
 
     void generatorReportsAFolderItCannotWrite()

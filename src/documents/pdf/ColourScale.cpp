@@ -48,8 +48,9 @@ double paintScaleKey(QPainter& painter, const QPointF& at, double width, const Q
     painter.drawText(QRectF(p.x(), p.y(), worseWidth, height), Qt::AlignLeft | Qt::AlignVCenter, worse);
     p.rx() += worseWidth;
     const QRectF rest(p.x(), p.y(), at.x() + width - p.x(), 100);
-    const QRectF used = painter.boundingRect(rest, Qt::TextWordWrap, explanation);
-    painter.drawText(QRectF(rest.topLeft(), QSizeF(rest.width(), used.height())), Qt::TextWordWrap, explanation);
+    const QString text = keptTogether(explanation);
+    const QRectF used = painter.boundingRect(rest, Qt::TextWordWrap, text);
+    painter.drawText(QRectF(rest.topLeft(), QSizeF(rest.width(), used.height())), Qt::TextWordWrap, text);
     return std::max(height, used.height());
 }
 

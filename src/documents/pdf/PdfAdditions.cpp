@@ -1,5 +1,6 @@
 #include "PdfAdditions.h"
 
+#include <QMap>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -35,19 +36,25 @@ std::optional<int> trailerNumber(const QByteArray& trailer, const char* key)
     return match.captured(1).toInt();
 }
 
-// The inside of the dictionary of an object without a stream: what lies
-// between its outermost << and >>.
-std::optional<QByteArray> dictionaryBody(const QByteArray& pdf, int object)
+// What an object without a stream holds, between "N 0 obj" and "endobj".
+std::optional<QByteArray> objectBody(const QByteArray& pdf, int object)
 {
     const QByteArray start = '\n' + QByteArray::number(object) + " 0 obj\n";
     const qsizetype begin = pdf.indexOf(start);
     const qsizetype end = begin < 0 ? -1 : pdf.indexOf("\nendobj", begin + start.size());
     if (end < 0)
         return std::nullopt;
-    const QByteArray body = pdf.mid(begin + start.size(), end - begin - start.size()).trimmed();
-    if (!body.startsWith("<<") || !body.endsWith(">>"))
+    return pdf.mid(begin + start.size(), end - begin - start.size()).trimmed();
+}
+
+// The inside of the dictionary of an object without a stream: what lies
+// between its outermost << and >>.
+std::optional<QByteArray> dictionaryBody(const QByteArray& pdf, int object)
+{
+    const std::optional<QByteArray> body = objectBody(pdf, object);
+    if (!body || !body->startsWith("<<") || !body->endsWith(">>"))
         return std::nullopt;
-    return body.mid(2, body.size() - 4);
+    return body->mid(2, body->size() - 4);
 }
 
 std::optional<QList<int>> pageObjects(const QByteArray& pdf, const QByteArray& catalog)
@@ -112,7 +119,80 @@ QByteArray outlineItem(const PdfBookmark& mark, int page, int parent, int index,
     return item + " /Dest [" + reference(page) + " /XYZ 0 " + number(mark.top) + " null] >>";
 }
 
+QByteArray linkAnnotation(const PdfLink& link, int targetPage)
+{
+    const QRectF& r = link.area;
+    return "<< /Type /Annot /Subtype /Link /Rect [" + number(r.left()) + ' ' + number(r.top()) + ' ' + number(r.right())
+           + ' ' + number(r.bottom()) + "] /Border [0 0 0] /Dest [" + reference(targetPage) + " /XYZ 0 "
+           + number(link.target.top) + " null] >>";
+}
+
+// Adds the annotations to the page's list of them: the array the page
+// refers to, as QPdfWriter writes it, or a new one in the page itself.
+bool putAnnotations(Update& update, const QByteArray& pdf, int page, const QByteArray& annotations)
+{
+    const std::optional<QByteArray> dictionary = dictionaryBody(pdf, page);
+    if (!dictionary)
+        return false;
+    const std::optional<int> list = trailerNumber(*dictionary, "Annots");
+    if (!list) {
+        update.put(page, "<<" + *dictionary + " /Annots [" + annotations + " ] >>");
+        return true;
+    }
+    const std::optional<QByteArray> array = objectBody(pdf, *list);
+    if (!array || !array->startsWith('[') || !array->endsWith(']'))
+        return false;
+    update.put(*list, array->chopped(1) + annotations + " ]");
+    return true;
+}
+
+// Puts each page's links as link annotations.
+bool putLinks(Update& update, const QByteArray& pdf, const QList<int>& pages, const QList<PdfLink>& links)
+{
+    QMap<int, QByteArray> annotations;  // page index: the references of its annotations
+    for (const PdfLink& link : links) {
+        if (link.page < 0 || link.page >= pages.size() || link.target.page < 0 || link.target.page >= pages.size())
+            return false;
+        const int annotation = update.reserve();
+        update.put(annotation, linkAnnotation(link, pages[link.target.page]));
+        annotations[link.page] += ' ' + reference(annotation);
+    }
+    for (auto it = annotations.cbegin(); it != annotations.cend(); ++it) {
+        if (!putAnnotations(update, pdf, pages[it.key()], it.value()))
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
+
+QByteArray withCreationDate(const QByteArray& pdf, const QDateTime& date)
+{
+    static const QRegularExpression stamp(QStringLiteral("/CreationDate \\((D:[^)]*)\\)"));
+    const QRegularExpressionMatch match = stamp.match(QString::fromLatin1(pdf));
+    const qsizetype xref = pdf.lastIndexOf("\nxref\n");
+    const qsizetype startxref = pdf.lastIndexOf("\nstartxref\n");
+    if (!match.hasMatch() || xref < match.capturedEnd(1) || startxref < xref)
+        return {};
+    const QByteArray dated = "D:" + date.toUTC().toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1() + 'Z';
+    const qsizetype at = match.capturedStart(1);
+    const qint64 shift = dated.size() - match.capturedLength(1);
+    // Every object after the date moves by the difference in length.
+    static const QRegularExpression entry(QStringLiteral("(\\d{10}) 00000 n"));
+    QString table = QString::fromLatin1(pdf.mid(xref, startxref - xref));
+    for (qsizetype from = 0;;) {
+        const QRegularExpressionMatch found = entry.match(table, from);
+        if (!found.hasMatch())
+            break;
+        const qint64 offset = found.captured(1).toLongLong();
+        if (offset > at)
+            table.replace(found.capturedStart(1), 10, QString::number(offset + shift).rightJustified(10, u'0'));
+        from = found.capturedEnd();
+    }
+    const qint64 previous = pdf.mid(startxref + 11).trimmed().split('\n').value(0).trimmed().toLongLong();
+    return pdf.left(at) + dated + pdf.mid(match.capturedEnd(1), xref - match.capturedEnd(1)) + table.toLatin1()
+           + "\nstartxref\n" + QByteArray::number(previous + shift) + "\n%%EOF\n";
+}
 
 QByteArray withAdditions(const QByteArray& pdf, const PdfAdditions& additions)
 {
@@ -154,6 +234,8 @@ QByteArray withAdditions(const QByteArray& pdf, const PdfAdditions& additions)
         }
         catalogKeys += " /Outlines " + reference(outlines) + " /PageMode /UseOutlines";
     }
+    if (!putLinks(update, pdf, *pages, additions.links))
+        return {};
     update.put(*root, "<<" + *catalog + catalogKeys + " >>");
     const int newInfo = update.reserve();
     update.put(newInfo, "<<" + *infoBody + " /Author " + textString(additions.author) + " /Subject "

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QList>
+#include <QRectF>
 #include <QString>
 
 namespace vitrana::documents {
@@ -14,12 +16,21 @@ struct PdfBookmark {
     double top = 0;
 };
 
+// A link of a page: a rectangle on it in points from the page's lower left
+// corner, and the place it leads to.
+struct PdfLink {
+    int page = 0;
+    QRectF area;
+    PdfBookmark target;
+};
+
 // What Qt's PDF writer cannot say about a document.
 struct PdfAdditions {
     QString author;
     QString subject;
     QString language;  // e.g. "en-GB"
     QList<PdfBookmark> bookmarks;
+    QList<PdfLink> links = {};
 };
 
 // The PDF that QPdfWriter wrote, with an incremental update appended: an
@@ -28,5 +39,10 @@ struct PdfAdditions {
 // bytes written before stay as they are. Empty when the PDF does not have
 // the plain structure QPdfWriter gives it.
 QByteArray withAdditions(const QByteArray& pdf, const PdfAdditions& additions);
+
+// The PDF that QPdfWriter wrote with its creation date set to the date
+// given (in UTC), the cross-reference moved to match. Empty when the PDF
+// does not have the plain structure QPdfWriter gives it.
+QByteArray withCreationDate(const QByteArray& pdf, const QDateTime& date);
 
 }  // namespace vitrana::documents

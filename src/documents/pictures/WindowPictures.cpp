@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QMessageBox>
+#include <QTableView>
 
 namespace vitrana::documents {
 namespace {
@@ -40,6 +41,26 @@ QImage picture(QWidget* window)
     image.fill(Qt::white);
     window->render(&image);
     return image;
+}
+
+// The picture down to the last row the table shows whole, so that no row
+// is cut in half at the foot of its view.
+QImage withWholeRows(const QImage& image, QWidget* window)
+{
+    const auto* table = window->findChild<QTableView*>();
+    if (!table || !table->model())
+        return image;
+    int bottom = 0;
+    for (int row = 0; row < table->model()->rowCount(); ++row) {
+        const int end = table->rowViewportPosition(row) + table->rowHeight(row);
+        if (end > table->viewport()->height())
+            break;
+        bottom = end;
+    }
+    const int height = table->viewport()->mapTo(window, QPoint(0, bottom)).y() + 1;
+    QImage cropped = image.copy(0, 0, image.width(), qRound(height * Scale));
+    cropped.setDevicePixelRatio(Scale);
+    return cropped;
 }
 
 // The warning box the action opens, shown, pictured and dismissed.
@@ -91,7 +112,7 @@ GuidePictures takeGuidePictures()
     }
     emit form->tradeOffsRequested();
     if (TradeOffsWindow* tradeOffs = tradeOffsWindow())
-        pictures.tradeOffs = picture(tradeOffs);
+        pictures.tradeOffs = withWholeRows(picture(tradeOffs), tradeOffs);
 
     QApplication::closeAllWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
