@@ -2,6 +2,7 @@
 
 #include "ChartsWindow.h"
 #include "OrientationCheck.h"
+#include "OrientationLookup.h"
 #include "Prompts.h"
 #include "SelectionHost.h"
 #include "SingleWindow.h"
@@ -12,11 +13,22 @@ namespace {
 
 QPointer<ChartsWindow> openChartsWindow;
 
-ChartsWindow* createChartsWindow()
+ChartSet chartsOf(SelectionHost& host, int orientation)
+{
+    return assembleCharts(host.dataset(), host.passFlags(), host.listedCount(), orientation,
+                          QString::fromStdString(host.filterInputs().orientationText));
+}
+
+ChartsWindow* createChartsWindow(SelectionHost& host)
 {
     auto* window = new ChartsWindow;
     window->adjustSize();
     look::centreOnScreen(window);
+    // Follows every filter run, as the trade-offs window does.
+    host.whenFilterRuns(window, [&host, window] {
+        if (const std::optional<int> orientation = orientationCode(host.filterInputs().orientationText))
+            window->load(chartsOf(host, *orientation));
+    });
     return window;
 }
 
@@ -33,9 +45,9 @@ void showComparisonCharts(SelectionHost& host)
     const std::optional<int> orientation = checkOrientation(host.hostWindow(), orientationText);
     if (!orientation)
         return;
-    const ChartSet charts =
-        assembleCharts(host.dataset(), host.passFlags(), rows, *orientation, QString::fromStdString(orientationText));
-    showSingleWindow(openChartsWindow, createChartsWindow)->load(charts);
+    showSingleWindow(openChartsWindow, [&host] {
+        return createChartsWindow(host);
+    })->load(chartsOf(host, *orientation));
 }
 
 ChartsWindow* chartsWindow()

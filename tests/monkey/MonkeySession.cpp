@@ -292,7 +292,7 @@ void MonkeySession::answerWarningBoxes()
 // Every save dialog picks a file of the session's folder or is cancelled.
 void MonkeySession::answerSaveDialogs()
 {
-    SaveFileDialog::setNextAnswer([this](const QString&, const QString&) {
+    SaveFileDialog::setNextAnswer([this](const QString&, const QString&, const QString&) {
         answerSaveDialogs();
         return chance(50) ? m_folder.filePath(QStringLiteral("export")) : QString();
     });
