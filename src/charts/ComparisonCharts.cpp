@@ -12,6 +12,8 @@ namespace vitrana {
 namespace {
 
 QPointer<ChartsWindow> openChartsWindow;
+// The main window whose filter runs the open charts window follows.
+QPointer<QWidget> followedHost;
 
 ChartSet chartsOf(SelectionHost& host, int orientation)
 {
@@ -19,17 +21,26 @@ ChartSet chartsOf(SelectionHost& host, int orientation)
                           QString::fromStdString(host.filterInputs().orientationText));
 }
 
-ChartsWindow* createChartsWindow(SelectionHost& host)
+ChartsWindow* createChartsWindow()
 {
     auto* window = new ChartsWindow;
     window->adjustSize();
     look::centreOnScreen(window);
-    // Follows every filter run, as the trade-offs window does.
+    followedHost = nullptr;
+    return window;
+}
+
+// Reloads the window after every filter run of the host, as the trade-offs
+// window follows it; shown for another main window, it follows that one.
+void followFilterRuns(SelectionHost& host, ChartsWindow* window)
+{
+    if (followedHost == host.hostWindow())
+        return;
+    followedHost = host.hostWindow();
     host.whenFilterRuns(window, [&host, window] {
         if (const std::optional<int> orientation = orientationCode(host.filterInputs().orientationText))
             window->load(chartsOf(host, *orientation));
     });
-    return window;
 }
 
 }  // namespace
@@ -45,9 +56,9 @@ void showComparisonCharts(SelectionHost& host)
     const std::optional<int> orientation = checkOrientation(host.hostWindow(), orientationText);
     if (!orientation)
         return;
-    showSingleWindow(openChartsWindow, [&host] {
-        return createChartsWindow(host);
-    })->load(chartsOf(host, *orientation));
+    ChartsWindow* window = showSingleWindow(openChartsWindow, createChartsWindow);
+    window->load(chartsOf(host, *orientation));
+    followFilterRuns(host, window);
 }
 
 ChartsWindow* chartsWindow()

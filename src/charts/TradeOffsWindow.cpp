@@ -89,8 +89,15 @@ TradeOffsWindow::TradeOffsWindow(SelectionHost& host, QWidget* parent) : QWidget
     summary = new QLabel;
     summary->setObjectName(QStringLiteral("TradeOffs_Summary"));
     summary->setWordWrap(true);
-    layout->addWidget(summary);
-    layout->addWidget(buildControls());
+    // The export buttons beside the summary, so that the window stays
+    // narrow enough to stand beside the main window.
+    QWidget* controls = buildControls();
+    auto* top = new QHBoxLayout;
+    top->addWidget(summary, 1);
+    for (QWidget* button : {exportTable, exportPng, exportSvg})
+        top->addWidget(button, 0, Qt::AlignTop);
+    layout->addLayout(top);
+    layout->addWidget(controls);
     auto* splitter = new QSplitter(Qt::Vertical);
     chart = new TradeOffsChart(host.dataset());
     splitter->addWidget(chart);
@@ -116,6 +123,10 @@ TradeOffsWindow::TradeOffsWindow(SelectionHost& host, QWidget* parent) : QWidget
     connect(exportSvg, &QPushButton::clicked, this, &TradeOffsWindow::saveChartSvg);
     host.whenFilterRuns(this, [this] { refresh(); });
     look::closeOnEscape(this);
+    // The keyboard reaches the exports after the chart's controls.
+    setTabOrder(frontOfAll, exportTable);
+    setTabOrder(exportTable, exportPng);
+    setTabOrder(exportPng, exportSvg);
 }
 
 QWidget* TradeOffsWindow::buildControls()
@@ -148,7 +159,7 @@ QWidget* TradeOffsWindow::buildControls()
                              QStringLiteral("Export the chart as a PNG picture"));
     exportSvg = exportButton(QStringLiteral("TradeOffs_ExportSvg"), QStringLiteral("Export Chart (&SVG)…"),
                              QStringLiteral("Export the chart as an SVG drawing"));
-    return controlRow({upLabel, upAxis, withinLabel, within, frontOfAll}, {exportTable, exportPng, exportSvg});
+    return controlRow({upLabel, upAxis, withinLabel, within, frontOfAll});
 }
 
 QWidget* TradeOffsWindow::buildTableArea()
@@ -159,6 +170,7 @@ QWidget* TradeOffsWindow::buildTableArea()
     impact = new QLabel;
     impact->setObjectName(QStringLiteral("TradeOffs_Impact"));
     impact->setAccessibleName(QStringLiteral("Impact of each ticked criterion"));
+    impact->setWordWrap(true);
     impact->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_model = new QStandardItemModel(this);
     m_shown = new TradeOffsSortModel(this);

@@ -1,6 +1,7 @@
 #include "BesidePlacement.h"
 
 #include <QGuiApplication>
+#include <QLayout>
 #include <QScreen>
 #include <QWidget>
 
@@ -21,6 +22,10 @@ bool placeBeside(QWidget* window, const QWidget* other)
     const int roomLeft = beside.left() - area.left();
     const int room = std::max(roomRight, roomLeft);
     const int height = window->height() + frameExtra.height();
+    // Measured as it will be shown: styled, and laid out.
+    window->ensurePolished();
+    if (window->layout())
+        window->layout()->activate();
     const int smallest = std::max(window->minimumWidth(), window->minimumSizeHint().width());
     if (room < smallest + frameExtra.width() || height > area.height())
         return false;

@@ -253,7 +253,7 @@ void MainWindow::buildMenus()
             [this] { openDocument(this, TechnicalDocument); });
     addItem(view, QStringLiteral("Matrix"), QStringLiteral("Matri&x"), [this] { openDocument(this, MatrixDocument); });
     addItem(view, QStringLiteral("OptionList"), QStringLiteral("Options List"), &MainWindow::optionsListRequested);
-    addItem(view, QStringLiteral("Trade_Offs"), QStringLiteral("Trade-offs"), &MainWindow::tradeOffsRequested);
+    addItem(view, QStringLiteral("Trade_Offs"), QStringLiteral("T&rade-offs"), &MainWindow::tradeOffsRequested);
 
     QMenu* help = addMenu(QStringLiteral("Help"), QStringLiteral("&Help"));
     addItem(help, QStringLiteral("Definitions"), QStringLiteral("Definitions"), &MainWindow::definitionsRequested);

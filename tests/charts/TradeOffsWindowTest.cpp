@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QImage>
 #include <QJsonArray>
@@ -25,6 +26,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
 #include <QStandardPaths>
@@ -758,6 +760,18 @@ private slots:
         // are labelled; so is the front.
         for (int option : {8, 9, 12, 28, 30, 33, 37})
             QVERIFY2(texts.contains(QString::number(option)), qPrintable(QString::number(option)));
+    }
+
+    void opensBesideTheMainWindowWhenTheScreenHasRoom()
+    {
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        host->setGeometry(QRect(area.topLeft() + QPoint(0, 30), QSize(area.width() / 5, area.height() / 2)));
+        host->show();
+        QVERIFY(QTest::qWaitForWindowExposed(host));
+        TradeOffsWindow* window = open();
+        QVERIFY(!window->frameGeometry().intersects(host->frameGeometry()));
+        QVERIFY(area.contains(window->frameGeometry()));
+        QCOMPARE(window->frameGeometry().top(), host->frameGeometry().top());
     }
 
     void closingTheHostClosesTheWindow()
