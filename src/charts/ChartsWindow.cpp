@@ -6,6 +6,7 @@
 #include "Twips.h"
 #include "WindowStyle.h"
 
+#include <QActionGroup>
 #include <QMenuBar>
 
 namespace vitrana {
@@ -19,9 +20,9 @@ ChartsWindow::ChartsWindow(QWidget* parent) : QMainWindow(parent)
     AnnualChart = new ChartControl(client, QStringLiteral("AnnualChart"), twipsRect(240, 240, 12615, 8655));
     DFChart = new ChartControl(client, QStringLiteral("DFChart"), twipsRect(240, 240, 12615, 8535));
     CostChart = new ChartControl(client, QStringLiteral("CostChart"), twipsRect(240, 240, 12615, 8655));
+    buildMenus();
     showChart(PeakChartIndex);
 
-    buildMenus();
     look::makeFixedWindow(this, look::Frame::Single, QStringLiteral("Comparison Charts"), 13080, 9135);
     look::closeOnEscape(this);
 }
@@ -43,6 +44,7 @@ void ChartsWindow::buildMenus()
 
     QMenu* analysis = menuBar()->addMenu(QStringLiteral("&Analysis"));
     analysis->setObjectName(QStringLiteral("Analysis"));
+    m_chartChoices = new QActionGroup(analysis);
     const struct {
         const char* name;
         const char* caption;
@@ -57,6 +59,8 @@ void ChartsWindow::buildMenus()
     for (const auto& item : items) {
         QAction* action = analysis->addAction(QString::fromUtf8(item.caption));
         action->setObjectName(QString::fromUtf8(item.name));
+        action->setCheckable(true);
+        m_chartChoices->addAction(action);
         action->setShortcut(QKeySequence(
             Qt::CTRL
             | static_cast<Qt::Key>(static_cast<int>(Qt::Key_1) + static_cast<int>(item.chart))));  // Ctrl+1 … Ctrl+5
@@ -77,6 +81,7 @@ void ChartsWindow::showChart(ChartIndex index)
     const auto controls = charts();
     for (std::size_t i = 0; i < controls.size(); ++i)
         controls[i]->setVisible(static_cast<int>(i) == index);
+    m_chartChoices->actions().at(index)->setChecked(true);
 }
 
 bool ChartsWindow::drawPage(QPrinter& printer) { return drawChartsPage(printer, *PeakChart->parentWidget()); }

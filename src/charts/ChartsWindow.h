@@ -6,6 +6,7 @@
 
 #include <array>
 
+class QActionGroup;
 class QPrinter;
 
 namespace vitrana {
@@ -41,6 +42,9 @@ public:
 private:
     void buildMenus();
     std::array<ChartControl*, ChartCount> charts() const;
+
+    // The Analysis menu's items, checked for the chart shown.
+    QActionGroup* m_chartChoices = nullptr;
 };
 
 }  // namespace vitrana

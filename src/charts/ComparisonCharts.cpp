@@ -2,6 +2,7 @@
 
 #include "ChartsWindow.h"
 #include "OrientationCheck.h"
+#include "OrientationLookup.h"
 #include "Prompts.h"
 #include "SelectionHost.h"
 #include "SingleWindow.h"
@@ -11,13 +12,35 @@ namespace vitrana {
 namespace {
 
 QPointer<ChartsWindow> openChartsWindow;
+// The main window whose filter runs the open charts window follows.
+QPointer<QWidget> followedHost;
+
+ChartSet chartsOf(SelectionHost& host, int orientation)
+{
+    return assembleCharts(host.dataset(), host.passFlags(), host.listedCount(), orientation,
+                          QString::fromStdString(host.filterInputs().orientationText));
+}
 
 ChartsWindow* createChartsWindow()
 {
     auto* window = new ChartsWindow;
     window->adjustSize();
     look::centreOnScreen(window);
+    followedHost = nullptr;
     return window;
+}
+
+// Reloads the window after every filter run of the host, as the trade-offs
+// window follows it; shown for another main window, it follows that one.
+void followFilterRuns(SelectionHost& host, ChartsWindow* window)
+{
+    if (followedHost == host.hostWindow())
+        return;
+    followedHost = host.hostWindow();
+    host.whenFilterRuns(window, [&host, window] {
+        if (const std::optional<int> orientation = orientationCode(host.filterInputs().orientationText))
+            window->load(chartsOf(host, *orientation));
+    });
 }
 
 }  // namespace
@@ -33,9 +56,9 @@ void showComparisonCharts(SelectionHost& host)
     const std::optional<int> orientation = checkOrientation(host.hostWindow(), orientationText);
     if (!orientation)
         return;
-    const ChartSet charts =
-        assembleCharts(host.dataset(), host.passFlags(), rows, *orientation, QString::fromStdString(orientationText));
-    showSingleWindow(openChartsWindow, createChartsWindow)->load(charts);
+    ChartsWindow* window = showSingleWindow(openChartsWindow, createChartsWindow);
+    window->load(chartsOf(host, *orientation));
+    followFilterRuns(host, window);
 }
 
 ChartsWindow* chartsWindow()

@@ -2,8 +2,12 @@
 
 #include "Prompts.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
+#include <QSettings>
+#include <QStandardPaths>
 
 namespace vitrana {
 namespace {
@@ -40,19 +44,39 @@ bool writeThrough(const QString& path, const std::function<bool(QIODevice&)>& wr
     return false;
 }
 
+const QString FolderKey = QStringLiteral("Export/folder");
+
+QString lastFolder()
+{
+    return QSettings().value(FolderKey, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).toString();
+}
+
 }  // namespace
 
-void saveAs(QWidget* parent, const QString& caption, const QString& filter,
+QString withExtension(const QString& path, const QString& filter)
+{
+    const QRegularExpressionMatch extension = QRegularExpression(QStringLiteral("\\*(\\.\\w+)")).match(filter);
+    const QFileInfo target(path);
+    if (!extension.hasMatch() || !target.suffix().isEmpty() || target.exists())
+        return path;
+    return path + extension.captured(1);
+}
+
+void saveAs(QWidget* parent, const QString& caption, const QString& filter, const QString& name,
             const std::function<bool(QIODevice&)>& write)
 {
-    const QString path = SaveFileDialog::ask(parent, caption, filter);
-    if (path.isEmpty())
+    const QString suggested = QDir(lastFolder()).filePath(withExtension(name, filter));
+    const QString chosen = SaveFileDialog::ask(parent, caption, filter, suggested);
+    if (chosen.isEmpty())
         return;
+    const QString path = withExtension(chosen, filter);
     const QFileInfo target(path);
     QString reason;
     const bool saved =
         target.exists() && !target.isFile() ? writeThrough(path, write, reason) : replaceWhole(path, write, reason);
-    if (!saved)
+    if (saved)
+        QSettings().setValue(FolderKey, target.absolutePath());
+    else
         showErrorMessage(parent, QStringLiteral("Could not save \"%1\": %2.").arg(path, reason));
 }
 

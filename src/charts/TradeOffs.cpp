@@ -1,5 +1,6 @@
 #include "TradeOffs.h"
 
+#include "BesidePlacement.h"
 #include "SelectionHost.h"
 #include "SingleWindow.h"
 #include "TradeOffsWindow.h"
@@ -24,7 +25,10 @@ void showTradeOffs(SelectionHost& host)
     const auto create = [&host] {
         auto* window = new TradeOffsWindow(host);
         window->refresh();
-        look::centreOnScreen(window);
+        // Beside the main window when the screen has room, so that neither
+        // hides the other.
+        if (!look::placeBeside(window, host.hostWindow()))
+            look::centreOnScreen(window);
         look::keepOnScreenWhenShown(window);
         // The window reads the main window; it goes at once when that goes.
         QObject::connect(host.hostWindow(), &QObject::destroyed, window, [window] { delete window; });

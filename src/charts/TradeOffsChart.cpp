@@ -36,6 +36,9 @@ QScatterSeries* addScatter(QChart* chart, const QString& name, qreal size)
     return series;
 }
 
+// Around the title lines of an exported chart.
+constexpr int TitleMargin = 8;
+
 bool isDark(const QPalette& palette) { return palette.color(QPalette::Window).lightness() < 128; }
 
 }  // namespace
@@ -191,11 +194,57 @@ QString TradeOffsChart::describe(int option) const
     text += QString::fromUtf8(statusText(status));
     if (status != OptionStatus::Passes)
         text += QStringLiteral(": ") + QString::fromStdString(content.failuresText(option));
-    const FrontMember& member = content.frontMember(option);
-    text += member.dominatedBy
-                ? QStringLiteral("\nBeaten on both by ") + QString::fromStdString(resultEntry(*member.dominatedBy))
-                : QStringLiteral("\nOn the front");
+    const FrontMember* member = content.frontMember(option);
+    if (!member)
+        text += QStringLiteral("\nNot compared: the front is of the options that pass");
+    else if (member->dominatedBy)
+        text += QStringLiteral("\nBeaten on both by ") + QString::fromStdString(resultEntry(*member->dominatedBy));
+    else
+        text += QStringLiteral("\nOn the front");
     return text;
+}
+
+QSize TradeOffsChart::exportSize(const QStringList& title) const
+{
+    return viewport()->size() + QSize(0, int(title.size()) * fontMetrics().lineSpacing() + 2 * TitleMargin);
+}
+
+void TradeOffsChart::paintForExport(QPainter& painter, const QStringList& title)
+{
+    const std::optional<int> ringed = m_highlighted;
+    highlight(std::nullopt);
+    const QRect whole(QPoint(), exportSize(title));
+    painter.fillRect(whole, chart()->backgroundBrush());
+    painter.setPen(m_across->labelsColor());
+    painter.setFont(font());
+    const int lineHeight = fontMetrics().lineSpacing();
+    for (qsizetype line = 0; line < title.size(); ++line) {
+        painter.drawText(
+            QRect(TitleMargin, TitleMargin + int(line) * lineHeight, width() - 2 * TitleMargin, lineHeight),
+            Qt::AlignLeft | Qt::AlignVCenter, title[line]);
+    }
+    painter.save();
+    painter.translate(0, whole.height() - viewport()->height());
+    render(&painter, QRectF(QPointF(), QSizeF(viewport()->size())), viewport()->rect());
+    paintOptionLabels(painter);
+    painter.restore();
+    highlight(ringed);
+}
+
+// The option number beside each point that passes, nearly passes or makes
+// the front, up and to the right of it.
+void TradeOffsChart::paintOptionLabels(QPainter& painter) const
+{
+    if (!m_content)
+        return;
+    const std::vector<int>& front = m_content->front.front;
+    for (int option : m_dataset.optionNumbers()) {
+        const bool onFront = std::find(front.begin(), front.end(), option) != front.end();
+        if (m_content->status(option) == OptionStatus::Fails && !onFront)
+            continue;
+        const QPoint at = optionPosition(option) + QPoint(6, -6);
+        painter.drawText(at, QString::number(option));
+    }
 }
 
 void TradeOffsChart::onHovered(const QPointF& point, bool entered)
@@ -226,11 +275,13 @@ void TradeOffsChart::applyPalette()
     m_passes->setBorderColor(pass.darker(130));
     m_nearMisses->setColor(NearMissColour);
     m_nearMisses->setBorderColor(NearMissColour.darker(130));
-    m_fails->setBrush(QColor(0, 0, 0, 0));
+    // No brush at all, rather than a transparent one: a drawing then says
+    // "no fill", which every viewer leaves hollow.
+    m_fails->setBrush(Qt::NoBrush);
     m_fails->setPen(QPen(FailColour, 1.5));
     QPen frontPen(palette().color(QPalette::WindowText), 2);
     m_front->setPen(frontPen);
-    m_selected->setBrush(QColor(0, 0, 0, 0));
+    m_selected->setBrush(Qt::NoBrush);
     m_selected->setPen(QPen(palette().color(QPalette::Highlight), 3));
 }
 

@@ -30,6 +30,12 @@ public:
     QPoint optionPosition(int option) const;
     // What hovering the option's point says.
     QString describe(int option) const;
+    // Paints the chart for a file, at its size on screen below the title
+    // lines: no selection ring, and the points that pass, nearly pass or
+    // make the front labelled with their option numbers.
+    void paintForExport(QPainter& painter, const QStringList& title);
+    // The size paintForExport covers.
+    QSize exportSize(const QStringList& title) const;
 
 signals:
     void optionClicked(int option);
@@ -45,6 +51,7 @@ private:
     void fitAxes();
     void applyPalette();
     void onHovered(const QPointF& point, bool entered);
+    void paintOptionLabels(QPainter& painter) const;
 
     const FacadeDataset& m_dataset;
     std::optional<TradeOffsContent> m_content;

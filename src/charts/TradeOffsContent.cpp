@@ -1,9 +1,12 @@
 #include "TradeOffsContent.h"
 
 #include "FailureText.h"
+#include "NumberText.h"
 #include "OrientationLookup.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 
 namespace vitrana {
 namespace {
@@ -21,7 +24,12 @@ std::string countText(int count) { return std::to_string(count) + (count == 1 ? 
 
 OptionStatus TradeOffsContent::status(int option) const { return optionStatus(explanation.of(option), within); }
 
-const FrontMember& TradeOffsContent::frontMember(int option) const { return front.member(option); }
+const FrontMember* TradeOffsContent::frontMember(int option) const
+{
+    const auto found = std::find_if(front.members.begin(), front.members.end(),
+                                    [option](const FrontMember& member) { return member.option == option; });
+    return found == front.members.end() ? nullptr : &*found;
+}
 
 std::string TradeOffsContent::failuresText(int option) const
 {
@@ -32,7 +40,7 @@ std::string TradeOffsContent::failuresText(int option) const
 }
 
 std::optional<TradeOffsContent> tradeOffsContent(const FacadeDataset& dataset, const FilterInputs& inputs,
-                                                 const Criterion& up, double within)
+                                                 const Criterion& up, double within, bool frontOfAll)
 {
     const std::optional<int> orientation = orientationCode(inputs.orientationText);
     if (!orientation)
@@ -42,12 +50,17 @@ std::optional<TradeOffsContent> tradeOffsContent(const FacadeDataset& dataset, c
     content.orientation = *orientation;
     content.up = up;
     content.within = within;
+    content.frontOfAll = frontOfAll;
     content.explanation = explainOptions(dataset, inputs);
     content.nearMisses = nearMisses(content.explanation, within);
     content.impact = criterionImpact(content.explanation);
     const std::array<Criterion, 2> axes = {criterion(CriterionId::Cost), up};
-    const std::span<const int> all = dataset.optionNumbers();
-    content.front = paretoFront(dataset, *orientation, axes, std::vector<int>(all.begin(), all.end()));
+    std::vector<int> set;
+    for (const OptionExplanation& option : content.explanation.options) {
+        if (frontOfAll || option.passes())
+            set.push_back(option.option);
+    }
+    content.front = paretoFront(dataset, *orientation, axes, std::move(set));
     return content;
 }
 
@@ -59,6 +72,59 @@ std::vector<Criterion> tradeOffsFigures(const FacadeDataset& dataset)
             figures.push_back(c);
     }
     return figures;
+}
+
+namespace {
+
+std::string lowerCase(std::string_view text)
+{
+    std::string lower(text);
+    if (!lower.empty() && lower.front() >= 'A' && lower.front() <= 'Z')
+        lower.front() = char(lower.front() - 'A' + 'a');
+    return lower;
+}
+
+// "Peak cooling ≤ 100 W/m² floor area; glazing type Triple Glazed; without
+// shading devices", or a line saying that nothing is ticked.
+std::string tickedCriteriaText(const FacadeDataset& dataset, const FilterInputs& inputs)
+{
+    const FilterCriteria criteria = criteriaFromInputs(inputs);
+    std::vector<std::string> parts;
+    for (std::size_t i = 0; i < criteria.thresholds.size(); ++i) {
+        if (!criteria.thresholds[i])
+            continue;
+        const Criterion& c = ThresholdCriteria[i].criterion();
+        parts.push_back(std::string(c.label) + (c.lowerIsBetter() ? " ≤ " : " ≥ ")
+                        + numberToText(*criteria.thresholds[i]) + " " + std::string(c.unit));
+    }
+    if (criteria.glazingType) {
+        const std::vector<std::string>& types = dataset.glazingTypes();
+        const std::size_t index = std::size_t(*criteria.glazingType);
+        std::string name = index >= 1 && index <= types.size() ? types[index - 1] : "none selected";
+        name.erase(name.find_last_not_of(' ') + 1);
+        parts.push_back("glazing type " + name);
+    }
+    if (criteria.withoutShading)
+        parts.push_back("without shading devices");
+    if (parts.empty())
+        return "No criterion ticked: every option passes";
+    std::string text;
+    for (const std::string& part : parts)
+        text += (text.empty() ? "" : "; ") + part;
+    text.front() = char(std::toupper(static_cast<unsigned char>(text.front())));
+    return text;
+}
+
+}  // namespace
+
+std::vector<std::string> exportTitle(const TradeOffsContent& content, const FilterInputs& inputs,
+                                     const std::string& date)
+{
+    const std::string set = content.frontOfAll ? "front of all options" : "front of the options that pass";
+    return {"Trade-offs, " + std::string(orientationName(content.orientation)) + ": "
+                + lowerCase(criterion(CriterionId::Cost).label) + " against " + lowerCase(content.up.label) + ", "
+                + set,
+            tickedCriteriaText(*content.dataset, inputs), date};
 }
 
 std::string impactText(const std::vector<CriterionImpact>& impact)

@@ -1,27 +1,32 @@
 #include "TradeOffsWindow.h"
 
 #include "ExportFile.h"
+#include "FocusRing.h"
 #include "OptionFilter.h"
 #include "SelectionHost.h"
 #include "TradeOffsChart.h"
 #include "TradeOffsTable.h"
+#include "TradeOffsTableView.h"
 #include "WindowStyle.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QDoubleSpinBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
+#include <QLocale>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QSignalBlocker>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
 #include <QStandardItemModel>
 #include <QSvgGenerator>
-#include <QTableView>
 #include <QVBoxLayout>
 
 namespace vitrana {
@@ -50,6 +55,9 @@ QWidget* controlRow(std::initializer_list<QWidget*> left, std::initializer_list<
     return row;
 }
 
+// Where the window's choices are kept between uses.
+const QString ChoicesGroup = QStringLiteral("TradeOffs");
+
 QString summaryText(const TradeOffsContent& content)
 {
     int passing = 0;
@@ -57,14 +65,17 @@ QString summaryText(const TradeOffsContent& content)
         passing += option.passes() ? 1 : 0;
     const qsizetype nearMisses = qsizetype(content.nearMisses.size());
     const int total = int(content.explanation.options.size());
-    return QStringLiteral("%1: %2 of %3 options pass, %4 %5; %6 on the front of cost and %7 among all %3.")
+    const QString set = content.frontOfAll ? QStringLiteral("all %1").arg(total)
+                        : passing == 1     ? QStringLiteral("the one that passes")
+                                           : QStringLiteral("the %1 that pass").arg(passing);
+    return QStringLiteral("%1: %2 of %3 options pass, %4 %5; %6 on the front of cost and %7 among %8.")
         .arg(QString::fromUtf8(orientationName(content.orientation)))
         .arg(passing)
         .arg(total)
         .arg(nearMisses)
         .arg(nearMisses == 1 ? QStringLiteral("nearly passes") : QStringLiteral("nearly pass"))
         .arg(content.front.front.size())
-        .arg(QString::fromUtf8(content.up.label).toLower());
+        .arg(QString::fromUtf8(content.up.label).toLower(), set);
 }
 
 }  // namespace
@@ -78,8 +89,15 @@ TradeOffsWindow::TradeOffsWindow(SelectionHost& host, QWidget* parent) : QWidget
     summary = new QLabel;
     summary->setObjectName(QStringLiteral("TradeOffs_Summary"));
     summary->setWordWrap(true);
-    layout->addWidget(summary);
-    layout->addWidget(buildControls());
+    // The export buttons beside the summary, so that the window stays
+    // narrow enough to stand beside the main window.
+    QWidget* controls = buildControls();
+    auto* top = new QHBoxLayout;
+    top->addWidget(summary, 1);
+    for (QWidget* button : {exportTable, exportPng, exportSvg})
+        top->addWidget(button, 0, Qt::AlignTop);
+    layout->addLayout(top);
+    layout->addWidget(controls);
     auto* splitter = new QSplitter(Qt::Vertical);
     chart = new TradeOffsChart(host.dataset());
     splitter->addWidget(chart);
@@ -88,18 +106,27 @@ TradeOffsWindow::TradeOffsWindow(SelectionHost& host, QWidget* parent) : QWidget
     splitter->setSizes({560, 440});
     layout->addWidget(splitter, 1);
     resize(QSize(1100, 860).boundedTo(screen()->availableSize() * 0.9));
+    restoreChoices();
+    new FocusRing(this, FocusRing::Rings::FocusedControl);
 
     connect(chart, &TradeOffsChart::optionClicked, this, &TradeOffsWindow::selectOption);
     connect(upAxis, &QComboBox::currentIndexChanged, this, &TradeOffsWindow::redraw);
     connect(within, &QDoubleSpinBox::valueChanged, this, &TradeOffsWindow::redraw);
-    connect(nearMissesOnly, &QCheckBox::toggled, this, [this](bool only) {
-        m_shown->setFilterFixedString(only ? QString::fromUtf8(statusText(OptionStatus::NearMiss)) : QString());
-    });
+    connect(frontOfAll, &QCheckBox::toggled, this, &TradeOffsWindow::redraw);
+    connect(nearMissesOnly, &QCheckBox::toggled, this, &TradeOffsWindow::showOnlyNearMisses);
+    for (QCheckBox* box : {frontOfAll, nearMissesOnly, descending})
+        connect(box, &QCheckBox::toggled, this, &TradeOffsWindow::rememberChoices);
+    connect(upAxis, &QComboBox::currentIndexChanged, this, &TradeOffsWindow::rememberChoices);
+    connect(table->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this, &TradeOffsWindow::rememberChoices);
     connect(exportTable, &QPushButton::clicked, this, &TradeOffsWindow::saveTable);
     connect(exportPng, &QPushButton::clicked, this, &TradeOffsWindow::saveChartPng);
     connect(exportSvg, &QPushButton::clicked, this, &TradeOffsWindow::saveChartSvg);
     host.whenFilterRuns(this, [this] { refresh(); });
     look::closeOnEscape(this);
+    // The keyboard reaches the exports after the chart's controls.
+    setTabOrder(frontOfAll, exportTable);
+    setTabOrder(exportTable, exportPng);
+    setTabOrder(exportPng, exportSvg);
 }
 
 QWidget* TradeOffsWindow::buildControls()
@@ -123,13 +150,16 @@ QWidget* TradeOffsWindow::buildControls()
     within->setSuffix(QStringLiteral(" %"));
     auto* withinLabel = new QLabel(QStringLiteral("Near misses &within:"));
     withinLabel->setBuddy(within);
+    frontOfAll = new QCheckBox(QStringLiteral("Front over &all options"));
+    frontOfAll->setObjectName(QStringLiteral("TradeOffs_FrontOfAll"));
+    frontOfAll->setToolTip(QStringLiteral("Take the front over all the options, not only over those that pass"));
     exportTable = exportButton(QStringLiteral("TradeOffs_ExportTable"), QStringLiteral("Export &Table (CSV)…"),
                                QStringLiteral("Export the table as CSV"));
     exportPng = exportButton(QStringLiteral("TradeOffs_ExportPng"), QStringLiteral("Export Chart (&PNG)…"),
                              QStringLiteral("Export the chart as a PNG picture"));
     exportSvg = exportButton(QStringLiteral("TradeOffs_ExportSvg"), QStringLiteral("Export Chart (&SVG)…"),
                              QStringLiteral("Export the chart as an SVG drawing"));
-    return controlRow({upLabel, upAxis, withinLabel, within}, {exportTable, exportPng, exportSvg});
+    return controlRow({upLabel, upAxis, withinLabel, within, frontOfAll});
 }
 
 QWidget* TradeOffsWindow::buildTableArea()
@@ -140,13 +170,14 @@ QWidget* TradeOffsWindow::buildTableArea()
     impact = new QLabel;
     impact->setObjectName(QStringLiteral("TradeOffs_Impact"));
     impact->setAccessibleName(QStringLiteral("Impact of each ticked criterion"));
+    impact->setWordWrap(true);
     impact->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_model = new QStandardItemModel(this);
-    m_shown = new QSortFilterProxyModel(this);
+    m_shown = new TradeOffsSortModel(this);
     m_shown->setSourceModel(m_model);
     m_shown->setSortRole(SortRole);
     m_shown->setFilterKeyColumn(StatusColumn);
-    table = new QTableView;
+    table = new TradeOffsTableView;
     table->setObjectName(QStringLiteral("TradeOffs_Table"));
     table->setAccessibleName(QStringLiteral("All options with their status, failures and figures"));
     table->setModel(m_shown);
@@ -185,6 +216,44 @@ QWidget* TradeOffsWindow::buildTableSwitches()
     return controlRow({nearMissesOnly, sortLabel, sortBy, descending});
 }
 
+// Keeps the selected option selected when it is still shown; when it is
+// not, nothing is (the table would pick a neighbour of its own).
+void TradeOffsWindow::showOnlyNearMisses(bool only)
+{
+    const std::optional<int> selected = selectedOption();
+    m_shown->setFilterFixedString(only ? QString::fromUtf8(statusText(OptionStatus::NearMiss)) : QString());
+    if (selected && m_content && (!only || m_content->status(*selected) == OptionStatus::NearMiss))
+        selectOption(*selected);
+    else
+        table->clearSelection();
+}
+
+void TradeOffsWindow::restoreChoices()
+{
+    QSettings settings;
+    settings.beginGroup(ChoicesGroup);
+    const int axis = upAxis->findData(settings.value(QStringLiteral("upAxis")));
+    if (axis >= 0)
+        upAxis->setCurrentIndex(axis);
+    frontOfAll->setChecked(settings.value(QStringLiteral("frontOfAll"), false).toBool());
+    nearMissesOnly->setChecked(settings.value(QStringLiteral("nearMissesOnly"), false).toBool());
+    showOnlyNearMisses(nearMissesOnly->isChecked());
+    const bool down = settings.value(QStringLiteral("descending"), false).toBool();
+    table->sortByColumn(settings.value(QStringLiteral("sortColumn"), 0).toInt(),
+                        down ? Qt::DescendingOrder : Qt::AscendingOrder);
+}
+
+void TradeOffsWindow::rememberChoices() const
+{
+    QSettings settings;
+    settings.beginGroup(ChoicesGroup);
+    settings.setValue(QStringLiteral("upAxis"), upAxis->currentData());
+    settings.setValue(QStringLiteral("frontOfAll"), frontOfAll->isChecked());
+    settings.setValue(QStringLiteral("nearMissesOnly"), nearMissesOnly->isChecked());
+    settings.setValue(QStringLiteral("sortColumn"), m_shown->sortColumn());
+    settings.setValue(QStringLiteral("descending"), m_shown->sortOrder() == Qt::DescendingOrder);
+}
+
 void TradeOffsWindow::sortAsChosen()
 {
     table->sortByColumn(sortBy->currentIndex(), descending->isChecked() ? Qt::DescendingOrder : Qt::AscendingOrder);
@@ -208,8 +277,9 @@ void TradeOffsWindow::redraw()
 {
     const std::vector<Criterion> figures = tradeOffsFigures(m_host.dataset());
     const std::optional<Criterion> up = criterionByKey(figures, upAxis->currentData().toString().toStdString());
-    if (const std::optional<TradeOffsContent> content = tradeOffsContent(
-            m_host.dataset(), m_inputs, up.value_or(criterion(CriterionId::AnnualTotal)), within->value())) {
+    if (const std::optional<TradeOffsContent> content =
+            tradeOffsContent(m_host.dataset(), m_inputs, up.value_or(criterion(CriterionId::AnnualTotal)),
+                             within->value(), frontOfAll->isChecked())) {
         showContent(*content);
         return;
     }
@@ -222,12 +292,14 @@ void TradeOffsWindow::redraw()
 void TradeOffsWindow::showContent(const TradeOffsContent& content)
 {
     const std::optional<int> selected = selectedOption();
+    m_content = content;
     summary->setText(summaryText(content));
     impact->setText(QString::fromStdString(impactText(content.impact)));
     chart->showContent(content);
     fillTradeOffsTable(*m_model, m_host.dataset(), content);
     fillSortChoices();
     table->resizeColumnsToContents();
+    table->freezeColumns({0, nameColumn(*m_model)});
     if (selected)
         selectOption(*selected);
     else
@@ -272,34 +344,66 @@ void TradeOffsWindow::selectOption(int option)
 
 void TradeOffsWindow::followTableSelection() { chart->highlight(selectedOption()); }
 
+// "trade-offs South West": a file name that says what the export holds.
+QString TradeOffsWindow::exportName() const
+{
+    const QString orientation = m_content ? QString::fromUtf8(orientationName(m_content->orientation)) : QString();
+    return (QStringLiteral("trade-offs ") + orientation).trimmed();
+}
+
+QStringList TradeOffsWindow::exportTitle() const
+{
+    QStringList lines;
+    if (m_content) {
+        const QString date = QLocale(QLocale::English, QLocale::UnitedKingdom)
+                                 .toString(QDate::currentDate(), QStringLiteral("d MMMM yyyy"));
+        for (const std::string& line : vitrana::exportTitle(*m_content, m_inputs, date.toStdString()))
+            lines << QString::fromStdString(line);
+    }
+    return lines;
+}
+
 void TradeOffsWindow::saveTable()
 {
-    saveAs(this, QStringLiteral("Export Table"), QStringLiteral("CSV files (*.csv)"), [this](QIODevice& file) {
-        const std::string csv = tradeOffsCsv(*m_shown, m_host.dataset());
-        return file.write(csv.data(), qint64(csv.size())) == qint64(csv.size());
-    });
+    saveAs(this, QStringLiteral("Export Table"), QStringLiteral("CSV files (*.csv)"), exportName(),
+           [this](QIODevice& file) {
+               const std::string csv = tradeOffsCsv(*m_shown, m_host.dataset());
+               return file.write(csv.data(), qint64(csv.size())) == qint64(csv.size());
+           });
 }
 
 void TradeOffsWindow::saveChartPng()
 {
-    saveAs(this, QStringLiteral("Export Chart"), QStringLiteral("PNG pictures (*.png)"),
-           [this](QIODevice& file) { return chart->grab().toImage().save(&file, "PNG"); });
+    saveAs(this, QStringLiteral("Export Chart"), QStringLiteral("PNG pictures (*.png)"), exportName(),
+           [this](QIODevice& file) {
+               const QStringList title = exportTitle();
+               const qreal ratio = devicePixelRatioF();
+               QImage image(chart->exportSize(title) * ratio, QImage::Format_ARGB32_Premultiplied);
+               image.setDevicePixelRatio(ratio);
+               QPainter painter(&image);
+               chart->paintForExport(painter, title);
+               painter.end();
+               return image.save(&file, "PNG");
+           });
 }
 
 void TradeOffsWindow::saveChartSvg()
 {
-    saveAs(this, QStringLiteral("Export Chart"), QStringLiteral("SVG drawings (*.svg)"), [this](QIODevice& file) {
-        QSvgGenerator generator;
-        generator.setOutputDevice(&file);
-        generator.setSize(chart->size());
-        generator.setViewBox(chart->rect());
-        generator.setTitle(QStringLiteral("Trade-offs"));
-        QPainter painter;
-        if (!painter.begin(&generator))
-            return false;
-        chart->render(&painter);
-        return painter.end();
-    });
+    saveAs(this, QStringLiteral("Export Chart"), QStringLiteral("SVG drawings (*.svg)"), exportName(),
+           [this](QIODevice& file) {
+               const QStringList title = exportTitle();
+               const QSize size = chart->exportSize(title);
+               QSvgGenerator generator;
+               generator.setOutputDevice(&file);
+               generator.setSize(size);
+               generator.setViewBox(QRect(QPoint(), size));
+               generator.setTitle(title.value(0, QStringLiteral("Trade-offs")));
+               QPainter painter;
+               if (!painter.begin(&generator))
+                   return false;
+               chart->paintForExport(painter, title);
+               return painter.end();
+           });
 }
 
 }  // namespace vitrana

@@ -14,17 +14,18 @@ class QLabel;
 class QPushButton;
 class QSortFilterProxyModel;
 class QStandardItemModel;
-class QTableView;
 
 namespace vitrana {
 
 class SelectionHost;
 class TradeOffsChart;
+class TradeOffsTableView;
 
 // Trade-offs: why each option passes or fails the main window's criteria,
 // which nearly pass, what each criterion excludes, and which options no
-// other beats on cost and a second criterion. It follows the main window:
-// every filter run there refreshes it.
+// other beats on cost and a second criterion (among those that pass, or
+// among all). It follows the main window: every filter run there refreshes
+// it. The axis and the switches are remembered from one use to the next.
 class TradeOffsWindow : public QWidget {
     Q_OBJECT
 
@@ -45,12 +46,13 @@ private:
     QLabel* summary = nullptr;
     QComboBox* upAxis = nullptr;
     QDoubleSpinBox* within = nullptr;
+    QCheckBox* frontOfAll = nullptr;
     TradeOffsChart* chart = nullptr;
     QLabel* impact = nullptr;
     QCheckBox* nearMissesOnly = nullptr;
     QComboBox* sortBy = nullptr;
     QCheckBox* descending = nullptr;
-    QTableView* table = nullptr;
+    TradeOffsTableView* table = nullptr;
     QPushButton* exportTable = nullptr;
     QPushButton* exportPng = nullptr;
     QPushButton* exportSvg = nullptr;
@@ -63,12 +65,18 @@ private:
     void fillSortChoices();
     void sortAsChosen();
     void showSortOf(int column, Qt::SortOrder order);
+    void showOnlyNearMisses(bool only);
+    void restoreChoices();
+    void rememberChoices() const;
+    QString exportName() const;
+    QStringList exportTitle() const;
     void saveTable();
     void saveChartPng();
     void saveChartSvg();
 
     SelectionHost& m_host;
     FilterInputs m_inputs;
+    std::optional<TradeOffsContent> m_content;
     QStandardItemModel* m_model = nullptr;
     QSortFilterProxyModel* m_shown = nullptr;
 };

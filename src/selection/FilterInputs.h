@@ -11,6 +11,8 @@ namespace vitrana {
 struct ThresholdInput {
     bool ticked = false;
     std::string text;
+
+    bool operator==(const ThresholdInput&) const = default;
 };
 
 // What the main window's controls hold when "Show Façade Options" is
@@ -28,6 +30,8 @@ struct FilterInputs {
 
     ThresholdInput& threshold(CriterionId id) { return thresholds[thresholdPosition(id)]; }
     const ThresholdInput& threshold(CriterionId id) const { return thresholds[thresholdPosition(id)]; }
+
+    bool operator==(const FilterInputs&) const = default;
 };
 
 // Reads the ticked thresholds with the lenient leading-number rule; an

@@ -11,6 +11,8 @@
 #include "Prompts.h"
 #include "PushCheckBox.h"
 #include "ResultList.h"
+#include "StaleNotice.h"
+#include "ThresholdMark.h"
 #include "Twips.h"
 #include "WindowStyle.h"
 
@@ -111,6 +113,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     buildControls(client);
     buildMenus();
     coupleCheckBoxes();
+    watchInputs();
     look::makeFixedWindow(this, look::Frame::Single, QStringLiteral("Vitrana"), 8505, 7635);
 
     // The load step: tables and ranges for the initial orientation; the
@@ -188,7 +191,8 @@ void MainWindow::buildCriteria(QWidget* client)
                                                 twipsRect(4080, row.top, 375, BoxHeight));
         threshold->setEnabled(false);
         threshold->setAccessibleName(caption->text());
-        threshold->setAccessibleDescription(text(criterion.criterion().unit));
+        // Says below the box when its text is not read as written.
+        new ThresholdMark(threshold, text(criterion.criterion().unit), twipsRect(4148, row.top + 330, 240, 240));
         this->*row.threshold = threshold;
         if (row.unit) {
             look::addLabel(client, name + QStringLiteral("Unit"), text(row.unit),
@@ -224,6 +228,8 @@ void MainWindow::buildResults(QWidget* client)
     connect(Button1, &QPushButton::clicked, this, &MainWindow::Button1_Click);
     connect(Button2, &QPushButton::clicked, this, &MainWindow::showSummaryReport);
     connect(Button3, &QPushButton::clicked, this, &MainWindow::chartsRequested);
+    // Above the button that brings the list up to date, over the photograph.
+    m_staleNotice = new StaleNotice(List1, twipsRect(3600, 135, 4695, 525));
 }
 
 void MainWindow::buildMenus()
@@ -247,7 +253,7 @@ void MainWindow::buildMenus()
             [this] { openDocument(this, TechnicalDocument); });
     addItem(view, QStringLiteral("Matrix"), QStringLiteral("Matri&x"), [this] { openDocument(this, MatrixDocument); });
     addItem(view, QStringLiteral("OptionList"), QStringLiteral("Options List"), &MainWindow::optionsListRequested);
-    addItem(view, QStringLiteral("Trade_Offs"), QStringLiteral("Trade-offs"), &MainWindow::tradeOffsRequested);
+    addItem(view, QStringLiteral("Trade_Offs"), QStringLiteral("T&rade-offs"), &MainWindow::tradeOffsRequested);
 
     QMenu* help = addMenu(QStringLiteral("Help"), QStringLiteral("&Help"));
     addItem(help, QStringLiteral("Definitions"), QStringLiteral("Definitions"), &MainWindow::definitionsRequested);
@@ -264,6 +270,26 @@ void MainWindow::coupleCheckBoxes()
         connect(this->*row.check, &QCheckBox::toggled, input, &QWidget::setEnabled);
     }
     connect(ChkBox_Glz_Type, &QCheckBox::toggled, Select_Glz_Type, &QWidget::setEnabled);
+}
+
+// Every input the filter reads: a change marks the list out of date until
+// the next run.
+void MainWindow::watchInputs()
+{
+    const auto follow = [this] { showWhetherListIsStale(); };
+    connect(Combo_Orientation, &QComboBox::editTextChanged, this, follow);
+    connect(Select_Glz_Type, &QComboBox::currentIndexChanged, this, follow);
+    for (QCheckBox* box : {ChkBox_Glz_Type, ChkBox_Shading})
+        connect(box, &QCheckBox::toggled, this, follow);
+    for (const CriterionRow& row : CriterionRows) {
+        connect(this->*row.check, &QCheckBox::toggled, this, follow);
+        connect(this->*row.threshold, &QLineEdit::textChanged, this, follow);
+    }
+}
+
+void MainWindow::showWhetherListIsStale()
+{
+    m_staleNotice->setStale(m_lastRunInputs && *m_lastRunInputs != filterInputs());
 }
 
 void MainWindow::Update_MinMax()
@@ -315,6 +341,8 @@ void MainWindow::Button1_Click()
                         QString::fromStdString(m_dataset.optionName(option))});
     }
     List1->refill(entries);
+    m_lastRunInputs = inputs;
+    showWhetherListIsStale();
     emit filterRan();
 }
 

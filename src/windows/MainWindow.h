@@ -4,6 +4,8 @@
 
 #include <QMainWindow>
 
+#include <optional>
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -13,6 +15,7 @@ class QPushButton;
 namespace vitrana {
 
 class ResultList;
+class StaleNotice;
 
 // Form1, where the user works: orientation, criteria with thresholds, the
 // ranges of every criterion, the options that pass, and the commands that
@@ -100,10 +103,15 @@ private:
     void buildResults(QWidget* client);
     void buildMenus();
     void coupleCheckBoxes();
+    void watchInputs();
+    void showWhetherListIsStale();
 
     void showSummaryReport();
 
     FacadeDataset m_dataset;
+    // The inputs of the last run, against which the list is out of date.
+    std::optional<FilterInputs> m_lastRunInputs;
+    StaleNotice* m_staleNotice = nullptr;
 };
 
 }  // namespace vitrana

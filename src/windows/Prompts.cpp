@@ -43,11 +43,11 @@ PrintDialog::Answer PrintDialog::takeNextAnswer() { return take(nextAnswers().pr
 
 void SaveFileDialog::setNextAnswer(Answer answer) { nextAnswers().savePath = std::move(answer); }
 
-QString SaveFileDialog::ask(QWidget* parent, const QString& caption, const QString& filter)
+QString SaveFileDialog::ask(QWidget* parent, const QString& caption, const QString& filter, const QString& suggested)
 {
     if (const Answer answer = take(nextAnswers().savePath))
-        return answer(caption, filter);
-    return QFileDialog::getSaveFileName(parent, caption, QString(), filter);
+        return answer(caption, filter, suggested);
+    return QFileDialog::getSaveFileName(parent, caption, suggested, filter);
 }
 
 }  // namespace vitrana

@@ -45,13 +45,15 @@ private:
 
 class SaveFileDialog {
 public:
-    // Sees the dialog's caption and file type filter; returns the path
-    // chosen, empty for Cancel.
-    using Answer = std::function<QString(const QString& caption, const QString& filter)>;
+    // Sees the dialog's caption, file type filter and the path it suggests;
+    // returns the path chosen, empty for Cancel.
+    using Answer = std::function<QString(const QString& caption, const QString& filter, const QString& suggested)>;
     static void setNextAnswer(Answer answer);
 
-    // Asks where to save: the path chosen, or an empty one for Cancel.
-    static QString ask(QWidget* parent, const QString& caption, const QString& filter);
+    // Asks where to save, suggesting a path: the path chosen, or an empty
+    // one for Cancel.
+    static QString ask(QWidget* parent, const QString& caption, const QString& filter,
+                       const QString& suggested = QString());
 };
 
 }  // namespace vitrana

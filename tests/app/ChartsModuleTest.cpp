@@ -309,7 +309,7 @@ private slots:
         // The View menu keeps its items, the new one last.
         const QList<QAction*> items = form->findChild<QMenu*>(u"Documentation"_s)->actions();
         QCOMPARE(items.size(), 4);
-        QCOMPARE(items.last()->text(), u"Trade-offs"_s);
+        QCOMPARE(items.last()->text(), u"T&rade-offs"_s);
     }
 };
 

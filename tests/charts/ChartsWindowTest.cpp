@@ -12,12 +12,14 @@
 #include "VisibleCharts.h"
 #include "WindowStyle.h"
 
+#include <QAction>
 #include <QBarCategoryAxis>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QProcess>
@@ -236,6 +238,50 @@ private slots:
         triggerMenuItem(window, u"Costs"_s);
         triggerMenuItem(window, item);
         QCOMPARE(visibleCharts(window), QStringList({chart}));
+    }
+
+    void analysisMenuMarksTheChartShown()
+    {
+        click(form->Button1);
+        ChartsWindow* window = pressShowCharts();
+        const QStringList items = {u"Peak_Loads"_s, u"Peak_Solar"_s, u"Annual_Demand"_s, u"DF"_s, u"Costs"_s};
+        const auto checkedItems = [&] {
+            QStringList checked;
+            for (const QString& item : items) {
+                if (window->findChild<QAction*>(item)->isChecked())
+                    checked << item;
+            }
+            return checked;
+        };
+        QCOMPARE(checkedItems(), QStringList{u"Peak_Loads"_s});
+        for (const QString& item : items) {
+            triggerMenuItem(window, item);
+            QCOMPARE(checkedItems(), QStringList{item});
+        }
+        // Choosing the chart shown again leaves it marked.
+        triggerMenuItem(window, u"Costs"_s);
+        QCOMPARE(checkedItems(), QStringList{u"Costs"_s});
+        QCOMPARE(window->findChild<QAction*>(u"Costs"_s)->text(), u"Costs"_s);
+    }
+
+    void anOpenChartsWindowFollowsEachFilterRun()
+    {
+        listTypicalOptions();
+        ChartsWindow* window = pressShowCharts();
+        QCOMPARE(window->PeakChart->rowCount(), 6);
+        click(form->ChkBox_PeakCooling);             // now every option without shading
+        QCOMPARE(window->PeakChart->rowCount(), 6);  // not before the filter runs
+        click(form->Button1);
+        QCOMPARE(window->PeakChart->rowCount(), 21);
+        pickFromList(form->Combo_Orientation, u"North"_s);
+        click(form->Button1);
+        QCOMPARE(window->PeakChart->chartTitle(), u"Peak Loads Comparison Chart (North)"_s);
+        // A run that lists nothing leaves the charts empty, not stale.
+        click(form->ChkBox_Cost);
+        typeInto(form->TxtBox_Cost, u"1"_s);
+        click(form->Button1);
+        QCOMPARE(form->List1->count(), 0);
+        QCOMPARE(window->PeakChart->rowCount(), 0);
     }
 
     void costChartKeepsBothFixedScales()

@@ -1,6 +1,8 @@
 // The trade-offs window over a stand-in for the main window, driven by the
 // names of its controls.
 #include "TradeOffsWindow.h"
+#include "Cli.h"
+#include "FocusRing.h"
 #include "GuiTestSupport.h"
 #include "Prompts.h"
 #include "SelectionHost.h"
@@ -11,18 +13,31 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
 #include <QValueAxis>
+#include <QXmlStreamReader>
+
+#include <sstream>
 
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -124,17 +139,98 @@ void clickRowOf(QTableView* table, int option)
 }
 
 // Presses an export button and answers the save dialog with the path;
-// returns the caption and the file type filter the dialog would have shown.
-QStringList exportTo(QWidget* window, const QString& button, const QString& path)
+// returns the caption and the file type filter the dialog would have shown,
+// and the path it suggested when `suggested` is given.
+QStringList exportTo(QWidget* window, const QString& button, const QString& path, QString* suggested = nullptr)
 {
     QStringList asked;
-    SaveFileDialog::setNextAnswer([&](const QString& caption, const QString& filter) {
+    SaveFileDialog::setNextAnswer([&](const QString& caption, const QString& filter, const QString& suggestion) {
         asked = QStringList({caption, filter});
+        if (suggested)
+            *suggested = suggestion;
         return path;
     });
     QTest::mouseClick(window->findChild<QPushButton*>(button), Qt::LeftButton);
     SaveFileDialog::setNextAnswer(nullptr);
     return asked;
+}
+
+// The threshold of the main window's inputs with that key.
+ThresholdInput& thresholdByKey(FilterInputs& in, const QString& key)
+{
+    for (std::size_t i = 0; i < ThresholdCriteria.size(); ++i) {
+        if (QString::fromUtf8(ThresholdCriteria[i].criterion().key) == key)
+            return in.thresholds[i];
+    }
+    qFatal("no threshold criterion %s", qPrintable(key));
+}
+
+// The command line's flags for the same inputs as the main window's.
+std::vector<std::string> cliFlags(const FilterInputs& in)
+{
+    std::vector<std::string> flags = {"--orientation", in.orientationText};
+    for (std::size_t i = 0; i < in.thresholds.size(); ++i) {
+        if (in.thresholds[i].ticked)
+            flags.insert(flags.end(),
+                         {"--" + std::string(ThresholdCriteria[i].criterion().key), in.thresholds[i].text});
+    }
+    if (in.shadingTicked)
+        flags.push_back("--without-shading");
+    return flags;
+}
+
+// What `vitrana-cli pareto` answers, for each option of its set: "on the
+// front" or "beaten by Option N", as the trade-offs table words it.
+QMap<int, QString> cliFront(std::vector<std::string> args)
+{
+    args.insert(args.begin(), "pareto");
+    args.insert(args.end(), {"--format", "json"});
+    std::ostringstream out, err;
+    if (cli::runCli(args, out, err) != cli::ExitSuccess)
+        return {};
+    QMap<int, QString> front;
+    const QJsonArray options = QJsonDocument::fromJson(QByteArray::fromStdString(out.str()))[u"options"_s].toArray();
+    for (const QJsonValue& option : options) {
+        const QJsonValue beatenBy = option[u"dominated_by"_s];
+        front[option[u"option"_s].toInt()] =
+            beatenBy.isNull() ? u"on the front"_s : u"beaten by Option "_s + QString::number(beatenBy.toInt());
+    }
+    return front;
+}
+
+// The attributes in force on every drawn shape of an SVG document, each
+// element's own over those of the groups it lies in.
+QList<QMap<QString, QString>> drawnShapes(const QByteArray& svg)
+{
+    static const QStringList shapes = {u"path"_s, u"circle"_s, u"ellipse"_s, u"rect"_s, u"polygon"_s, u"polyline"_s};
+    QList<QMap<QString, QString>> drawn;
+    QList<QMap<QString, QString>> inherited = {{}};
+    QXmlStreamReader reader(svg);
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement()) {
+            QMap<QString, QString> attributes = inherited.last();
+            for (const QXmlStreamAttribute& attribute : reader.attributes())
+                attributes[attribute.name().toString()] = attribute.value().toString();
+            inherited << attributes;
+            if (shapes.contains(reader.name().toString()))
+                drawn << attributes;
+        } else if (reader.isEndElement()) {
+            inherited.removeLast();
+        }
+    }
+    return drawn;
+}
+
+QStringList svgTexts(const QByteArray& svg)
+{
+    QStringList texts;
+    QXmlStreamReader reader(svg);
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == u"text"_s)
+            texts << reader.readElementText(QXmlStreamReader::IncludeChildElements).simplified();
+    }
+    return texts;
 }
 
 }  // namespace
@@ -157,8 +253,12 @@ private:
     QTableView* table(TradeOffsWindow* w) { return w->findChild<QTableView*>(u"TradeOffs_Table"_s); }
 
 private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
     void init()
     {
+        // Each test starts from the window's first use.
+        QSettings().clear();
         host = new FakeHost;
         typicalInputs(host->inputs);
         host->runFilter();
@@ -293,6 +393,7 @@ private slots:
     void hoveringAPointNamesItsOptionAndWhatBeatsIt()
     {
         TradeOffsWindow* window = open();
+        QTest::mouseClick(window->findChild<QCheckBox*>(u"TradeOffs_FrontOfAll"_s), Qt::LeftButton);
         auto* chart = window->findChild<TradeOffsChart*>(u"TradeOffs_Chart"_s);
         const QString described = chart->describe(15);
         QVERIFY2(described.startsWith(u"Option 15: Hard Coat Low-E 3200mm Height DGU; Solid Louvres\nFaçade cost 615, "
@@ -311,6 +412,7 @@ private slots:
         TradeOffsWindow* window = open();
         QTableView* t = table(window);
         pickFromList(window->findChild<QComboBox*>(u"TradeOffs_UpAxis"_s), u"Daylight factor"_s);
+        QTest::mouseClick(window->findChild<QCheckBox*>(u"TradeOffs_FrontOfAll"_s), Qt::LeftButton);
         auto* chart = window->findChild<TradeOffsChart*>(u"TradeOffs_Chart"_s);
         const auto axes = chart->chart()->axes(Qt::Vertical);
         QCOMPARE(axes.size(), 1);
@@ -332,18 +434,22 @@ private slots:
         QVERIFY(csv.open(QIODevice::ReadOnly));
         const QStringList lines = QString::fromUtf8(csv.readAll()).split(u'\n');
         QCOMPARE(lines.size(), 3);
-        QCOMPARE(lines[0], u"option,entry,name,status,failures,front,cost,peak_heating,peak_cooling,peak_solar,"
-                           "annual_heating,annual_cooling,annual_total,daylight_factor"_s);
+        QCOMPARE(lines[0], u"option,entry,name,status,failures,front,cost (£/m² façade area),"
+                           "peak_heating (W/m² floor area),peak_cooling (W/m² floor area),peak_solar (W/m² floor area),"
+                           "annual_heating (kWh/m² floor area),annual_cooling (kWh/m² floor area),"
+                           "annual_total (kWh/m² floor area),daylight_factor (%)"_s);
         QVERIFY2(lines[1].startsWith(u"28,Option 28,\"3850mm Height NDSF; Colour Laminated Outer\",near miss,"
                                      "Peak cooling 105.1 > 100 (+5.1 %),"_s),
                  qPrintable(lines[1]));
-        QVERIFY2(lines[1].endsWith(u",beaten by Option 8,775,62,105.1,121.9,1.4,70.3,71.7,4.51"_s),
-                 qPrintable(lines[1]));
+        QVERIFY2(lines[1].endsWith(u",not compared,775,62,105.1,121.9,1.4,70.3,71.7,4.51"_s), qPrintable(lines[1]));
         QCOMPARE(lines[2], QString());
         QCOMPARE(exportTo(window, u"TradeOffs_ExportPng"_s, dir.filePath(u"chart.png"_s)),
                  QStringList({u"Export Chart"_s, u"PNG pictures (*.png)"_s}));
         const QImage png(dir.filePath(u"chart.png"_s));
-        QCOMPARE(png.size(), window->findChild<TradeOffsChart*>(u"TradeOffs_Chart"_s)->size());
+        // The chart as on screen, below its title lines.
+        const QSize chartSize = window->findChild<TradeOffsChart*>(u"TradeOffs_Chart"_s)->viewport()->size();
+        QCOMPARE(png.width(), chartSize.width());
+        QVERIFY(png.height() > chartSize.height() + 3 * window->fontMetrics().height());
         QCOMPARE(exportTo(window, u"TradeOffs_ExportSvg"_s, dir.filePath(u"chart.svg"_s)),
                  QStringList({u"Export Chart"_s, u"SVG drawings (*.svg)"_s}));
         QFile svg(dir.filePath(u"chart.svg"_s));
@@ -427,6 +533,245 @@ private slots:
                 lightPixels += image.pixelColor(x, y).lightness() > 180 ? 1 : 0;
         }
         QVERIFY(lightPixels > 100);
+    }
+
+    void frontIsTheCommandLinesOverTheSameOptions_data()
+    {
+        QTest::addColumn<QString>("orientation");
+        QTest::addColumn<QStringList>("thresholds");  // key=text
+        QTest::addColumn<bool>("withoutShading");
+        QTest::addColumn<QString>("up");
+        QTest::addColumn<QString>("upKey");
+        QTest::newRow("typical") << u"South West"_s << QStringList{u"peak-cooling=100"_s} << true << u"Annual total"_s
+                                 << u"annual-total"_s;
+        QTest::newRow("cost and daylight") << u"West"_s << QStringList{u"cost=600"_s, u"daylight=3"_s} << false
+                                           << u"Daylight factor"_s << u"daylight"_s;
+        QTest::newRow("one passes") << u"North"_s << QStringList{u"cost=400"_s} << false << u"Peak solar gain"_s
+                                    << u"peak-solar"_s;
+        QTest::newRow("nothing ticked") << u"East"_s << QStringList() << false << u"Peak heating"_s
+                                        << u"peak-heating"_s;
+    }
+    void frontIsTheCommandLinesOverTheSameOptions()
+    {
+        QFETCH(QString, orientation);
+        QFETCH(QStringList, thresholds);
+        QFETCH(bool, withoutShading);
+        QFETCH(QString, up);
+        QFETCH(QString, upKey);
+        host->inputs = FilterInputs();
+        host->inputs.orientationText = orientation.toStdString();
+        for (const QString& threshold : thresholds) {
+            ThresholdInput& input = thresholdByKey(host->inputs, threshold.section(u'=', 0, 0));
+            input.ticked = true;
+            input.text = threshold.section(u'=', 1).toStdString();
+        }
+        host->inputs.shadingTicked = withoutShading;
+        host->runFilter();
+        TradeOffsWindow* window = open();
+        QTableView* t = table(window);
+        pickFromList(window->findChild<QComboBox*>(u"TradeOffs_UpAxis"_s), up);
+        auto* label = window->findChild<QLabel*>(u"TradeOffs_Summary"_s);
+        const std::vector<std::string> objectives = {"--objectives", "cost," + upKey.toStdString()};
+        for (const bool overAll : {false, true}) {
+            std::vector<std::string> args =
+                overAll ? std::vector<std::string>{"--orientation", host->inputs.orientationText}
+                        : cliFlags(host->inputs);
+            args.insert(args.end(), objectives.begin(), objectives.end());
+            const QMap<int, QString> expected = cliFront(args);
+            QVERIFY(!expected.isEmpty());
+            QCOMPARE(window->findChild<QCheckBox*>(u"TradeOffs_FrontOfAll"_s)->isChecked(), overAll);
+            for (int option = 1; option <= 37; ++option)
+                QCOMPARE(cellOf(t, option, 3), expected.value(option, u"not compared"_s));
+            const int onFront = int(expected.values().count(u"on the front"_s));
+            const QString set = overAll                ? u"all 37"_s
+                                : expected.size() == 1 ? u"the one that passes"_s
+                                                       : u"the %1 that pass"_s.arg(expected.size());
+            QVERIFY2(label->text().endsWith(
+                         u"; %1 on the front of cost and %2 among %3."_s.arg(onFront).arg(up.toLower(), set)),
+                     qPrintable(label->text()));
+            QTest::mouseClick(window->findChild<QCheckBox*>(u"TradeOffs_FrontOfAll"_s), Qt::LeftButton);
+        }
+    }
+
+    void figuresAreRightAlignedWithTheCataloguesDecimals()
+    {
+        QTableView* t = table(open());
+        const QList<std::pair<QString, QString>> cells = {{u"Façade cost (£/m²)"_s, u"775"_s},
+                                                          {u"Peak heating (W/m²)"_s, u"62.0"_s},
+                                                          {u"Peak cooling (W/m²)"_s, u"105.1"_s},
+                                                          {u"Daylight factor (%)"_s, u"4.51"_s}};
+        for (const auto& [header, text] : cells) {
+            const int column = columnNamed(t, header);
+            QCOMPARE(cellOf(t, 28, column), text);
+            const QModelIndex first = t->model()->index(0, column);
+            QCOMPARE(Qt::Alignment(first.data(Qt::TextAlignmentRole).toInt()) & Qt::AlignHorizontal_Mask,
+                     Qt::AlignRight);
+        }
+    }
+
+    void optionNumberAndNameStayInViewWhenScrollingSideways()
+    {
+        TradeOffsWindow* window = open();
+        window->resize(640, window->height());
+        QTableView* t = table(window);
+        auto* frozen = window->findChild<QTableView*>(u"TradeOffs_FrozenColumns"_s);
+        QVERIFY(frozen);
+        const int name = columnNamed(t, u"Name"_s);
+        QScrollBar* across = t->horizontalScrollBar();
+        QTRY_VERIFY(across->maximum() > 0);
+        across->setValue(across->maximum());
+        QVERIFY(frozen->isVisible());
+        QStringList shown;
+        for (int visual = 0; visual < t->model()->columnCount(); ++visual) {
+            const int column = frozen->horizontalHeader()->logicalIndex(visual);
+            if (!frozen->isColumnHidden(column))
+                shown << t->model()->headerData(column, Qt::Horizontal).toString();
+        }
+        QCOMPARE(shown, QStringList({u"Option"_s, u"Name"_s}));
+        // It lies over the table's left edge and covers both columns whole.
+        QCOMPARE(frozen->geometry().left(), t->frameWidth());
+        QCOMPARE(frozen->width(), t->columnWidth(0) + t->columnWidth(name));
+        const QModelIndex firstName = t->model()->index(0, name);
+        QCOMPARE(firstName.data().toString(), u"Historic 2750mm Height DGU"_s);
+        QVERIFY(frozen->viewport()->rect().contains(frozen->visualRect(firstName)));
+        // Beside it the table shows the last figures, not its own first columns.
+        QVERIFY(t->columnAt(frozen->width() + 2) >= 4);
+        // It moves up and down with the table, and selects with it.
+        t->verticalScrollBar()->setValue(t->verticalScrollBar()->maximum());
+        QCOMPARE(frozen->verticalScrollBar()->value(), t->verticalScrollBar()->value());
+        window->selectOption(37);
+        QVERIFY(frozen->selectionModel()->isRowSelected(t->model()->rowCount() - 1, {}));
+    }
+
+    void nearMissesOnlyKeepsTheSelectionWhileItIsShown()
+    {
+        TradeOffsWindow* window = open();
+        QTableView* t = table(window);
+        auto* only = window->findChild<QCheckBox*>(u"TradeOffs_NearMissesOnly"_s);
+        auto* chart = window->findChild<TradeOffsChart*>(u"TradeOffs_Chart"_s);
+        clickRowOf(t, 28);
+        QTest::mouseClick(only, Qt::LeftButton);
+        QCOMPARE(window->selectedOption(), std::optional<int>(28));
+        QTest::mouseClick(only, Qt::LeftButton);
+        QCOMPARE(window->selectedOption(), std::optional<int>(28));
+        QCOMPARE(chart->highlightedOption(), std::optional<int>(28));
+        clickRowOf(t, 12);
+        QTest::mouseClick(only, Qt::LeftButton);
+        QCOMPARE(window->selectedOption(), std::nullopt);
+        QCOMPARE(chart->highlightedOption(), std::nullopt);
+    }
+
+    void axisAndSwitchesAreRemembered()
+    {
+        TradeOffsWindow* window = open();
+        pickFromList(window->findChild<QComboBox*>(u"TradeOffs_UpAxis"_s), u"Peak solar gain"_s);
+        QTest::mouseClick(window->findChild<QCheckBox*>(u"TradeOffs_FrontOfAll"_s), Qt::LeftButton);
+        QTest::mouseClick(window->findChild<QCheckBox*>(u"TradeOffs_NearMissesOnly"_s), Qt::LeftButton);
+        QTest::mouseClick(window->findChild<QCheckBox*>(u"TradeOffs_Descending"_s), Qt::LeftButton);
+        delete window;
+        window = open();
+        QCOMPARE(window->findChild<QComboBox*>(u"TradeOffs_UpAxis"_s)->currentText(), u"Peak solar gain"_s);
+        QVERIFY(window->findChild<QCheckBox*>(u"TradeOffs_FrontOfAll"_s)->isChecked());
+        QVERIFY(window->findChild<QCheckBox*>(u"TradeOffs_NearMissesOnly"_s)->isChecked());
+        QVERIFY(window->findChild<QCheckBox*>(u"TradeOffs_Descending"_s)->isChecked());
+        QCOMPARE(shownOptions(table(window)), QStringList{u"Option 28"_s});
+        QVERIFY(window->findChild<QLabel*>(u"TradeOffs_Summary"_s)->text().endsWith(u"among all 37."_s));
+    }
+
+    void theFocusIsRingedAsInTheMainWindow()
+    {
+        TradeOffsWindow* window = open();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        auto* ring = window->findChild<FocusRing*>();
+        QVERIFY(ring);
+        for (QWidget* control : {static_cast<QWidget*>(table(window)),
+                                 static_cast<QWidget*>(window->findChild<QComboBox*>(u"TradeOffs_UpAxis"_s)),
+                                 static_cast<QWidget*>(window->findChild<QDoubleSpinBox*>(u"TradeOffs_Within"_s)),
+                                 static_cast<QWidget*>(window->findChild<QCheckBox*>(u"TradeOffs_FrontOfAll"_s))}) {
+            control->setFocus(Qt::TabFocusReason);
+            QTRY_VERIFY2(ring->isVisible(), qPrintable(control->objectName()));
+            const QRect around(control->mapTo(window, QPoint()), control->size());
+            QCOMPARE(ring->geometry(),
+                     around.adjusted(-FocusRing::Width, -FocusRing::Width, FocusRing::Width, FocusRing::Width));
+        }
+        // It follows its control when the window is laid out anew.
+        window->resize(window->width() - 40, window->height() - 40);
+        QWidget* check = window->findChild<QCheckBox*>(u"TradeOffs_FrontOfAll"_s);
+        QTRY_COMPARE(ring->geometry().topLeft(), check->mapTo(window, QPoint(-FocusRing::Width, -FocusRing::Width)));
+    }
+
+    void exportsSuggestANameAndAddTheExtension()
+    {
+        QTemporaryDir dir;
+        TradeOffsWindow* window = open();
+        QString suggested;
+        exportTo(window, u"TradeOffs_ExportTable"_s, dir.filePath(u"first.csv"_s), &suggested);
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QCOMPARE(suggested, QDir(documents).filePath(u"trade-offs South West.csv"_s));
+        // The folder of the last export, and the extension of the type asked.
+        exportTo(window, u"TradeOffs_ExportPng"_s, dir.filePath(u"second"_s), &suggested);
+        QCOMPARE(suggested, dir.filePath(u"trade-offs South West.png"_s));
+        QVERIFY(!QImage(dir.filePath(u"second.png"_s)).isNull());
+        exportTo(window, u"TradeOffs_ExportSvg"_s, dir.filePath(u"third"_s), &suggested);
+        QCOMPARE(suggested, dir.filePath(u"trade-offs South West.svg"_s));
+        QVERIFY(QFile::exists(dir.filePath(u"third.svg"_s)));
+        // A name with an extension of its own keeps it.
+        exportTo(window, u"TradeOffs_ExportTable"_s, dir.filePath(u"fourth.txt"_s));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
+                 QStringList({u"first.csv"_s, u"fourth.txt"_s, u"second.png"_s, u"third.svg"_s}));
+    }
+
+    void exportedDrawingsStandAlone()
+    {
+        QTemporaryDir dir;
+        TradeOffsWindow* window = open();
+        auto* chart = window->findChild<TradeOffsChart*>(u"TradeOffs_Chart"_s);
+        exportTo(window, u"TradeOffs_ExportPng"_s, dir.filePath(u"unselected.png"_s));
+        clickRowOf(table(window), 12);
+        QCOMPARE(chart->highlightedOption(), std::optional<int>(12));
+        exportTo(window, u"TradeOffs_ExportPng"_s, dir.filePath(u"selected.png"_s));
+        exportTo(window, u"TradeOffs_ExportSvg"_s, dir.filePath(u"chart.svg"_s));
+        // The selection stays on screen but is left out of the files.
+        QCOMPARE(chart->highlightedOption(), std::optional<int>(12));
+        QCOMPARE(QImage(dir.filePath(u"selected.png"_s)), QImage(dir.filePath(u"unselected.png"_s)));
+
+        QFile file(dir.filePath(u"chart.svg"_s));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray svg = file.readAll();
+        const QString ring = QApplication::palette().color(QPalette::Highlight).name();
+        int hollow = 0;
+        for (const QMap<QString, QString>& shape : drawnShapes(svg)) {
+            const QString fill = shape.value(u"fill"_s, u"#000000"_s);
+            QVERIFY2(fill == u"none"_s || shape.value(u"fill-opacity"_s, u"1"_s).toDouble() > 0,
+                     "a shape filled with zero opacity");
+            QVERIFY2(shape.value(u"stroke"_s) != ring, "the selection ring is drawn");
+            hollow += shape.value(u"stroke"_s) == u"#8c8c8c"_s && fill == u"none"_s ? 1 : 0;
+        }
+        QVERIFY2(hollow >= 30, qPrintable(QString::number(hollow)));  // the 30 options that fail
+        const QStringList texts = svgTexts(svg);
+        QVERIFY2(texts.contains(u"Trade-offs, South West: façade cost against annual total, front of the options "
+                                "that pass"_s),
+                 qPrintable(texts.join(u" | "_s)));
+        QVERIFY(texts.contains(u"Peak cooling ≤ 100 W/m² floor area; without shading devices"_s));
+        QVERIFY(texts.contains(
+            QLocale(QLocale::English, QLocale::UnitedKingdom).toString(QDate::currentDate(), u"d MMMM yyyy"_s)));
+        // The options that pass (8, 9, 12, 30, 33, 37) and the near miss (28)
+        // are labelled; so is the front.
+        for (int option : {8, 9, 12, 28, 30, 33, 37})
+            QVERIFY2(texts.contains(QString::number(option)), qPrintable(QString::number(option)));
+    }
+
+    void opensBesideTheMainWindowWhenTheScreenHasRoom()
+    {
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        host->setGeometry(QRect(area.topLeft() + QPoint(0, 30), QSize(area.width() / 5, area.height() / 2)));
+        host->show();
+        QVERIFY(QTest::qWaitForWindowExposed(host));
+        TradeOffsWindow* window = open();
+        QVERIFY(!window->frameGeometry().intersects(host->frameGeometry()));
+        QVERIFY(area.contains(window->frameGeometry()));
+        QCOMPARE(window->frameGeometry().top(), host->frameGeometry().top());
     }
 
     void closingTheHostClosesTheWindow()

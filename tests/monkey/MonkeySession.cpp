@@ -60,6 +60,15 @@ QStringList listEntries(const MainWindow* f)
     return entries;
 }
 
+// The labels the charts give the listed entries: "Option 12" charts as "12".
+QStringList chartLabels(const QStringList& entries)
+{
+    QStringList labels;
+    for (const QString& entry : entries)
+        labels << entry.mid(7);
+    return labels;
+}
+
 }  // namespace
 
 MonkeySession::MonkeySession(unsigned seed) : m_random(seed), m_seed(seed)
@@ -197,6 +206,11 @@ void MonkeySession::showOptions()
     click(form()->Button1);
     if (expected)
         m_expectedList = *expected;
+    // An open charts window follows each run, at an orientation it can read,
+    // of the main window it was last shown for.
+    if (chartsWindow() && m_chartsHost == form()
+        && orientationCode(form()->Combo_Orientation->currentText().toStdString()))
+        m_chartedOptions = chartLabels(listEntries(form()));
 }
 
 void MonkeySession::selectEntry()
@@ -220,9 +234,8 @@ void MonkeySession::showCharts()
     const QStringList listed = listEntries(form());
     click(form()->Button3);
     if (charts) {
-        m_chartedOptions.clear();
-        for (const QString& entry : listed)
-            m_chartedOptions << entry.mid(7);  // "Option 12" charts as "12"
+        m_chartedOptions = chartLabels(listed);
+        m_chartsHost = form();
     }
 }
 
@@ -292,7 +305,7 @@ void MonkeySession::answerWarningBoxes()
 // Every save dialog picks a file of the session's folder or is cancelled.
 void MonkeySession::answerSaveDialogs()
 {
-    SaveFileDialog::setNextAnswer([this](const QString&, const QString&) {
+    SaveFileDialog::setNextAnswer([this](const QString&, const QString&, const QString&) {
         answerSaveDialogs();
         return chance(50) ? m_folder.filePath(QStringLiteral("export")) : QString();
     });

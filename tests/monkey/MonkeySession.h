@@ -84,6 +84,8 @@ private:
     QString m_lastPicked = QStringLiteral("North");
     QStringList m_expectedList;
     QStringList m_chartedOptions;
+    // The main window the charts window was last shown for.
+    QPointer<MainWindow> m_chartsHost;
     QList<QUrl> m_opened;
     int m_warnings = 0;
     QMap<QString, int> m_counts;

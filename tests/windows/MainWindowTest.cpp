@@ -6,10 +6,12 @@
 #include "ResultList.h"
 #include "WindowStyle.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -17,6 +19,28 @@
 using namespace vitrana;
 using namespace vitrana::test;
 using namespace Qt::StringLiterals;
+
+namespace {
+
+QString accessibleDescription(QWidget* widget)
+{
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
+}
+
+// The controls of the main window's client area that a new mark or notice
+// must leave uncovered: every visible one but the photograph behind them.
+QStringList controlsCovered(QWidget* added)
+{
+    QStringList covered;
+    for (QWidget* control : added->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control != added && control->isVisible() && control->objectName() != u"Image1"_s
+            && control->geometry().intersects(added->geometry()))
+            covered << control->objectName();
+    }
+    return covered;
+}
+
+}  // namespace
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -269,6 +293,115 @@ private slots:
         typeInto(form->TxtBox_DF, QStringLiteral("9.3"));
         runFilter();
         QCOMPARE(listEntries(), QStringList({u"Option 6"_s}));
+    }
+
+    void thresholdMarksSayHowTheTextIsRead_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<QString>("sameReading");  // a plain number the filter reads alike
+        QTest::newRow("plain number") << u"96"_s << QString() << u"96"_s;
+        QTest::newRow("plain fraction") << u"85.5"_s << QString() << u"85.5"_s;
+        QTest::newRow("letters after the number") << u"96abc"_s << u"Read as 96"_s << u"96"_s;
+        QTest::newRow("decimal comma") << u"100,5"_s << u"Read as 100"_s << u"100"_s;
+        QTest::newRow("no number") << u"abc"_s << u"No number: read as 0"_s << u"0"_s;
+        QTest::newRow("empty") << QString() << u"No number: read as 0"_s << u"0"_s;
+        QTest::newRow("too large") << u"1e400"_s << u"Too large: read as infinity"_s << u"1e300"_s;
+    }
+    void thresholdMarksSayHowTheTextIsRead()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, note);
+        QFETCH(QString, sameReading);
+        tick(form->ChkBox_PeakCooling);
+        typeInto(form->TxtBox_PeakCoolingLoad, text);
+        auto* mark = form->findChild<QWidget*>(u"TxtBox_PeakCoolingLoadMark"_s);
+        QVERIFY(mark);
+        QCOMPARE(mark->isVisible(), !note.isEmpty());
+        QCOMPARE(form->TxtBox_PeakCoolingLoad->toolTip(), note);
+        QCOMPARE(mark->toolTip(), note);
+        const QString unit = u"W/m² floor area"_s;
+        QCOMPARE(accessibleDescription(form->TxtBox_PeakCoolingLoad), note.isEmpty() ? unit : unit + u". "_s + note);
+        // The mark only tells: the filter reads the text as before.
+        runFilter();
+        const QStringList listed = listEntries();
+        typeInto(form->TxtBox_PeakCoolingLoad, sameReading);
+        QVERIFY(!mark->isVisible());
+        runFilter();
+        QCOMPARE(listEntries(), listed);
+    }
+
+    void everyThresholdBoxHasAMarkThatCoversNoControl()
+    {
+        const QList<QLineEdit*> thresholds = {form->TxtBox_PeakHeatingLoad, form->TxtBox_PeakCoolingLoad,
+                                              form->TxtBox_PeakSolar, form->TxtBox_DF, form->TxtBox_Cost};
+        for (QLineEdit* box : thresholds) {
+            auto* mark = form->findChild<QWidget*>(box->objectName() + u"Mark"_s);
+            QVERIFY2(mark && !mark->isVisible(), qPrintable(box->objectName()));
+            box->setText(u"12 kW"_s);
+            QVERIFY2(mark->isVisible(), qPrintable(box->objectName()));
+            QCOMPARE(mark->toolTip(), u"Read as 12"_s);
+            QCOMPARE(controlsCovered(mark), QStringList());
+            // Just below its own box, nearer to it than to any other box.
+            QVERIFY(mark->geometry().top() >= box->geometry().bottom());
+            QVERIFY(mark->geometry().top() - box->geometry().bottom() < mark->height() / 2);
+            QVERIFY(mark->geometry().left() >= box->geometry().left());
+            QVERIFY(mark->geometry().right() <= box->geometry().right());
+        }
+        // Drawn, not only present: the grab of the window shows the mark's
+        // amber where the plain window shows none.
+        const QImage marked = form->grab().toImage();
+        auto* mark = form->findChild<QWidget*>(u"TxtBox_CostMark"_s);
+        // Inside the triangle, beside the "!".
+        const QPoint inside = mark->mapTo(form, QPoint(mark->width() / 4 + 1, mark->height() - 4));
+        const QColor colour = marked.pixelColor(inside * marked.devicePixelRatio());
+        QVERIFY2(colour.red() > 150 && colour.green() < 130 && colour.blue() < 60, qPrintable(colour.name()));
+    }
+
+    void staleNoticeShowsFromAChangeUntilTheNextRun()
+    {
+        auto* notice = form->findChild<QLabel*>(u"StaleNotice"_s);
+        QVERIFY(notice);
+        QCOMPARE(controlsCovered(notice), QStringList());
+        const QString listDescription = accessibleDescription(form->List1);
+        QVERIFY(!notice->isVisible());  // nothing has run yet
+        tick(form->ChkBox_Shading);
+        QVERIFY(!notice->isVisible());
+        runFilter();
+        QVERIFY(!notice->isVisible());
+
+        const auto expectStale = [&](const char* change) {
+            QVERIFY2(notice->isVisible(), change);
+            QVERIFY2(accessibleDescription(form->List1) == notice->text(), change);
+            runFilter();
+            QVERIFY2(!notice->isVisible(), change);
+            QVERIFY2(accessibleDescription(form->List1) == listDescription, change);
+        };
+        pickFromList(form->Combo_Orientation, u"South West"_s);
+        expectStale("orientation picked");
+        typeInto(form->Combo_Orientation, u"South"_s);
+        expectStale("orientation typed");
+        tick(form->ChkBox_PeakCooling);
+        expectStale("criterion ticked");
+        typeInto(form->TxtBox_PeakCoolingLoad, u"90"_s);
+        expectStale("threshold typed");
+        tick(form->ChkBox_Glz_Type);
+        expectStale("glazing type ticked");
+        pickFromList(form->Select_Glz_Type, form->Select_Glz_Type->itemText(1));
+        expectStale("glazing type picked");
+        tick(form->ChkBox_Shading);
+        expectStale("shading unticked");
+        QCOMPARE(QAccessible::queryAccessibleInterface(notice)->text(QAccessible::Name), notice->text());
+
+        // Undoing a change brings the inputs back to those of the list.
+        typeInto(form->TxtBox_PeakCoolingLoad, u"95"_s);
+        QVERIFY(notice->isVisible());
+        typeInto(form->TxtBox_PeakCoolingLoad, u"90"_s);
+        QVERIFY(!notice->isVisible());
+        // A refused run leaves the list, and the notice, as they were.
+        typeInto(form->Combo_Orientation, u"Nowhere"_s);
+        captureMessage([&] { runFilter(); });
+        QVERIFY(notice->isVisible());
     }
 };
 
