@@ -93,26 +93,13 @@ std::optional<std::string> applyOrientation(Invocation& inv, std::string_view va
 // A glazing type's entry as messages name it, without its trailing blank.
 std::string_view glazingTypeName(std::string_view entry) { return entry.substr(0, entry.find_last_not_of(' ') + 1); }
 
-std::optional<int> glazingTypeCode(std::string_view value)
-{
-    for (int code = 1; code <= static_cast<int>(GlazingTypeEntries.size()); ++code) {
-        std::string_view entry = GlazingTypeEntries[static_cast<std::size_t>(code - 1)];
-        if (value == std::to_string(code) || value == entry || value == glazingTypeName(entry))
-            return code;
-    }
-    return std::nullopt;
-}
-
+// The glazing type is checked against the dataset's types once it is known;
+// the built-in types' code is set here already.
 std::optional<std::string> applyGlazingType(Invocation& inv, std::string_view value)
 {
-    const std::optional<int> code = glazingTypeCode(value);
-    if (!code) {
-        std::vector<std::string_view> names;
-        for (std::string_view entry : GlazingTypeEntries)
-            names.push_back(glazingTypeName(entry));
-        return "is not a glazing type; use 1 to 4 or one of " + joinedNames(names);
-    }
-    inv.criteria.glazingType = code;
+    inv.glazingTypeText = std::string(value);
+    const std::vector<std::string> builtIn(GlazingTypeEntries.begin(), GlazingTypeEntries.end());
+    inv.criteria.glazingType = glazingTypeCode(builtIn, value);
     return std::nullopt;
 }
 
@@ -289,6 +276,29 @@ std::optional<double> parseStrictNumber(std::string_view text)
     if (!std::isfinite(value))
         return std::nullopt;
     return negative ? -value : value;
+}
+
+std::optional<int> glazingTypeCode(const std::vector<std::string>& types, std::string_view value)
+{
+    for (std::size_t i = 0; i < types.size(); ++i) {
+        if (value == std::to_string(i + 1) || value == types[i] || value == glazingTypeName(types[i]))
+            return static_cast<int>(i) + 1;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> resolveGlazingType(Invocation& inv, const std::vector<std::string>& types)
+{
+    if (!inv.glazingTypeText)
+        return std::nullopt;
+    inv.criteria.glazingType = glazingTypeCode(types, *inv.glazingTypeText);
+    if (inv.criteria.glazingType)
+        return std::nullopt;
+    std::vector<std::string_view> names;
+    for (const std::string& type : types)
+        names.push_back(glazingTypeName(type));
+    return "--glazing-type " + quoted(*inv.glazingTypeText) + " is not a glazing type; use 1 to "
+           + std::to_string(types.size()) + " or one of " + joinedNames(names);
 }
 
 ParsedArguments parseArguments(const std::vector<std::string>& args)

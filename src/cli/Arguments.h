@@ -45,6 +45,9 @@ struct Invocation {
     // The values of --at-most and --at-least as given, in order;
     // resolveCriterionKeys adds them to the criteria's bounds.
     std::vector<BoundArgument> boundArguments;
+    // The value of --glazing-type as given; resolveGlazingType finds it
+    // among the dataset's glazing types.
+    std::optional<std::string> glazingTypeText;
 };
 
 // Either an invocation or the one line that explains what is wrong.
@@ -62,6 +65,13 @@ ParsedArguments parseArguments(const std::vector<std::string>& args);
 // the criteria in use, hyphens and underscores alike. Returns the complaint
 // when a key names none.
 std::optional<std::string> resolveCriterionKeys(Invocation& inv, const std::vector<Criterion>& criteria);
+
+// The position from 1 of the glazing type a value names among the types:
+// its position, or its name with or without trailing blanks.
+std::optional<int> glazingTypeCode(const std::vector<std::string>& types, std::string_view value);
+// Sets the criteria's glazing type from --glazing-type's value, among the
+// dataset's types. Returns the complaint when the value names none.
+std::optional<std::string> resolveGlazingType(Invocation& inv, const std::vector<std::string>& types);
 
 // A threshold given on the command line: a decimal number with at most one
 // sign, and nothing else. A number that underflows reads as the nearest

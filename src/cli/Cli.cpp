@@ -200,7 +200,10 @@ int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
             err << line << '\n';
         return ExitUsage;
     }
-    if (std::optional<std::string> error = resolveCriterionKeys(inv, criteriaInUse(*file.dataset))) {
+    std::optional<std::string> error = resolveCriterionKeys(inv, criteriaInUse(*file.dataset));
+    if (!error)
+        error = resolveGlazingType(inv, file.dataset->glazingTypes());
+    if (error) {
         err << "vitrana-cli: " << *error << '\n';
         return ExitUsage;
     }

@@ -56,6 +56,25 @@ TEST(DatasetCli, SemicolonExampleEqualsItsCommaTwin)
     EXPECT_NE(semicolon.out.find("\"embodied_carbon (kgCO2e/m² façade area, lower)\""), std::string::npos);
 }
 
+// The example's glazing types, in order of first appearance: Double Glazed
+// (option 1), Triple Glazed (2), Timber Curtain Wall (3).
+TEST(DatasetCli, GlazingTypeNamesTheDatasetsOwnTypes)
+{
+    const std::vector<std::string> small = {"--dataset", Examples + "/small-semicolon.csv", "options"};
+    const auto options = [&small](const std::string& type) {
+        std::vector<std::string> args = small;
+        args.insert(args.end(), {"--glazing-type", type});
+        return cli(args);
+    };
+    EXPECT_EQ(options("Timber Curtain Wall").out, "Option 3\n");
+    EXPECT_EQ(options("3").out, "Option 3\n");
+    EXPECT_EQ(options("2").out, "Option 2\n");
+    const ProcessResult builtInName = options("Vented Façade (500mm)");
+    EXPECT_EQ(builtInName.exitCode, 2);
+    EXPECT_EQ(builtInName.err, "vitrana-cli: --glazing-type \"Vented Façade (500mm)\" is not a glazing type; use 1 "
+                               "to 3 or one of \"Double Glazed\", \"Triple Glazed\", \"Timber Curtain Wall\"\n");
+}
+
 TEST(DatasetCli, OwnCriterionSortsRanksAndIsExported)
 {
     const std::string file = Examples + "/small-semicolon.csv";
