@@ -16,6 +16,6 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     vitrana::ChartsModuleLoader charts;
     vitrana::Application vitrana(charts);
-    vitrana::startProgram(vitrana);
+    vitrana::startProgram(vitrana, QApplication::arguments());
     return QApplication::exec();
 }

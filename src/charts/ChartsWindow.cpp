@@ -5,6 +5,7 @@
 #include "PrintJob.h"
 #include "Prompts.h"
 #include "Twips.h"
+#include "WindowPlacement.h"
 #include "WindowStyle.h"
 
 #include <QMenuBar>
@@ -16,6 +17,7 @@ ChartsWindow::ChartsWindow(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Form2"));
     QWidget* client = look::addWhiteClientArea(this, QStringLiteral("Form2Client"));
+    m_client = client;
 
     PeakChart = new ChartControl(client, QStringLiteral("PeakChart"), twipsRect(240, 240, 12615, 8655));
     SolarChart = new ChartControl(client, QStringLiteral("SolarChart"), twipsRect(240, 240, 12615, 8655));
@@ -27,6 +29,7 @@ ChartsWindow::ChartsWindow(QWidget* parent) : QMainWindow(parent)
     buildMenus();
     look::makeFixedWindow(this, look::Frame::Single, QStringLiteral("Comparison Charts"), 13080, 9135);
     look::closeOnEscape(this);
+    look::scrollWhenLarger(this, client);
 }
 
 std::array<ChartControl*, ChartCount> ChartsWindow::charts() const
@@ -87,7 +90,7 @@ bool ChartsWindow::drawPage(QPrinter& printer)
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
-    QWidget* client = centralWidget();
+    QWidget* client = m_client;
     const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
     const double scale = std::min(page.width() / client->width(), page.height() / client->height());
     painter.translate((page.width() - client->width() * scale) / 2, (page.height() - client->height() * scale) / 2);

@@ -14,6 +14,7 @@ class ChartControl;
 
 // Form2: the five comparison charts stacked in one place, one visible at a
 // time, chosen from the Analysis menu; File prints the window or closes it.
+// On a screen too small for it, the charts scroll in the window.
 class ChartsWindow : public QMainWindow {
     Q_OBJECT
 
@@ -41,6 +42,9 @@ public:
 private:
     void buildMenus();
     std::array<ChartControl*, ChartCount> charts() const;
+
+    // The client area as specified, where the charts are, scrolling or not.
+    QWidget* m_client = nullptr;
 };
 
 }  // namespace vitrana

@@ -2,6 +2,7 @@
 
 #include "ChartsWindow.h"
 #include "OrientationCheck.h"
+#include "OrientationLookup.h"
 #include "Prompts.h"
 #include "SelectionHost.h"
 #include "SingleWindow.h"
@@ -11,31 +12,52 @@ namespace vitrana {
 namespace {
 
 QPointer<ChartsWindow> openChartsWindow;
+// The main window whose filter runs the open charts window follows.
+QPointer<QWidget> followedHost;
 
-ChartsWindow* createChartsWindow()
+ChartSet chartsOf(const SelectionHost& host, int orientation)
 {
-    auto* window = new ChartsWindow;
-    window->adjustSize();
-    look::centreOnScreen(window);
-    return window;
+    return assembleCharts(host.dataset(), host.passFlags(), host.listedCount(), orientation,
+                          QString::fromStdString(host.filterInputs().orientationText));
+}
+
+// After each filter run of the host the charts show its list, as the
+// command would; with nothing listed there is nothing to chart, and the
+// window closes.
+void followFilterRuns(SelectionHost& host, ChartsWindow* window)
+{
+    host.whenFilterRuns(window, [&host, window] {
+        const std::optional<int> orientation = orientationCode(host.filterInputs().orientationText);
+        if (host.listedCount() == 0 || !orientation)
+            window->close();
+        else
+            window->load(chartsOf(host, *orientation));
+    });
 }
 
 }  // namespace
 
 void showComparisonCharts(SelectionHost& host)
 {
-    const int rows = host.listedCount();
-    if (rows == 0) {
+    if (host.listedCount() == 0) {
         showErrorMessage(host.hostWindow(), QStringLiteral("No facade option listed, please retry."));
         return;
     }
-    const std::string orientationText = host.filterInputs().orientationText;
-    const std::optional<int> orientation = checkOrientation(host.hostWindow(), orientationText);
+    const std::optional<int> orientation = checkOrientation(host.hostWindow(), host.filterInputs().orientationText);
     if (!orientation)
         return;
-    const ChartSet charts =
-        assembleCharts(host.dataset(), host.passFlags(), rows, *orientation, QString::fromStdString(orientationText));
-    showSingleWindow(openChartsWindow, createChartsWindow)->load(charts);
+    // A window that follows another main window is not reused.
+    if (openChartsWindow && followedHost != host.hostWindow())
+        delete openChartsWindow.data();
+    const auto create = [&host] {
+        auto* window = new ChartsWindow;
+        window->adjustSize();
+        look::centreOnScreen(window);
+        followFilterRuns(host, window);
+        followedHost = host.hostWindow();
+        return window;
+    };
+    showSingleWindow(openChartsWindow, create)->load(chartsOf(host, *orientation));
 }
 
 ChartsWindow* chartsWindow()

@@ -9,6 +9,7 @@
 #include "MainWindow.h"
 #include "Prompts.h"
 #include "ResultList.h"
+#include "Twips.h"
 #include "VisibleCharts.h"
 #include "WindowStyle.h"
 
@@ -18,9 +19,12 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
+#include <QMenuBar>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QValueAxis>
@@ -170,6 +174,39 @@ private slots:
         QCOMPARE(window->PeakChart->content().rowLabels, window->CostChart->rowLabels());
         triggerMenuItem(window, u"Peak_Loads"_s);
         QCOMPARE(window->PeakChart->rowLabels(), window->CostChart->rowLabels());
+    }
+
+    // The open window shows each later run of the filter; a run that lists
+    // nothing leaves nothing to chart and closes it.
+    void openChartsFollowTheFilter()
+    {
+        listTypicalOptions();
+        ChartsWindow* window = pressShowCharts();
+        click(form->ChkBox_PeakCooling);  // now every option without shading
+        click(form->Button1);
+        QCOMPARE(form->List1->count(), 21);
+        QCOMPARE(window->PeakChart->rowCount(), 21);
+        QCOMPARE(window->PeakChart->rowLabels().front(), u"1"_s);
+
+        click(form->ChkBox_PeakCooling);
+        typeInto(form->TxtBox_PeakCoolingLoad, u"1"_s);
+        click(form->Button1);
+        QCOMPARE(form->List1->count(), 0);
+        QVERIFY(!chartsWindow());
+    }
+
+    // On a screen with room for it the window is exactly as specified: the
+    // client area its central widget, the window no larger than it and the
+    // menu bar.
+    void largeScreenShowsTheWindowWhole()
+    {
+        listTypicalOptions();
+        ChartsWindow* window = pressShowCharts();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(!window->findChild<QScrollArea*>());
+        QCOMPARE(window->centralWidget()->objectName(), u"Form2Client"_s);
+        QCOMPARE(window->centralWidget()->size(), twipsSize(13080, 9135));
+        QCOMPARE(window->size(), twipsSize(13080, 9135) + QSize(0, window->menuBar()->height()));
     }
 
     void emptyListIsRefused()

@@ -60,6 +60,15 @@ QStringList listEntries(const MainWindow* f)
     return entries;
 }
 
+// The row labels the charts give listed entries: "Option 12" charts as "12".
+QStringList chartLabels(const QStringList& entries)
+{
+    QStringList labels;
+    for (const QString& entry : entries)
+        labels << entry.mid(7);
+    return labels;
+}
+
 }  // namespace
 
 MonkeySession::MonkeySession(unsigned seed) : m_random(seed), m_seed(seed)
@@ -76,12 +85,14 @@ MonkeySession::MonkeySession(unsigned seed) : m_random(seed), m_seed(seed)
     QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "openUrl");
     answerWarningBoxes();
     answerSaveDialogs();
+    answerOpenDialogs();
 }
 
 MonkeySession::~MonkeySession()
 {
     MessageBox::setNextAnswer(nullptr);
     SaveFileDialog::setNextAnswer(nullptr);
+    OpenFileDialog::setNextAnswer(nullptr);
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
 }
 
@@ -197,6 +208,10 @@ void MonkeySession::showOptions()
     click(form()->Button1);
     if (expected)
         m_expectedList = *expected;
+    // An open charts window follows the runs of the main window it was
+    // shown for.
+    if (expected && m_chartsHost == form())
+        m_chartedOptions = chartLabels(*expected);
 }
 
 void MonkeySession::selectEntry()
@@ -220,9 +235,8 @@ void MonkeySession::showCharts()
     const QStringList listed = listEntries(form());
     click(form()->Button3);
     if (charts) {
-        m_chartedOptions.clear();
-        for (const QString& entry : listed)
-            m_chartedOptions << entry.mid(7);  // "Option 12" charts as "12"
+        m_chartedOptions = chartLabels(listed);
+        m_chartsHost = form();
     }
 }
 
@@ -295,6 +309,16 @@ void MonkeySession::answerSaveDialogs()
     SaveFileDialog::setNextAnswer([this](const QString&, const QString&) {
         answerSaveDialogs();
         return chance(50) ? m_folder.filePath(QStringLiteral("export")) : QString();
+    });
+}
+
+// Every open dialog is cancelled: the session's filter oracle knows the
+// built-in dataset only.
+void MonkeySession::answerOpenDialogs()
+{
+    OpenFileDialog::setNextAnswer([this](const QString&, const QString&) {
+        answerOpenDialogs();
+        return QString();
     });
 }
 

@@ -68,6 +68,7 @@ private:
     void pressKey();
     void answerWarningBoxes();
     void answerSaveDialogs();
+    void answerOpenDialogs();
 
     QString check();
     QString checkList();
@@ -84,6 +85,8 @@ private:
     QString m_lastPicked = QStringLiteral("North");
     QStringList m_expectedList;
     QStringList m_chartedOptions;
+    // The main window whose filter runs the open charts window follows.
+    QPointer<MainWindow> m_chartsHost;
     QList<QUrl> m_opened;
     int m_warnings = 0;
     QMap<QString, int> m_counts;
