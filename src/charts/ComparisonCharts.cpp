@@ -2,7 +2,6 @@
 
 #include "ChartsWindow.h"
 #include "OrientationCheck.h"
-#include "OrientationLookup.h"
 #include "Prompts.h"
 #include "SelectionHost.h"
 #include "SingleWindow.h"
@@ -12,26 +11,18 @@ namespace vitrana {
 namespace {
 
 QPointer<ChartsWindow> openChartsWindow;
-// The main window whose filter runs the open charts window follows.
+// The main window whose dataset the open charts window shows.
 QPointer<QWidget> followedHost;
 
-ChartSet chartsOf(const SelectionHost& host, int orientation)
+// The charts show the figures of one dataset: when the host puts another in
+// use (its filter then runs on it, with nothing listed), the window closes
+// rather than show figures of a dataset no longer in use.
+void closeOnOtherDataset(SelectionHost& host, ChartsWindow* window)
 {
-    return assembleCharts(host.dataset(), host.passFlags(), host.listedCount(), orientation,
-                          QString::fromStdString(host.filterInputs().orientationText));
-}
-
-// After each filter run of the host the charts show its list, as the
-// command would; with nothing listed there is nothing to chart, and the
-// window closes.
-void followFilterRuns(SelectionHost& host, ChartsWindow* window)
-{
-    host.whenFilterRuns(window, [&host, window] {
-        const std::optional<int> orientation = orientationCode(host.filterInputs().orientationText);
-        if (host.listedCount() == 0 || !orientation)
+    const std::weak_ptr<const OptionNumbers> charted = host.dataset().optionIndex();
+    host.whenFilterRuns(window, [&host, window, charted] {
+        if (charted.lock() != host.dataset().optionIndex())
             window->close();
-        else
-            window->load(chartsOf(host, *orientation));
     });
 }
 
@@ -39,25 +30,30 @@ void followFilterRuns(SelectionHost& host, ChartsWindow* window)
 
 void showComparisonCharts(SelectionHost& host)
 {
-    if (host.listedCount() == 0) {
+    const int rows = host.listedCount();
+    if (rows == 0) {
         showErrorMessage(host.hostWindow(), QStringLiteral("No facade option listed, please retry."));
         return;
     }
-    const std::optional<int> orientation = checkOrientation(host.hostWindow(), host.filterInputs().orientationText);
+    const std::string orientationText = host.filterInputs().orientationText;
+    const std::optional<int> orientation = checkOrientation(host.hostWindow(), orientationText);
     if (!orientation)
         return;
-    // A window that follows another main window is not reused.
-    if (openChartsWindow && followedHost != host.hostWindow())
-        delete openChartsWindow.data();
-    const auto create = [&host] {
+    const ChartSet charts =
+        assembleCharts(host.dataset(), host.passFlags(), rows, *orientation, QString::fromStdString(orientationText));
+    const auto create = [] {
+        followedHost = nullptr;
         auto* window = new ChartsWindow;
         window->adjustSize();
         look::centreOnScreen(window);
-        followFilterRuns(host, window);
-        followedHost = host.hostWindow();
         return window;
     };
-    showSingleWindow(openChartsWindow, create)->load(chartsOf(host, *orientation));
+    ChartsWindow* window = showSingleWindow(openChartsWindow, create);
+    if (followedHost != host.hostWindow()) {
+        closeOnOtherDataset(host, window);
+        followedHost = host.hostWindow();
+    }
+    window->load(charts);
 }
 
 ChartsWindow* chartsWindow()

@@ -176,25 +176,6 @@ private slots:
         QCOMPARE(window->PeakChart->rowLabels(), window->CostChart->rowLabels());
     }
 
-    // The open window shows each later run of the filter; a run that lists
-    // nothing leaves nothing to chart and closes it.
-    void openChartsFollowTheFilter()
-    {
-        listTypicalOptions();
-        ChartsWindow* window = pressShowCharts();
-        click(form->ChkBox_PeakCooling);  // now every option without shading
-        click(form->Button1);
-        QCOMPARE(form->List1->count(), 21);
-        QCOMPARE(window->PeakChart->rowCount(), 21);
-        QCOMPARE(window->PeakChart->rowLabels().front(), u"1"_s);
-
-        click(form->ChkBox_PeakCooling);
-        typeInto(form->TxtBox_PeakCoolingLoad, u"1"_s);
-        click(form->Button1);
-        QCOMPARE(form->List1->count(), 0);
-        QVERIFY(!chartsWindow());
-    }
-
     // On a screen with room for it the window is exactly as specified: the
     // client area its central widget, the window no larger than it and the
     // menu bar.

@@ -60,15 +60,6 @@ QStringList listEntries(const MainWindow* f)
     return entries;
 }
 
-// The row labels the charts give listed entries: "Option 12" charts as "12".
-QStringList chartLabels(const QStringList& entries)
-{
-    QStringList labels;
-    for (const QString& entry : entries)
-        labels << entry.mid(7);
-    return labels;
-}
-
 }  // namespace
 
 MonkeySession::MonkeySession(unsigned seed) : m_random(seed), m_seed(seed)
@@ -208,10 +199,6 @@ void MonkeySession::showOptions()
     click(form()->Button1);
     if (expected)
         m_expectedList = *expected;
-    // An open charts window follows the runs of the main window it was
-    // shown for.
-    if (expected && m_chartsHost == form())
-        m_chartedOptions = chartLabels(*expected);
 }
 
 void MonkeySession::selectEntry()
@@ -235,8 +222,9 @@ void MonkeySession::showCharts()
     const QStringList listed = listEntries(form());
     click(form()->Button3);
     if (charts) {
-        m_chartedOptions = chartLabels(listed);
-        m_chartsHost = form();
+        m_chartedOptions.clear();
+        for (const QString& entry : listed)
+            m_chartedOptions << entry.mid(7);  // "Option 12" charts as "12"
     }
 }
 

@@ -85,8 +85,6 @@ private:
     QString m_lastPicked = QStringLiteral("North");
     QStringList m_expectedList;
     QStringList m_chartedOptions;
-    // The main window whose filter runs the open charts window follows.
-    QPointer<MainWindow> m_chartsHost;
     QList<QUrl> m_opened;
     int m_warnings = 0;
     QMap<QString, int> m_counts;

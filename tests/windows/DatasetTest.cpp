@@ -3,7 +3,9 @@
 // dataset put back.
 #include "AboutWindow.h"
 #include "Application.h"
+#include "ChartControl.h"
 #include "ChartsCommands.h"
+#include "ChartsWindow.h"
 #include "CompletePdf.h"
 #include "GuiTestSupport.h"
 #include "MainWindow.h"
@@ -234,9 +236,16 @@ private slots:
         auto* table = tradeOffs->findChild<QTableView*>(u"TradeOffs_Table"_s);
         QCOMPARE(table->model()->rowCount(), 3);
 
-        // The open trade-offs window follows the change back.
+        QTest::mouseClick(form->Button3, Qt::LeftButton);
+        auto* charts = qobject_cast<ChartsWindow*>(visibleWindow(u"Form2"_s));
+        QVERIFY(charts);
+        QCOMPARE(charts->PeakChart->rowLabels(), QStringList({u"2"_s, u"3"_s}));
+
+        // The open trade-offs window follows the change back; the charts,
+        // of options no longer in use, close.
         triggerMenuItem(form, u"UseBuiltInDataset"_s);
         QCOMPARE(table->model()->rowCount(), 37);
+        QVERIFY(!visibleWindow(u"Form2"_s));
         QVERIFY(!m_app.showAboutWindow()->findChild<QLabel*>(u"lblDataset"_s));
     }
 
