@@ -2,14 +2,30 @@
 
 #include "AboutWindow.h"
 #include "ChartsModule.h"
+#include "DatasetFileInUse.h"
 #include "DefinitionsWindow.h"
 #include "MainWindow.h"
 #include "OptionsWindow.h"
+#include "Prompts.h"
 #include "SingleWindow.h"
 #include "SplashWindow.h"
 #include "WindowPlacement.h"
 
 namespace vitrana {
+namespace {
+
+// A window that shows the dataset is built afresh for another one, in the
+// same place, if open.
+template <typename Window, typename Show> void rebuildIfOpen(QPointer<Window>& slot, Show show)
+{
+    if (!slot || !slot->isVisible())
+        return;
+    const QPoint place = slot->pos();
+    slot->close();
+    show()->move(place);
+}
+
+}  // namespace
 
 Application::Application(ChartsModule& charts, QObject* parent) : QObject(parent), m_charts(charts) {}
 
@@ -32,6 +48,8 @@ MainWindow* Application::createMainWindow()
 {
     auto* window = new MainWindow;
     m_mainWindow = window;
+    if (m_datasetFile)
+        window->useDataset(m_datasetFile->dataset, datasetName());
     connectCommands(window);
     // The load step ends with the options list, open before the main window.
     showOptionsWindow();
@@ -45,6 +63,8 @@ void Application::connectCommands(MainWindow* window)
     connect(window, &MainWindow::optionsListRequested, this, &Application::showOptionsWindow);
     connect(window, &MainWindow::definitionsRequested, this, &Application::showDefinitionsWindow);
     connect(window, &MainWindow::aboutRequested, this, &Application::showAboutWindow);
+    connect(window, &MainWindow::openDatasetRequested, this, &Application::askForDataset);
+    connect(window, &MainWindow::builtInDatasetRequested, this, &Application::useBuiltInDataset);
     connect(window, &MainWindow::exitRequested, this, &Application::exitProgram);
     connect(window, &MainWindow::chartsRequested, this, [this, window] { m_charts.showComparisonCharts(*window); });
     connect(window, &MainWindow::tradeOffsRequested, this, [this, window] { m_charts.showTradeOffs(*window); });
@@ -52,10 +72,12 @@ void Application::connectCommands(MainWindow* window)
 
 OptionsWindow* Application::showOptionsWindow()
 {
-    // The options of the main window's dataset; before there is one, the
-    // compiled-in names (no figure is needed for the list).
+    // The options of the main window's dataset; before there is one, those
+    // of the dataset in use (the compiled-in names need no figure).
     static const FacadeDataset compiledIn;
-    const FacadeDataset& dataset = m_mainWindow ? m_mainWindow->dataset() : compiledIn;
+    const FacadeDataset& dataset = m_mainWindow    ? m_mainWindow->dataset()
+                                   : m_datasetFile ? m_datasetFile->dataset
+                                                   : compiledIn;
     return showSingleWindow(m_optionsWindow, [&dataset] { return new OptionsWindow(dataset); });
 }
 
@@ -66,8 +88,41 @@ DefinitionsWindow* Application::showDefinitionsWindow()
 
 AboutWindow* Application::showAboutWindow()
 {
-    return showSingleWindow(m_aboutWindow, [] { return new AboutWindow; });
+    return showSingleWindow(m_aboutWindow, [this] { return new AboutWindow(datasetName()); });
 }
+
+void Application::askForDataset()
+{
+    const QString path = OpenFileDialog::ask(m_mainWindow, QStringLiteral("Open Dataset"),
+                                             QStringLiteral("Datasets (*.csv *.json);;All files (*)"));
+    if (!path.isEmpty())
+        openDataset(path);
+}
+
+bool Application::openDataset(const QString& path)
+{
+    auto read = readDatasetFileInUse(path);
+    if (const auto* problems = std::get_if<QStringList>(&read)) {
+        showErrorMessage(m_mainWindow, QStringLiteral("The dataset was not opened:\n") + problems->join(u'\n'));
+        return false;
+    }
+    useDataset(std::make_shared<const DatasetFileInUse>(std::get<DatasetFileInUse>(std::move(read))));
+    return true;
+}
+
+void Application::useBuiltInDataset() { useDataset(nullptr); }
+
+void Application::useDataset(std::shared_ptr<const DatasetFileInUse> file)
+{
+    m_datasetFile = std::move(file);
+    setDatasetDocuments(m_datasetFile ? documentMaker(m_datasetFile) : DocumentMaker());
+    if (m_mainWindow)
+        m_mainWindow->useDataset(m_datasetFile ? m_datasetFile->dataset : FacadeDataset::loaded(), datasetName());
+    rebuildIfOpen(m_optionsWindow, [this] { return showOptionsWindow(); });
+    rebuildIfOpen(m_aboutWindow, [this] { return showAboutWindow(); });
+}
+
+QString Application::datasetName() const { return m_datasetFile ? m_datasetFile->fileName() : QString(); }
 
 void Application::exitProgram()
 {

@@ -3,9 +3,12 @@
 #include <QObject>
 #include <QPointer>
 
+#include <memory>
+
 namespace vitrana {
 
 class AboutWindow;
+struct DatasetFileInUse;
 class ChartsModule;
 class DefinitionsWindow;
 class MainWindow;
@@ -15,7 +18,9 @@ class SplashWindow;
 // The program's windows and what joins them: Enter on the splash opens the
 // main window, whose commands open the options list, the definitions,
 // About and the charts, and whose File > Exit closes it with the options
-// list. The windows ask for one another with signals; only this object
+// list. It keeps the dataset in use, the built-in one or a file the user
+// opened (Project menu, `vitrana --dataset FILE`), and puts it in every
+// window when it changes. The windows ask for one another with signals; only this object
 // creates them. Each exists at most once: showing one creates it on first
 // use or brings the open one forward, and closing discards it: a window
 // deletes itself when closed, and those open when the run ends are left to
@@ -34,7 +39,19 @@ public:
     DefinitionsWindow* showDefinitionsWindow();
     AboutWindow* showAboutWindow();
 
+    // Puts the dataset file at `path` in use, as Project > Open Dataset does
+    // with the file chosen. A file with problems shows them in the warning
+    // box and leaves the dataset in use as it was; false then.
+    bool openDataset(const QString& path);
+    // Puts the built-in dataset back in use.
+    void useBuiltInDataset();
+
 private:
+    void askForDataset();
+    void useDataset(std::shared_ptr<const DatasetFileInUse> file);
+    // The file name of the dataset in use, empty for the built-in one.
+    QString datasetName() const;
+
     MainWindow* createMainWindow();
     void connectCommands(MainWindow* window);
     void exitProgram();
@@ -45,6 +62,7 @@ private:
     QPointer<OptionsWindow> m_optionsWindow;
     QPointer<DefinitionsWindow> m_definitionsWindow;
     QPointer<AboutWindow> m_aboutWindow;
+    std::shared_ptr<const DatasetFileInUse> m_datasetFile;  // null: the built-in dataset
 };
 
 }  // namespace vitrana

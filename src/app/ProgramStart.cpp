@@ -3,18 +3,39 @@
 #include "AppStyle.h"
 #include "Application.h"
 #include "Pictures.h"
+#include "Prompts.h"
 #include "WindowStyle.h"
 
 #include <QApplication>
 
 namespace vitrana {
+namespace {
 
-SplashWindow* startProgram(Application& application)
+const QString DatasetFlag = QStringLiteral("--dataset");
+
+// Opens the dataset file the arguments name, "--dataset FILE" or
+// "--dataset=FILE"; other arguments are left to Qt.
+void openDatasetArgument(Application& application, const QStringList& arguments)
+{
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        if (arguments[i].startsWith(DatasetFlag + u'='))
+            application.openDataset(arguments[i].mid(DatasetFlag.size() + 1));
+        else if (arguments[i] == DatasetFlag && i + 1 < arguments.size())
+            application.openDataset(arguments[++i]);
+        else if (arguments[i] == DatasetFlag)
+            showErrorMessage(nullptr, QStringLiteral("--dataset needs a file name: vitrana --dataset FILE"));
+    }
+}
+
+}  // namespace
+
+SplashWindow* startProgram(Application& application, const QStringList& arguments)
 {
     QApplication::setStyle(new AppStyle);
     QApplication::setApplicationName(QStringLiteral("Vitrana"));
     QApplication::setWindowIcon(pictures::applicationIcon());
     look::installFonts();
+    openDatasetArgument(application, arguments);
     return application.showSplash();
 }
 

@@ -18,6 +18,6 @@ int main(int argc, char** argv)
     vitrana::ChartsModuleLoader charts;
     vitrana::setFallbackViewer(&charts);
     vitrana::Application vitrana(charts);
-    vitrana::startProgram(vitrana);
+    vitrana::startProgram(vitrana, QApplication::arguments());
     return QApplication::exec();
 }

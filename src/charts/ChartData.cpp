@@ -1,5 +1,6 @@
 #include "ChartData.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace vitrana {
@@ -20,6 +21,18 @@ AxisScale costScale(const FacadeDataset& d)
     return {0.0, maximum, CostIndexScale.divisions};
 }
 
+// "Options", or for a list longer than the charts show, how much of it they
+// show.
+QString optionsAxisTitle(int rows)
+{
+    if (rows <= MaxChartedOptions)
+        return OptionsAxisTitle;
+    return QStringLiteral("%1 (the first %2 of %3 listed; narrow the list to chart the others)")
+        .arg(OptionsAxisTitle)
+        .arg(MaxChartedOptions)
+        .arg(rows);
+}
+
 QList<int> chartedOptions(const FacadeDataset& d, const PassFlags& flags, int rows)
 {
     QList<int> options;
@@ -37,6 +50,7 @@ struct ChartRows {
     const FacadeDataset& dataset;
     const QList<int>& options;
     int orientation;
+    QString optionsTitle;
 
     ChartContent chart(const QString& name, std::initializer_list<CriterionId> columns,
                        const QStringList& columnLabels) const
@@ -45,7 +59,7 @@ struct ChartRows {
         content.name = name;
         content.columnLabels = columnLabels;
         content.columnFigures = columns;
-        content.categoryAxisTitle = OptionsAxisTitle;
+        content.categoryAxisTitle = optionsTitle;
         for (int option : options) {
             QList<float> row;
             for (CriterionId column : columns)
@@ -67,8 +81,8 @@ QString withOrientation(const QString& opening, const QString& orientationText)
 
 ChartSet assembleCharts(const FacadeDataset& d, const PassFlags& flags, int rows, int o, const QString& orientationText)
 {
-    const QList<int> options = chartedOptions(d, flags, rows);
-    const ChartRows rowsOf{d, options, o};
+    const QList<int> options = chartedOptions(d, flags, std::min(rows, MaxChartedOptions));
+    const ChartRows rowsOf{d, options, o, optionsAxisTitle(rows)};
     ChartSet charts;
 
     charts[PeakChartIndex] =

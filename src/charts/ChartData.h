@@ -47,9 +47,14 @@ enum ChartIndex { PeakChartIndex, SolarChartIndex, AnnualChartIndex, DFChartInde
 
 using ChartSet = std::array<ChartContent, ChartCount>;
 
+// The most options a chart shows with their bars and numbers readable.
+inline constexpr int MaxChartedOptions = 100;
+
 // The five charts of the options whose flag is set, at most `rows` of them
 // (the entry count of the result list), at one orientation code. The
-// orientation text goes unchanged into the titles that name it.
+// orientation text goes unchanged into the titles that name it. Of a longer
+// list, the first MaxChartedOptions are charted, and the axis of options
+// says so and how many are listed.
 ChartSet assembleCharts(const FacadeDataset& dataset, const PassFlags& flags, int rows, int orientation,
                         const QString& orientationText);
 

@@ -4,6 +4,7 @@
 #include "Controls.h"
 #include "PrintJob.h"
 #include "Twips.h"
+#include "WindowPlacement.h"
 #include "WindowStyle.h"
 
 #include <QActionGroup>
@@ -25,6 +26,7 @@ ChartsWindow::ChartsWindow(QWidget* parent) : QMainWindow(parent)
 
     look::makeFixedWindow(this, look::Frame::Single, QStringLiteral("Comparison Charts"), 13080, 9135);
     look::closeOnEscape(this);
+    look::scrollWhenLarger(this, client);
 }
 
 std::array<ChartControl*, ChartCount> ChartsWindow::charts() const

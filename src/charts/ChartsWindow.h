@@ -15,6 +15,7 @@ class ChartControl;
 
 // Form2: the five comparison charts stacked in one place, one visible at a
 // time, chosen from the Analysis menu; File prints the window or closes it.
+// On a screen too small for it, the charts scroll in the window.
 class ChartsWindow : public QMainWindow {
     Q_OBJECT
 

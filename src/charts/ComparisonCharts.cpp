@@ -32,13 +32,19 @@ ChartsWindow* createChartsWindow()
 
 // Reloads the window after every filter run of the host, as the trade-offs
 // window follows it; shown for another main window, it follows that one.
+// The charts show the figures of one dataset: when the host puts another in
+// use (its filter then runs on it, with nothing listed), the window closes
+// rather than show figures of a dataset no longer in use.
 void followFilterRuns(SelectionHost& host, ChartsWindow* window)
 {
     if (followedHost == host.hostWindow())
         return;
     followedHost = host.hostWindow();
-    host.whenFilterRuns(window, [&host, window] {
-        if (const std::optional<int> orientation = orientationCode(host.filterInputs().orientationText))
+    const std::weak_ptr<const OptionNumbers> charted = host.dataset().optionIndex();
+    host.whenFilterRuns(window, [&host, window, charted] {
+        if (charted.lock() != host.dataset().optionIndex())
+            window->close();
+        else if (const std::optional<int> orientation = orientationCode(host.filterInputs().orientationText))
             window->load(chartsOf(host, *orientation));
     });
 }

@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFontDatabase>
+#include <QStringList>
 
 namespace vitrana::documents {
 namespace {
@@ -25,29 +26,85 @@ void registerCodeFont()
 
 }  // namespace
 
-QList<DocumentFailure> writeAllDocuments(const QString& folder, const GuidePictureSource& takePictures)
+namespace {
+
+// A document and what writes it to a path.
+struct NamedDocument {
+    QString name;
+    FileWriter writer;
+};
+
+// The documents made from the dataset's figures, which must outlive them.
+QList<NamedDocument> datasetDocuments(const FacadeDataset& dataset)
+{
+    QList<NamedDocument> documents;
+    for (int option : dataset.optionNumbers()) {
+        documents << NamedDocument{
+            QString::fromStdString(summaryReportName(option)),
+            [&dataset, option](const QString& path) { return writeOptionReport(dataset, option, path); }};
+    }
+    documents << NamedDocument{QStringLiteral("matrix.pdf"),
+                               [&dataset](const QString& path) { return writeMatrix(dataset, path); }};
+    documents << NamedDocument{QStringLiteral("technical document.pdf"),
+                               [&dataset](const QString& path) { return writeTechnicalDocument(dataset, path); }};
+    return documents;
+}
+
+// Each document replaces its file only once it is whole and complete.
+QString writeDocument(const QDir& folder, const NamedDocument& document)
+{
+    return writeAtomically(folder.filePath(document.name), document.writer, pdfIncompleteness);
+}
+
+// Writes the documents into the folder, creating it, in the compiled-in
+// fonts; returns those that failed.
+QList<DocumentFailure> writeDocuments(const QString& folder, const QList<NamedDocument>& documents)
 {
     if (!QDir().mkpath(folder))
         return {{folder, QStringLiteral("the folder could not be created")}};
     fonts::registerBundledFonts();
     registerCodeFont();
-    const QDir dir(folder);
-    const FacadeDataset dataset = FacadeDataset::loaded();
     QList<DocumentFailure> failed;
-    const auto write = [&](const QString& name, const FileWriter& writer) {
-        if (const QString cause = writeAtomically(dir.filePath(name), writer, pdfIncompleteness); !cause.isEmpty())
-            failed << DocumentFailure{name, cause};
-    };
-    for (int option : dataset.optionNumbers()) {
-        write(QString::fromStdString(summaryReportName(option)),
-              [&](const QString& path) { return writeOptionReport(dataset, option, path); });
+    for (const NamedDocument& document : documents) {
+        if (const QString cause = writeDocument(QDir(folder), document); !cause.isEmpty())
+            failed << DocumentFailure{document.name, cause};
     }
-    write(QStringLiteral("matrix.pdf"), [&](const QString& path) { return writeMatrix(dataset, path); });
-    write(QStringLiteral("technical document.pdf"),
-          [&](const QString& path) { return writeTechnicalDocument(dataset, path); });
-    write(QStringLiteral("help.pdf"),
-          [&](const QString& path) { return writeUserGuide(dataset, takePictures(), path); });
     return failed;
+}
+
+}  // namespace
+
+QList<DocumentFailure> writeAllDocuments(const QString& folder, const GuidePictureSource& takePictures)
+{
+    const FacadeDataset dataset = FacadeDataset::loaded();
+    QList<NamedDocument> documents = datasetDocuments(dataset);
+    documents << NamedDocument{QStringLiteral("help.pdf"),
+                               [&](const QString& path) { return writeUserGuide(dataset, takePictures(), path); }};
+    return writeDocuments(folder, documents);
+}
+
+QStringList datasetDocumentNames(const FacadeDataset& dataset)
+{
+    QStringList names;
+    for (const NamedDocument& document : datasetDocuments(dataset))
+        names << document.name;
+    return names;
+}
+
+QString writeDatasetDocument(const FacadeDataset& dataset, const QString& folder, const QString& name)
+{
+    for (const NamedDocument& document : datasetDocuments(dataset)) {
+        if (document.name == name) {
+            fonts::registerBundledFonts();
+            return writeDocument(QDir(folder), document);
+        }
+    }
+    return QStringLiteral("the dataset makes no such document");
+}
+
+QList<DocumentFailure> writeDatasetDocuments(const FacadeDataset& dataset, const QString& folder)
+{
+    return writeDocuments(folder, datasetDocuments(dataset));
 }
 
 }  // namespace vitrana::documents

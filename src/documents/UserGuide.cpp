@@ -313,7 +313,9 @@ QList<Step> documentsAndCharts(const FacadeDataset& d, const GuidePictures& pict
               "Your own options: vitrana-cli dataset writes the figures as CSV; edit them in a spreadsheet or add "
               "your own options and criteria (a column headed \"key (unit, lower)\" or \"key (unit, higher)\"), "
               "then vitrana-cli --dataset FILE answers every command from that file. The file is checked whole "
-              "first: each problem is named by line and column, and a file with any problem is not used.")},
+              "first: each problem is named by line and column, and a file with any problem is not used. "
+              "Project > Open Dataset (or vitrana --dataset FILE) puts it in every window, with summary "
+              "reports, matrix and technical document made from it; Project > Use Built-in Dataset goes back.")},
          {},
          {},
          {},

@@ -1,9 +1,13 @@
-// vitrana-documents DIR: writes the Data folder's PDFs into DIR.
+// vitrana-documents [--dataset FILE] DIR: writes the Data folder's PDFs, or
+// those of a dataset file, into DIR.
+#include "DatasetFile.h"
 #include "DocumentSet.h"
 #include "WindowPictures.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QHashFunctions>
+#include <QTemporaryFile>
 
 #include <cerrno>
 #include <cstdio>
@@ -12,6 +16,7 @@
 namespace {
 
 constexpr char Help[] = R"(Usage: vitrana-documents DIR
+       vitrana-documents --dataset FILE DIR
 
 Writes the documents of Vitrana's Data folder into DIR, creating it: a
 summary report of each option ("Option 1.pdf" to "Option 37.pdf"), the
@@ -19,13 +24,23 @@ comparison matrix (matrix.pdf), the technical document
 ("technical document.pdf") and the user guide (help.pdf). Every figure in
 them comes from the dataset built into Vitrana.
 
+With --dataset FILE, the documents of that dataset file instead (a file
+that vitrana --dataset and vitrana-cli --dataset read): a summary report of
+each of its options, the matrix and the technical document. A file with
+problems writes nothing: each problem is one line on stderr, as
+FILE:LINE:COLUMN: what is wrong (what was expected); the exit status is 2.
+
 Each document is written to a hidden temporary file in DIR, checked to be
 complete and then renamed over its final name, so that a failed run never
 leaves an empty or cut document and never replaces a good one.
 
 Exit status: 0 when all documents were written; 1 when any failed (each is
 named on stderr with its cause, the others are still written); 2 on a usage
-error.
+error or a dataset file with problems.
+)";
+
+constexpr char PictureScreen[] = R"({ "screens": [ { "name": "pictures", "x": 0, "y": 0, "width": 1920,
+  "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1 } ] }
 )";
 
 // The help text on stdout; a failed write is a failure like any other.
@@ -37,25 +52,55 @@ int printHelp()
     return written ? 0 : 1;
 }
 
+// Names each document that failed on stderr; the exit status of the run.
+int reportFailures(const QList<vitrana::documents::DocumentFailure>& failed)
+{
+    for (const vitrana::documents::DocumentFailure& failure : failed)
+        std::fprintf(stderr, "vitrana-documents: could not write %s: %s\n", qPrintable(failure.name),
+                     qPrintable(failure.cause));
+    return failed.isEmpty() ? 0 : 1;
+}
+
+// The documents of a dataset file; its problems on stderr when it has any.
+int writeDatasetFileDocuments(const char* file, const char* folder)
+{
+    const vitrana::DatasetFileResult read = vitrana::readDatasetFile(file);
+    if (!read.dataset) {
+        for (const std::string& line : read.errors)
+            std::fprintf(stderr, "%s\n", line.c_str());
+        return 2;
+    }
+    return reportFailures(vitrana::documents::writeDatasetDocuments(*read.dataset, QString::fromLocal8Bit(folder)));
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     if (argc == 2 && std::strcmp(argv[1], "--help") == 0)
         return printHelp();
-    if (argc != 2 || argv[1][0] == '-') {
-        std::fprintf(stderr, "usage: vitrana-documents DIR (see --help)\n");
+    const bool withDataset = argc == 4 && std::strcmp(argv[1], "--dataset") == 0;
+    const char* folder = argv[argc - 1];
+    if (!(argc == 2 || withDataset) || folder[0] == '-') {
+        std::fprintf(stderr, "usage: vitrana-documents [--dataset FILE] DIR (see --help)\n");
         return 2;
     }
     // Fonts and objects land in the files in hash order: a fixed seed makes
     // two runs write the same bytes.
     QHashSeed::setDeterministicGlobalSeed();
-    qputenv("QT_QPA_PLATFORM", "offscreen");  // pictures of the windows are rendered off screen
+    // Pictures of the windows are rendered off screen, on a screen with room
+    // for the largest window, as a desktop has (offscreen's own is 800 × 600,
+    // on which the charts window would scroll).
+    QTemporaryFile screen;
+    if (!screen.open() || screen.write(PictureScreen) != qint64(std::strlen(PictureScreen)) || !screen.flush()) {
+        std::fprintf(stderr, "vitrana-documents: could not write a temporary file: %s\n",
+                     qPrintable(screen.errorString()));
+        return 1;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screen.fileName()));
     QApplication app(argc, argv);
-    const auto failed =
-        vitrana::documents::writeAllDocuments(QString::fromLocal8Bit(argv[1]), vitrana::documents::takeGuidePictures);
-    for (const vitrana::documents::DocumentFailure& failure : failed)
-        std::fprintf(stderr, "vitrana-documents: could not write %s: %s\n", qPrintable(failure.name),
-                     qPrintable(failure.cause));
-    return failed.isEmpty() ? 0 : 1;
+    if (withDataset)
+        return writeDatasetFileDocuments(argv[2], folder);
+    return reportFailures(
+        vitrana::documents::writeAllDocuments(QString::fromLocal8Bit(folder), vitrana::documents::takeGuidePictures));
 }

@@ -30,10 +30,13 @@ void addEtchedRule(QWidget* parent, int top, int firstIndex)
 
 }  // namespace
 
-AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent)
+AboutWindow::AboutWindow(const QString& datasetName, QWidget* parent) : QDialog(parent)
 {
+    // A dataset file's name takes a line above the lower rule, which moves
+    // down with OK.
+    const int datasetLine = datasetName.isEmpty() ? 0 : 600;
     setObjectName(QStringLiteral("About_Vitrana"));
-    look::makeFixedWindow(this, look::Frame::Dialog, QStringLiteral("About Vitrana"), 2895, 2955);
+    look::makeFixedWindow(this, look::Frame::Dialog, QStringLiteral("About Vitrana"), 2895, 2955 + datasetLine);
     look::placeAt(this, QPoint(px(2340), px(1935)));
 
     QLabel* icon = look::addLabel(this, QStringLiteral("picIcon"), QString(), twipsRect(120, 240, 480, 480));
@@ -57,11 +60,18 @@ AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent)
                                    twipsRect(1080, 1800, 1605, 435));
     maker->setWordWrap(true);
     maker->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    addEtchedRule(this, 2400, 0);
+    if (!datasetName.isEmpty()) {
+        QLabel* dataset =
+            look::addLabel(this, QStringLiteral("lblDataset"), QStringLiteral("Dataset in use: ") + datasetName,
+                           twipsRect(120, 2400, 2655, 480));
+        dataset->setWordWrap(true);
+        dataset->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+    addEtchedRule(this, 2400 + datasetLine, 0);
 
     // Default and cancel button at once: Enter and Esc both close the window.
-    QPushButton* ok =
-        look::addButton(this, QStringLiteral("cmdOK"), QStringLiteral("OK"), twipsRect(1200, 2520, 540, 345));
+    QPushButton* ok = look::addButton(this, QStringLiteral("cmdOK"), QStringLiteral("OK"),
+                                      twipsRect(1200, 2520 + datasetLine, 540, 345));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }

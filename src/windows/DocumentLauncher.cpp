@@ -16,6 +16,21 @@ namespace {
 ChartsModule* fallbackViewer = nullptr;
 DesktopOpener::Answer nextDesktopAnswer;
 
+DocumentMaker& datasetDocuments()
+{
+    static DocumentMaker maker;
+    return maker;
+}
+
+// Where the document is, made first if it comes from the dataset in use;
+// an empty path with the cause when it could not be made.
+QString locate(const QString& fileName, QString& failure)
+{
+    if (fileName == UserGuideDocument || !datasetDocuments())
+        return documentPath(fileName);
+    return datasetDocuments()(fileName, failure);
+}
+
 // A file URL goes to the desktop's opener as it is: no shell and no
 // command line is ever built from the name.
 bool openOnDesktop(const QUrl& url)
@@ -32,9 +47,16 @@ QString documentPath(const QString& fileName)
     return QDir::current().absoluteFilePath(QStringLiteral("Data/") + fileName);
 }
 
+void setDatasetDocuments(DocumentMaker maker) { datasetDocuments() = std::move(maker); }
+
 void openDocument(QWidget* parent, const QString& fileName)
 {
-    const QString path = documentPath(fileName);
+    QString failure;
+    const QString path = locate(fileName, failure);
+    if (!failure.isEmpty()) {
+        showErrorMessage(parent, failure);
+        return;
+    }
     if (!QFileInfo(path).isFile()) {
         showErrorMessage(parent, QStringLiteral("Document not found: ") + QDir::toNativeSeparators(path));
         return;

@@ -19,10 +19,20 @@ inline const QString UserGuideDocument = QStringLiteral("help.pdf");
 // directory, as it stands at the moment of the call.
 QString documentPath(const QString& fileName);
 
-// Hands a document of the Data folder to the desktop's viewer for its type
-// and returns at once. When the desktop has none, the document opens in
-// the program's own viewer, if one is set. A missing file, or no way to
-// open it, is reported in the warning box.
+// Makes a document of the dataset in use when it is not there yet: its full
+// path, or an empty one with the cause in `failure`.
+using DocumentMaker = std::function<QString(const QString& fileName, QString& failure)>;
+
+// The documents made from the figures (summary reports, matrix, technical
+// document) come from `maker` from now on, the Data folder's when it is
+// empty (the built-in dataset's). The user guide always comes from the Data
+// folder.
+void setDatasetDocuments(DocumentMaker maker);
+
+// Hands a document to the desktop's viewer for its type and returns at
+// once. When the desktop has none, the document opens in the program's own
+// viewer, if one is set. A missing file, one that could not be made, or no
+// way to open it, is reported in the warning box.
 void openDocument(QWidget* parent, const QString& fileName);
 
 // The program's own viewer, from the charts module, for the documents that

@@ -162,10 +162,7 @@ void MainWindow::buildOrientationAndGlazing(QWidget* client)
         new PushCheckBox(client, QStringLiteral("ChkBox_Glz_Type"), twipsRect(CheckLeft, 1200, CheckSize, CheckSize));
     Select_Glz_Type =
         new EntryComboBox(client, QStringLiteral("Select_Glz_Type"), twipsRect(CaptionLeft, 1200, 2415, ComboHeight));
-    for (const std::string& entry : m_dataset.glazingTypes())
-        Select_Glz_Type->addItem(QString::fromStdString(entry));
-    Select_Glz_Type->setCurrentIndex(-1);
-    Select_Glz_Type->setEditText(QStringLiteral("Glazing Type"));
+    fillGlazingTypes();
     Select_Glz_Type->setEnabled(false);
     nameControl(ChkBox_Glz_Type, QStringLiteral("Glazing Type"));
     nameControl(Select_Glz_Type, QStringLiteral("Glazing Type"));
@@ -175,6 +172,15 @@ void MainWindow::buildOrientationAndGlazing(QWidget* client)
     captionFor(ChkBox_Shading, look::addLabel(client, QStringLiteral("LabelShading"),
                                               QStringLiteral("Only Façades Without Shading Devices"),
                                               twipsRect(CaptionLeft, 1800, 3600, LabelHeight)));
+}
+
+void MainWindow::fillGlazingTypes()
+{
+    Select_Glz_Type->clear();
+    for (const std::string& entry : m_dataset.glazingTypes())
+        Select_Glz_Type->addItem(QString::fromStdString(entry));
+    Select_Glz_Type->setCurrentIndex(-1);
+    Select_Glz_Type->setEditText(QStringLiteral("Glazing Type"));
 }
 
 void MainWindow::buildCriteria(QWidget* client)
@@ -243,6 +249,7 @@ void MainWindow::buildMenus()
         QAction* action = menu->addAction(caption);
         action->setObjectName(name);
         connect(action, &QAction::triggered, this, handler);
+        return action;
     };
 
     QMenu* file = addMenu(QStringLiteral("File"), QStringLiteral("&File"));
@@ -254,6 +261,13 @@ void MainWindow::buildMenus()
     addItem(view, QStringLiteral("Matrix"), QStringLiteral("Matri&x"), [this] { openDocument(this, MatrixDocument); });
     addItem(view, QStringLiteral("OptionList"), QStringLiteral("Options List"), &MainWindow::optionsListRequested);
     addItem(view, QStringLiteral("Trade_Offs"), QStringLiteral("T&rade-offs"), &MainWindow::tradeOffsRequested);
+
+    QMenu* project = addMenu(QStringLiteral("Project"), QStringLiteral("&Project"));
+    addItem(project, QStringLiteral("OpenDataset"), QStringLiteral("Open &Dataset…"),
+            &MainWindow::openDatasetRequested);
+    m_useBuiltIn = addItem(project, QStringLiteral("UseBuiltInDataset"), QStringLiteral("Use &Built-in Dataset"),
+                           &MainWindow::builtInDatasetRequested);
+    m_useBuiltIn->setEnabled(false);  // it is in use
 
     QMenu* help = addMenu(QStringLiteral("Help"), QStringLiteral("&Help"));
     addItem(help, QStringLiteral("Definitions"), QStringLiteral("Definitions"), &MainWindow::definitionsRequested);
@@ -310,6 +324,21 @@ void MainWindow::Update_MinMax()
         (this->*row.minBox)->setAccessibleName(spokenRange(criterion, "minimum", orientation, min));
         (this->*row.maxBox)->setAccessibleName(spokenRange(criterion, "maximum", orientation, max));
     }
+}
+
+void MainWindow::useDataset(FacadeDataset dataset, const QString& fileName)
+{
+    m_dataset = std::move(dataset);
+    setWindowTitle(fileName.isEmpty() ? QStringLiteral("Vitrana") : QStringLiteral("Vitrana — ") + fileName);
+    m_useBuiltIn->setEnabled(!fileName.isEmpty());
+    // An empty list, as at the start, describes no run to be out of date.
+    m_lastRunInputs.reset();
+    fillGlazingTypes();
+    Update_MinMax();
+    OptionPass = PassFlags();
+    List1->refill({});
+    showWhetherListIsStale();
+    emit filterRan();
 }
 
 FilterInputs MainWindow::filterInputs() const

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -35,6 +36,13 @@ public:
     int listedCount() const override;
     QWidget* hostWindow() override { return this; }
     void whenFilterRuns(QObject* receiver, std::function<void()> callback) override;
+
+    // Puts another dataset in use: the ranges of the orientation shown, the
+    // dataset's glazing types and an empty list, as at the start; the
+    // caption names the file it came from (`fileName`, with its extension;
+    // empty for the built-in dataset, which leaves the caption "Vitrana").
+    // Windows that follow the filter runs follow the change too.
+    void useDataset(FacadeDataset dataset, const QString& fileName);
 
     // Fills the ten Min/Max boxes for the orientation in Combo_Orientation.
     void Update_MinMax();
@@ -89,6 +97,10 @@ signals:
     void optionsListRequested();
     // View > Trade-offs was chosen.
     void tradeOffsRequested();
+    // Project > Open Dataset was chosen.
+    void openDatasetRequested();
+    // Project > Use Built-in Dataset was chosen.
+    void builtInDatasetRequested();
     // Help > Definitions was chosen.
     void definitionsRequested();
     // Help > About Vitrana was chosen.
@@ -105,6 +117,7 @@ private:
     void coupleCheckBoxes();
     void watchInputs();
     void showWhetherListIsStale();
+    void fillGlazingTypes();
 
     void showSummaryReport();
 
@@ -112,6 +125,7 @@ private:
     // The inputs of the last run, against which the list is out of date.
     std::optional<FilterInputs> m_lastRunInputs;
     StaleNotice* m_staleNotice = nullptr;
+    QAction* m_useBuiltIn = nullptr;
 };
 
 }  // namespace vitrana

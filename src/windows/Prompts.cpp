@@ -1,7 +1,10 @@
 #include "Prompts.h"
 
 #include <QFileDialog>
+#include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 
 #include <utility>
 
@@ -12,6 +15,7 @@ struct NextAnswers {
     MessageBox::Answer message;
     PrintDialog::Answer print;
     SaveFileDialog::Answer savePath;
+    OpenFileDialog::Answer openPath;
 };
 
 NextAnswers& nextAnswers()
@@ -23,12 +27,37 @@ NextAnswers& nextAnswers()
 // The answer waiting in the slot, taken out so that it answers once.
 template <typename Answer> Answer take(Answer& slot) { return std::exchange(slot, nullptr); }
 
+// Past this many lines a message is shown in a scrollable field.
+constexpr qsizetype LongestLabelLines = 12;
+
+// Puts a long text in a read-only field that scrolls, where the box's own
+// label would grow past the screen; the box's text stays the same.
+void scrollLongText(QMessageBox& box)
+{
+    if (box.text().count(u'\n') < LongestLabelLines)
+        return;
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!label || !grid)
+        return;
+    auto* field = new QPlainTextEdit(box.text(), &box);
+    field->setObjectName(QStringLiteral("ErrorMessageText"));
+    field->setReadOnly(true);
+    field->setLineWrapMode(QPlainTextEdit::NoWrap);
+    field->setMinimumSize(field->fontMetrics().averageCharWidth() * 80,
+                          field->fontMetrics().lineSpacing() * int(LongestLabelLines));
+    field->setAccessibleName(QStringLiteral("Error Message"));
+    delete grid->replaceWidget(label, field);
+    label->hide();
+}
+
 }  // namespace
 
 void showErrorMessage(QWidget* parent, const QString& text)
 {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Error Message"), text, QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("ErrorMessage"));
+    scrollLongText(box);
     if (const MessageBox::Answer answer = take(nextAnswers().message))
         answer(box);
     else
@@ -48,6 +77,15 @@ QString SaveFileDialog::ask(QWidget* parent, const QString& caption, const QStri
     if (const Answer answer = take(nextAnswers().savePath))
         return answer(caption, filter, suggested);
     return QFileDialog::getSaveFileName(parent, caption, suggested, filter);
+}
+
+void OpenFileDialog::setNextAnswer(Answer answer) { nextAnswers().openPath = std::move(answer); }
+
+QString OpenFileDialog::ask(QWidget* parent, const QString& caption, const QString& filter)
+{
+    if (const Answer answer = take(nextAnswers().openPath))
+        return answer(caption, filter);
+    return QFileDialog::getOpenFileName(parent, caption, QString(), filter);
 }
 
 }  // namespace vitrana

@@ -18,7 +18,8 @@ namespace vitrana {
 // library, of which the program and the charts module share one copy.
 
 // Every message to the user: a modal warning box titled "Error Message"
-// with an OK button, waited on until dismissed.
+// with an OK button, waited on until dismissed. A text of many lines is
+// shown in a scrollable field, so that the box fits on the screen.
 void showErrorMessage(QWidget* parent, const QString& text);
 
 class MessageBox {
@@ -54,6 +55,17 @@ public:
     // one for Cancel.
     static QString ask(QWidget* parent, const QString& caption, const QString& filter,
                        const QString& suggested = QString());
+};
+
+class OpenFileDialog {
+public:
+    // Sees the dialog's caption and file type filter; returns the path
+    // chosen, empty for Cancel.
+    using Answer = std::function<QString(const QString& caption, const QString& filter)>;
+    static void setNextAnswer(Answer answer);
+
+    // Asks which file to open: the path chosen, or an empty one for Cancel.
+    static QString ask(QWidget* parent, const QString& caption, const QString& filter);
 };
 
 }  // namespace vitrana

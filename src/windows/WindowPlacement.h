@@ -17,4 +17,13 @@ void centreOnScreen(QWidget* window);
 // Places a window's client area at a point of the screen.
 void placeAt(QWidget* window, const QPoint& clientTopLeft);
 
+// Gives a fixed-size window's content a scroll area when the window does
+// not show it whole: when the window is larger than the available area of
+// its screen (it then shrinks to that area), or the content larger than the
+// window. The content keeps its size; a scroll bar is added beside it where
+// the area has room. `content` is a main window's central widget, or a child
+// at the top-left corner of another window; when the window shows it whole
+// nothing changes.
+void scrollWhenLarger(QWidget* window, QWidget* content);
+
 }  // namespace vitrana::look

@@ -159,6 +159,43 @@ private slots:
         const ChartSet charts = assembleCharts(dataset, flagsFor({2, 4, 6}), 2, 1, u"North"_s);
         QCOMPARE(charts[PeakChartIndex].rowLabels, QStringList({u"2"_s, u"4"_s}));
     }
+
+    // Up to 100 listed options are all charted; of a longer list the first
+    // 100, and the axis of options says so.
+    void longListsChartTheirFirstHundred_data()
+    {
+        QTest::addColumn<int>("listed");
+        QTest::addColumn<int>("charted");
+        QTest::addColumn<QString>("axisTitle");
+        QTest::addRow("99") << 99 << 99 << u"Options"_s;
+        QTest::addRow("100") << 100 << 100 << u"Options"_s;
+        QTest::addRow("101") << 101 << 100
+                             << u"Options (the first 100 of 101 listed; narrow the list to chart the others)"_s;
+        QTest::addRow("250") << 250 << 100
+                             << u"Options (the first 100 of 250 listed; narrow the list to chart the others)"_s;
+    }
+
+    void longListsChartTheirFirstHundred()
+    {
+        QFETCH(int, listed);
+        QFETCH(int, charted);
+        QFETCH(QString, axisTitle);
+        // Options 2, 4, 6, … all passing.
+        std::vector<OptionRecord> records(250);
+        for (std::size_t i = 0; i < records.size(); ++i)
+            records[i].number = 2 * int(i + 1);
+        const FacadeDataset many = FacadeDataset::fromRecords(records, {"Only"}, 2);
+        PassFlags flags(many.optionNumbers());
+        for (int option : many.optionNumbers())
+            flags.set(option, true);
+        const ChartSet charts = assembleCharts(many, flags, listed, 1, u"North"_s);
+        for (const ChartContent& chart : charts) {
+            QCOMPARE(chart.grid.size(), charted);
+            QCOMPARE(chart.rowLabels.front(), u"2"_s);
+            QCOMPARE(chart.rowLabels.back(), QString::number(2 * charted));
+            QCOMPARE(chart.categoryAxisTitle, axisTitle);
+        }
+    }
 };
 
 QTEST_MAIN(ChartDataTest)

@@ -9,6 +9,7 @@
 #include "MainWindow.h"
 #include "Prompts.h"
 #include "ResultList.h"
+#include "Twips.h"
 #include "VisibleCharts.h"
 #include "WindowStyle.h"
 
@@ -21,9 +22,11 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPageLayout>
+#include <QMenuBar>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QValueAxis>
@@ -173,6 +176,20 @@ private slots:
         QCOMPARE(window->PeakChart->content().rowLabels, window->CostChart->rowLabels());
         triggerMenuItem(window, u"Peak_Loads"_s);
         QCOMPARE(window->PeakChart->rowLabels(), window->CostChart->rowLabels());
+    }
+
+    // On a screen with room for it the window is exactly as specified: the
+    // client area its central widget, the window no larger than it and the
+    // menu bar.
+    void largeScreenShowsTheWindowWhole()
+    {
+        listTypicalOptions();
+        ChartsWindow* window = pressShowCharts();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(!window->findChild<QScrollArea*>());
+        QCOMPARE(window->centralWidget()->objectName(), u"Form2Client"_s);
+        QCOMPARE(window->centralWidget()->size(), twipsSize(13080, 9135));
+        QCOMPARE(window->size(), twipsSize(13080, 9135) + QSize(0, window->menuBar()->height()));
     }
 
     void emptyListIsRefused()

@@ -85,12 +85,14 @@ MonkeySession::MonkeySession(unsigned seed) : m_random(seed), m_seed(seed)
     QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "openUrl");
     answerWarningBoxes();
     answerSaveDialogs();
+    answerOpenDialogs();
 }
 
 MonkeySession::~MonkeySession()
 {
     MessageBox::setNextAnswer(nullptr);
     SaveFileDialog::setNextAnswer(nullptr);
+    OpenFileDialog::setNextAnswer(nullptr);
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
 }
 
@@ -308,6 +310,16 @@ void MonkeySession::answerSaveDialogs()
     SaveFileDialog::setNextAnswer([this](const QString&, const QString&, const QString&) {
         answerSaveDialogs();
         return chance(50) ? m_folder.filePath(QStringLiteral("export")) : QString();
+    });
+}
+
+// Every open dialog is cancelled: the session's filter oracle knows the
+// built-in dataset only.
+void MonkeySession::answerOpenDialogs()
+{
+    OpenFileDialog::setNextAnswer([this](const QString&, const QString&) {
+        answerOpenDialogs();
+        return QString();
     });
 }
 

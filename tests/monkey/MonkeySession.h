@@ -68,6 +68,7 @@ private:
     void pressKey();
     void answerWarningBoxes();
     void answerSaveDialogs();
+    void answerOpenDialogs();
 
     QString check();
     QString checkList();

@@ -5,11 +5,16 @@
 #include "EveryWindow.h"
 #include "GuiTestSupport.h"
 
+#include "Twips.h"
+
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
+using namespace vitrana;
 using namespace vitrana::test;
 using namespace Qt::StringLiterals;
 
@@ -54,14 +59,39 @@ private slots:
         }
     }
 
-    // The screens these tests run on are smaller than the charts window, so
-    // the larger-than-the-screen case is the one checked for it.
-    void chartsWindowIsLargerThanTheScreen()
+    // The screens these tests run on are smaller than the charts window and
+    // the options list: each shows its content at its specified size in a
+    // scroll area that fits the screen, down to its last corner.
+    void oversizeWindowScrollsItsContent_data()
     {
-        QWidget* charts = every.open(u"Form2"_s);
-        QVERIFY(charts);
-        const QSize area = charts->screen()->availableGeometry().size();
-        QVERIFY(charts->frameGeometry().width() > area.width() || charts->frameGeometry().height() > area.height());
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<QSize>("specifiedSize");
+        QTest::addRow("charts") << u"Form2"_s << u"Form2Client"_s << twipsSize(13080, 9135);
+        QTest::addRow("options list") << u"Options"_s << u"OptionsList"_s << twipsSize(5580, 9090);
+    }
+
+    void oversizeWindowScrollsItsContent()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, content);
+        QFETCH(QSize, specifiedSize);
+        QWidget* shown = every.open(window);
+        QVERIFY(shown);
+        const QRect area = shown->screen()->availableGeometry();
+        const QString where = describe(shown->geometry()) + u" on "_s + describe(area);
+        QVERIFY2(shown->width() <= area.width() && shown->height() <= area.height(), qPrintable(where));
+
+        auto* scroll = shown->findChild<QScrollArea*>();
+        QVERIFY(scroll);
+        QWidget* client = scroll->widget();
+        QCOMPARE(client->objectName(), content);
+        QCOMPARE(client->size(), specifiedSize);
+        QVERIFY(scroll->verticalScrollBar()->maximum() > 0);
+        scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+        scroll->horizontalScrollBar()->setValue(scroll->horizontalScrollBar()->maximum());
+        const QPoint lastCorner = client->mapTo(scroll->viewport(), QPoint(client->width() - 1, client->height() - 1));
+        QVERIFY2(scroll->viewport()->rect().contains(lastCorner), qPrintable(describe(scroll->viewport()->rect())));
     }
 };
 

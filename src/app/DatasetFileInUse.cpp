@@ -1,0 +1,79 @@
+#include "DatasetFileInUse.h"
+
+#include "DatasetFile.h"
+#include "DocumentSet.h"
+#include "Version.h"
+
+#include <QCryptographicHash>
+#include <QCursor>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QStandardPaths>
+
+namespace vitrana {
+namespace {
+
+// The folder of a file's documents: named from the file's bytes and the
+// program's version, whose generator made them.
+QString documentFolderFor(const QByteArray& content)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(QByteArrayLiteral(VITRANA_VERSION "\n"));
+    hash.addData(content);
+    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/datasets/")
+           + QString::fromLatin1(hash.result().toHex());
+}
+
+QStringList lines(const std::vector<std::string>& texts)
+{
+    QStringList list;
+    for (const std::string& text : texts)
+        list << QString::fromStdString(text);
+    return list;
+}
+
+// Makes one document of the file unless an earlier call made it.
+QString makeDocument(const DatasetFileInUse& file, const QString& fileName, QString& failure)
+{
+    const QString path = QDir(file.documentFolder).filePath(fileName);
+    if (QFileInfo(path).isFile())
+        return path;
+    QString cause = QDir().mkpath(file.documentFolder) ? QString() : QStringLiteral("the folder could not be created");
+    if (cause.isEmpty()) {
+        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+        cause = documents::writeDatasetDocument(file.dataset, file.documentFolder, fileName);
+        QGuiApplication::restoreOverrideCursor();
+    }
+    if (!cause.isEmpty())
+        failure = QStringLiteral("The document could not be made: %1: %2").arg(QDir::toNativeSeparators(path), cause);
+    return path;
+}
+
+}  // namespace
+
+QString DatasetFileInUse::fileName() const { return QFileInfo(path).fileName(); }
+
+std::variant<DatasetFileInUse, QStringList> readDatasetFileInUse(const QString& path)
+{
+    // The bytes are read once, for the dataset and for the folder's name
+    // (one past the limit, so that the reader refuses a larger file); a
+    // file that cannot be opened is left to the reader, which says why.
+    const std::string name = QFile::encodeName(path).toStdString();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return lines(readDatasetFile(name).errors);
+    const QByteArray content = file.read(qint64(MaxDatasetFileBytes) + 1);
+    DatasetFileResult read = readDatasetText(name, std::string_view(content.constData(), content.size()));
+    if (!read.dataset)
+        return lines(read.errors);
+    return DatasetFileInUse{std::move(*read.dataset), path, documentFolderFor(content)};
+}
+
+DocumentMaker documentMaker(std::shared_ptr<const DatasetFileInUse> file)
+{
+    return [file](const QString& fileName, QString& failure) { return makeDocument(*file, fileName, failure); };
+}
+
+}  // namespace vitrana
