@@ -7,6 +7,7 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QCursor>
+#include <QGraphicsSimpleTextItem>
 #include <QToolTip>
 #include <QValueAxis>
 
@@ -16,6 +17,35 @@ namespace vitrana {
 namespace {
 
 constexpr qsizetype ManyRows = 20;
+// Up to the built-in dataset's 37 options the axis numbers them itself, as it
+// always has, even where a narrow chart elides some.
+constexpr qsizetype AxisLabelledRows = 37;
+// Option numbers drawn upright under crowded bars: the smallest size that
+// still reads well, and the room between the axis, the two rows and the
+// axis title, in pixels.
+constexpr double StaggeredPointSize = 7.0;
+constexpr double StaggeredMargin = 6.0;
+// The room the axis leaves on either side of each of its own labels, in pixels.
+constexpr double AxisLabelPadding = 4.0;
+
+// The length of the longest label, in pixels.
+double longestLabel(const QList<QGraphicsSimpleTextItem*>& labels)
+{
+    double longest = 0.0;
+    for (const QGraphicsSimpleTextItem* item : labels)
+        longest = std::max(longest, item->boundingRect().width());
+    return longest;
+}
+
+// A font in which the axis' own labels, unseen and upright, are as long as
+// two rows of the drawn ones and the room around them, which keeps that room
+// free under the axis.
+QFont roomFont(QFont drawn, double longest)
+{
+    const double room = 2.0 * longest + 3.0 * StaggeredMargin;
+    drawn.setPointSizeF(StaggeredPointSize * room / longest + 1.0);
+    return drawn;
+}
 
 QString figure(double value) { return QString::number(value); }
 
@@ -69,6 +99,19 @@ ChartControl::ChartControl(QWidget* parent, const QString& name, const QRect& ge
     m_series->attachAxis(m_categoryAxis);
     m_series->attachAxis(m_valueAxis);
     connect(m_series, &QBarSeries::hovered, this, &ChartControl::showBarToolTip);
+    m_labelBrush = m_categoryAxis->labelsBrush();
+    // The axis elides numbers that do not fit side by side; it says so once
+    // laid out, and past the built-in dataset's size the numbers are then
+    // drawn upright and staggered instead.
+    connect(
+        m_categoryAxis, &QAbstractAxis::labelsTruncatedChanged, this,
+        [this](bool truncated) {
+            if (truncated && m_staggered.isEmpty() && m_categoryAxis->count() > AxisLabelledRows
+                && !numbersFitSideBySide())
+                staggerOptionLabels();
+        },
+        Qt::QueuedConnection);
+    connect(chart, &QChart::plotAreaChanged, this, &ChartControl::placeStaggeredLabels);
 }
 
 void ChartControl::load(const ChartContent& content)
@@ -114,12 +157,71 @@ void ChartControl::loadBars(const ChartContent& content)
         set->append(values);
         m_series->append(set);
     }
+    labelOptionsOnAxis(content.rowLabels);
+}
+
+void ChartControl::labelOptionsOnAxis(const QStringList& labels)
+{
+    qDeleteAll(m_staggered);
+    m_staggered.clear();
     m_categoryAxis->clear();
-    m_categoryAxis->append(content.rowLabels);
+    m_categoryAxis->append(labels);
     // Many options leave each a narrow slot: a smaller number still fits it.
-    QFont labels = m_categoryAxis->labelsFont();
-    labels.setPointSizeF(content.rowLabels.size() > ManyRows ? 6.5 : 8.5);
-    m_categoryAxis->setLabelsFont(labels);
+    QFont font = m_categoryAxis->labelsFont();
+    font.setPointSizeF(labels.size() > ManyRows ? 6.5 : 8.5);
+    m_categoryAxis->setLabelsFont(font);
+    m_categoryAxis->setLabelsAngle(0);
+    m_categoryAxis->setLabelsBrush(m_labelBrush);
+    m_categoryAxis->setTruncateLabels(true);
+}
+
+// Whether the axis' own labels fit their slots, as the axis measures them.
+// It says it elides them too while a new axis is first laid out, too shallow
+// for them.
+bool ChartControl::numbersFitSideBySide() const
+{
+    const QFontMetricsF metrics(m_categoryAxis->labelsFont());
+    double widest = 0.0;
+    for (const QString& label : m_categoryAxis->categories())
+        widest = std::max(widest, metrics.horizontalAdvance(label));
+    const double slot = chart()->plotArea().width() / std::max(1, m_categoryAxis->count());
+    return widest + 2.0 * AxisLabelPadding <= slot;
+}
+
+void ChartControl::staggerOptionLabels()
+{
+    QFont drawn = m_categoryAxis->labelsFont();
+    drawn.setPointSizeF(StaggeredPointSize);
+    for (const QString& label : m_categoryAxis->categories()) {
+        auto* item = new QGraphicsSimpleTextItem(label, chart());
+        item->setFont(drawn);
+        item->setBrush(m_labelBrush);
+        item->setRotation(-90);
+        m_staggered << item;
+    }
+    m_categoryAxis->setLabelsFont(roomFont(drawn, longestLabel(m_staggered)));
+    m_categoryAxis->setLabelsAngle(-90);
+    m_categoryAxis->setLabelsBrush(Qt::transparent);
+    m_categoryAxis->setTruncateLabels(false);
+    placeStaggeredLabels();
+}
+
+// Each number reads upwards, centred under its bar and ending next to the
+// axis; every other one sits a row lower, so neighbours never touch.
+void ChartControl::placeStaggeredLabels()
+{
+    if (m_staggered.isEmpty())
+        return;
+    const QRectF plot = chart()->plotArea();
+    const double slot = plot.width() / static_cast<double>(m_staggered.size());
+    const double longest = longestLabel(m_staggered);
+    for (qsizetype row = 0; row < m_staggered.size(); ++row) {
+        QGraphicsSimpleTextItem* item = m_staggered[row];
+        const QRectF text = item->boundingRect();
+        const double centre = plot.left() + (static_cast<double>(row) + 0.5) * slot;
+        const double top = plot.bottom() + StaggeredMargin + (row % 2 == 0 ? 0.0 : longest + StaggeredMargin);
+        item->setPos(centre - text.height() / 2.0, top + text.width());
+    }
 }
 
 void ChartControl::scaleValueAxis(const ChartContent& content)

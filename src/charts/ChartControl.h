@@ -7,6 +7,7 @@
 class QBarCategoryAxis;
 class QBarSeries;
 class QBarSet;
+class QGraphicsSimpleTextItem;
 class QValueAxis;
 
 namespace vitrana {
@@ -41,6 +42,10 @@ public:
     QValueAxis* valueAxis() const;
     QValueAxis* secondaryAxis() const;
     QBarCategoryAxis* categoryAxis() const;
+    // The option numbers drawn under the bars when too many options share the
+    // axis for them to sit side by side: upright, in two staggered rows,
+    // each under its bar. Empty while the axis shows them itself.
+    const QList<QGraphicsSimpleTextItem*>& staggeredLabels() const { return m_staggered; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -52,11 +57,17 @@ private:
     void loadBars(const ChartContent& content);
     void scaleValueAxis(const ChartContent& content);
     void placeSecondaryAxis(const ChartContent& content);
+    void labelOptionsOnAxis(const QStringList& labels);
+    bool numbersFitSideBySide() const;
+    void staggerOptionLabels();
+    void placeStaggeredLabels();
 
     QBarSeries* m_series = nullptr;
     QBarCategoryAxis* m_categoryAxis = nullptr;
     QValueAxis* m_valueAxis = nullptr;
     QValueAxis* m_secondaryAxis = nullptr;
+    QBrush m_labelBrush;  // the axis' own colour for its labels
+    QList<QGraphicsSimpleTextItem*> m_staggered;
     ChartContent m_content;
     bool m_drawn = true;  // whether the chart objects show m_content
 };
