@@ -26,8 +26,8 @@ int nameColumn(const QAbstractItemModel& model);
 inline constexpr int SortRole = Qt::UserRole + 1;
 
 // One row per option, in option order, read from the window's content: the
-// texts and sort keys of a cell are made when a view asks for them, so that
-// a refresh costs one pass over the options.
+// text of a cell is made when a view asks for it, so that a refresh costs
+// one pass over the options.
 class TradeOffsTableModel : public QAbstractTableModel {
 public:
     using QAbstractTableModel::QAbstractTableModel;
