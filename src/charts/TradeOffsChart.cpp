@@ -36,6 +36,28 @@ QScatterSeries* addScatter(QChart* chart, const QString& name, qreal size)
     return series;
 }
 
+// Every point of a series is a graphics item of its own: points that did
+// not change are left as they are.
+void replacePoints(QXYSeries* series, const QList<QPointF>& points)
+{
+    if (series->points() != points)
+        series->replace(points);
+}
+
+// Sets the axis to the range rounded out to nice numbers, as
+// QValueAxis::applyNiceNumbers rounds it from the axis's tick count, worked
+// out on a spare axis: each change of range moves every point of the chart,
+// and a range that comes out as before changes nothing.
+void setNiceRange(QValueAxis* axis, double min, double max)
+{
+    QValueAxis nice;
+    nice.setTickCount(axis->tickCount());
+    nice.setRange(min, max);
+    nice.applyNiceNumbers();
+    axis->setRange(nice.min(), nice.max());
+    axis->setTickCount(nice.tickCount());
+}
+
 // Around the title lines of an exported chart.
 constexpr int TitleMargin = 8;
 
@@ -125,9 +147,9 @@ void TradeOffsChart::fillSeries()
         case OptionStatus::Fails: fails.append(point); break;
         }
     }
-    m_passes->replace(passes);
-    m_nearMisses->replace(nearMisses);
-    m_fails->replace(fails);
+    replacePoints(m_passes, passes);
+    replacePoints(m_nearMisses, nearMisses);
+    replacePoints(m_fails, fails);
 }
 
 // The front as a staircase: from each front option across to the next one's
@@ -145,7 +167,7 @@ void TradeOffsChart::fillFront()
             steps.append(QPointF(point.x(), steps.last().y()));
         steps.append(point);
     }
-    m_front->replace(steps);
+    replacePoints(m_front, steps);
 }
 
 void TradeOffsChart::fitAxes()
@@ -160,10 +182,8 @@ void TradeOffsChart::fitAxes()
     }
     const double padX = std::max((maxX - minX) * 0.05, 1.0);
     const double padY = std::max((maxY - minY) * 0.05, 0.1);
-    m_across->setRange(minX - padX, maxX + padX);
-    m_upAxis->setRange(std::max(0.0, minY - padY), maxY + padY);
-    m_across->applyNiceNumbers();
-    m_upAxis->applyNiceNumbers();
+    setNiceRange(m_across, minX - padX, maxX + padX);
+    setNiceRange(m_upAxis, std::max(0.0, minY - padY), maxY + padY);
 }
 
 void TradeOffsChart::highlight(std::optional<int> option)

@@ -26,9 +26,9 @@ OptionStatus TradeOffsContent::status(int option) const { return optionStatus(ex
 
 const FrontMember* TradeOffsContent::frontMember(int option) const
 {
-    const auto found = std::find_if(front.members.begin(), front.members.end(),
-                                    [option](const FrontMember& member) { return member.option == option; });
-    return found == front.members.end() ? nullptr : &*found;
+    const auto found = std::lower_bound(front.members.begin(), front.members.end(), option,
+                                        [](const FrontMember& member, int number) { return member.option < number; });
+    return found == front.members.end() || found->option != option ? nullptr : &*found;
 }
 
 std::string TradeOffsContent::failuresText(int option) const

@@ -3,31 +3,10 @@
 #include "CsvText.h"
 #include "NumberText.h"
 
-#include <QStandardItemModel>
-
 #include <limits>
 
 namespace vitrana {
 namespace {
-
-QStandardItem* cell(const QString& text, const QVariant& sortKey)
-{
-    auto* item = new QStandardItem(text);
-    item->setData(sortKey, SortRole);
-    if (text.isEmpty())  // a screen reader says "none" rather than nothing
-        item->setData(QStringLiteral("none"), Qt::AccessibleTextRole);
-    item->setEditable(false);
-    return item;
-}
-
-// A figure with the catalogue's decimals, aligned on the right; sorted and
-// exported by its value.
-QStandardItem* figureCell(const Criterion& figure, double value)
-{
-    QStandardItem* item = cell(QString::number(value, 'f', figure.decimals), value);
-    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return item;
-}
 
 QStringList headers(const std::vector<Criterion>& figures, const Criterion& up)
 {
@@ -42,48 +21,101 @@ QStringList headers(const std::vector<Criterion>& figures, const Criterion& up)
     return names;
 }
 
-QString frontText(const FrontMember* member)
-{
-    if (!member)
-        return QStringLiteral("not compared");
-    return member->dominatedBy
-               ? QStringLiteral("beaten by ") + QString::fromStdString(resultEntry(*member->dominatedBy))
-               : QStringLiteral("on the front");
-}
-
-// Sorts on the front first, then by the option that beats one, then those
-// not compared.
-int frontSortKey(const FrontMember* member)
-{
-    return member ? member->dominatedBy.value_or(0) : std::numeric_limits<int>::max();
-}
-
-QList<QStandardItem*> optionRow(const FacadeDataset& d, const std::vector<Criterion>& figures,
-                                const TradeOffsContent& content, int option)
-{
-    const OptionStatus status = content.status(option);
-    QStandardItem* entry = cell(QString::fromStdString(resultEntry(option)), option);
-    entry->setToolTip(QString::fromStdString(d.optionName(option)));
-    const FrontMember* member = content.frontMember(option);
-    const QString failures = QString::fromStdString(content.failuresText(option));
-    QList<QStandardItem*> row = {entry, cell(QString::fromUtf8(statusText(status)), static_cast<int>(status)),
-                                 cell(failures, failures), cell(frontText(member), frontSortKey(member))};
-    for (const Criterion& figure : figures)
-        row << figureCell(figure, figure.valueOf(d, option, content.orientation));
-    const QString name = QString::fromStdString(d.optionName(option));
-    row << cell(name, name);
-    return row;
-}
-
 }  // namespace
 
-void fillTradeOffsTable(QStandardItemModel& model, const FacadeDataset& dataset, const TradeOffsContent& content)
+void TradeOffsTableModel::show(const FacadeDataset& dataset, const TradeOffsContent& content)
 {
-    model.clear();
-    const std::vector<Criterion> figures = tradeOffsFigures(dataset);
-    model.setHorizontalHeaderLabels(headers(figures, content.up));
-    for (int option : dataset.optionNumbers())
-        model.appendRow(optionRow(dataset, figures, content, option));
+    beginResetModel();
+    m_figures = tradeOffsFigures(dataset);
+    m_headers = headers(m_figures, content.up);
+    m_rows.clear();
+    m_values.clear();
+    for (int option : dataset.optionNumbers()) {
+        const FrontMember* member = content.frontMember(option);
+        m_rows.push_back(
+            {option, content.status(option), member != nullptr, member ? member->dominatedBy : std::nullopt,
+             QString::fromStdString(content.failuresText(option)), QString::fromStdString(dataset.optionName(option))});
+        for (const Criterion& figure : m_figures)
+            m_values.push_back(figure.valueOf(dataset, option, content.orientation));
+    }
+    endResetModel();
+}
+
+int TradeOffsTableModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_rows.size()); }
+
+int TradeOffsTableModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_headers.size());
+}
+
+double TradeOffsTableModel::figure(int row, int column) const
+{
+    return m_values[std::size_t(row) * m_figures.size() + std::size_t(column - FirstFigureColumn)];
+}
+
+QString TradeOffsTableModel::text(int row, int column) const
+{
+    const Row& shown = m_rows[std::size_t(row)];
+    switch (column) {
+    case 0: return QString::fromStdString(resultEntry(shown.option));
+    case StatusColumn: return QString::fromUtf8(statusText(shown.status));
+    case FailuresColumn: return shown.failures;
+    case FrontColumn:
+        if (!shown.compared)
+            return QStringLiteral("not compared");
+        return shown.beatenBy ? QStringLiteral("beaten by ") + QString::fromStdString(resultEntry(*shown.beatenBy))
+                              : QStringLiteral("on the front");
+    default: break;
+    }
+    if (column == nameColumn(*this))
+        return shown.name;
+    const Criterion& figured = m_figures[std::size_t(column - FirstFigureColumn)];
+    return QString::number(figure(row, column), 'f', figured.decimals);
+}
+
+// The front sorts those on it first, then by the option that beats one,
+// then those not compared.
+QVariant TradeOffsTableModel::sortKey(int row, int column) const
+{
+    const Row& shown = m_rows[std::size_t(row)];
+    switch (column) {
+    case 0: return shown.option;
+    case StatusColumn: return static_cast<int>(shown.status);
+    case FailuresColumn: return shown.failures;
+    case FrontColumn: return shown.compared ? shown.beatenBy.value_or(0) : std::numeric_limits<int>::max();
+    default: break;
+    }
+    if (column == nameColumn(*this))
+        return shown.name;
+    return figure(row, column);
+}
+
+QVariant TradeOffsTableModel::data(const QModelIndex& index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+        return {};
+    const int row = index.row();
+    const int column = index.column();
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole: return text(row, column);
+    case SortRole: return sortKey(row, column);
+    case Qt::ToolTipRole: return column == 0 ? QVariant(m_rows[std::size_t(row)].name) : QVariant();
+    case Qt::TextAlignmentRole:
+        return column >= FirstFigureColumn && column < nameColumn(*this)
+                   ? QVariant(int(Qt::AlignRight | Qt::AlignVCenter))
+                   : QVariant();
+    // A screen reader says "none" rather than nothing.
+    case Qt::AccessibleTextRole: return text(row, column).isEmpty() ? QVariant(QStringLiteral("none")) : QVariant();
+    default: return {};
+    }
+}
+
+QVariant TradeOffsTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < m_headers.size())
+        return m_headers[section];
+    return QAbstractTableModel::headerData(section, orientation, role);
 }
 
 bool TradeOffsSortModel::lessThan(const QModelIndex& left, const QModelIndex& right) const

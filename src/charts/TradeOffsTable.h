@@ -2,11 +2,13 @@
 
 #include "TradeOffsContent.h"
 
+#include <QAbstractTableModel>
 #include <QSortFilterProxyModel>
 #include <QString>
+#include <QStringList>
 
-class QAbstractItemModel;
-class QStandardItemModel;
+#include <optional>
+#include <vector>
 
 namespace vitrana {
 
@@ -14,6 +16,8 @@ namespace vitrana {
 // figures of tradeOffsFigures at the orientation, then the option's name
 // (shown beside its number, where the table keeps both in view).
 inline constexpr int StatusColumn = 1;
+inline constexpr int FailuresColumn = 2;
+inline constexpr int FrontColumn = 3;
 inline constexpr int FirstFigureColumn = 4;
 int nameColumn(const QAbstractItemModel& model);
 
@@ -21,8 +25,44 @@ int nameColumn(const QAbstractItemModel& model);
 // passes, near miss, fails.
 inline constexpr int SortRole = Qt::UserRole + 1;
 
-// Fills the model with one row per option, in option order.
-void fillTradeOffsTable(QStandardItemModel& model, const FacadeDataset& dataset, const TradeOffsContent& content);
+// One row per option, in option order, read from the window's content: the
+// text of a cell is made when a view asks for it, so that a refresh costs
+// one pass over the options.
+class TradeOffsTableModel : public QAbstractTableModel {
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    // Shows the content's options in place of those shown before.
+    void show(const FacadeDataset& dataset, const TradeOffsContent& content);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+private:
+    // What a row shows beyond what its option's number gives.
+    struct Row {
+        int option = 0;
+        OptionStatus status = OptionStatus::Passes;
+        // Whether the front was taken over this option, and the option
+        // that beats it there.
+        bool compared = false;
+        std::optional<int> beatenBy;
+        QString failures;
+        QString name;
+    };
+
+    QString text(int row, int column) const;
+    QVariant sortKey(int row, int column) const;
+    double figure(int row, int column) const;
+
+    QStringList m_headers;
+    std::vector<Criterion> m_figures;
+    std::vector<Row> m_rows;
+    // The figures of each row, row after row.
+    std::vector<double> m_values;
+};
 
 // The table as shown: sorted by SortRole, options of equal value in option
 // order whichever the direction, so that a sort does not depend on the

@@ -25,7 +25,6 @@
 #include <QSignalBlocker>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
-#include <QStandardItemModel>
 #include <QSvgGenerator>
 #include <QVBoxLayout>
 
@@ -172,7 +171,7 @@ QWidget* TradeOffsWindow::buildTableArea()
     impact->setAccessibleName(QStringLiteral("Impact of each ticked criterion"));
     impact->setWordWrap(true);
     impact->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    m_model = new QStandardItemModel(this);
+    m_model = new TradeOffsTableModel(this);
     m_shown = new TradeOffsSortModel(this);
     m_shown->setSourceModel(m_model);
     m_shown->setSortRole(SortRole);
@@ -296,7 +295,7 @@ void TradeOffsWindow::showContent(const TradeOffsContent& content)
     summary->setText(summaryText(content));
     impact->setText(QString::fromStdString(impactText(content.impact)));
     chart->showContent(content);
-    fillTradeOffsTable(*m_model, m_host.dataset(), content);
+    m_model->show(m_host.dataset(), content);
     fillSortChoices();
     table->resizeColumnsToContents();
     table->freezeColumns({0, nameColumn(*m_model)});

@@ -13,12 +13,12 @@ class QDoubleSpinBox;
 class QLabel;
 class QPushButton;
 class QSortFilterProxyModel;
-class QStandardItemModel;
 
 namespace vitrana {
 
 class SelectionHost;
 class TradeOffsChart;
+class TradeOffsTableModel;
 class TradeOffsTableView;
 
 // Trade-offs: why each option passes or fails the main window's criteria,
@@ -77,7 +77,7 @@ private:
     SelectionHost& m_host;
     FilterInputs m_inputs;
     std::optional<TradeOffsContent> m_content;
-    QStandardItemModel* m_model = nullptr;
+    TradeOffsTableModel* m_model = nullptr;
     QSortFilterProxyModel* m_shown = nullptr;
 };
 

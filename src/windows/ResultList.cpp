@@ -1,6 +1,33 @@
 #include "ResultList.h"
 
 namespace vitrana {
+namespace {
+
+// An entry that answers for its option and description itself rather than
+// holding each as a role set one by one: a refill of thousands of entries
+// then makes one small object for each.
+class EntryItem : public QListWidgetItem {
+public:
+    explicit EntryItem(const ResultList::Entry& entry)
+        : QListWidgetItem(entry.text), m_option(entry.option), m_description(entry.description)
+    {
+    }
+    QVariant data(int role) const override
+    {
+        switch (role) {
+        case Qt::UserRole: return m_option;
+        case Qt::ToolTipRole:
+        case Qt::AccessibleDescriptionRole: return m_description;
+        default: return QListWidgetItem::data(role);
+        }
+    }
+
+private:
+    int m_option;
+    QString m_description;
+};
+
+}  // namespace
 
 ResultList::ResultList(QWidget* parent, const QString& name, const QRect& geometry) : QListWidget(parent)
 {
@@ -8,6 +35,9 @@ ResultList::ResultList(QWidget* parent, const QString& name, const QRect& geomet
     setGeometry(geometry);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSortingEnabled(false);
+    // Every entry is one line in the list's font: the list lays out one
+    // entry's size for all rather than measuring thousands.
+    setUniformItemSizes(true);
     setAccessibleName(QStringLiteral("Options that pass"));
     describeCount();
 }
@@ -15,12 +45,10 @@ ResultList::ResultList(QWidget* parent, const QString& name, const QRect& geomet
 void ResultList::refill(const QList<Entry>& entries)
 {
     clear();
-    for (const Entry& entry : entries) {
-        auto* item = new QListWidgetItem(entry.text, this);
-        item->setData(Qt::UserRole, entry.option);
-        item->setToolTip(entry.description);
-        item->setData(Qt::AccessibleDescriptionRole, entry.description);
-    }
+    // Each item is complete before the list takes it, so that the list
+    // hears of each entry once.
+    for (const Entry& entry : entries)
+        addItem(new EntryItem(entry));
     describeCount();
     clearSelection();
     selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);

@@ -10,6 +10,7 @@
 #include "TradeOffsChart.h"
 
 #include <QAbstractItemModel>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -115,6 +116,15 @@ int columnNamed(QTableView* table, const QString& header)
     for (int column = 0; column < table->model()->columnCount(); ++column) {
         if (table->model()->headerData(column, Qt::Horizontal).toString() == header)
             return column;
+    }
+    return -1;
+}
+
+int rowOf(QTableView* table, int option)
+{
+    for (int row = 0; row < table->model()->rowCount(); ++row) {
+        if (table->model()->index(row, 0).data().toString() == u"Option "_s + QString::number(option))
+            return row;
     }
     return -1;
 }
@@ -606,6 +616,25 @@ private slots:
             const QModelIndex first = t->model()->index(0, column);
             QCOMPARE(Qt::Alignment(first.data(Qt::TextAlignmentRole).toInt()) & Qt::AlignHorizontal_Mask,
                      Qt::AlignRight);
+        }
+    }
+
+    // A screen reader says "none" for an empty cell rather than nothing; the
+    // option's cell names the option in its tooltip, in any sort.
+    void cellsReadAloudAndTheOptionsTooltip()
+    {
+        QTableView* t = table(open());
+        clickHeader(t, columnNamed(t, u"Failures"_s));
+        QAccessibleTableInterface* cells = QAccessible::queryAccessibleInterface(t)->tableInterface();
+        QVERIFY(cells);
+        const QList<std::pair<int, QString>> failures = {
+            {8, u"none"_s}, {15, u"Peak cooling 107.4 > 100 (+7.4 %); Has a shading device"_s}};
+        for (const auto& [option, said] : failures) {
+            const int row = rowOf(t, option);
+            QCOMPARE(cells->cellAt(row, 2)->text(QAccessible::Name), said);
+            QCOMPARE(cells->cellAt(row, 0)->text(QAccessible::Name), u"Option "_s + QString::number(option));
+            QCOMPARE(t->model()->index(row, 0).data(Qt::ToolTipRole).toString(),
+                     QString::fromStdString(host->dataset().optionName(option)));
         }
     }
 
