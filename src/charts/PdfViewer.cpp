@@ -88,6 +88,11 @@ PdfViewer::PdfViewer(const QString& path, QWidget* parent) : QWidget(parent, Qt:
     resize(QSize(900, 1000).boundedTo(screen()->availableSize() * 0.9));
 }
 
+// The document goes before the view as the children are deleted, and the
+// view's navigator then reports a page change: not to this half-destroyed
+// window.
+PdfViewer::~PdfViewer() { disconnect(m_view->pageNavigator(), nullptr, this, nullptr); }
+
 QWidget* PdfViewer::buildToolBar()
 {
     m_previous = addButton(QStringLiteral("PdfViewer_Previous"), QStringLiteral("&Previous page"),

@@ -23,6 +23,7 @@ class PdfViewer : public QWidget {
 public:
     // Reads the document at once; problem() says whether it could.
     explicit PdfViewer(const QString& path, QWidget* parent = nullptr);
+    ~PdfViewer() override;
 
     // Why the document could not be read, or an empty text.
     QString problem() const { return m_problem; }
