@@ -23,12 +23,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     vitrana::cli::ParsedArguments parsed = vitrana::cli::parseArguments(args);
     // A dataset file named on the command line may be refused when read;
-    // keys are checked against the built-in criteria otherwise.
+    // keys and the glazing type are checked against the built-in dataset's
+    // otherwise, as the command does once it has its dataset.
     if (parsed.invocation && parsed.invocation->datasetPath)
         return 0;
     if (parsed.invocation) {
-        if (std::optional<std::string> error = vitrana::cli::resolveCriterionKeys(
-                *parsed.invocation, vitrana::criteriaInUse(vitrana::FacadeDataset())))
+        const vitrana::FacadeDataset builtIn;
+        std::optional<std::string> error =
+            vitrana::cli::resolveCriterionKeys(*parsed.invocation, vitrana::criteriaInUse(builtIn));
+        if (!error)
+            error = vitrana::cli::resolveGlazingType(*parsed.invocation, builtIn.glazingTypes());
+        if (error)
             parsed = {std::nullopt, *error};
     }
     if (parsed.invocation) {
