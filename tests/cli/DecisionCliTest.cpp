@@ -1,4 +1,5 @@
 // explain, pareto and options --sort, run as a user would run them.
+#include "CliCases.h"
 #include "RunProcess.h"
 
 #include <gtest/gtest.h>
@@ -10,39 +11,9 @@ namespace {
 
 ProcessResult cli(const std::vector<std::string>& args) { return runProcess(VITRANA_CLI_PATH, args); }
 
-struct CliCase {
-    const char* name;
-    std::vector<std::string> args;
-    // The whole of stdout, or when `whole` is false, lines it must hold.
-    std::vector<std::string> lines;
-    bool whole = true;
-};
-
-void PrintTo(const CliCase& row, std::ostream* out) { *out << row.name; }
-
-std::string joinedLines(const std::vector<std::string>& lines)
-{
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + '\n';
-    return text;
-}
-
 class DecisionCommands : public testing::TestWithParam<CliCase> {};
 
-TEST_P(DecisionCommands, AnswerAsDefined)
-{
-    const CliCase& row = GetParam();
-    const ProcessResult r = cli(row.args);
-    EXPECT_EQ(r.exitCode, 0);
-    EXPECT_EQ(r.err, "");
-    if (row.whole) {
-        EXPECT_EQ(r.out, joinedLines(row.lines));
-        return;
-    }
-    for (const std::string& line : row.lines)
-        EXPECT_NE(r.out.find(line + '\n'), std::string::npos) << line << "\nin\n" << r.out;
-}
+TEST_P(DecisionCommands, AnswerAsDefined) { expectAnswer(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DecisionCommands,

@@ -1,6 +1,7 @@
 // What a script meets: bounds on any criterion, figures without float
 // noise, orientation spellings, --version, and each usage error's exact
 // line. Expected lists were worked out from the dataset export's figures.
+#include "CliCases.h"
 #include "RunProcess.h"
 #include "Version.h"
 
@@ -12,24 +13,6 @@ namespace {
 
 ProcessResult cli(const std::vector<std::string>& args) { return runProcess(VITRANA_CLI_PATH, args); }
 
-struct Answer {
-    const char* name;
-    std::vector<std::string> args;
-    // The whole of stdout, or when `whole` is false, lines it must hold.
-    std::vector<std::string> lines;
-    bool whole = true;
-};
-
-void PrintTo(const Answer& row, std::ostream* out) { *out << row.name; }
-
-std::string joinedLines(const std::vector<std::string>& lines)
-{
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + '\n';
-    return text;
-}
-
 std::vector<std::string> entries(const std::vector<int>& options)
 {
     std::vector<std::string> lines;
@@ -38,78 +21,66 @@ std::vector<std::string> entries(const std::vector<int>& options)
     return lines;
 }
 
-class ScriptAnswers : public testing::TestWithParam<Answer> {};
+class ScriptAnswers : public testing::TestWithParam<CliCase> {};
 
-TEST_P(ScriptAnswers, AsDefined)
-{
-    const Answer& row = GetParam();
-    const ProcessResult r = cli(row.args);
-    EXPECT_EQ(r.exitCode, 0);
-    EXPECT_EQ(r.err, "");
-    if (row.whole) {
-        EXPECT_EQ(r.out, joinedLines(row.lines));
-        return;
-    }
-    for (const std::string& line : row.lines)
-        EXPECT_NE(r.out.find(line + '\n'), std::string::npos) << line << "\nin\n" << r.out;
-}
+TEST_P(ScriptAnswers, AsDefined) { expectAnswer(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ScriptAnswers,
     testing::Values(
-        Answer{"AtMostOnASumAndAtLeastOnACost",
-               {"options", "--orientation", "South West", "--at-most", "annual_total=100", "--at-least", "cost=600"},
-               entries({15, 16, 18, 19, 20, 21, 22, 24, 25, 27, 28, 29, 30, 31, 32, 33, 34, 37})},
-        Answer{"AtMostOnAHigherIsBetterCriterion",
-               {"options", "--at-most=daylight=3"},
-               entries({9, 15, 16, 18, 19, 20, 21, 22, 25, 26, 31, 32, 34, 36})},
-        Answer{"AtLeastOnTheCostIndex",
-               {"options", "--at-least", "cost-index=150"},
-               entries({16, 17, 24, 25, 27, 28, 29, 30, 31, 32, 33, 34, 36, 37})},
-        Answer{"BoundAndThresholdOnOneCriterionAreTwoRules",
-               {"options", "--daylight", "4", "--at-most", "daylight=7"},
-               entries({3, 4, 10, 11, 12, 24, 27, 28, 29, 30, 33})},
-        Answer{"ExplainTextNamesTheBound",
-               {"explain", "--orientation", "east", "--at-most", "annual-total=80"},
-               {"East, near misses within 10 %", "Option 1: near miss: Annual total 84.8 > 80 (+6.0 %)",
-                "Option 2: fails: Annual total 93.4 > 80 (+16.8 %)",
-                "Impact of annual-total at most 80: excludes 23, the only failure of 23"},
-               false},
-        Answer{"ExplainCsvSumWithoutFloatNoise",
-               {"explain", "--orientation", "E", "--at-most", "annual-total=80", "--format", "csv"},
-               {"option,entry,name,status,criterion,value,threshold,shortfall,relative",
-                "1,Option 1,Historic 2750mm Height DGU,near miss,annual-total,84.8,80,4.8,6"},
-               false},
-        Answer{"ExplainJsonBoundFailureAndImpact",
-               {"explain", "--orientation", "East", "--at-most", "annual-total=80", "--format", "json"},
-               {"    {\"option\": 1, \"entry\": \"Option 1\", \"name\": \"Historic 2750mm Height DGU\", \"passes\": "
-                "false, \"failures\": [{\"criterion\": \"annual-total\", \"bound\": \"at-most\", \"value\": 84.8, "
-                "\"threshold\": 80, \"shortfall\": 4.8, \"relative\": 6}]},",
-                "  \"impact\": [{\"criterion\": \"annual-total\", \"bound\": \"at-most\", \"threshold\": 80, "
-                "\"excludes\": 23, \"only_failure\": 23}]"},
-               false},
-        Answer{"ParetoCsvSumWithoutFloatNoise",
-               {"pareto", "--orientation", "east", "--cost", "400", "--format", "csv"},
-               {"option,entry,name,on_front,dominated_by,cost,annual_total",
-                "1,Option 1,Historic 2750mm Height DGU,true,,400,84.8",
-                "2,Option 2,Historic 3200mm Height DGU,false,1,400,93.4"}},
-        Answer{"ParetoCsvTotalsReadAsTheyAddUp",
-               {"pareto", "--orientation", "south-west", "--cost", "415", "--format", "csv"},
-               {"option,entry,name,on_front,dominated_by,cost,annual_total",
-                "1,Option 1,Historic 2750mm Height DGU,true,,400,90.5",
-                "2,Option 2,Historic 3200mm Height DGU,false,1,400,100",
-                "3,Option 3,Body Tinted 3200mm Height DGU,true,,412,85.5",
-                "4,Option 4,Hard Coat Low-E 2750mm Height DGU,false,1,415,122.1",
-                "5,Option 5,Hard Coat Low-E 3200mm Height DGU (Benchmark),false,1,415,132.3",
-                "6,Option 6,Hard Coat Low-E 3850mm Height DGU,false,1,415,147.3",
-                "11,Option 11,Hard Coat Low-E 2/3 Height DGU,false,1,415,119",
-                "12,Option 12,Hard Coat Low-E 1/3 Height DGU,false,3,415,88.6"}},
-        Answer{"ParetoJsonSumWithoutFloatNoise",
-               {"pareto", "--orientation", "S", "--objectives", "annual-total,daylight", "--format", "json"},
-               {"    {\"option\": 2, \"entry\": \"Option 2\", \"name\": \"Historic 3200mm Height DGU\", \"on_front\": "
-                "true, \"dominated_by\": null, \"annual_total\": 105.1, \"daylight_factor\": 8.91},"},
-               false}),
-    [](const testing::TestParamInfo<Answer>& info) { return std::string(info.param.name); });
+        CliCase{"AtMostOnASumAndAtLeastOnACost",
+                {"options", "--orientation", "South West", "--at-most", "annual_total=100", "--at-least", "cost=600"},
+                entries({15, 16, 18, 19, 20, 21, 22, 24, 25, 27, 28, 29, 30, 31, 32, 33, 34, 37})},
+        CliCase{"AtMostOnAHigherIsBetterCriterion",
+                {"options", "--at-most=daylight=3"},
+                entries({9, 15, 16, 18, 19, 20, 21, 22, 25, 26, 31, 32, 34, 36})},
+        CliCase{"AtLeastOnTheCostIndex",
+                {"options", "--at-least", "cost-index=150"},
+                entries({16, 17, 24, 25, 27, 28, 29, 30, 31, 32, 33, 34, 36, 37})},
+        CliCase{"BoundAndThresholdOnOneCriterionAreTwoRules",
+                {"options", "--daylight", "4", "--at-most", "daylight=7"},
+                entries({3, 4, 10, 11, 12, 24, 27, 28, 29, 30, 33})},
+        CliCase{"ExplainTextNamesTheBound",
+                {"explain", "--orientation", "east", "--at-most", "annual-total=80"},
+                {"East, near misses within 10 %", "Option 1: near miss: Annual total 84.8 > 80 (+6.0 %)",
+                 "Option 2: fails: Annual total 93.4 > 80 (+16.8 %)",
+                 "Impact of annual-total at most 80: excludes 23, the only failure of 23"},
+                false},
+        CliCase{"ExplainCsvSumWithoutFloatNoise",
+                {"explain", "--orientation", "E", "--at-most", "annual-total=80", "--format", "csv"},
+                {"option,entry,name,status,criterion,value,threshold,shortfall,relative",
+                 "1,Option 1,Historic 2750mm Height DGU,near miss,annual-total,84.8,80,4.8,6"},
+                false},
+        CliCase{"ExplainJsonBoundFailureAndImpact",
+                {"explain", "--orientation", "East", "--at-most", "annual-total=80", "--format", "json"},
+                {"    {\"option\": 1, \"entry\": \"Option 1\", \"name\": \"Historic 2750mm Height DGU\", \"passes\": "
+                 "false, \"failures\": [{\"criterion\": \"annual-total\", \"bound\": \"at-most\", \"value\": 84.8, "
+                 "\"threshold\": 80, \"shortfall\": 4.8, \"relative\": 6}]},",
+                 "  \"impact\": [{\"criterion\": \"annual-total\", \"bound\": \"at-most\", \"threshold\": 80, "
+                 "\"excludes\": 23, \"only_failure\": 23}]"},
+                false},
+        CliCase{"ParetoCsvSumWithoutFloatNoise",
+                {"pareto", "--orientation", "east", "--cost", "400", "--format", "csv"},
+                {"option,entry,name,on_front,dominated_by,cost,annual_total",
+                 "1,Option 1,Historic 2750mm Height DGU,true,,400,84.8",
+                 "2,Option 2,Historic 3200mm Height DGU,false,1,400,93.4"}},
+        CliCase{"ParetoCsvTotalsReadAsTheyAddUp",
+                {"pareto", "--orientation", "south-west", "--cost", "415", "--format", "csv"},
+                {"option,entry,name,on_front,dominated_by,cost,annual_total",
+                 "1,Option 1,Historic 2750mm Height DGU,true,,400,90.5",
+                 "2,Option 2,Historic 3200mm Height DGU,false,1,400,100",
+                 "3,Option 3,Body Tinted 3200mm Height DGU,true,,412,85.5",
+                 "4,Option 4,Hard Coat Low-E 2750mm Height DGU,false,1,415,122.1",
+                 "5,Option 5,Hard Coat Low-E 3200mm Height DGU (Benchmark),false,1,415,132.3",
+                 "6,Option 6,Hard Coat Low-E 3850mm Height DGU,false,1,415,147.3",
+                 "11,Option 11,Hard Coat Low-E 2/3 Height DGU,false,1,415,119",
+                 "12,Option 12,Hard Coat Low-E 1/3 Height DGU,false,3,415,88.6"}},
+        CliCase{"ParetoJsonSumWithoutFloatNoise",
+                {"pareto", "--orientation", "S", "--objectives", "annual-total,daylight", "--format", "json"},
+                {"    {\"option\": 2, \"entry\": \"Option 2\", \"name\": \"Historic 3200mm Height DGU\", \"on_front\": "
+                 "true, \"dominated_by\": null, \"annual_total\": 105.1, \"daylight_factor\": 8.91},"},
+                false}),
+    [](const testing::TestParamInfo<CliCase>& info) { return std::string(info.param.name); });
 
 // Every threshold flag of the main window is the bound on its key's better
 // side: the same options pass, in every command that filters.
