@@ -2,13 +2,12 @@
 // process off screen from the click to the result on screen.
 #include "Application.h"
 #include "ChartControl.h"
-#include "ChartsCommands.h"
 #include "ChartsWindow.h"
 #include "ComparisonCharts.h"
 #include "MainWindow.h"
 #include "Prompts.h"
 #include "ResultList.h"
-#include "WindowStyle.h"
+#include "WindowBenchMain.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -106,17 +105,4 @@ BENCHMARK(PrintOneCopyToPdf)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    look::installFonts();
-    ChartsCommands charts;
-    Application vitrana(charts);
-    application = &vitrana;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    QApplication::closeAllWindows();
-    return 0;
-}
+int main(int argc, char** argv) { return vitrana::bench::runWindowBenchmarks(argc, argv, application); }

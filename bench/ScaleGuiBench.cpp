@@ -1,13 +1,12 @@
 // The main window's filter and the trade-offs window's refresh on a dataset
 // file of 37, 1,000 and 10,000 options, in process, off screen.
 #include "Application.h"
-#include "ChartsCommands.h"
 #include "GeneratedDataset.h"
 #include "MainWindow.h"
 #include "ResultList.h"
 #include "TradeOffs.h"
 #include "TradeOffsWindow.h"
-#include "WindowStyle.h"
+#include "WindowBenchMain.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -25,13 +24,13 @@ namespace {
 using namespace vitrana;
 
 Application* application = nullptr;
-QTemporaryDir* folder = nullptr;
 
 // The main window with a generated dataset of that many options in use and
 // every threshold ticked, as in the core's benchmarks.
 MainWindow* mainWindowWithGeneratedDataset(int optionCount)
 {
-    const QString path = folder->filePath(QStringLiteral("generated-%1.csv").arg(optionCount));
+    static QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("generated-%1.csv").arg(optionCount));
     if (!QFile::exists(path)) {
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly))
@@ -95,19 +94,4 @@ BENCHMARK(TradeOffsRefreshScaled)->Arg(37)->Arg(1000)->Arg(10000)->Unit(benchmar
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    look::installFonts();
-    QTemporaryDir files;
-    folder = &files;
-    ChartsCommands charts;
-    Application vitrana(charts);
-    application = &vitrana;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    QApplication::closeAllWindows();
-    return 0;
-}
+int main(int argc, char** argv) { return vitrana::bench::runWindowBenchmarks(argc, argv, application); }
