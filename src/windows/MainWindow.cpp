@@ -382,6 +382,17 @@ void MainWindow::whenFilterRuns(QObject* receiver, std::function<void()> callbac
     connect(this, &MainWindow::filterRan, receiver, std::move(callback));
 }
 
+void MainWindow::editProject(const std::function<void(Project&)>& edit)
+{
+    edit(m_project);
+    emit projectChanged();
+}
+
+void MainWindow::whenProjectChanges(QObject* receiver, std::function<void()> callback)
+{
+    connect(this, &MainWindow::projectChanged, receiver, std::move(callback));
+}
+
 void MainWindow::showSummaryReport()
 {
     const int option = List1->selectedOption();

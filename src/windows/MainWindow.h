@@ -36,6 +36,9 @@ public:
     int listedCount() const override;
     QWidget* hostWindow() override { return this; }
     void whenFilterRuns(QObject* receiver, std::function<void()> callback) override;
+    const Project& project() const override { return m_project; }
+    void editProject(const std::function<void(Project&)>& edit) override;
+    void whenProjectChanges(QObject* receiver, std::function<void()> callback) override;
 
     // Puts another dataset in use: the ranges of the orientation shown, the
     // dataset's glazing types and an empty list, as at the start; the
@@ -88,6 +91,8 @@ public:
 signals:
     // "Show Façade Options" refilled OptionPass and List1.
     void filterRan();
+    // The project changed: an edit, or another project or dataset.
+    void projectChanged();
 
     // The commands that open other windows or end the program; the
     // application object answers them.
@@ -122,6 +127,7 @@ private:
     void showSummaryReport();
 
     FacadeDataset m_dataset;
+    Project m_project;
     // The inputs of the last run, against which the list is out of date.
     std::optional<FilterInputs> m_lastRunInputs;
     StaleNotice* m_staleNotice = nullptr;

@@ -3,6 +3,7 @@
 #include "FacadeDataset.h"
 #include "FilterInputs.h"
 #include "PassFlags.h"
+#include "Project.h"
 
 #include <functional>
 
@@ -30,6 +31,18 @@ public:
     virtual QWidget* hostWindow() = 0;
     // Calls `callback` after every filter run until `receiver` is destroyed.
     virtual void whenFilterRuns(QObject* receiver, std::function<void()> callback) = 0;
+
+    // The project's shortlist, weights and building, which other windows
+    // show and edit. Its question (orientation, ticks, thresholds) is
+    // brought up to date only when the project is saved: read it through
+    // filterInputs().
+    virtual const Project& project() const = 0;
+    // Applies an edit to the project, marks it changed and tells every
+    // window that follows it.
+    virtual void editProject(const std::function<void(Project&)>& edit) = 0;
+    // Calls `callback` after every change of the project (an edit, another
+    // project or dataset) until `receiver` is destroyed.
+    virtual void whenProjectChanges(QObject* receiver, std::function<void()> callback) = 0;
 };
 
 }  // namespace vitrana

@@ -5,7 +5,7 @@
 #include "FocusRing.h"
 #include "GuiTestSupport.h"
 #include "Prompts.h"
-#include "SelectionHost.h"
+#include "FakeHost.h"
 #include "TradeOffs.h"
 #include "TradeOffsChart.h"
 
@@ -48,41 +48,6 @@ using namespace vitrana::test;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// What the trade-offs window may read of a main window, with the filter
-// run on demand.
-class FakeHost : public QWidget, public SelectionHost {
-    Q_OBJECT
-
-public:
-    FilterInputs inputs;
-
-    void runFilter()
-    {
-        const FilterResult result = vitrana::runFilter(m_dataset, inputs);
-        m_flags = result.OptionPass;
-        m_listed = int(result.entries.size());
-        emit filterRan();
-    }
-
-    const FacadeDataset& dataset() const override { return m_dataset; }
-    FilterInputs filterInputs() const override { return inputs; }
-    const PassFlags& passFlags() const override { return m_flags; }
-    int listedCount() const override { return m_listed; }
-    QWidget* hostWindow() override { return this; }
-    void whenFilterRuns(QObject* receiver, std::function<void()> callback) override
-    {
-        connect(this, &FakeHost::filterRan, receiver, [callback = std::move(callback)] { callback(); });
-    }
-
-signals:
-    void filterRan();
-
-private:
-    FacadeDataset m_dataset = FacadeDataset::loaded();
-    PassFlags m_flags;
-    int m_listed = 0;
-};
 
 // The typical use: South West, peak cooling at most 100, no shading devices.
 void typicalInputs(FilterInputs& in)
