@@ -490,11 +490,11 @@ ProjectReading readProjectFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in)
-        return {std::nullopt, path + ": line 1, column 1: cannot be read: " + std::strerror(errno)};
+        return {std::nullopt, path + ": cannot be read: " + std::strerror(errno)};
     std::ostringstream text;
     text << in.rdbuf();
     if (in.bad())
-        return {std::nullopt, path + ": line 1, column 1: cannot be read"};
+        return {std::nullopt, path + ": cannot be read"};
     return readProjectText(text.str(), path);
 }
 
