@@ -6,6 +6,7 @@
 #include "DefinitionsWindow.h"
 #include "MainWindow.h"
 #include "OptionsWindow.h"
+#include "ProjectSession.h"
 #include "Prompts.h"
 #include "SingleWindow.h"
 #include "SplashWindow.h"
@@ -27,7 +28,10 @@ template <typename Window, typename Show> void rebuildIfOpen(QPointer<Window>& s
 
 }  // namespace
 
-Application::Application(ChartsModule& charts, QObject* parent) : QObject(parent), m_charts(charts) {}
+Application::Application(ChartsModule& charts, QObject* parent)
+    : QObject(parent), m_charts(charts), m_projectSession(new ProjectSession(*this, this))
+{
+}
 
 SplashWindow* Application::showSplash()
 {
@@ -51,10 +55,13 @@ MainWindow* Application::createMainWindow()
     if (m_datasetFile)
         window->useDataset(m_datasetFile->dataset, datasetName());
     connectCommands(window);
+    m_projectSession->attach(window);
     // The load step ends with the options list, open before the main window.
     showOptionsWindow();
     window->adjustSize();
     look::centreOnScreen(window);
+    if (!m_startProject.isEmpty())
+        m_projectSession->openProject(std::exchange(m_startProject, QString()));
     return window;
 }
 
@@ -106,13 +113,13 @@ bool Application::openDataset(const QString& path)
         showErrorMessage(m_mainWindow, QStringLiteral("The dataset was not opened:\n") + problems->join(u'\n'));
         return false;
     }
-    useDataset(std::make_shared<const DatasetFileInUse>(std::get<DatasetFileInUse>(std::move(read))));
+    useDatasetFile(std::make_shared<const DatasetFileInUse>(std::get<DatasetFileInUse>(std::move(read))));
     return true;
 }
 
-void Application::useBuiltInDataset() { useDataset(nullptr); }
+void Application::useBuiltInDataset() { useDatasetFile(nullptr); }
 
-void Application::useDataset(std::shared_ptr<const DatasetFileInUse> file)
+void Application::useDatasetFile(std::shared_ptr<const DatasetFileInUse> file)
 {
     m_datasetFile = std::move(file);
     setDatasetDocuments(m_datasetFile ? documentMaker(m_datasetFile) : DocumentMaker());
@@ -120,14 +127,16 @@ void Application::useDataset(std::shared_ptr<const DatasetFileInUse> file)
         m_mainWindow->useDataset(m_datasetFile ? m_datasetFile->dataset : FacadeDataset::loaded(), datasetName());
     rebuildIfOpen(m_optionsWindow, [this] { return showOptionsWindow(); });
     rebuildIfOpen(m_aboutWindow, [this] { return showAboutWindow(); });
+    m_projectSession->datasetChanged();
 }
 
 QString Application::datasetName() const { return m_datasetFile ? m_datasetFile->fileName() : QString(); }
 
 void Application::exitProgram()
 {
-    if (m_mainWindow)
-        m_mainWindow->close();
+    // Closing the main window may be cancelled, when asked to save.
+    if (m_mainWindow && !m_mainWindow->close())
+        return;
     if (m_optionsWindow)
         m_optionsWindow->close();
 }

@@ -13,6 +13,7 @@ class ChartsModule;
 class DefinitionsWindow;
 class MainWindow;
 class OptionsWindow;
+class ProjectSession;
 class SplashWindow;
 
 // The program's windows and what joins them: Enter on the splash opens the
@@ -45,10 +46,19 @@ public:
     bool openDataset(const QString& path);
     // Puts the built-in dataset back in use.
     void useBuiltInDataset();
+    // Puts a dataset file already read in use; null for the built-in one.
+    void useDatasetFile(std::shared_ptr<const DatasetFileInUse> file);
+    // The dataset file in use, null for the built-in dataset.
+    std::shared_ptr<const DatasetFileInUse> datasetFile() const { return m_datasetFile; }
+
+    // The main window's project as a file.
+    ProjectSession& projectSession() { return *m_projectSession; }
+    // Opens the project file once the main window is shown
+    // (`vitrana FILE.vitrana`).
+    void openProjectWhenShown(const QString& path) { m_startProject = path; }
 
 private:
     void askForDataset();
-    void useDataset(std::shared_ptr<const DatasetFileInUse> file);
     // The file name of the dataset in use, empty for the built-in one.
     QString datasetName() const;
 
@@ -63,6 +73,8 @@ private:
     QPointer<DefinitionsWindow> m_definitionsWindow;
     QPointer<AboutWindow> m_aboutWindow;
     std::shared_ptr<const DatasetFileInUse> m_datasetFile;  // null: the built-in dataset
+    ProjectSession* m_projectSession = nullptr;
+    QString m_startProject;
 };
 
 }  // namespace vitrana

@@ -26,6 +26,11 @@ QString documentFolderFor(const QByteArray& content)
            + QString::fromLatin1(hash.result().toHex());
 }
 
+QString sha256Of(const QByteArray& content)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex());
+}
+
 QStringList lines(const std::vector<std::string>& texts)
 {
     QStringList list;
@@ -68,7 +73,7 @@ std::variant<DatasetFileInUse, QStringList> readDatasetFileInUse(const QString& 
     DatasetFileResult read = readDatasetText(name, std::string_view(content.constData(), content.size()));
     if (!read.dataset)
         return lines(read.errors);
-    return DatasetFileInUse{std::move(*read.dataset), path, documentFolderFor(content)};
+    return DatasetFileInUse{std::move(*read.dataset), path, documentFolderFor(content), sha256Of(content)};
 }
 
 DocumentMaker documentMaker(std::shared_ptr<const DatasetFileInUse> file)

@@ -19,6 +19,8 @@ struct DatasetFileInUse {
     FacadeDataset dataset;
     QString path;
     QString documentFolder;
+    // The SHA-256 of the file's bytes, in lower-case hexadecimal.
+    QString sha256;
 
     // The file's name with its extension, as the windows show it.
     QString fileName() const;

@@ -27,6 +27,22 @@ void openDatasetArgument(Application& application, const QStringList& arguments)
     }
 }
 
+// The project file the arguments name: the first that is not a flag and
+// ends in ".vitrana", as the desktop passes a project opened from a file
+// manager.
+void openProjectArgument(Application& application, const QStringList& arguments)
+{
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        if (arguments[i] == DatasetFlag) {
+            ++i;
+        } else if (!arguments[i].startsWith(u'-')
+                   && arguments[i].endsWith(QStringLiteral(".vitrana"), Qt::CaseInsensitive)) {
+            application.openProjectWhenShown(arguments[i]);
+            return;
+        }
+    }
+}
+
 }  // namespace
 
 SplashWindow* startProgram(Application& application, const QStringList& arguments)
@@ -36,6 +52,7 @@ SplashWindow* startProgram(Application& application, const QStringList& argument
     QApplication::setWindowIcon(pictures::applicationIcon());
     look::installFonts();
     openDatasetArgument(application, arguments);
+    openProjectArgument(application, arguments);
     return application.showSplash();
 }
 

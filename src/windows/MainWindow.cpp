@@ -10,12 +10,14 @@
 #include "Pictures.h"
 #include "Prompts.h"
 #include "PushCheckBox.h"
+#include "RecentProjectsMenu.h"
 #include "ResultList.h"
 #include "StaleNotice.h"
 #include "ThresholdMark.h"
 #include "Twips.h"
 #include "WindowStyle.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -262,18 +264,45 @@ void MainWindow::buildMenus()
     addItem(view, QStringLiteral("OptionList"), QStringLiteral("Options List"), &MainWindow::optionsListRequested);
     addItem(view, QStringLiteral("Trade_Offs"), QStringLiteral("T&rade-offs"), &MainWindow::tradeOffsRequested);
 
-    QMenu* project = addMenu(QStringLiteral("Project"), QStringLiteral("&Project"));
-    addItem(project, QStringLiteral("OpenDataset"), QStringLiteral("Open &Dataset…"),
-            &MainWindow::openDatasetRequested);
-    m_useBuiltIn = addItem(project, QStringLiteral("UseBuiltInDataset"), QStringLiteral("Use &Built-in Dataset"),
-                           &MainWindow::builtInDatasetRequested);
-    m_useBuiltIn->setEnabled(false);  // it is in use
+    buildProjectMenu();
 
     QMenu* help = addMenu(QStringLiteral("Help"), QStringLiteral("&Help"));
     addItem(help, QStringLiteral("Definitions"), QStringLiteral("Definitions"), &MainWindow::definitionsRequested);
     addItem(help, QStringLiteral("Using_Vitrana"), QStringLiteral("Using Vitrana"),
             [this] { openDocument(this, UserGuideDocument); });
     addItem(help, QStringLiteral("About_Vitrana_Item"), QStringLiteral("About Vitrana"), &MainWindow::aboutRequested);
+}
+
+void MainWindow::buildProjectMenu()
+{
+    QMenu* project = menuBar()->addMenu(QStringLiteral("&Project"));
+    project->setObjectName(QStringLiteral("Project"));
+    const auto addItem = [this, project](const QString& name, const QString& caption, auto signal,
+                                         QKeySequence::StandardKey key = QKeySequence::UnknownKey) {
+        QAction* action = project->addAction(caption);
+        action->setObjectName(name);
+        action->setShortcut(key);
+        connect(action, &QAction::triggered, this, signal);
+        return action;
+    };
+    addItem(QStringLiteral("NewProject"), QStringLiteral("&New Project"), &MainWindow::newProjectRequested,
+            QKeySequence::New);
+    addItem(QStringLiteral("OpenProject"), QStringLiteral("&Open Project…"), &MainWindow::openProjectRequested,
+            QKeySequence::Open);
+    addItem(QStringLiteral("SaveProject"), QStringLiteral("&Save Project"), &MainWindow::saveProjectRequested,
+            QKeySequence::Save);
+    addItem(QStringLiteral("SaveProjectAs"), QStringLiteral("Save Project &As…"), &MainWindow::saveProjectAsRequested,
+            QKeySequence::SaveAs);
+    m_recentProjects = new RecentProjectsMenu(project);
+    project->addMenu(m_recentProjects);
+    project->addSeparator();
+    addItem(QStringLiteral("OpenDataset"), QStringLiteral("Open &Dataset…"), &MainWindow::openDatasetRequested);
+    m_useBuiltIn = addItem(QStringLiteral("UseBuiltInDataset"), QStringLiteral("Use &Built-in Dataset"),
+                           &MainWindow::builtInDatasetRequested);
+    m_useBuiltIn->setEnabled(false);  // it is in use
+    project->addSeparator();
+    addItem(QStringLiteral("ExportDecisionRecord"), QStringLiteral("Export Decision &Record…"),
+            &MainWindow::decisionRecordRequested);
 }
 
 void MainWindow::coupleCheckBoxes()
@@ -290,7 +319,10 @@ void MainWindow::coupleCheckBoxes()
 // the next run.
 void MainWindow::watchInputs()
 {
-    const auto follow = [this] { showWhetherListIsStale(); };
+    const auto follow = [this] {
+        showWhetherListIsStale();
+        emit inputsEdited();
+    };
     connect(Combo_Orientation, &QComboBox::editTextChanged, this, follow);
     connect(Select_Glz_Type, &QComboBox::currentIndexChanged, this, follow);
     for (QCheckBox* box : {ChkBox_Glz_Type, ChkBox_Shading})
@@ -329,7 +361,8 @@ void MainWindow::Update_MinMax()
 void MainWindow::useDataset(FacadeDataset dataset, const QString& fileName)
 {
     m_dataset = std::move(dataset);
-    setWindowTitle(fileName.isEmpty() ? QStringLiteral("Vitrana") : QStringLiteral("Vitrana — ") + fileName);
+    m_datasetName = fileName;
+    showCaption();
     m_useBuiltIn->setEnabled(!fileName.isEmpty());
     // An empty list, as at the start, describes no run to be out of date.
     m_lastRunInputs.reset();
@@ -339,6 +372,59 @@ void MainWindow::useDataset(FacadeDataset dataset, const QString& fileName)
     List1->refill({});
     showWhetherListIsStale();
     emit filterRan();
+}
+
+void MainWindow::setProjectName(const QString& name)
+{
+    m_projectName = name;
+    showCaption();
+}
+
+void MainWindow::showCaption()
+{
+    const QString subject = m_projectName.isEmpty() ? m_datasetName : m_projectName + QStringLiteral("[*]");
+    setWindowTitle(subject.isEmpty() ? QStringLiteral("Vitrana") : QStringLiteral("Vitrana — ") + subject);
+}
+
+void MainWindow::setProject(Project project)
+{
+    m_project = std::move(project);
+    emit projectChanged();
+}
+
+void MainWindow::showQuestion(const FilterInputs& inputs)
+{
+    const QString orientation = QString::fromStdString(inputs.orientationText);
+    const int known = Combo_Orientation->findText(orientation, Qt::MatchExactly);
+    if (known >= 0)
+        Combo_Orientation->setCurrentIndex(known);
+    Combo_Orientation->setEditText(orientation);
+    for (std::size_t i = 0; i < CriterionRows.size(); ++i) {
+        (this->*CriterionRows[i].check)->setChecked(inputs.thresholds[i].ticked);
+        (this->*CriterionRows[i].threshold)->setText(QString::fromStdString(inputs.thresholds[i].text));
+    }
+    ChkBox_Glz_Type->setChecked(inputs.glazingTypeTicked);
+    Select_Glz_Type->setCurrentIndex(inputs.glazingIndex);
+    ChkBox_Shading->setChecked(inputs.shadingTicked);
+    Update_MinMax();
+    m_lastRunInputs.reset();
+    OptionPass = PassFlags();
+    List1->refill({});
+    if (runFilter(m_dataset, inputs).status == FilterStatus::Done) {
+        Button1_Click();
+        return;
+    }
+    showWhetherListIsStale();
+    emit filterRan();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (m_closeGuard && !m_closeGuard()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }
 
 FilterInputs MainWindow::filterInputs() const

@@ -15,6 +15,7 @@ class QPushButton;
 
 namespace vitrana {
 
+class RecentProjectsMenu;
 class ResultList;
 class StaleNotice;
 
@@ -46,6 +47,19 @@ public:
     // empty for the built-in dataset, which leaves the caption "Vitrana").
     // Windows that follow the filter runs follow the change too.
     void useDataset(FacadeDataset dataset, const QString& fileName);
+
+    // Sets the controls to a question, as a project holds it: the ranges of
+    // its orientation and an empty list, which the filter then fills when
+    // the question names an orientation.
+    void showQuestion(const FilterInputs& inputs);
+    // Replaces the project the other windows show and edit.
+    void setProject(Project project);
+    // The caption names the project while there is one (an empty name: no
+    // project), else the dataset file; a mark shows unsaved changes.
+    void setProjectName(const QString& name);
+    // Closing asks this first; false keeps the window open.
+    void setCloseGuard(std::function<bool()> guard) { m_closeGuard = std::move(guard); }
+    RecentProjectsMenu* recentProjectsMenu() const { return m_recentProjects; }
 
     // Fills the ten Min/Max boxes for the orientation in Combo_Orientation.
     void Update_MinMax();
@@ -91,6 +105,8 @@ public:
 signals:
     // "Show Façade Options" refilled OptionPass and List1.
     void filterRan();
+    // The user changed an input of the filter.
+    void inputsEdited();
     // The project changed: an edit, or another project or dataset.
     void projectChanged();
 
@@ -102,6 +118,12 @@ signals:
     void optionsListRequested();
     // View > Trade-offs was chosen.
     void tradeOffsRequested();
+    // The Project menu's project items were chosen.
+    void newProjectRequested();
+    void openProjectRequested();
+    void saveProjectRequested();
+    void saveProjectAsRequested();
+    void decisionRecordRequested();
     // Project > Open Dataset was chosen.
     void openDatasetRequested();
     // Project > Use Built-in Dataset was chosen.
@@ -113,12 +135,17 @@ signals:
     // File > Exit was chosen.
     void exitRequested();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void buildControls(QWidget* client);
     void buildOrientationAndGlazing(QWidget* client);
     void buildCriteria(QWidget* client);
     void buildResults(QWidget* client);
     void buildMenus();
+    void buildProjectMenu();
+    void showCaption();
     void coupleCheckBoxes();
     void watchInputs();
     void showWhetherListIsStale();
@@ -132,6 +159,10 @@ private:
     std::optional<FilterInputs> m_lastRunInputs;
     StaleNotice* m_staleNotice = nullptr;
     QAction* m_useBuiltIn = nullptr;
+    RecentProjectsMenu* m_recentProjects = nullptr;
+    QString m_datasetName;
+    QString m_projectName;
+    std::function<bool()> m_closeGuard;
 };
 
 }  // namespace vitrana

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 #include <utility>
 
@@ -13,6 +14,7 @@ namespace {
 
 struct NextAnswers {
     MessageBox::Answer message;
+    ChoiceBox::Answer choice;
     PrintDialog::Answer print;
     SaveFileDialog::Answer savePath;
     OpenFileDialog::Answer openPath;
@@ -65,6 +67,26 @@ void showErrorMessage(QWidget* parent, const QString& text)
 }
 
 void MessageBox::setNextAnswer(Answer answer) { nextAnswers().message = std::move(answer); }
+
+void ChoiceBox::setNextAnswer(Answer answer) { nextAnswers().choice = std::move(answer); }
+
+int ChoiceBox::ask(QWidget* parent, const QString& text, const QStringList& choices)
+{
+    if (const Answer answer = take(nextAnswers().choice))
+        return answer(text, choices);
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Error Message"), text, QMessageBox::NoButton, parent);
+    box.setObjectName(QStringLiteral("ErrorMessage"));
+    QList<QPushButton*> buttons;
+    for (qsizetype i = 0; i < choices.size(); ++i) {
+        const bool cancel = i == choices.size() - 1;
+        buttons << box.addButton(choices[i], cancel ? QMessageBox::RejectRole : QMessageBox::AcceptRole);
+    }
+    box.setDefaultButton(buttons.value(0));
+    box.setEscapeButton(buttons.value(buttons.size() - 1));
+    box.exec();
+    const qsizetype chosen = buttons.indexOf(qobject_cast<QPushButton*>(box.clickedButton()));
+    return int(chosen < 0 ? choices.size() - 1 : chosen);
+}
 
 void PrintDialog::setNextAnswer(Answer answer) { nextAnswers().print = std::move(answer); }
 

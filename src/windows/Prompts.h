@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -28,6 +29,19 @@ public:
     // dismisses it with its one button, OK.
     using Answer = std::function<void(QMessageBox& box)>;
     static void setNextAnswer(Answer answer);
+};
+
+// A question with a choice of answers, in the same warning box as every
+// message: one button per choice, the first the default. The last choice
+// is Cancel, which Esc and closing the box also give.
+class ChoiceBox {
+public:
+    // Sees the question and the choices; returns the index of the one
+    // taken.
+    using Answer = std::function<int(const QString& text, const QStringList& choices)>;
+    static void setNextAnswer(Answer answer);
+
+    static int ask(QWidget* parent, const QString& text, const QStringList& choices);
 };
 
 class PrintDialog {

@@ -21,8 +21,10 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <cstdio>
@@ -86,11 +88,13 @@ MonkeySession::MonkeySession(unsigned seed) : m_random(seed), m_seed(seed)
     answerWarningBoxes();
     answerSaveDialogs();
     answerOpenDialogs();
+    answerChoiceBoxes();
 }
 
 MonkeySession::~MonkeySession()
 {
     MessageBox::setNextAnswer(nullptr);
+    ChoiceBox::setNextAnswer(nullptr);
     SaveFileDialog::setNextAnswer(nullptr);
     OpenFileDialog::setNextAnswer(nullptr);
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
@@ -208,8 +212,13 @@ void MonkeySession::showOptions()
     click(form()->Button1);
     if (expected)
         m_expectedList = *expected;
-    // An open charts window follows each run, at an orientation it can read,
-    // of the main window it was last shown for.
+    followFilterRun();
+}
+
+// An open charts window follows each run, at an orientation it can read, of
+// the main window it was last shown for.
+void MonkeySession::followFilterRun()
+{
     if (chartsWindow() && m_chartsHost == form()
         && orientationCode(form()->Combo_Orientation->currentText().toStdString()))
         m_chartedOptions = chartLabels(listEntries(form()));
@@ -265,7 +274,23 @@ void MonkeySession::triggerMenuItem()
             return !cancel;
         });
     }
+    // A project started or opened shows its question: the ranges of its
+    // orientation and the filter's list for it, unless the question whether
+    // to save was cancelled. Where the oracle cannot tell the answer (a
+    // threshold it does not read plainly), the list shown stands until the
+    // next run.
+    const QString name = item->objectName();
+    const bool showsProject = name == QStringLiteral("NewProject") || name == QStringLiteral("OpenProject")
+                              || name.startsWith(QStringLiteral("RecentProject"));
+    QPointer<MainWindow> shown = form();
+    const QSignalSpy projectShown(shown.data(), &MainWindow::filterRan);
     item->trigger();
+    if (!showsProject || !shown || projectShown.isEmpty())
+        return;
+    m_expectedList = plainlyPassing(*shown).value_or(listEntries(shown));
+    if (orientationCode(shown->Combo_Orientation->currentText().toStdString()))
+        m_lastPicked = shown->Combo_Orientation->currentText();
+    followFilterRun();
 }
 
 void MonkeySession::closeRandomWindow()
@@ -310,6 +335,16 @@ void MonkeySession::answerSaveDialogs()
     SaveFileDialog::setNextAnswer([this](const QString&, const QString&, const QString&) {
         answerSaveDialogs();
         return chance(50) ? m_folder.filePath(QStringLiteral("export")) : QString();
+    });
+}
+
+// Every question is answered with any of its choices (save, discard or
+// cancel).
+void MonkeySession::answerChoiceBoxes()
+{
+    ChoiceBox::setNextAnswer([this](const QString&, const QStringList& choices) {
+        answerChoiceBoxes();
+        return pick(int(choices.size()));
     });
 }
 

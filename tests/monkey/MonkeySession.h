@@ -69,6 +69,8 @@ private:
     void answerWarningBoxes();
     void answerSaveDialogs();
     void answerOpenDialogs();
+    void answerChoiceBoxes();
+    void followFilterRun();
 
     QString check();
     QString checkList();

@@ -1,0 +1,338 @@
+// Projects in the program: saved and opened again after a restart with
+// everything in place, the question before unsaved changes are lost, a
+// save that fails leaving the earlier file, and a damaged project or a
+// dataset gone or changed told to the user.
+#include "Application.h"
+#include "ChartsCommands.h"
+#include "DatasetFileInUse.h"
+#include "GuiTestSupport.h"
+#include "MainWindow.h"
+#include "ProjectFile.h"
+#include "ProjectSession.h"
+#include "Prompts.h"
+#include "ResultList.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <memory>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+using namespace vitrana;
+using namespace vitrana::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString SmallFile = QStringLiteral(VITRANA_EXAMPLES_DIR) + u"/small-semicolon.csv"_s;
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+bool writeFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+QStringList listed(MainWindow* form)
+{
+    QStringList entries;
+    for (int i = 0; i < form->List1->count(); ++i)
+        entries << form->List1->item(i)->text();
+    return entries;
+}
+
+void saveAs(const QString& path)
+{
+    SaveFileDialog::setNextAnswer([path](const QString&, const QString&, const QString&) { return path; });
+}
+
+void open(const QString& path)
+{
+    OpenFileDialog::setNextAnswer([path](const QString&, const QString&) { return path; });
+}
+
+// Answers the next question with the choice of that text, noting what it
+// asked.
+void answer(const QString& choice, QString* asked = nullptr)
+{
+    ChoiceBox::setNextAnswer([choice, asked](const QString& text, const QStringList& choices) {
+        if (asked)
+            *asked = text;
+        return int(choices.indexOf(choice));
+    });
+}
+
+// The typical question, and three options on the shortlist.
+void askAndShortlist(MainWindow* form)
+{
+    pickFromList(form->Combo_Orientation, u"South West"_s);
+    QTest::mouseClick(form->ChkBox_PeakCooling, Qt::LeftButton);
+    typeInto(form->TxtBox_PeakCoolingLoad, u"100 W"_s);
+    QTest::mouseClick(form->ChkBox_Shading, Qt::LeftButton);
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    form->editProject([](Project& p) {
+        p.shortlist.add(8);
+        p.shortlist.add({12, Verdict::Keep, "Client's favourite"});
+        p.shortlist.add(30);
+        p.weights = {{CriterionId::Cost, 2}, {CriterionId::AnnualTotal, 1}};
+        p.building = BuildingInputs{{{"East", 3, 200, 900}}, CriterionId::Cost, std::nullopt};
+    });
+}
+
+}  // namespace
+
+class ProjectTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_folder;
+    ChartsCommands m_charts;
+    std::unique_ptr<Application> m_app;
+    MainWindow* form = nullptr;
+
+    QString pathOf(const QString& name) const { return m_folder.filePath(name); }
+
+    // The program as started afresh, its main window shown.
+    void restart()
+    {
+        closeAllWindows();
+        m_app = std::make_unique<Application>(m_charts);
+        form = m_app->showMainWindow();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(m_folder.isValid());
+    }
+
+    void init()
+    {
+        QSettings().remove(u"Projects"_s);
+        restart();
+    }
+
+    void cleanup()
+    {
+        answer(u"&Discard"_s);  // nothing left to ask about
+        closeAllWindows();
+        ChoiceBox::setNextAnswer(nullptr);
+        m_app.reset();
+    }
+
+    void everythingIsInPlaceAfterARestart()
+    {
+        QCOMPARE(form->windowTitle(), u"Vitrana"_s);
+        askAndShortlist(form);
+        QCOMPARE(form->windowTitle(), u"Vitrana — Untitled project[*]"_s);
+        QVERIFY(form->isWindowModified());
+        const QStringList list = listed(form);
+        QCOMPARE(list, QStringList({u"Option 8"_s, u"Option 9"_s, u"Option 12"_s, u"Option 30"_s, u"Option 33"_s,
+                                    u"Option 37"_s}));
+
+        const QString path = pathOf(u"riverside.vitrana"_s);
+        saveAs(path);
+        triggerMenuItem(form, u"SaveProject"_s);
+        QCOMPARE(form->windowTitle(), u"Vitrana — riverside[*]"_s);
+        QVERIFY(!form->isWindowModified());
+        const Project saved = form->project();
+        const QByteArray bytes = contentOf(path);
+
+        restart();
+        QCOMPARE(form->windowTitle(), u"Vitrana"_s);
+        auto* recent = form->findChild<QAction*>(u"RecentProject1"_s);
+        QVERIFY(recent);
+        QCOMPARE(recent->text(), u"&1 riverside.vitrana"_s);
+        recent->trigger();
+        QCOMPARE(form->windowTitle(), u"Vitrana — riverside[*]"_s);
+        QVERIFY(!form->isWindowModified());
+        QCOMPARE(form->Combo_Orientation->currentText(), u"South West"_s);
+        QVERIFY(form->ChkBox_PeakCooling->isChecked() && form->ChkBox_Shading->isChecked());
+        QCOMPARE(form->TxtBox_PeakCoolingLoad->text(), u"100 W"_s);
+        QCOMPARE(listed(form), list);
+        QVERIFY(form->project() == saved);
+
+        // Saved again unchanged: the same bytes.
+        const ShownMessage none = captureMessage([&] { triggerMenuItem(form, u"SaveProject"_s); });
+        QVERIFY2(!none.shown, qPrintable(none.text));
+        QCOMPARE(contentOf(path), bytes);
+    }
+
+    void unsavedChangesAreAskedAboutBeforeTheyAreLost_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("close") << u"close"_s;
+        QTest::newRow("open") << u"open"_s;
+        QTest::newRow("new") << u"new"_s;
+    }
+
+    void unsavedChangesAreAskedAboutBeforeTheyAreLost()
+    {
+        QFETCH(QString, command);
+        const QString other = pathOf(u"other.vitrana"_s);
+        QVERIFY(writeFile(other, R"({"format": "vitrana-project", "version": "1.0", "name": "Other"})"));
+        const QString path = pathOf(u"asked-"_s + command + u".vitrana"_s);
+        saveAs(path);
+        triggerMenuItem(form, u"SaveProject"_s);
+        form->editProject([](Project& p) { p.shortlist.add(3); });
+        const QByteArray before = contentOf(path);
+        const auto run = [&] {
+            if (command == u"close"_s)
+                form->close();
+            else if (command == u"open"_s)
+                m_app->projectSession().openProject(other);
+            else
+                triggerMenuItem(form, u"NewProject"_s);
+        };
+
+        QString asked;
+        answer(u"Cancel"_s, &asked);
+        run();
+        QCOMPARE(asked,
+                 u"The project \"asked-"_s + command + u"\" has changes that are not saved.\nSave them first?"_s);
+        QVERIFY(form->isVisible());
+        QVERIFY(form->project().shortlist.contains(3));
+        QCOMPARE(contentOf(path), before);
+
+        answer(u"&Save"_s);
+        run();
+        QVERIFY(readProjectText(contentOf(path).toStdString(), "p").project->shortlist.contains(3));
+        if (command == u"close"_s)
+            QVERIFY(!form->isVisible());
+        else
+            QVERIFY(!form->project().shortlist.contains(3));
+    }
+
+    void discardingLosesOnlyWhatWasNotSaved()
+    {
+        const QString path = pathOf(u"discarded.vitrana"_s);
+        saveAs(path);
+        triggerMenuItem(form, u"SaveProject"_s);
+        const QByteArray before = contentOf(path);
+        form->editProject([](Project& p) { p.notes = "never saved"; });
+        answer(u"&Discard"_s);
+        triggerMenuItem(form, u"NewProject"_s);
+        QCOMPARE(form->project().notes, std::string());
+        QCOMPARE(contentOf(path), before);
+    }
+
+    void aSaveThatFailsKeepsTheEarlierFile()
+    {
+        const QString path = pathOf(u"kept.vitrana"_s);
+        saveAs(path);
+        triggerMenuItem(form, u"SaveProject"_s);
+        const QByteArray before = contentOf(path);
+        form->editProject([](Project& p) { p.notes = std::string(200'000, 'x'); });
+
+        // A disk that fills up while the file is written.
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        const rlimit full{16'384, limit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+        const ShownMessage message = captureMessage([&] { triggerMenuItem(form, u"SaveProject"_s); });
+        setrlimit(RLIMIT_FSIZE, &limit);
+        QVERIFY(message.shown);
+        QVERIFY2(message.text.startsWith(u"The project was not saved: "_s + path), qPrintable(message.text));
+        QCOMPARE(contentOf(path), before);
+        QVERIFY(form->isWindowModified());
+
+        // A folder in the way of the file.
+        QVERIFY(QDir(m_folder.path()).mkdir(u"in-the-way.vitrana"_s));
+        saveAs(pathOf(u"in-the-way.vitrana"_s));
+        QVERIFY(captureMessage([&] { triggerMenuItem(form, u"SaveProjectAs"_s); }).shown);
+        QVERIFY(QFileInfo(pathOf(u"in-the-way.vitrana"_s)).isDir());
+        QCOMPARE(form->windowTitle(), u"Vitrana — kept[*]"_s);
+    }
+
+    void aDamagedProjectOpensNothing()
+    {
+        askAndShortlist(form);
+        const Project before = form->project();
+        const QString path = pathOf(u"damaged.vitrana"_s);
+        QVERIFY(writeFile(path, "{\"format\": \"vitrana-project\",\n \"version\": \"9.0\"}"));
+        open(path);
+        answer(u"&Discard"_s);
+        const ShownMessage message = captureMessage([&] { triggerMenuItem(form, u"OpenProject"_s); });
+        QCOMPARE(message.title, u"Error Message"_s);
+        QCOMPARE(message.text, u"The project was not opened:\n"_s + path
+                                   + u": line 2, column 13: the project was saved by a newer Vitrana (format version "
+                                     "9.0); this version opens projects of format version 1.x"_s);
+        QVERIFY(form->project() == before);
+        QCOMPARE(form->Combo_Orientation->currentText(), u"South West"_s);
+    }
+
+    void aMissingDatasetCanBeLocatedOrLeft()
+    {
+        const QString dataset = pathOf(u"options.csv"_s);
+        QFile::remove(dataset);
+        QVERIFY(QFile::copy(SmallFile, dataset));
+        QVERIFY(m_app->openDataset(dataset));
+        form->editProject([](Project& p) { p.shortlist.add(2); });
+        const QString path = pathOf(u"with-file.vitrana"_s);
+        saveAs(path);
+        triggerMenuItem(form, u"SaveProject"_s);
+        QVERIFY(contentOf(path).contains("\"path\": \"options.csv\""));
+
+        restart();
+        QVERIFY(QFile::remove(dataset));
+        QString asked;
+        answer(u"Cancel"_s, &asked);
+        QVERIFY(!m_app->projectSession().openProject(path));
+        QVERIFY2(asked.startsWith(u"The project's dataset is missing:\n"_s + dataset), qPrintable(asked));
+        QCOMPARE(form->windowTitle(), u"Vitrana"_s);
+
+        // Located elsewhere: the project now names that file.
+        const QString moved = pathOf(u"moved.csv"_s);
+        QFile::remove(moved);
+        QVERIFY(QFile::copy(SmallFile, moved));
+        answer(u"&Locate…"_s);
+        open(moved);
+        QVERIFY(m_app->projectSession().openProject(path));
+        QCOMPARE(form->windowTitle(), u"Vitrana — with-file[*]"_s);
+        QVERIFY(form->isWindowModified());
+        QCOMPARE(m_app->projectSession().currentProject().dataset.path, std::string("moved.csv"));
+        QVERIFY(form->project().shortlist.contains(2));
+    }
+
+    void aChangedDatasetIsSaidSo()
+    {
+        const QString dataset = pathOf(u"changing.csv"_s);
+        QFile::remove(dataset);
+        QVERIFY(QFile::copy(SmallFile, dataset));
+        QVERIFY(m_app->openDataset(dataset));
+        const QString path = pathOf(u"changing.vitrana"_s);
+        saveAs(path);
+        triggerMenuItem(form, u"SaveProject"_s);
+
+        restart();
+        QFile::setPermissions(dataset, QFile::ReadOwner | QFile::WriteOwner);
+        QVERIFY(writeFile(dataset, contentOf(SmallFile).replace("415,5", "425,5")));
+        QString asked;
+        answer(u"&Continue"_s, &asked);
+        QVERIFY(m_app->projectSession().openProject(path));
+        QVERIFY2(asked.startsWith(u"The project's dataset has changed since the project was saved"_s),
+                 qPrintable(asked));
+        QCOMPARE(m_app->datasetFile()->path, dataset);
+        QVERIFY(form->isWindowModified());  // it now names the file as it is
+    }
+};
+
+QTEST_MAIN(ProjectTest)
+#include "ProjectTest.moc"
