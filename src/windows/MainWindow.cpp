@@ -11,6 +11,7 @@
 #include "Prompts.h"
 #include "PushCheckBox.h"
 #include "ResultList.h"
+#include "ShortlistAdding.h"
 #include "StaleNotice.h"
 #include "ThresholdMark.h"
 #include "Twips.h"
@@ -236,6 +237,7 @@ void MainWindow::buildResults(QWidget* client)
     connect(Button3, &QPushButton::clicked, this, &MainWindow::chartsRequested);
     // Above the button that brings the list up to date, over the photograph.
     m_staleNotice = new StaleNotice(List1, twipsRect(3600, 135, 4695, 525));
+    offerShortlistAdding(List1, *this, [this] { return List1->selectedOption(); });
 }
 
 void MainWindow::buildMenus()
@@ -261,6 +263,7 @@ void MainWindow::buildMenus()
     addItem(view, QStringLiteral("Matrix"), QStringLiteral("Matri&x"), [this] { openDocument(this, MatrixDocument); });
     addItem(view, QStringLiteral("OptionList"), QStringLiteral("Options List"), &MainWindow::optionsListRequested);
     addItem(view, QStringLiteral("Trade_Offs"), QStringLiteral("T&rade-offs"), &MainWindow::tradeOffsRequested);
+    addItem(view, QStringLiteral("Compare"), QStringLiteral("&Compare"), &MainWindow::compareRequested);
 
     QMenu* project = addMenu(QStringLiteral("Project"), QStringLiteral("&Project"));
     addItem(project, QStringLiteral("OpenDataset"), QStringLiteral("Open &Dataset…"),
