@@ -15,18 +15,38 @@
 namespace vitrana {
 namespace {
 
-// Empties the chart and sets the theme of the ground it stands on; the
-// theme goes first, since it recolours every series.
+// Empties the chart of its lines and sets the theme of the ground it stands
+// on; the theme goes first, since it recolours every series. The axes stay:
+// Qt Charts leaves stray labels behind axes taken away.
 void startAfresh(QChart& chart, bool dark)
 {
     chart.removeAllSeries();
-    for (QAbstractAxis* axis : chart.axes()) {
-        chart.removeAxis(axis);
-        delete axis;
-    }
     chart.setTheme(dark ? QChart::ChartThemeDark : QChart::ChartThemeLight);
     chart.setBackgroundRoundness(0);
     chart.setMargins(QMargins(4, 4, 4, 4));
+}
+
+// The chart's axis of that type on that side, made on first use.
+template <typename Axis> Axis* axisOf(QChart& chart, Qt::Alignment side)
+{
+    for (QAbstractAxis* axis : chart.axes()) {
+        if (axis->alignment() == side) {
+            if (auto* found = qobject_cast<Axis*>(axis))
+                return found;
+        }
+    }
+    auto* made = new Axis;
+    chart.addAxis(made, side);
+    return made;
+}
+
+// Gives a category axis these labels, each ending at its value.
+void setCategories(QCategoryAxis& axis, const QList<std::pair<QString, double>>& categories)
+{
+    for (const QString& label : axis.categoriesLabels())
+        axis.remove(label);
+    for (const auto& [label, end] : categories)
+        axis.append(label, end);
 }
 
 QLineSeries* optionLine(QChart& chart, int place, int option, bool dark)
@@ -54,17 +74,18 @@ void drawAcrossOrientations(QChart& chart, const FacadeDataset& dataset, const C
 {
     startAfresh(chart, dark);
     chart.setTitle(QString::fromUtf8(criterion.label));
-    chart.legend()->hide();
-    auto* across = new QCategoryAxis;
+    // The window gives one key for all the small charts.
+    chart.legend()->setVisible(false);
+    auto* across = axisOf<QCategoryAxis>(chart, Qt::AlignBottom);
     across->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    QList<std::pair<QString, double>> orientations;
     for (int orientation = 1; orientation <= OrientationCount; ++orientation)
-        across->append(orientationInitials(orientation), orientation);
+        orientations.append({orientationInitials(orientation), orientation});
+    setCategories(*across, orientations);
     across->setRange(0.5, OrientationCount + 0.5);
-    auto* up = new QValueAxis;
+    auto* up = axisOf<QValueAxis>(chart, Qt::AlignLeft);
     up->setTitleText(QString::fromUtf8(criterion.unit));
     up->setLabelFormat(QStringLiteral("%.0f"));
-    chart.addAxis(across, Qt::AlignBottom);
-    chart.addAxis(up, Qt::AlignLeft);
     double low = 0.0;
     double high = 0.0;
     for (std::size_t place = 0; place < options.size(); ++place) {
@@ -89,23 +110,25 @@ void drawRadar(QPolarChart& chart, const FacadeDataset& dataset, int orientation
     chart.setTitle(QStringLiteral("At %1: the dataset's worst at the centre, its best at the rim")
                        .arg(QString::fromUtf8(orientationName(orientation))));
     chart.legend()->setAlignment(Qt::AlignBottom);
-    chart.legend()->show();
+    chart.legend()->setVisible(true);
     const std::vector<RadarAxis> axes = radarAxes(dataset, orientation);
     const int count = int(axes.size());
     // The first axis stands at the top, both at 0 and at the full turn,
     // where each line closes on its first point; the category of each
     // axis ends at its angle.
-    auto* around = new QCategoryAxis;
+    // A polar chart's angular axis is the one at the bottom, its radial
+    // axis the one on the left.
+    auto* around = axisOf<QCategoryAxis>(chart, Qt::AlignBottom);
     around->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    QList<std::pair<QString, double>> labels;
     for (int place = 1; place <= count; ++place)
-        around->append(QString::fromUtf8(axes[std::size_t(place % count)].criterion.label), place);
+        labels.append({QString::fromUtf8(axes[std::size_t(place % count)].criterion.label), place});
+    setCategories(*around, labels);
     around->setRange(0, count);
-    auto* outward = new QValueAxis;
+    auto* outward = axisOf<QValueAxis>(chart, Qt::AlignLeft);
     outward->setRange(0.0, 1.0);
     outward->setTickCount(5);
     outward->setLabelsVisible(false);
-    chart.addAxis(around, QPolarChart::PolarOrientationAngular);
-    chart.addAxis(outward, QPolarChart::PolarOrientationRadial);
     for (std::size_t place = 0; place < options.size(); ++place) {
         QLineSeries* line = optionLine(chart, int(place), options[place], dark);
         for (int axis = 0; axis <= count; ++axis) {

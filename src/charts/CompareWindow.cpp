@@ -375,6 +375,17 @@ void CompareWindow::showTable(const ShortlistComparison& comparison)
         }
     }
     showDecisions();
+    fitColumns();
+}
+
+// Each option's column as wide as its figures and name, within reason: a
+// long name shows whole in its tooltip.
+void CompareWindow::fitColumns()
+{
+    constexpr int WidestColumn = 180;
+    table->resizeColumnsToContents();
+    for (int column = 0; column < table->columnCount(); ++column)
+        table->setColumnWidth(column, std::min(table->columnWidth(column), WidestColumn));
 }
 
 // The verdict and note of each option, from the project.
@@ -404,8 +415,10 @@ void CompareWindow::showDecisions()
         verdict->setObjectName(QStringLiteral("Compare_Verdict_%1").arg(option));
         verdict->setAccessibleName(QStringLiteral("Verdict on ") + optionCaption(option));
         verdict->setCurrentIndex(verdict->findData(int(entry->verdict)));
+        // The cells under the verdicts and empty notes still say what they hold.
+        setCell(VerdictRow, column, QString(), QStringLiteral("Verdict: ") + verdict->currentText());
         const QString note = QString::fromStdString(entry->note);
-        setCell(NoteRow, column, note);
+        setCell(NoteRow, column, note, note.isEmpty() ? QStringLiteral("No note") : note);
         QTableWidgetItem* noteItem = table->item(NoteRow, column);
         noteItem->setFlags(noteItem->flags() | Qt::ItemIsEditable);
         noteItem->setToolTip(QStringLiteral("Type a note on %1; Enter keeps it").arg(optionCaption(option)));
@@ -450,15 +463,20 @@ void CompareWindow::showOrientationCharts()
 // The key to the lines above the small charts, which have no legend.
 void CompareWindow::showKey()
 {
-    QLayout* layout = orientationKey->layout();
-    qDeleteAll(orientationKey->findChildren<QLabel*>(Qt::FindDirectChildrenOnly));
+    auto* layout = static_cast<QHBoxLayout*>(orientationKey->layout());
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
     for (std::size_t place = 0; place < m_comparison->options.size(); ++place) {
         auto* sample = new QLabel;
         sample->setPixmap(lineSample(int(place), isDark(), devicePixelRatioF()));
         auto* caption = new QLabel(optionCaption(m_comparison->options[place]));
         layout->addWidget(sample);
         layout->addWidget(caption);
+        layout->addSpacing(16);
     }
+    layout->addStretch(1);
 }
 
 void CompareWindow::pickOptionOf(int column)

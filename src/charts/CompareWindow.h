@@ -63,6 +63,7 @@ private:
     void redraw();
     void showTable(const ShortlistComparison& comparison);
     void showDecisions();
+    void fitColumns();
     void showOrientationCharts();
     void showKey();
     void setCell(int row, int column, const QString& text, const QString& spoken = QString());
