@@ -119,6 +119,11 @@ std::vector<Criterion> orientationCriteria(const FacadeDataset& dataset)
 
 QString summaryText(const ShortlistComparison& comparison, const FacadeDataset& dataset)
 {
+    if (comparison.options.size() < std::size_t(Shortlist::MinCompared))
+        return QStringLiteral("The shortlist holds %1 of the two to eight options to compare. Pick an option above "
+                              "and press Add, or select one in the main window's list or the trade-offs table and "
+                              "press Ctrl+D.")
+            .arg(comparison.options.size());
     const auto passing = std::ranges::count(comparison.passes, true);
     return QStringLiteral("%1: %2 options side by side; differences are to %3, the benchmark, and ★ marks the best "
                           "of the shortlist. %4 of them %5 the main window's criteria.")
@@ -274,25 +279,18 @@ std::vector<int> CompareWindow::shortlisted() const
 
 void CompareWindow::redraw()
 {
-    const std::optional<int> orientation = orientationCode(m_inputs.orientationText);
-    if (!orientation) {
-        // The figures stay those of the last orientation that could be read.
-        summary->setText(QStringLiteral("\"%1\" is not one of the eight orientations; pick one in the main window's "
-                                        "list. The figures below are from the last one read.")
-                             .arg(QString::fromStdString(m_inputs.orientationText)));
-        showDecisions();
-        return;
-    }
+    // An orientation text that names none keeps the last orientation read.
+    const std::optional<int> read = orientationCode(m_inputs.orientationText);
+    const int orientation = read.value_or(m_comparison ? m_comparison->orientation : 1);
     const ShortlistComparison comparison =
-        compareOptions(m_host.dataset(), shortlisted(), *orientation, criteriaFromInputs(m_inputs));
+        compareOptions(m_host.dataset(), shortlisted(), orientation, criteriaFromInputs(m_inputs));
     m_comparison = comparison;
-    if (comparison.options.size() < std::size_t(Shortlist::MinCompared))
-        summary->setText(QStringLiteral("The shortlist holds %1 of the two to eight options to compare. Pick an "
-                                        "option above and press Add, or select one in the main window's list or "
-                                        "the trade-offs table and press Ctrl+D.")
-                             .arg(comparison.options.size()));
-    else
-        summary->setText(summaryText(comparison, m_host.dataset()));
+    summary->setText(summaryText(comparison, m_host.dataset()));
+    if (!read)
+        summary->setText(QStringLiteral("\"%1\" is not one of the eight orientations; pick one in the main window's "
+                                        "list. The figures below are at %2, the last one read.")
+                             .arg(QString::fromStdString(m_inputs.orientationText),
+                                  QString::fromUtf8(orientationName(orientation))));
     showTable(comparison);
     showOrientationCharts();
     drawRadar(*m_radarChart, m_host.dataset(), comparison.orientation, comparison.options, isDark());

@@ -302,8 +302,15 @@ private slots:
                  QStringList({u"passes"_s, u"passes"_s}));
         host->inputs.orientationText = "Sideways";
         host->runFilter();
-        QVERIFY(control<QLabel>(window, u"Compare_Summary"_s)->text().startsWith(u"\"Sideways\" is not one"_s));
-        QCOMPARE(rowTexts(table(window), u"   Peak cooling: threshold at most 200"_s).size(), 2);
+        const QString refused = control<QLabel>(window, u"Compare_Summary"_s)->text();
+        QVERIFY2(refused.startsWith(u"\"Sideways\" is not one"_s), qPrintable(refused));
+        QVERIFY(refused.endsWith(u"The figures below are at North, the last one read."_s));
+        // An option added meanwhile joins at that orientation.
+        addWithPicker(window, 3);
+        QCOMPARE(headings(table(window)), QStringList({u"Option 28"_s, u"Option 8"_s, u"Option 3"_s}));
+        QVERIFY(rowTexts(table(window), u"Peak cooling (W/m² floor area)"_s)
+                    .at(2)
+                    .endsWith(oneDecimal(host->dataset().PeakCooling(3, 1))));
     }
 
     void eachCriterionAcrossTheEightOrientations()
