@@ -26,6 +26,7 @@
 #include <QPolarChart>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QSignalBlocker>
 #include <QSvgGenerator>
 #include <QTabWidget>
@@ -134,6 +135,8 @@ QString summaryText(const ShortlistComparison& comparison, const FacadeDataset& 
         .arg(passing == 1 ? QStringLiteral("passes") : QStringLiteral("pass"));
 }
 
+const QString PageKey = QStringLiteral("Compare/page");
+
 // Around the title lines of an exported page.
 constexpr int TitleMargin = 8;
 
@@ -156,6 +159,9 @@ CompareWindow::CompareWindow(SelectionHost& host, QWidget* parent) : QWidget(par
     pages->addTab(buildTable(), QStringLiteral("&Figures"));
     pages->addTab(buildOrientations(), QStringLiteral("Across &orientations"));
     pages->addTab(buildRadar(), QStringLiteral("Ra&dar"));
+    // The page the user looked at last opens again.
+    pages->setCurrentIndex(QSettings().value(PageKey, 0).toInt());
+    connect(pages, &QTabWidget::currentChanged, this, [](int page) { QSettings().setValue(PageKey, page); });
     layout->addWidget(pages, 1);
     resize(QSize(1000, 780).boundedTo(screen()->availableSize() * 0.9));
     new FocusRing(this, FocusRing::Rings::FocusedControl);

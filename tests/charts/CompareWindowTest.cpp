@@ -437,6 +437,35 @@ private slots:
         QVERIFY(!visibleWindow(u"Compare"_s));
     }
 
+    // Tab goes from the picker through the buttons and pages to the table
+    // and each verdict in it.
+    void theKeyboardReachesEveryControl()
+    {
+        CompareWindow* window = open();
+        shortlist({8, 28});
+        QApplication::setActiveWindow(window);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        control<QComboBox>(window, u"Compare_Picker"_s)->setFocus();
+        QStringList reached;
+        for (int step = 0; step < 10; ++step) {
+            reached << QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(reached,
+                 QStringList({u"Compare_Picker"_s, u"Compare_Add"_s, u"Compare_Remove"_s, u"Compare_ExportTable"_s,
+                              u"Compare_ExportPng"_s, u"Compare_ExportSvg"_s, u"qt_tabwidget_tabbar"_s,
+                              u"Compare_Table"_s, u"Compare_Verdict_8"_s, u"Compare_Verdict_28"_s}));
+    }
+
+    void thePageLookedAtLastOpensAgain()
+    {
+        CompareWindow* window = open();
+        control<QTabWidget>(window, u"Compare_Pages"_s)->setCurrentIndex(2);
+        closeAllWindows();
+        window = open();
+        QCOMPARE(control<QTabWidget>(window, u"Compare_Pages"_s)->currentIndex(), 2);
+    }
+
     void aDarkPaletteDarkensTheChartsAndTheirLines()
     {
         const QPalette light = QApplication::palette();
