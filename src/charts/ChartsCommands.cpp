@@ -1,5 +1,6 @@
 #include "ChartsCommands.h"
 
+#include "Compare.h"
 #include "ComparisonCharts.h"
 #include "PdfViewer.h"
 #include "TradeOffs.h"
@@ -9,6 +10,8 @@ namespace vitrana {
 void ChartsCommands::showComparisonCharts(SelectionHost& host) { vitrana::showComparisonCharts(host); }
 
 void ChartsCommands::showTradeOffs(SelectionHost& host) { vitrana::showTradeOffs(host); }
+
+void ChartsCommands::showCompare(SelectionHost& host) { vitrana::showCompare(host); }
 
 void ChartsCommands::showPdf(const QString& path, QWidget* parent) { showPdfViewer(path, parent); }
 

@@ -4,6 +4,7 @@
 #include "FocusRing.h"
 #include "OptionFilter.h"
 #include "SelectionHost.h"
+#include "ShortlistAdding.h"
 #include "TradeOffsChart.h"
 #include "TradeOffsTable.h"
 #include "TradeOffsTableView.h"
@@ -190,6 +191,10 @@ QWidget* TradeOffsWindow::buildTableArea()
     table->setTabKeyNavigation(false);
     connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &TradeOffsWindow::followTableSelection);
+    // Over the frozen columns as over the rest of the table.
+    QAction* shortlist = offerShortlistAdding(table, m_host, [this] { return selectedOption().value_or(0); });
+    table->frozenView()->addAction(shortlist);
+    table->frozenView()->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(table->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this, &TradeOffsWindow::showSortOf);
     layout->addWidget(impact);
     layout->addWidget(buildTableSwitches());

@@ -1,6 +1,7 @@
 #include "Explanation.h"
 
 #include "FilterRules.h"
+#include "NumberText.h"
 #include "OrientationLookup.h"
 
 #include <algorithm>
@@ -10,16 +11,12 @@
 namespace vitrana {
 namespace {
 
-// The difference of two figures rounded to 15 significant digits of the
-// larger, so that 99.1 − 99 reads 0.1 and not 0.0999999999999943. Where the
+// How far `high` lies above `low`, rounded (roundedDifference). Where the
 // rounding would not leave a positive number, the exact difference stays.
 double wrongSideBy(double high, double low)
 {
-    const double exact = high - low;
-    const double magnitude = std::max(std::abs(high), std::abs(low));
-    const double scale = std::pow(10.0, 14.0 - std::floor(std::log10(magnitude)));
-    const double rounded = std::round(exact * scale) / scale;
-    return std::isfinite(rounded) && rounded > 0.0 ? rounded : exact;
+    const double rounded = roundedDifference(high, low);
+    return std::isfinite(rounded) && rounded > 0.0 ? rounded : high - low;
 }
 
 // Rounded to a billionth of a per cent, so that 4.4 against a minimum of 4

@@ -1,5 +1,6 @@
 #include "NumberText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -97,6 +98,17 @@ double roundedFigure(double value)
     double rounded = value;
     std::from_chars(buffer, written.ptr, rounded);
     return rounded;
+}
+
+double roundedDifference(double a, double b)
+{
+    const double exact = a - b;
+    if (exact == 0.0)
+        return 0.0;
+    const double magnitude = std::max(std::abs(a), std::abs(b));
+    const double scale = std::pow(10.0, 14.0 - std::floor(std::log10(magnitude)));
+    const double rounded = std::round(exact * scale) / scale;
+    return std::isfinite(rounded) ? rounded : exact;
 }
 
 std::string shortestNumberText(double value)

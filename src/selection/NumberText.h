@@ -18,6 +18,11 @@ std::string numberToText(double value, std::string_view decimalSeparator = ".");
 // binary sum (122.10000000000001).
 double roundedFigure(double value);
 
+// a − b rounded to 15 significant digits of the larger of the two, so that
+// 99.1 − 99 reads 0.1 and not 0.0999999999999943 (the exact
+// difference where rounding overflows).
+double roundedDifference(double a, double b);
+
 // The shortest text that reads back as exactly the same double ("104",
 // "99.1"), always with "." and never with a locale's separator.
 std::string shortestNumberText(double value);

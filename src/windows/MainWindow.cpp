@@ -12,6 +12,7 @@
 #include "PushCheckBox.h"
 #include "RecentProjectsMenu.h"
 #include "ResultList.h"
+#include "ShortlistAdding.h"
 #include "StaleNotice.h"
 #include "ThresholdMark.h"
 #include "Twips.h"
@@ -238,6 +239,7 @@ void MainWindow::buildResults(QWidget* client)
     connect(Button3, &QPushButton::clicked, this, &MainWindow::chartsRequested);
     // Above the button that brings the list up to date, over the photograph.
     m_staleNotice = new StaleNotice(List1, twipsRect(3600, 135, 4695, 525));
+    offerShortlistAdding(List1, *this, [this] { return List1->selectedOption(); });
 }
 
 void MainWindow::buildMenus()
@@ -263,6 +265,7 @@ void MainWindow::buildMenus()
     addItem(view, QStringLiteral("Matrix"), QStringLiteral("Matri&x"), [this] { openDocument(this, MatrixDocument); });
     addItem(view, QStringLiteral("OptionList"), QStringLiteral("Options List"), &MainWindow::optionsListRequested);
     addItem(view, QStringLiteral("Trade_Offs"), QStringLiteral("T&rade-offs"), &MainWindow::tradeOffsRequested);
+    addItem(view, QStringLiteral("Compare"), QStringLiteral("&Compare"), &MainWindow::compareRequested);
 
     buildProjectMenu();
 

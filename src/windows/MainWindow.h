@@ -118,6 +118,8 @@ signals:
     void optionsListRequested();
     // View > Trade-offs was chosen.
     void tradeOffsRequested();
+    // View > Compare was chosen.
+    void compareRequested();
     // The Project menu's project items were chosen.
     void newProjectRequested();
     void openProjectRequested();

@@ -2,6 +2,8 @@
 
 #include "AboutWindow.h"
 #include "ChartsWindow.h"
+#include "Compare.h"
+#include "CompareWindow.h"
 #include "ComparisonCharts.h"
 #include "DefinitionsWindow.h"
 #include "GuiTestSupport.h"
@@ -30,7 +32,7 @@ QStringList everyWindowName()
 {
     return {QStringLiteral("frmSplash"), QStringLiteral("Form1"),         QStringLiteral("Options"),
             QStringLiteral("Form3"),     QStringLiteral("About_Vitrana"), QStringLiteral("Form2"),
-            QStringLiteral("TradeOffs")};
+            QStringLiteral("TradeOffs"), QStringLiteral("Compare")};
 }
 
 EveryWindow::EveryWindow() { look::installFonts(); }
@@ -59,6 +61,8 @@ QWidget* EveryWindow::create(const QString& objectName)
         return openCharts();
     if (objectName == QLatin1String("TradeOffs"))
         return openTradeOffs();
+    if (objectName == QLatin1String("Compare"))
+        return openCompare();
     return nullptr;
 }
 
@@ -80,6 +84,21 @@ QWidget* EveryWindow::openTradeOffs()
     openCharts();
     m_application.showMainWindow()->findChild<QAction*>(QStringLiteral("Trade_Offs"))->trigger();
     return tradeOffsWindow();
+}
+
+// Three options of the typical use on the shortlist, compared from
+// View > Compare.
+QWidget* EveryWindow::openCompare()
+{
+    openCharts();
+    MainWindow* form = m_application.showMainWindow();
+    form->editProject([](Project& project) {
+        project.shortlist = Shortlist();
+        for (int option : {8, 28, 15})
+            project.shortlist.add(option);
+    });
+    form->findChild<QAction*>(QStringLiteral("Compare"))->trigger();
+    return compareWindow();
 }
 
 QPalette darkDesktopPalette()

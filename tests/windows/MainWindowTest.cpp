@@ -7,14 +7,18 @@
 #include "WindowStyle.h"
 
 #include <QAccessible>
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 using namespace vitrana;
 using namespace vitrana::test;
@@ -65,6 +69,14 @@ private:
                 form->TxtBox_MinPeakSolar->text(),   form->TxtBox_MaxPeakSolar->text(),
                 form->TxtBox_MinDF->text(),          form->TxtBox_MaxDF->text(),
                 form->TxtBox_MinCost->text(),        form->TxtBox_MaxCost->text()};
+    }
+
+    QList<int> shortlisted() const
+    {
+        QList<int> options;
+        for (const ShortlistEntry& entry : form->project().shortlist.entries())
+            options << entry.option;
+        return options;
     }
 
     void tick(QCheckBox* box) { QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center()); }
@@ -402,6 +414,60 @@ private slots:
         typeInto(form->Combo_Orientation, u"Nowhere"_s);
         captureMessage([&] { runFilter(); });
         QVERIFY(notice->isVisible());
+    }
+
+    // The list's entries go on the project's shortlist with Ctrl+D and with
+    // the context menu's item, once each; without a selection the warning
+    // box says so.
+    void theListAddsItsSelectedOptionToTheShortlist()
+    {
+        form->editProject([](Project& project) { project.shortlist = Shortlist(); });
+        QApplication::setActiveWindow(form);
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        runFilter();
+        form->List1->setFocus(Qt::TabFocusReason);
+        const ShownMessage none = captureMessage([&] { QTest::keyClick(form->List1, Qt::Key_D, Qt::ControlModifier); });
+        QCOMPARE(none.text, u"No facade option selected."_s);
+
+        const auto click = [this](int row) {
+            const QRect entry = form->List1->visualItemRect(form->List1->item(row));
+            QTest::mouseClick(form->List1->viewport(), Qt::LeftButton, {}, entry.center());
+        };
+        click(11);
+        QTest::keyClick(form->List1, Qt::Key_D, Qt::ControlModifier);
+        QCOMPARE(shortlisted(), QList<int>({12}));
+
+        click(2);
+        QStringList menu;
+        QTimer::singleShot(0, this, [&menu] {
+            QWidget* popup = QApplication::activePopupWidget();
+            for (QAction* item : popup->actions())
+                menu << item->text();
+            QTest::keyClick(popup, Qt::Key_S);
+        });
+        const QRect entry = form->List1->visualItemRect(form->List1->item(2));
+        QContextMenuEvent event(QContextMenuEvent::Mouse, entry.center(),
+                                form->List1->viewport()->mapToGlobal(entry.center()));
+        QApplication::sendEvent(form->List1->viewport(), &event);
+        QCOMPARE(menu, QStringList({u"Add to &Shortlist"_s}));
+        QCOMPARE(shortlisted(), QList<int>({12, 3}));
+
+        // The offscreen platform gives the window back no activation when
+        // the menu closes.
+        QApplication::setActiveWindow(form);
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        form->List1->setFocus(Qt::PopupFocusReason);
+        const ShownMessage twice =
+            captureMessage([&] { QTest::keyClick(form->List1, Qt::Key_D, Qt::ControlModifier); });
+        QCOMPARE(twice.text, u"Option 3 is on the shortlist already."_s);
+        QCOMPARE(shortlisted(), QList<int>({12, 3}));
+    }
+
+    void viewCompareOpensTheCompareWindow()
+    {
+        triggerMenuItem(form, u"Compare"_s);
+        QVERIFY(visibleWindow(u"Compare"_s));
+        QCOMPARE(form->findChild<QAction*>(u"Compare"_s)->text(), u"&Compare"_s);
     }
 };
 
