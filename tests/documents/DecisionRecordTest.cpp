@@ -1,0 +1,439 @@
+// The decision record read back with poppler's tools: its lists and figures
+// against what vitrana-cli prints for the same question, its command lines
+// run as a shell runs them, and its structure checked by qpdf.
+#include "DecisionRecord.h"
+#include "DatasetFile.h"
+#include "FacadeDataset.h"
+#include "RunProcess.h"
+#include "RunProgram.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <optional>
+
+using namespace Qt::StringLiterals;
+using namespace vitrana;
+
+namespace {
+
+const QString Cli = QStringLiteral(VITRANA_CLI_PATH);
+const QString ExamplesDir = QStringLiteral(VITRANA_EXAMPLES_DIR);
+
+// The record's text as pdftotext lays it out, with the blanks that keep a
+// figure by its unit read as blanks and the invisible joiners dropped.
+QString recordText(const QString& pdf)
+{
+    return runProgram(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s}).replace(QChar(0x00A0), u' ').remove(QChar(0x2060));
+}
+
+// The lines of a text without the page footers and page breaks.
+QStringList bodyLines(const QString& text)
+{
+    static const QRegularExpression footer(u"^\\s*Vitrana \\S+ · .*page \\d+ of \\d+\\s*$"_s);
+    QStringList lines;
+    for (const QString& line : text.split(u'\n')) {
+        if (!footer.match(line).hasMatch() && !line.trimmed().isEmpty())
+            lines << line.trimmed().remove(u'\f');
+    }
+    return lines;
+}
+
+// The lines of the record between a section's heading and the next
+// section's.
+QStringList sectionLines(const QString& text, const QString& heading, const QString& next)
+{
+    const qsizetype from = text.indexOf(heading);
+    const qsizetype to = text.indexOf(next, from + 1);
+    if (from < 0 || to < 0)
+        return {};
+    return bodyLines(text.mid(from + heading.size(), to - from - heading.size()));
+}
+
+// "Option N" at the start of each line that has one, in order.
+QStringList entriesOf(const QStringList& lines)
+{
+    static const QRegularExpression entry(u"^(Option \\d+)\\b"_s);
+    QStringList entries;
+    for (const QString& line : lines) {
+        if (const QRegularExpressionMatch m = entry.match(line); m.hasMatch())
+            entries << m.captured(1);
+    }
+    return entries;
+}
+
+QStringList cliLines(const std::vector<std::string>& args)
+{
+    const ProcessResult run = runProcess(Cli.toStdString(), args);
+    if (run.exitCode != 0)
+        qWarning() << "vitrana-cli failed:" << QString::fromStdString(run.err);
+    return QString::fromStdString(run.out).split(u'\n', Qt::SkipEmptyParts);
+}
+
+// The record's command lines as a shell reads them: a line ending in a
+// backslash goes on, "$ " starts one.
+QStringList commandLines(const QStringList& code)
+{
+    QStringList commands;
+    for (const QString& line : code) {
+        if (line.startsWith(u"$ "_s))
+            commands << line.mid(2);
+        else if (!commands.isEmpty())
+            commands.last() += u' ' + line;
+    }
+    for (QString& command : commands)
+        command.replace(QRegularExpression(u" \\\\ +"_s), u" "_s);
+    return commands;
+}
+
+// Runs a command line of the record through the shell, with the vitrana-cli
+// of this build.
+QStringList shellRun(QString command)
+{
+    command.replace(QRegularExpression(u"^vitrana-cli "_s), Cli + u' ');
+    return runProgram(u"sh"_s, {u"-c"_s, command}).split(u'\n', Qt::SkipEmptyParts);
+}
+
+// The figures of a CSV line of vitrana-cli's by column name.
+QMap<QString, QString> csvRow(const QString& header, const QString& line)
+{
+    // Names of the built-in options hold commas only inside quotes: those
+    // fields are dropped before splitting.
+    QString plain = line;
+    plain.remove(QRegularExpression(u"\"[^\"]*\""_s));
+    const QStringList keys = header.split(u',');
+    const QStringList values = plain.split(u',');
+    QMap<QString, QString> row;
+    for (qsizetype i = 0; i < keys.size(); ++i)
+        row[keys[i]] = values.value(i);
+    return row;
+}
+
+struct Question {
+    QString tag;
+    Project project;
+    // A dataset file of examples/, or the built-in dataset.
+    QString datasetFile;
+};
+
+Project baseProject(std::string name, std::string orientation)
+{
+    Project project;
+    project.name = std::move(name);
+    project.orientation = std::move(orientation);
+    return project;
+}
+
+void tick(Project& project, CriterionId id, std::string text)
+{
+    project.thresholds[thresholdPosition(id)] = {true, std::move(text)};
+}
+
+QList<Question> questions()
+{
+    Project southWest = baseProject("Office, south-west elevation", "South West");
+    tick(southWest, CriterionId::PeakCooling, "100");
+    tick(southWest, CriterionId::DaylightFactor, "4");
+    for (int option : {9, 12, 28, 5})
+        southWest.shortlist.add(option);
+    southWest.shortlist.setVerdict(9, Verdict::Keep);
+    southWest.shortlist.setVerdict(28, Verdict::Reject);
+    southWest.shortlist.setNote(9, "Cheapest on the front.");
+
+    // Texts the window reads leniently: the command line is given the
+    // numbers read, not the texts.
+    Project lenient = baseProject("Lenient thresholds", "East");
+    tick(lenient, CriterionId::PeakHeating, "8 0 W");
+    tick(lenient, CriterionId::Cost, "6e2 pounds");
+    tick(lenient, CriterionId::PeakSolar, "1e400");
+    lenient.glazingTypeTicked = true;
+    lenient.glazingType = "  Double Glazed ";
+    lenient.shadingTicked = true;
+    for (int option : {1, 2, 3, 4, 6, 7, 10, 11})
+        lenient.shortlist.add(option);
+
+    Project ownFile = baseProject("A dataset file's own criteria", "North East");
+    ownFile.dataset = {false, "small-semicolon.csv", ""};
+    tick(ownFile, CriterionId::PeakCooling, "150");
+    for (int option : {1, 2})
+        ownFile.shortlist.add(option);
+
+    Project nothingPasses = baseProject("Nothing passes", "North");
+    tick(nothingPasses, CriterionId::DaylightFactor, "99");
+    return {{u"south west"_s, southWest, {}},
+            {u"lenient texts, glazing type and shading"_s, lenient, {}},
+            {u"dataset file"_s, ownFile, ExamplesDir + u"/small-semicolon.csv"_s},
+            {u"nothing passes"_s, nothingPasses, {}}};
+}
+
+FacadeDataset datasetOf(const QString& file)
+{
+    if (file.isEmpty())
+        return FacadeDataset::loaded();
+    std::optional<FacadeDataset> read = readDatasetFile(file.toStdString()).dataset;
+    return std::move(read).value();
+}
+
+QString sha256Of(const QString& file)
+{
+    QFile in(file);
+    if (file.isEmpty() || !in.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromLatin1(QCryptographicHash::hash(in.readAll(), QCryptographicHash::Sha256).toHex());
+}
+
+}  // namespace
+
+class DecisionRecordTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir{QDir::tempPath() + u"/decision-record-XXXXXX"_s};
+
+    // Writes the record of a project into the test's folder; its text.
+    QString written(const Project& project, const FacadeDataset& dataset, const QString& datasetFile,
+                    const QString& name)
+    {
+        const QString projectPath =
+            datasetFile.isEmpty() ? m_dir.filePath(u"p.vitrana"_s) : QDir(ExamplesDir).filePath(u"p.vitrana"_s);
+        const documents::DecisionRecordInputs inputs{project,
+                                                     dataset,
+                                                     datasetFile.isEmpty() ? u"Built-in dataset"_s
+                                                                           : QFileInfo(datasetFile).fileName(),
+                                                     sha256Of(datasetFile),
+                                                     projectPath,
+                                                     QDate(2026, 12, 16)};
+        QString error;
+        const QString pdf = m_dir.filePath(name);
+        if (!documents::writeDecisionRecord(inputs, pdf, error))
+            qWarning() << "the record was not written:" << error;
+        return recordText(pdf);
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
+
+    // Every list the record gives is what vitrana-cli prints for the same
+    // question, and its command lines print exactly those lists.
+    void listsMatchTheCommandLine_data()
+    {
+        QTest::addColumn<int>("index");
+        const QList<Question> all = questions();
+        for (qsizetype i = 0; i < all.size(); ++i)
+            QTest::newRow(qPrintable(all[i].tag)) << int(i);
+    }
+    void listsMatchTheCommandLine()
+    {
+        QFETCH(int, index);
+        const Question q = questions().at(index);
+        const FacadeDataset dataset = datasetOf(q.datasetFile);
+        const QString text = written(q.project, dataset, q.datasetFile, u"lists.pdf"_s);
+        QVERIFY(!text.isEmpty());
+
+        const QStringList commands =
+            commandLines(sectionLines(text + u"\nEND"_s, u"Reproducing the lists"_s, u"\nEND"_s));
+        QCOMPARE(commands.size(), 3);
+        const QStringList options = shellRun(commands[0]);
+        const QStringList explain = shellRun(commands[1]);
+        const QStringList pareto = shellRun(commands[2]);
+        QVERIFY(!explain.isEmpty());
+
+        QCOMPARE(entriesOf(sectionLines(text, u"Options that pass"_s, u"Near misses"_s)), options);
+
+        const QStringList nearLines = sectionLines(text, u"Near misses"_s, u"Impact of each criterion"_s);
+        const QString nearMisses = explain.filter(QRegularExpression(u"^Near misses: "_s)).value(0).mid(13);
+        QCOMPARE(entriesOf(nearLines).join(u", "_s), nearMisses == u"none"_s ? QString() : nearMisses);
+        for (const QString& entry : entriesOf(nearLines)) {
+            // "Option 28: near miss: Daylight factor 3.8 < 4 (+5.0 %)"
+            const QString failure =
+                explain.filter(QRegularExpression(u"^"_s + entry + u": "_s)).value(0).section(u": "_s, 2);
+            QVERIFY2(nearLines.filter(QRegularExpression(u"^"_s + entry + u"\\b"_s)).value(0).endsWith(failure),
+                     qPrintable(entry + u" lacks "_s + failure));
+        }
+
+        QStringList impacts;
+        for (const QString& line : explain.filter(QRegularExpression(u"^Impact of "_s)))
+            impacts << line;
+        QCOMPARE(impactLines(sectionLines(text, u"Impact of each criterion"_s, u"Cost and annual total"_s)), impacts);
+
+        const QStringList frontLines = sectionLines(text, u"Cost and annual total: the front"_s, u"The shortlist"_s);
+        QCOMPARE(entriesOf(frontLines), pareto);
+        checkFrontFigures(frontLines, commands[2]);
+        checkShortlistFigures(text, q);
+    }
+
+    // The command lines name the dataset file by its path beside the
+    // project, quoted for the shell.
+    void commandLinesNameTheDatasetFile()
+    {
+        const Question q = questions().at(2);
+        const QString text = written(q.project, datasetOf(q.datasetFile), q.datasetFile, u"file.pdf"_s);
+        const QStringList commands =
+            commandLines(sectionLines(text + u"\nEND"_s, u"Reproducing the lists"_s, u"\nEND"_s));
+        QCOMPARE(commands.value(0), u"vitrana-cli --dataset "_s + QDir(ExamplesDir).filePath(u"small-semicolon.csv"_s)
+                                        + u" options --orientation 'North East' --peak-cooling 150"_s);
+        QVERIFY(text.contains(sha256Of(q.datasetFile)));
+    }
+
+    // A shortlist with verdicts and notes a user may well type: very long,
+    // with line breaks, a word longer than the page, other scripts.
+    void hostileNotesAreRenderedWhole()
+    {
+        Project project = baseProject("Ωmega «Tower» 'quoted' $HOME", "South");
+        tick(project, CriterionId::Cost, "500");
+        const QString word = QString(u"x"_s).repeated(300);
+        QString longNote;
+        for (int i = 0; i < 400; ++i)
+            longNote += u"Sentence %1 of a long note. "_s.arg(i);
+        longNote += u"\n"_s + word + u"\nΕλληνικά и кириллица\n\nשלום עולם\nend of note"_s;
+        for (int option : {1, 5, 33})
+            project.shortlist.add(option);
+        project.shortlist.setNote(1, longNote.toStdString());
+        project.shortlist.setVerdict(1, Verdict::Keep);
+        project.shortlist.setNote(33, "Две строки\nsecond line");
+        project.notes = "Project notes: ∑ ≤ 5 % — 日本語";
+
+        const QString text = written(project, FacadeDataset::loaded(), {}, u"notes.pdf"_s);
+        static const QRegularExpression blanks(u"\\s+"_s);
+        const QString unbroken = bodyLines(text).join(QString()).remove(blanks);
+        for (const QString& line : longNote.split(u'\n'))
+            QVERIFY2(unbroken.contains(QString(line).remove(blanks)), qPrintable(line.left(60)));
+        QVERIFY(unbroken.contains(u"Двестроки"_s));
+        QVERIFY(unbroken.contains(u"Ωmega«Tower»'quoted'$HOME"_s));
+        QVERIFY(text.contains(u"Note on Option 1 (keep)"_s));
+        const QString check = runProgram(u"qpdf"_s, {u"--check"_s, m_dir.filePath(u"notes.pdf"_s)});
+        QVERIFY2(check.contains(u"No syntax or stream encoding errors"_s), qPrintable(check));
+        QVERIFY(runProgram(u"pdfinfo"_s, {m_dir.filePath(u"notes.pdf"_s)})
+                    .contains(QRegularExpression(u"Pages: +[3-9]"_s)));
+    }
+
+    // The same look and properties as the other documents: the outline,
+    // title, author, language, and with SOURCE_DATE_EPOCH the same bytes.
+    void propertiesOutlineAndReproducibleBytes()
+    {
+        const Question q = questions().at(0);
+        qputenv("SOURCE_DATE_EPOCH", "1700000000");
+        written(q.project, FacadeDataset::loaded(), {}, u"a.pdf"_s);
+        written(q.project, FacadeDataset::loaded(), {}, u"b.pdf"_s);
+        qunsetenv("SOURCE_DATE_EPOCH");
+        QFile a(m_dir.filePath(u"a.pdf"_s));
+        QFile b(m_dir.filePath(u"b.pdf"_s));
+        QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+        QVERIFY(a.readAll() == b.readAll());
+
+        const QString info = runProgram(u"pdfinfo"_s, {a.fileName()});
+        QVERIFY(info.contains(QRegularExpression(u"Title: +Vitrana decision record\n"_s)));
+        QVERIFY(info.contains(QRegularExpression(u"Author: +Vitrana\n"_s)));
+        QVERIFY(info.contains(u"Office, south-west elevation"_s));
+        QVERIFY(info.contains(u"Nov 14 22:13:20 2023"_s));
+        const QString xml = runProgram(u"pdftohtml"_s, {u"-xml"_s, u"-stdout"_s, u"-i"_s, u"-q"_s, a.fileName()});
+        for (const QString& section : {u"The question"_s, u"Options that pass"_s, u"Near misses"_s,
+                                       u"Impact of each criterion"_s, u"The shortlist"_s, u"Reproducing the lists"_s})
+            QVERIFY2(xml.contains(u">"_s + section + u"</item>"_s), qPrintable(section));
+        const QString check = runProgram(u"qpdf"_s, {u"--check"_s, a.fileName()});
+        QVERIFY2(check.contains(u"No syntax or stream encoding errors"_s), qPrintable(check));
+    }
+
+    // A record that cannot be written says why and leaves nothing behind.
+    void aFailedWriteLeavesNoFile()
+    {
+        const Question q = questions().at(0);
+        const QString path = m_dir.filePath(u"missing folder/record.pdf"_s);
+        const documents::DecisionRecordInputs inputs{q.project, FacadeDataset::loaded(), u"Built-in dataset"_s, {},
+                                                     {},        QDate(2026, 12, 16)};
+        QString error;
+        QVERIFY(!documents::writeDecisionRecord(inputs, path, error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(!QFile::exists(path));
+    }
+
+private:
+    // The impact table's rows as vitrana-cli's explain words them.
+    static QStringList impactLines(const QStringList& lines)
+    {
+        static const QList<QPair<QString, QString>> keys = {{u"Peak heating"_s, u"peak-heating"_s},
+                                                            {u"Peak cooling"_s, u"peak-cooling"_s},
+                                                            {u"Peak solar gain"_s, u"peak-solar"_s},
+                                                            {u"Daylight factor"_s, u"daylight"_s},
+                                                            {u"Façade cost"_s, u"cost"_s},
+                                                            {u"Glazing type"_s, u"glazing-type"_s},
+                                                            {u"Without shading device"_s, u"shading"_s}};
+        static const QRegularExpression row(u"^(.+?)\\s+(\\d+)\\s+(\\d+)$"_s);
+        QStringList impacts;
+        for (const QString& line : lines) {
+            const QRegularExpressionMatch m = row.match(line);
+            if (!m.hasMatch())
+                continue;
+            for (const auto& [label, key] : keys) {
+                if (m.captured(1) == label)
+                    impacts << u"Impact of %1: excludes %2, the only failure of %3"_s.arg(key, m.captured(2),
+                                                                                          m.captured(3));
+            }
+        }
+        return impacts;
+    }
+
+    // The cost and annual total of each option on the front, against pareto's CSV.
+    static void checkFrontFigures(const QStringList& lines, const QString& paretoCommand)
+    {
+        const QStringList csv = shellRun(paretoCommand + u" --format csv"_s);
+        QVERIFY(!csv.isEmpty());
+        for (const QString& line : csv.mid(1)) {
+            const QMap<QString, QString> row = csvRow(csv.first(), line);
+            if (row[u"on_front"_s] != u"true"_s)
+                continue;
+            const QString entry = row[u"entry"_s];
+            const QStringList shown = lines.filter(QRegularExpression(u"^"_s + entry + u"\\b"_s))
+                                          .value(0)
+                                          .split(QRegularExpression(u"\\s+"_s));
+            QVERIFY2(shown.size() > 2, qPrintable(entry));
+            QCOMPARE(shown.at(shown.size() - 2).toDouble(), row[u"cost"_s].toDouble());
+            QCOMPARE(shown.last().toDouble(), row[u"annual_total"_s].toDouble());
+        }
+    }
+
+    // The shortlist's figures at the orientation, against the dataset as
+    // vitrana-cli lists it.
+    static void checkShortlistFigures(const QString& text, const Question& q)
+    {
+        if (q.project.shortlist.size() == 0)
+            return;
+        std::vector<std::string> args;
+        if (!q.datasetFile.isEmpty())
+            args = {"--dataset", q.datasetFile.toStdString()};
+        args.insert(args.end(), {"dataset", "--format", "csv"});
+        const QStringList csv = cliLines(args);
+        QVERIFY(!csv.isEmpty());
+        const QStringList table =
+            sectionLines(text, u"Every figure of the shortlisted options"_s, u"Each figure less"_s);
+        // Column of each figure: its label as the table's first cell gives it.
+        const QList<QPair<QString, QString>> figures = {
+            {u"Peak heating"_s, u"peak_heating"_s},       {u"Peak cooling"_s, u"peak_cooling"_s},
+            {u"Peak solar gain"_s, u"peak_solar"_s},      {u"Annual heating"_s, u"annual_heating"_s},
+            {u"Daylight factor"_s, u"daylight_factor"_s}, {u"Façade cost"_s, u"cost"_s}};
+        const QString orientation = QString::fromStdString(q.project.orientation);
+        int checked = 0;
+        for (const auto& [label, column] : figures) {
+            const QString line = table.filter(QRegularExpression(u"^"_s + label + u" \\("_s)).value(0);
+            QStringList shown = line.mid(line.indexOf(u')') + 1).remove(u'*').split(u' ', Qt::SkipEmptyParts);
+            QCOMPARE(shown.size(), q.project.shortlist.size());
+            for (qsizetype i = 0; i < shown.size(); ++i) {
+                const int option = q.project.shortlist.entries()[std::size_t(i)].option;
+                for (const QString& record : csv.mid(1)) {
+                    const QMap<QString, QString> row = csvRow(csv.first(), record);
+                    if (row[u"option"_s].toInt() != option || row[u"orientation"_s] != orientation)
+                        continue;
+                    QCOMPARE(shown[i].toDouble(), row[column].toDouble());
+                    ++checked;
+                }
+            }
+        }
+        QCOMPARE(checked, int(figures.size()) * q.project.shortlist.size());
+    }
+};
+
+QTEST_MAIN(DecisionRecordTest)
+#include "DecisionRecordTest.moc"
