@@ -79,17 +79,6 @@ std::string comparableName(std::string_view text)
     return name;
 }
 
-std::optional<std::string> applyOrientation(Invocation& inv, std::string_view value)
-{
-    const std::optional<int> code = cliOrientationCode(value);
-    if (!code)
-        return "is not an orientation; use one of " + joinedNames(OrientationNames) + " or "
-               + joinedNames(OrientationAbbreviations) + ", in any case, with - for the blank";
-    inv.orientation = std::string(orientationName(*code));
-    inv.orientationCode = *code;
-    return std::nullopt;
-}
-
 // A glazing type's entry as messages name it, without its trailing blank.
 std::string_view glazingTypeName(std::string_view entry) { return entry.substr(0, entry.find_last_not_of(' ') + 1); }
 
@@ -165,6 +154,11 @@ std::vector<Flag> flagTable()
                                    }},
                                   {"--at-most", OnFiltering, true, bound("--at-most", Limit::AtMost)},
                                   {"--at-least", OnFiltering, true, bound("--at-least", Limit::AtLeast)},
+                                  {"--project", OnFiltering, true,
+                                   [](Invocation& inv, std::string_view path) -> std::optional<std::string> {
+                                       inv.projectPath = std::string(path);
+                                       return std::nullopt;
+                                   }},
                                   {"--format", OnFiltering | OnRanges | OnDataset, true, applyFormat},
                                   {"--within", OnExplain, true, applyWithin},
                                   {"--objectives", OnPareto, true, applyObjectives},
@@ -257,6 +251,18 @@ std::size_t leadingDataset(const std::vector<std::string>& args, std::optional<s
 }
 
 }  // namespace
+
+std::optional<std::string> applyOrientation(Invocation& inv, std::string_view value)
+{
+    const std::optional<int> code = cliOrientationCode(value);
+    if (!code)
+        return "is not an orientation; use one of " + joinedNames(OrientationNames) + " or "
+               + joinedNames(OrientationAbbreviations) + ", in any case, with - for the blank";
+    inv.orientation = std::string(orientationName(*code));
+    inv.orientationCode = *code;
+    inv.orientationGiven = true;
+    return std::nullopt;
+}
 
 std::optional<double> parseStrictNumber(std::string_view text)
 {
@@ -380,6 +386,8 @@ Flags of options:
   --glazing-type TYPE    1 or "Double Glazed", 2 or "Vented Façade (500mm)",
                          3 or "Vented Façade (250mm)", 4 or "Triple Glazed"
   --without-shading      only façades without shading devices
+  --project FILE         the orientation, ticked criteria and dataset of a
+                         Vitrana project; flags given as well win
   --at-most KEY=MAX      the criterion KEY (see below; any of them, the
                          cost index too) at most MAX; may be repeated
   --at-least KEY=MIN     the criterion KEY at least MIN; may be repeated

@@ -28,6 +28,9 @@ struct Invocation {
     Command command = Command::Help;
     std::string orientation = "North";
     int orientationCode = 1;
+    // Whether --orientation was given, which a project's orientation then
+    // does not override.
+    bool orientationGiven = false;
     FilterCriteria criteria;
     Format format = Format::Text;
     // explain: near misses fail by at most this many per cent.
@@ -48,6 +51,8 @@ struct Invocation {
     // The value of --glazing-type as given; resolveGlazingType finds it
     // among the dataset's glazing types.
     std::optional<std::string> glazingTypeText;
+    // The project file whose question fills in what the flags leave out.
+    std::optional<std::string> projectPath;
 };
 
 // Either an invocation or the one line that explains what is wrong.
@@ -55,6 +60,10 @@ struct ParsedArguments {
     std::optional<Invocation> invocation;
     std::string error;
 };
+
+// Sets the invocation's orientation from a name as cliOrientationCode reads
+// it; returns the complaint when it names none.
+std::optional<std::string> applyOrientation(Invocation& inv, std::string_view value);
 
 // Reads the arguments after the program name. Thresholds must be decimal
 // numbers as a whole (see parseStrictNumber); orientations are read by

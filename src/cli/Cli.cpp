@@ -7,6 +7,8 @@
 #include "DescriptorBuffer.h"
 #include "NumberText.h"
 #include "ParetoFront.h"
+#include "ProjectArguments.h"
+#include "ProjectFile.h"
 #include "Records.h"
 
 #include <cstdlib>
@@ -193,7 +195,16 @@ int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
         out << versionText();
         return ExitSuccess;
     }
-    const std::optional<std::string> path = datasetPath(inv);
+    std::optional<Project> project;
+    if (inv.projectPath) {
+        ProjectReading reading = readProjectFile(*inv.projectPath);
+        if (!reading.project) {
+            err << reading.error << '\n';
+            return ExitUsage;
+        }
+        project = std::move(reading.project);
+    }
+    const std::optional<std::string> path = project ? projectDatasetFile(inv, *project) : datasetPath(inv);
     DatasetFileResult file = path ? readDatasetFile(*path) : DatasetFileResult{FacadeDataset::loaded(), {}};
     if (!file.dataset) {
         for (const std::string& line : file.errors)
@@ -203,6 +214,8 @@ int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     std::optional<std::string> error = resolveCriterionKeys(inv, criteriaInUse(*file.dataset));
     if (!error)
         error = resolveGlazingType(inv, file.dataset->glazingTypes());
+    if (!error && project)
+        error = applyProject(inv, *project, file.dataset->glazingTypes());
     if (error) {
         err << "vitrana-cli: " << *error << '\n';
         return ExitUsage;

@@ -36,6 +36,9 @@ struct Project {
     std::string notes;
     CriterionWeights weights;
     std::optional<BuildingInputs> building;
+    // The fields of the file it was read from that this program does not
+    // know, as a JSON object; saving writes them back.
+    std::string unknownFields;
 
     bool operator==(const Project&) const = default;
 };

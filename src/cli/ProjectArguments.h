@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Arguments.h"
+#include "Project.h"
+
+#include <optional>
+#include <string>
+
+namespace vitrana::cli {
+
+// The dataset file a project names, unless --dataset names one; none for
+// the built-in dataset.
+std::optional<std::string> projectDatasetFile(const Invocation& inv, const Project& project);
+
+// Fills in what the flags leave out from the project's question, read as
+// the main window reads it: its orientation, and each ticked criterion the
+// flags do not set (thresholds by the leading-number rule, the glazing type
+// by name among the dataset's). Returns the complaint when the project's
+// orientation names none.
+std::optional<std::string> applyProject(Invocation& inv, const Project& project,
+                                        const std::vector<std::string>& glazingTypes);
+
+}  // namespace vitrana::cli

@@ -1,0 +1,164 @@
+// vitrana-cli --project: a project's question gives the same lists as the
+// flags that say the same, flags given as well win, and a project that
+// cannot be used is refused with its cause.
+#include "RunProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <unistd.h>
+
+namespace {
+
+ProcessResult cli(const std::vector<std::string>& args) { return runProcess(VITRANA_CLI_PATH, args); }
+
+// A folder of this process's own: the test cases run as parallel processes.
+std::filesystem::path folder()
+{
+    const std::filesystem::path path = testing::TempDir() + "project-cli-" + std::to_string(getpid());
+    std::filesystem::create_directories(path);
+    return path;
+}
+
+std::string saved(const std::string& name, const std::string& text)
+{
+    const std::filesystem::path path = folder() / name;
+    std::ofstream(path, std::ios::binary) << text;
+    return path.string();
+}
+
+std::string project(const std::string& fields)
+{
+    return R"({"format": "vitrana-project", "version": "1.0", )" + fields + "}";
+}
+
+struct Equivalent {
+    const char* name;
+    std::string fields;
+    // The same question as flags, before and after the command.
+    std::vector<std::string> leading;
+    std::vector<std::string> flags;
+};
+
+void PrintTo(const Equivalent& row, std::ostream* out) { *out << row.name; }
+
+class ProjectEquivalence : public testing::TestWithParam<Equivalent> {};
+
+TEST_P(ProjectEquivalence, GivesTheListsOfTheSameFlags)
+{
+    const Equivalent& row = GetParam();
+    const std::string path = saved(std::string(row.name) + ".vitrana", project(row.fields));
+    for (const char* command : {"options", "explain", "pareto"}) {
+        std::vector<std::string> byFlags = row.leading;
+        byFlags.push_back(command);
+        byFlags.insert(byFlags.end(), row.flags.begin(), row.flags.end());
+        byFlags.insert(byFlags.end(), {"--format", "json"});
+        const ProcessResult expected = cli(byFlags);
+        ASSERT_EQ(expected.exitCode, 0) << expected.err;
+        const ProcessResult actual = cli({command, "--project", path, "--format", "json"});
+        EXPECT_EQ(actual.err, "");
+        EXPECT_EQ(actual.out, expected.out) << command;
+    }
+}
+
+const std::string Examples = VITRANA_EXAMPLES_DIR;
+
+INSTANTIATE_TEST_SUITE_P(
+    Projects, ProjectEquivalence,
+    testing::Values(
+        // Threshold texts are read as the window reads them: "100 W" is 100,
+        // "3,5" is 3.
+        Equivalent{"typical",
+                   R"("orientation": "South West", "criteria": {"peak_cooling": {"ticked": true, "threshold": "100 W"},
+                      "daylight_factor": {"ticked": true, "threshold": "3,5"}, "shading": {"ticked": true}})",
+                   {},
+                   {"--orientation", "South West", "--peak-cooling", "100", "--daylight", "3", "--without-shading"}},
+        Equivalent{"unticked-left-out",
+                   R"("orientation": "East", "criteria": {"cost": {"ticked": false, "threshold": "1"},
+                      "glazing_type": {"ticked": true, "type": "  Triple Glazed "}}, "shortlist": [{"option": 2}])",
+                   {},
+                   {"--orientation", "E", "--glazing-type", "4"}},
+        Equivalent{"dataset-file",
+                   R"("dataset": {"path": ")" + Examples + R"(/small-semicolon.csv", "sha256": ")"
+                       + std::string(64, '0')
+                       + R"("}, "orientation": "North", "criteria": {"cost": {"ticked": true, "threshold": "300"}})",
+                   {"--dataset", Examples + "/small-semicolon.csv"},
+                   {"--cost", "300"}}));
+
+TEST(ProjectCli, ADatasetPathIsReadFromTheProjectsFolder)
+{
+    std::filesystem::copy_file(Examples + "/small-semicolon.csv", folder() / "options.csv",
+                               std::filesystem::copy_options::overwrite_existing);
+    const std::string path = saved("relative.vitrana", project(R"("dataset": {"path": "options.csv", "sha256": ")"
+                                                               + std::string(64, '0') + R"("})"));
+    const ProcessResult byProject = cli({"options", "--project", path});
+    const ProcessResult byFlag = cli({"--dataset", Examples + "/small-semicolon.csv", "options"});
+    EXPECT_EQ(byProject.err, "");
+    EXPECT_EQ(byProject.out, byFlag.out);
+}
+
+TEST(ProjectCli, FlagsGivenAsWellWin)
+{
+    const std::string path =
+        saved("override.vitrana",
+              project(R"("orientation": "South", "criteria": {"peak_cooling": {"ticked": true, "threshold": "100"},
+                   "cost": {"ticked": true, "threshold": "500"}})"));
+    const ProcessResult overridden = cli({"options", "--project", path, "--orientation", "W", "--cost", "300"});
+    const ProcessResult byFlags = cli({"options", "--orientation", "West", "--peak-cooling", "100", "--cost", "300"});
+    ASSERT_EQ(byFlags.exitCode, 0);
+    EXPECT_EQ(overridden.out, byFlags.out);
+    EXPECT_NE(overridden.out, cli({"options", "--project", path}).out);
+}
+
+struct Refused {
+    const char* name;
+    std::string text;
+    std::string error;
+};
+
+void PrintTo(const Refused& row, std::ostream* out) { *out << row.name; }
+
+class RefusedProject : public testing::TestWithParam<Refused> {};
+
+TEST_P(RefusedProject, SaysWhyAndPrintsNothing)
+{
+    const std::string path = saved(std::string(GetParam().name) + ".vitrana", GetParam().text);
+    const ProcessResult r = cli({"options", "--project", path});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, path + GetParam().error + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Projects, RefusedProject,
+    testing::Values(Refused{"newer", R"({"format": "vitrana-project", "version": "3.1"})",
+                            ": line 1, column 42: the project was saved by a newer Vitrana (format version 3.1); this "
+                            "version opens projects of format version 1.x"},
+                    Refused{"truncated", R"({"format": "vitrana-project", "vers)",
+                            ": line 1, column 36: not valid JSON: syntax error while parsing object key - invalid "
+                            "string: missing closing quote; last read: '\"vers'; expected string literal"}));
+
+TEST(ProjectCli, AMissingProjectOrDatasetIsNamed)
+{
+    const std::string missing = (folder() / "absent.vitrana").string();
+    const ProcessResult noProject = cli({"options", "--project", missing});
+    EXPECT_EQ(noProject.exitCode, 2);
+    EXPECT_EQ(noProject.err, missing + ": cannot be read: No such file or directory\n");
+
+    const std::string path = saved("lost-dataset.vitrana", project(R"("dataset": {"path": "gone.csv", "sha256": ")"
+                                                                   + std::string(64, 'f') + R"("})"));
+    const ProcessResult noDataset = cli({"options", "--project", path});
+    EXPECT_EQ(noDataset.exitCode, 2);
+    EXPECT_NE(noDataset.err.find((folder() / "gone.csv").string()), std::string::npos) << noDataset.err;
+
+    const std::string nowhere = saved("nowhere.vitrana", project(R"("orientation": "Up")"));
+    const ProcessResult badOrientation = cli({"options", "--project", nowhere});
+    EXPECT_EQ(badOrientation.exitCode, 2);
+    EXPECT_EQ(badOrientation.err.rfind("vitrana-cli: the project's orientation \"Up\" is not an orientation", 0), 0u)
+        << badOrientation.err;
+}
+
+}  // namespace
