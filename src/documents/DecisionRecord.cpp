@@ -12,12 +12,11 @@
 #include "OrientationLookup.h"
 #include "ParetoFront.h"
 #include "ProjectCommandLine.h"
+#include "ProjectFile.h"
 #include "RecordFigures.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 #include <algorithm>
+#include <functional>
 #include <numeric>
 
 namespace vitrana::documents {
@@ -34,7 +33,7 @@ QString entryText(int option) { return QString::fromStdString(resultEntry(option
 struct Record {
     const DecisionRecordInputs& in;
     const FacadeDataset& d = in.dataset;
-    const FilterInputs inputs = projectFilterInputs(in.project, d);
+    const FilterInputs inputs = projectInputs(in.project, d.glazingTypes());
     // The orientation's code; North, as the command line takes it, when the
     // project names none of the eight.
     const int orientation = orientationCode(in.project.orientation).value_or(1);
@@ -118,6 +117,10 @@ void writeQuestion(PdfCanvas& canvas, const Record& r)
         {QStringLiteral("Dataset"), in.datasetName},
         {QStringLiteral("SHA-256"),
          in.datasetSha256.isEmpty() ? QStringLiteral("none: the dataset built into Vitrana") : in.datasetSha256}};
+    const QString saved = QString::fromStdString(in.project.dataset.sha256);
+    if (!saved.isEmpty() && saved.compare(in.datasetSha256, Qt::CaseInsensitive) != 0)
+        facts << qMakePair(QStringLiteral("SHA-256 saved"),
+                           saved + QStringLiteral(": the dataset has changed since the project was saved"));
     if (!in.projectPath.isEmpty())
         facts << qMakePair(QStringLiteral("Project file"), in.projectPath);
     facts << qMakePair(QStringLiteral("Orientation"), QString::fromStdString(in.project.orientation));
@@ -510,15 +513,23 @@ void writeProjectNotes(PdfCanvas& canvas, const Record& r)
     canvas.flowingText(QString::fromStdString(r.in.project.notes), 9);
 }
 
+// The three commands that give the record's lists, each with the
+// arguments that set its question.
+QStringList recordCommands(const std::function<std::string(std::string_view, std::vector<std::string>)>& line)
+{
+    const std::string within = QString::number(RecordNearMissPercent).toStdString();
+    QStringList lines;
+    for (const std::string& command : {line("options", {}), line("explain", {"--within", within}), line("pareto", {})})
+        lines << QStringLiteral("$ ") + QString::fromStdString(command);
+    return lines;
+}
+
 void writeCommandLines(PdfCanvas& canvas, const Record& r)
 {
     const std::string dataset = recordDatasetPath(r.in).toStdString();
-    const std::string within = QString::number(RecordNearMissPercent).toStdString();
-    const auto line = [&](std::string_view command, const std::vector<std::string>& extra = {}) {
-        return QStringLiteral("$ ")
-               + QString::fromStdString(projectCommandLine(command, r.in.project, r.d, dataset, extra));
-    };
-    const QStringList lines = {line("options"), line("explain", {"--within", within}), line("pareto")};
+    const QStringList lines = recordCommands([&](std::string_view command, const std::vector<std::string>& extra) {
+        return projectCommandLine(command, r.in.project, r.d, dataset, extra);
+    });
     const QString leadIn = QStringLiteral("These vitrana-cli commands give the lists above: the options that pass; "
                                           "why each option passes or fails, the near misses and each criterion's "
                                           "impact; the cost and annual-total front.");
@@ -526,6 +537,17 @@ void writeCommandLines(PdfCanvas& canvas, const Record& r)
                    canvas.paragraphHeight(leadIn, 9) + canvas.codeHeight(lines));
     canvas.paragraph(leadIn, 9);
     canvas.code(lines);
+    if (r.in.projectPath.isEmpty())
+        return;
+    const std::string project = r.in.projectPath.toStdString();
+    const QStringList fromFile = recordCommands([&](std::string_view command, std::vector<std::string> args) {
+        args.insert(args.begin(), {std::string(command), "--project", project});
+        return cliCommandLine(args);
+    });
+    const QString fromFileLeadIn = QStringLiteral("The same, with the question read from the project file as saved:");
+    canvas.ensureRoom(canvas.paragraphHeight(fromFileLeadIn, 9) + canvas.codeHeight(fromFile));
+    canvas.paragraph(fromFileLeadIn, 9);
+    canvas.code(fromFile);
 }
 
 }  // namespace
@@ -535,10 +557,9 @@ QString recordDatasetPath(const DecisionRecordInputs& inputs)
     const ProjectDataset& dataset = inputs.project.dataset;
     if (dataset.builtIn)
         return {};
-    const QString path = QString::fromStdString(dataset.path);
-    if (inputs.projectPath.isEmpty() || QDir::isAbsolutePath(path))
-        return path;
-    return QDir::cleanPath(QFileInfo(inputs.projectPath).dir().absoluteFilePath(path));
+    if (inputs.projectPath.isEmpty())
+        return QString::fromStdString(dataset.path);
+    return QString::fromStdString(projectDatasetPath(inputs.projectPath.toStdString(), dataset.path));
 }
 
 bool writeDecisionRecord(const DecisionRecordInputs& inputs, const QString& pdfPath, QString& error)

@@ -3,6 +3,7 @@
 #include "LeadingNumber.h"
 #include "NumberText.h"
 #include "OrientationLookup.h"
+#include "ProjectFile.h"
 
 #include <cmath>
 #include <limits>
@@ -11,27 +12,6 @@ namespace vitrana {
 namespace {
 
 constexpr std::string_view Program = "vitrana-cli";
-
-std::string_view trimmed(std::string_view text)
-{
-    constexpr std::string_view Blanks = " \t\r\n";
-    const std::size_t first = text.find_first_not_of(Blanks);
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(Blanks) - first + 1);
-}
-
-// The position in the dataset's list of the glazing type a project names,
-// or -1.
-int glazingIndex(const FacadeDataset& dataset, std::string_view name)
-{
-    const std::vector<std::string>& types = dataset.glazingTypes();
-    for (std::size_t i = 0; i < types.size(); ++i) {
-        if (trimmed(types[i]) == trimmed(name))
-            return static_cast<int>(i);
-    }
-    return -1;
-}
 
 // The number the window reads from a threshold text, as a value the
 // command line takes: infinity is out of its range, and the largest finite
@@ -48,7 +28,7 @@ std::string thresholdArgument(std::string_view text)
 // without its trailing blanks.
 std::string glazingArgument(const FacadeDataset& dataset, const Project& project)
 {
-    const int index = glazingIndex(dataset, project.glazingType);
+    const int index = projectInputs(project, dataset.glazingTypes()).glazingIndex;
     if (index < 0)
         return project.glazingType;
     const std::string& entry = dataset.glazingTypes()[static_cast<std::size_t>(index)];
@@ -69,17 +49,6 @@ bool plainWord(std::string_view text)
 }
 
 }  // namespace
-
-FilterInputs projectFilterInputs(const Project& project, const FacadeDataset& dataset)
-{
-    FilterInputs inputs;
-    inputs.orientationText = project.orientation;
-    inputs.thresholds = project.thresholds;
-    inputs.glazingTypeTicked = project.glazingTypeTicked;
-    inputs.glazingIndex = glazingIndex(dataset, project.glazingType);
-    inputs.shadingTicked = project.shadingTicked;
-    return inputs;
-}
 
 std::vector<std::string> projectFilterArguments(const Project& project, const FacadeDataset& dataset)
 {
@@ -122,8 +91,13 @@ std::vector<std::string> projectCommandArguments(std::string_view command, const
 std::string projectCommandLine(std::string_view command, const Project& project, const FacadeDataset& dataset,
                                const std::string& datasetPath, const std::vector<std::string>& extra)
 {
+    return cliCommandLine(projectCommandArguments(command, project, dataset, datasetPath, extra));
+}
+
+std::string cliCommandLine(const std::vector<std::string>& args)
+{
     std::string line(Program);
-    for (const std::string& arg : projectCommandArguments(command, project, dataset, datasetPath, extra))
+    for (const std::string& arg : args)
         line += ' ' + shellQuoted(arg);
     return line;
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "FilterInputs.h"
 #include "Project.h"
 
 #include <string>
@@ -9,18 +8,13 @@
 
 namespace vitrana {
 
-// The main window's inputs for a project's question: the orientation, ticks
-// and threshold texts as kept, and the glazing type found by name among the
-// dataset's (blanks around either name aside; none selected when the
-// dataset lists no such type).
-FilterInputs projectFilterInputs(const Project& project, const FacadeDataset& dataset);
-
 // The flags that give `vitrana-cli options`, `explain` and `pareto` the
 // project's question as the window asks it: the orientation, each ticked
 // threshold as the number the window reads from its text (the command line
 // refuses what the window reads leniently; a text the window reads as
 // infinity is given as the largest finite number, which passes and fails
-// the same options), the glazing type by its name in the dataset and
+// the same options), the glazing type by its name in the dataset (the
+// project's name when the dataset lists no such type) and
 // --without-shading. An orientation the window does not know is left out.
 std::vector<std::string> projectFilterArguments(const Project& project, const FacadeDataset& dataset);
 
@@ -34,6 +28,10 @@ std::string projectCommandLine(std::string_view command, const Project& project,
 std::vector<std::string> projectCommandArguments(std::string_view command, const Project& project,
                                                  const FacadeDataset& dataset, const std::string& datasetPath,
                                                  const std::vector<std::string>& extra = {});
+
+// "vitrana-cli" and the arguments, each quoted for a POSIX shell where it
+// needs it.
+std::string cliCommandLine(const std::vector<std::string>& args);
 
 // The text as one word for a POSIX shell: as it is when it holds only
 // characters no shell treats specially, else in single quotes (a quote

@@ -4,6 +4,7 @@
 #include "DecisionRecord.h"
 #include "DatasetFile.h"
 #include "FacadeDataset.h"
+#include "ProjectFile.h"
 #include "RunProcess.h"
 #include "RunProgram.h"
 
@@ -79,14 +80,16 @@ QStringList cliLines(const std::vector<std::string>& args)
 QStringList commandLines(const QStringList& code)
 {
     QStringList commands;
+    bool continued = false;
     for (const QString& line : code) {
         if (line.startsWith(u"$ "_s))
             commands << line.mid(2);
-        else if (!commands.isEmpty())
+        else if (continued)
             commands.last() += u' ' + line;
+        continued = commands.size() > 0 && commands.last().endsWith(u" \\"_s);
+        if (continued)
+            commands.last().chop(2);
     }
-    for (QString& command : commands)
-        command.replace(QRegularExpression(u" \\\\ +"_s), u" "_s);
     return commands;
 }
 
@@ -116,8 +119,6 @@ QMap<QString, QString> csvRow(const QString& header, const QString& line)
 struct Question {
     QString tag;
     Project project;
-    // A dataset file of examples/, or the built-in dataset.
-    QString datasetFile;
 };
 
 Project baseProject(std::string name, std::string orientation)
@@ -132,6 +133,9 @@ void tick(Project& project, CriterionId id, std::string text)
 {
     project.thresholds[thresholdPosition(id)] = {true, std::move(text)};
 }
+
+// The dataset file of the test, beside the project files.
+constexpr char DatasetFileName[] = "small-semicolon.csv";
 
 QList<Question> questions()
 {
@@ -156,32 +160,26 @@ QList<Question> questions()
     for (int option : {1, 2, 3, 4, 6, 7, 10, 11})
         lenient.shortlist.add(option);
 
+    // Figures with more decimals than the catalogue gives, and a criterion
+    // of the file's own.
     Project ownFile = baseProject("A dataset file's own criteria", "North East");
-    ownFile.dataset = {false, "small-semicolon.csv", ""};
+    ownFile.dataset = {false, DatasetFileName, ""};
     tick(ownFile, CriterionId::PeakCooling, "150");
     for (int option : {1, 2})
         ownFile.shortlist.add(option);
 
     Project nothingPasses = baseProject("Nothing passes", "North");
     tick(nothingPasses, CriterionId::DaylightFactor, "99");
-    return {{u"south west"_s, southWest, {}},
-            {u"lenient texts, glazing type and shading"_s, lenient, {}},
-            {u"dataset file"_s, ownFile, ExamplesDir + u"/small-semicolon.csv"_s},
-            {u"nothing passes"_s, nothingPasses, {}}};
-}
-
-FacadeDataset datasetOf(const QString& file)
-{
-    if (file.isEmpty())
-        return FacadeDataset::loaded();
-    std::optional<FacadeDataset> read = readDatasetFile(file.toStdString()).dataset;
-    return std::move(read).value();
+    return {{u"south west"_s, southWest},
+            {u"lenient texts, glazing type and shading"_s, lenient},
+            {u"dataset file"_s, ownFile},
+            {u"nothing passes"_s, nothingPasses}};
 }
 
 QString sha256Of(const QString& file)
 {
     QFile in(file);
-    if (file.isEmpty() || !in.open(QIODevice::ReadOnly))
+    if (!in.open(QIODevice::ReadOnly))
         return {};
     return QString::fromLatin1(QCryptographicHash::hash(in.readAll(), QCryptographicHash::Sha256).toHex());
 }
@@ -192,19 +190,33 @@ class DecisionRecordTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir{QDir::tempPath() + u"/decision-record-XXXXXX"_s};
+    // A folder whose name the shell must be given quoted.
+    QString m_folder;
 
-    // Writes the record of a project into the test's folder; its text.
-    QString written(const Project& project, const FacadeDataset& dataset, const QString& datasetFile,
-                    const QString& name)
+    QString datasetFile() const { return QDir(m_folder).filePath(QString::fromLatin1(DatasetFileName)); }
+    QString projectFile() const { return QDir(m_folder).filePath(u"office.vitrana"_s); }
+
+    // Saves the project as its file and writes its record into the test's
+    // folder; the record's text.
+    QString written(Project project, const QString& name)
     {
-        const QString projectPath =
-            datasetFile.isEmpty() ? m_dir.filePath(u"p.vitrana"_s) : QDir(ExamplesDir).filePath(u"p.vitrana"_s);
+        const bool builtIn = project.dataset.builtIn;
+        if (!builtIn && project.dataset.sha256.empty())
+            project.dataset.sha256 = sha256Of(datasetFile()).toStdString();
+        QFile file(projectFile());
+        const std::string saved = projectText(project);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+            || file.write(saved.data(), qint64(saved.size())) != qint64(saved.size()))
+            qWarning() << "the project file was not written";
+        file.close();
+        const FacadeDataset dataset =
+            builtIn ? FacadeDataset::loaded() : readDatasetFile(datasetFile().toStdString()).dataset.value();
         const documents::DecisionRecordInputs inputs{project,
                                                      dataset,
-                                                     datasetFile.isEmpty() ? u"Built-in dataset"_s
-                                                                           : QFileInfo(datasetFile).fileName(),
-                                                     sha256Of(datasetFile),
-                                                     projectPath,
+                                                     builtIn ? u"Built-in dataset"_s
+                                                             : QString::fromLatin1(DatasetFileName),
+                                                     builtIn ? QString() : sha256Of(datasetFile()),
+                                                     projectFile(),
                                                      QDate(2026, 12, 16)};
         QString error;
         const QString pdf = m_dir.filePath(name);
@@ -214,7 +226,13 @@ class DecisionRecordTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { QVERIFY(m_dir.isValid()); }
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_folder = m_dir.filePath(u"Façade team's projects"_s);
+        QVERIFY(QDir().mkpath(m_folder));
+        QVERIFY(QFile::copy(ExamplesDir + u'/' + QString::fromLatin1(DatasetFileName), datasetFile()));
+    }
 
     // Every list the record gives is what vitrana-cli prints for the same
     // question, and its command lines print exactly those lists.
@@ -229,17 +247,20 @@ private slots:
     {
         QFETCH(int, index);
         const Question q = questions().at(index);
-        const FacadeDataset dataset = datasetOf(q.datasetFile);
-        const QString text = written(q.project, dataset, q.datasetFile, u"lists.pdf"_s);
+        const QString text = written(q.project, u"lists.pdf"_s);
         QVERIFY(!text.isEmpty());
 
+        // With the flags, then with the project file: the same lists.
         const QStringList commands =
             commandLines(sectionLines(text + u"\nEND"_s, u"Reproducing the lists"_s, u"\nEND"_s));
-        QCOMPARE(commands.size(), 3);
+        QCOMPARE(commands.size(), 6);
         const QStringList options = shellRun(commands[0]);
         const QStringList explain = shellRun(commands[1]);
         const QStringList pareto = shellRun(commands[2]);
         QVERIFY(!explain.isEmpty());
+        QCOMPARE(shellRun(commands[3]), options);
+        QCOMPARE(shellRun(commands[4]), explain);
+        QCOMPARE(shellRun(commands[5]), pareto);
 
         QCOMPARE(entriesOf(sectionLines(text, u"Options that pass"_s, u"Near misses"_s)), options);
 
@@ -266,16 +287,33 @@ private slots:
     }
 
     // The command lines name the dataset file by its path beside the
-    // project, quoted for the shell.
+    // project, quoted for the shell; the record names the file's SHA-256.
     void commandLinesNameTheDatasetFile()
     {
-        const Question q = questions().at(2);
-        const QString text = written(q.project, datasetOf(q.datasetFile), q.datasetFile, u"file.pdf"_s);
+        const QString text = written(questions().at(2).project, u"file.pdf"_s);
         const QStringList commands =
             commandLines(sectionLines(text + u"\nEND"_s, u"Reproducing the lists"_s, u"\nEND"_s));
-        QCOMPARE(commands.value(0), u"vitrana-cli --dataset "_s + QDir(ExamplesDir).filePath(u"small-semicolon.csv"_s)
+        // The folder's name holds a quote: '\''.
+        const auto quoted = [](QString path) { return u"'"_s + path.replace(u"'"_s, u"'\\''"_s) + u"'"_s; };
+        QCOMPARE(commands.value(0), u"vitrana-cli --dataset "_s + quoted(datasetFile())
                                         + u" options --orientation 'North East' --peak-cooling 150"_s);
-        QVERIFY(text.contains(sha256Of(q.datasetFile)));
+        QCOMPARE(commands.value(3), u"vitrana-cli options --project "_s + quoted(projectFile()));
+        QVERIFY(text.contains(sha256Of(datasetFile())));
+        QVERIFY(!text.contains(u"has changed"_s));
+    }
+
+    // A dataset changed since the project was saved: the record gives the
+    // SHA-256 of the file it used and the one the project saved.
+    void aChangedDatasetIsNamed()
+    {
+        Project project = questions().at(2).project;
+        project.dataset.sha256 = std::string(64, 'a');
+        const QString text = written(project, u"changed.pdf"_s);
+        QVERIFY(text.contains(sha256Of(datasetFile())));
+        // In the order drawn: a cell's wrapped lines read whole.
+        const QString raw = runProgram(u"pdftotext"_s, {u"-raw"_s, m_dir.filePath(u"changed.pdf"_s), u"-"_s});
+        QVERIFY(
+            raw.simplified().contains(QString(64, u'a') + u": the dataset has changed since the project was saved"_s));
     }
 
     // A shortlist with verdicts and notes a user may well type: very long,
@@ -296,7 +334,7 @@ private slots:
         project.shortlist.setNote(33, "Две строки\nsecond line");
         project.notes = "Project notes: ∑ ≤ 5 % — 日本語";
 
-        const QString text = written(project, FacadeDataset::loaded(), {}, u"notes.pdf"_s);
+        const QString text = written(project, u"notes.pdf"_s);
         static const QRegularExpression blanks(u"\\s+"_s);
         const QString unbroken = bodyLines(text).join(QString()).remove(blanks);
         for (const QString& line : longNote.split(u'\n'))
@@ -316,8 +354,8 @@ private slots:
     {
         const Question q = questions().at(0);
         qputenv("SOURCE_DATE_EPOCH", "1700000000");
-        written(q.project, FacadeDataset::loaded(), {}, u"a.pdf"_s);
-        written(q.project, FacadeDataset::loaded(), {}, u"b.pdf"_s);
+        written(q.project, u"a.pdf"_s);
+        written(q.project, u"b.pdf"_s);
         qunsetenv("SOURCE_DATE_EPOCH");
         QFile a(m_dir.filePath(u"a.pdf"_s));
         QFile b(m_dir.filePath(u"b.pdf"_s));
@@ -397,13 +435,13 @@ private:
 
     // The shortlist's figures at the orientation, against the dataset as
     // vitrana-cli lists it.
-    static void checkShortlistFigures(const QString& text, const Question& q)
+    void checkShortlistFigures(const QString& text, const Question& q) const
     {
         if (q.project.shortlist.size() == 0)
             return;
         std::vector<std::string> args;
-        if (!q.datasetFile.isEmpty())
-            args = {"--dataset", q.datasetFile.toStdString()};
+        if (!q.project.dataset.builtIn)
+            args = {"--dataset", datasetFile().toStdString()};
         args.insert(args.end(), {"dataset", "--format", "csv"});
         const QStringList csv = cliLines(args);
         QVERIFY(!csv.isEmpty());

@@ -96,21 +96,6 @@ TEST(ProjectCommandLine, NamesTheDatasetBeforeTheCommandAndQuotesForTheShell)
               "vitrana-cli options --orientation 'South West' --peak-cooling 100");
 }
 
-// The window matches a glazing type by name, blanks around either aside;
-// a name the dataset does not list selects none.
-TEST(ProjectCommandLine, FindsTheGlazingTypeByName)
-{
-    Project project;
-    project.glazingTypeTicked = true;
-    const FacadeDataset dataset = FacadeDataset::loaded();
-    for (std::size_t i = 0; i < dataset.glazingTypes().size(); ++i) {
-        project.glazingType = " " + dataset.glazingTypes()[i] + "  ";
-        EXPECT_EQ(projectFilterInputs(project, dataset).glazingIndex, int(i)) << project.glazingType;
-    }
-    project.glazingType = "Quadruple Glazed";
-    EXPECT_EQ(projectFilterInputs(project, dataset).glazingIndex, -1);
-}
-
 // Each quoted word reaches a program whole, as the shell hands it on.
 TEST(ProjectCommandLine, QuotedWordsSurviveTheShell)
 {
