@@ -394,8 +394,9 @@ Radar shortlistRadar(const Record& r)
         const FigureRange range = figureRange(r.d, c, r.orientation);
         const double worst = c.lowerIsBetter() ? range.high : range.low;
         const double best = c.lowerIsBetter() ? range.low : range.high;
+        const int decimals = decimalsShowing({worst, best}, c.decimals);
         radar.axes << RadarAxis{text(c.label), QStringLiteral("%1 at the centre, %2 at the rim")
-                                                   .arg(fixedText(worst, c.decimals), fixedText(best, c.decimals))};
+                                                   .arg(fixedText(worst, decimals), fixedText(best, decimals))};
     }
     for (int option : r.shortlisted) {
         QList<double> reach;
@@ -463,8 +464,8 @@ void writeOrientations(PdfCanvas& canvas, const Record& r)
     const double chartWidth = canvas.width() / 2;
     canvas.section(QStringLiteral("The shortlist at the eight orientations"), chartHeight + 60);
     canvas.paragraph(QStringLiteral("Each figure that depends on orientation, one line per option, on a scale "
-                                    "fitted to the shortlist; lower is better in each. The others are the same at "
-                                    "every orientation (see the table above)."),
+                                    "fitted to the shortlist. The others are the same at every orientation (see the "
+                                    "table above)."),
                      9);
     writeKey(canvas, r);
     for (std::size_t i = 0; i < charted.size(); i += 2) {

@@ -11,6 +11,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -176,6 +177,39 @@ QList<Question> questions()
             {u"nothing passes"_s, nothingPasses}};
 }
 
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        qWarning() << "could not write" << path;
+}
+
+QByteArray contentsOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+struct ProgramRun {
+    int status = -1;
+    QString err;
+};
+
+// Runs vitrana-documents with the arguments, dated by SOURCE_DATE_EPOCH,
+// with a runtime folder of its own (Qt complains on stderr without one).
+ProgramRun runDocuments(const QStringList& args, const QString& runtimeFolder)
+{
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"SOURCE_DATE_EPOCH"_s, u"1700000000"_s);
+    environment.insert(u"XDG_RUNTIME_DIR"_s, runtimeFolder);
+    program.setProcessEnvironment(environment);
+    program.start(u"" VITRANA_DOCUMENTS_PATH ""_s, args);
+    if (!program.waitForFinished(120000) || program.exitStatus() != QProcess::NormalExit)
+        return {};
+    return {program.exitCode(), QString::fromUtf8(program.readAllStandardError())};
+}
+
 QString sha256Of(const QString& file)
 {
     QFile in(file);
@@ -196,19 +230,23 @@ class DecisionRecordTest : public QObject {
     QString datasetFile() const { return QDir(m_folder).filePath(QString::fromLatin1(DatasetFileName)); }
     QString projectFile() const { return QDir(m_folder).filePath(u"office.vitrana"_s); }
 
-    // Saves the project as its file and writes its record into the test's
-    // folder; the record's text.
+    // Saves the project as its file, with the SHA-256 of its dataset file
+    // unless it names one.
+    void save(Project project) const
+    {
+        if (!project.dataset.builtIn && project.dataset.sha256.empty())
+            project.dataset.sha256 = sha256Of(datasetFile()).toStdString();
+        writeFile(projectFile(), QByteArray::fromStdString(projectText(project)));
+    }
+
+    // Saves the project and writes its record into the test's folder; the
+    // record's text.
     QString written(Project project, const QString& name)
     {
         const bool builtIn = project.dataset.builtIn;
         if (!builtIn && project.dataset.sha256.empty())
             project.dataset.sha256 = sha256Of(datasetFile()).toStdString();
-        QFile file(projectFile());
-        const std::string saved = projectText(project);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-            || file.write(saved.data(), qint64(saved.size())) != qint64(saved.size()))
-            qWarning() << "the project file was not written";
-        file.close();
+        save(project);
         const FacadeDataset dataset =
             builtIn ? FacadeDataset::loaded() : readDatasetFile(datasetFile().toStdString()).dataset.value();
         const documents::DecisionRecordInputs inputs{project,
@@ -386,6 +424,95 @@ private slots:
         QVERIFY(!documents::writeDecisionRecord(inputs, path, error));
         QVERIFY(!error.isEmpty());
         QVERIFY(!QFile::exists(path));
+    }
+
+    // vitrana-documents --project FILE --output FILE.pdf writes the record
+    // of a project file, dated by SOURCE_DATE_EPOCH, its dataset read from
+    // beside it.
+    void theProgramWritesAProjectFilesRecord()
+    {
+        save(questions().at(2).project);
+        const QString pdf = m_dir.filePath(u"program.pdf"_s);
+        const ProgramRun run = runDocuments({u"--project"_s, projectFile(), u"--output"_s, pdf}, m_dir.path());
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.status, 0);
+        const QString text = recordText(pdf);
+        QVERIFY(text.contains(QRegularExpression(u"Date +2023-11-14\n"_s)));
+        QVERIFY(text.contains(QRegularExpression(u"Project file +"_s + QRegularExpression::escape(projectFile()))));
+        QVERIFY(text.contains(sha256Of(datasetFile())));
+        QVERIFY(text.contains(u"Decision record: A dataset file's own criteria"_s));
+        const QString check = runProgram(u"qpdf"_s, {u"--check"_s, pdf});
+        QVERIFY2(check.contains(u"No syntax or stream encoding errors"_s), qPrintable(check));
+    }
+
+    // A project or dataset that cannot be read: one line on stderr, status
+    // 1, and the record's path keeps what it held.
+    void theProgramRefusesWhatItCannotRead_data()
+    {
+        QTest::addColumn<QByteArray>("project");
+        QTest::addColumn<QString>("message");
+        const QByteArray header =
+            "{\"format\": \"vitrana-project\", \"version\": \"1.0\", \"name\": \"x\", \"orientation\": \"North\", ";
+        QTest::newRow("no project file") << QByteArray() << u"{project}: cannot be read: No such file or directory"_s;
+        QTest::newRow("not JSON") << QByteArray("{\"format\": ") << u"{project}: line 1, column \\d+: .+"_s;
+        QTest::newRow("a newer major version") << QByteArray("{\"format\": \"vitrana-project\", \"version\": \"2.0\"}")
+                                               << u"{project}: line 1, column \\d+: .+"_s;
+        QTest::newRow("missing dataset")
+            << header + "\"dataset\": {\"path\": \"gone.csv\", \"sha256\": \"" + QByteArray(64, 'a') + "\"}}"
+            << u"{project}: its dataset {folder}/gone.csv cannot be read: No such file or directory"_s;
+        QTest::newRow("damaged dataset") << header + "\"dataset\": {\"path\": \"damaged.csv\", \"sha256\": \""
+                                                + QByteArray(64, 'a') + "\"}}"
+                                         << u"{folder}/damaged.csv:\\d+:\\d+: .+"_s;
+    }
+    void theProgramRefusesWhatItCannotRead()
+    {
+        QFETCH(QByteArray, project);
+        QFETCH(QString, message);
+        QFile::remove(projectFile());
+        if (!project.isEmpty())
+            writeFile(projectFile(), project);
+        writeFile(QDir(m_folder).filePath(u"damaged.csv"_s), "option;name\n1;x\n");
+        const QString pdf = m_dir.filePath(u"kept.pdf"_s);
+        writeFile(pdf, "what was there");
+        const ProgramRun run = runDocuments({u"--project"_s, projectFile(), u"--output"_s, pdf}, m_dir.path());
+        QCOMPARE(run.status, 1);
+        const QString expected = QString(message)
+                                     .replace(u"{project}"_s, QRegularExpression::escape(projectFile()))
+                                     .replace(u"{folder}"_s, QRegularExpression::escape(m_folder));
+        QVERIFY2(QRegularExpression(u"^vitrana-documents: "_s + expected + u"\n$"_s).match(run.err).hasMatch(),
+                 qPrintable(run.err));
+        QCOMPARE(contentsOf(pdf), QByteArray("what was there"));
+    }
+
+    // A record that cannot be written: status 1, one line, no file.
+    void theProgramSaysWhenTheRecordCannotBeWritten()
+    {
+        save(questions().at(0).project);
+        const QString pdf = m_dir.filePath(u"no such folder/record.pdf"_s);
+        const ProgramRun run = runDocuments({u"--project"_s, projectFile(), u"--output"_s, pdf}, m_dir.path());
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.err.startsWith(u"vitrana-documents: could not write "_s + pdf + u": "_s), qPrintable(run.err));
+        QCOMPARE(run.err.count(u'\n'), 1);
+        QVERIFY(!QFile::exists(pdf));
+    }
+
+    void usageErrors_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("no output") << QStringList{u"--project"_s, u"p.vitrana"_s};
+        QTest::newRow("output without its file") << QStringList{u"--project"_s, u"p.vitrana"_s, u"--output"_s};
+        QTest::newRow("project twice") << QStringList{u"--project"_s, u"p.vitrana"_s, u"--project"_s, u"q.vitrana"_s};
+        QTest::newRow("empty project") << QStringList{u"--project"_s, QString(), u"--output"_s, u"r.pdf"_s};
+        QTest::newRow("another flag") << QStringList{u"--output"_s, u"r.pdf"_s, u"--dataset"_s, u"d.csv"_s};
+        QTest::newRow("one too many") << QStringList{u"--project"_s, u"p.vitrana"_s, u"--output"_s, u"r.pdf"_s,
+                                                     u"extra"_s};
+    }
+    void usageErrors()
+    {
+        QFETCH(QStringList, args);
+        const ProgramRun run = runDocuments(args, m_dir.path());
+        QCOMPARE(run.status, 2);
+        QCOMPARE(run.err, u"usage: vitrana-documents --project FILE --output FILE.pdf (see --help)\n"_s);
     }
 
 private:
