@@ -22,6 +22,8 @@
 namespace vitrana::documents {
 namespace {
 
+// The width of a portrait page's text: A4 less the margins, in points.
+constexpr double TextWidth = 515;
 constexpr double NumberWidth = 52;
 constexpr double LabelWidth = 150;
 constexpr double FigureSize = 8;
@@ -33,11 +35,15 @@ QString entryText(int option) { return QString::fromStdString(resultEntry(option
 struct Record {
     const DecisionRecordInputs& in;
     const FacadeDataset& d = in.dataset;
-    const FilterInputs inputs = projectInputs(in.project, d.glazingTypes());
     // The orientation's code; North, as the command line takes it, when the
     // project names none of the eight.
     const int orientation = orientationCode(in.project.orientation).value_or(1);
     const QString orientationText = text(orientationName(orientation));
+    const FilterInputs inputs = [this] {
+        FilterInputs read = projectInputs(in.project, d.glazingTypes());
+        read.orientationText = orientationName(orientation);
+        return read;
+    }();
     const Explanation explanation = explainOptions(d, inputs);
     const std::vector<int> passing = runFilter(d, inputs).OptionPass.passingOptions();
     const std::vector<Criterion> criteria = criteriaInUse(d);
@@ -93,7 +99,8 @@ Table factsTable(const QList<QPair<QString, QString>>& facts)
 Table optionTable(const QStringList& extraHeaders, const QList<double>& extraWidths)
 {
     Table table;
-    table.widths << NumberWidth << 515 - NumberWidth - std::accumulate(extraWidths.begin(), extraWidths.end(), 0.0);
+    table.widths << NumberWidth
+                 << TextWidth - NumberWidth - std::accumulate(extraWidths.begin(), extraWidths.end(), 0.0);
     table.widths << extraWidths;
     table.alignments << Qt::AlignLeft << Qt::AlignLeft;
     table.header << TableCell{QStringLiteral("Option")} << TableCell{QStringLiteral("Name")};
@@ -123,7 +130,11 @@ void writeQuestion(PdfCanvas& canvas, const Record& r)
                            saved + QStringLiteral(": the dataset has changed since the project was saved"));
     if (!in.projectPath.isEmpty())
         facts << qMakePair(QStringLiteral("Project file"), in.projectPath);
-    facts << qMakePair(QStringLiteral("Orientation"), QString::fromStdString(in.project.orientation));
+    const QString orientation = QString::fromStdString(in.project.orientation);
+    facts << qMakePair(QStringLiteral("Orientation"),
+                       orientation == r.orientationText
+                           ? orientation
+                           : QStringLiteral("“%1”, none of the eight: read as %2").arg(orientation, r.orientationText));
     canvas.table(factsTable(facts));
 }
 
@@ -173,12 +184,6 @@ void writeCriteria(PdfCanvas& canvas, const Record& r)
 void writePassing(PdfCanvas& canvas, const Record& r)
 {
     canvas.section(QStringLiteral("Options that pass"));
-    if (r.explanation.status == FilterStatus::UnknownOrientation) {
-        canvas.paragraph(QStringLiteral("No list: a peak criterion is ticked and “%1” is none of the eight "
-                                        "orientations.")
-                             .arg(QString::fromStdString(r.in.project.orientation)));
-        return;
-    }
     canvas.paragraph(QStringLiteral("%1 of the %2 options pass every ticked criterion.")
                          .arg(r.passing.size())
                          .arg(r.d.optionCount()),
@@ -290,7 +295,8 @@ Table shortlistTable(const Record& r, const QString& firstHeader)
     table.widths << LabelWidth;
     table.alignments << Qt::AlignLeft;
     table.header << TableCell{firstHeader};
-    const double column = (515 - LabelWidth) / double(std::max<std::size_t>(r.shortlisted.size(), 4));
+    // Four columns' room at least, so that a short list's stay narrow.
+    const double column = (TextWidth - LabelWidth) / double(std::max<std::size_t>(r.shortlisted.size(), 4));
     for (int option : r.shortlisted) {
         table.widths << column;
         table.alignments << Qt::AlignRight;

@@ -354,6 +354,25 @@ private slots:
             raw.simplified().contains(QString(64, u'a') + u": the dataset has changed since the project was saved"_s));
     }
 
+    // An orientation none of the eight: the lists at North, as the command
+    // line without --orientation gives them, and the record says so.
+    void anUnknownOrientationReadsAsNorth()
+    {
+        Project project = baseProject("Nowhere", "Nowhere");
+        tick(project, CriterionId::PeakHeating, "60");
+        project.shortlist.add(3);
+        project.shortlist.add(4);
+        const QString text = written(project, u"nowhere.pdf"_s);
+        const QString raw = runProgram(u"pdftotext"_s, {u"-raw"_s, m_dir.filePath(u"nowhere.pdf"_s), u"-"_s});
+        QVERIFY(raw.simplified().contains(u"“Nowhere”, none of the eight: read as North"_s));
+        const QStringList commands =
+            commandLines(sectionLines(text + u"\nEND"_s, u"Reproducing the lists"_s, u"\nEND"_s));
+        QCOMPARE(commands.value(0), u"vitrana-cli options --peak-heating 60"_s);
+        const QStringList options = shellRun(commands.value(0));
+        QVERIFY(!options.isEmpty());
+        QCOMPARE(entriesOf(sectionLines(text, u"Options that pass"_s, u"Near misses"_s)), options);
+    }
+
     // A shortlist with verdicts and notes a user may well type: very long,
     // with line breaks, a word longer than the page, other scripts.
     void hostileNotesAreRenderedWhole()
