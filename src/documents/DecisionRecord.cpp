@@ -531,6 +531,18 @@ QStringList recordCommands(const std::function<std::string(std::string_view, std
     return lines;
 }
 
+// The dataset file the record's command lines name: the project's path,
+// taken relative to the project file's folder; empty for the built-in one.
+QString recordDatasetPath(const DecisionRecordInputs& inputs)
+{
+    const ProjectDataset& dataset = inputs.project.dataset;
+    if (dataset.builtIn)
+        return {};
+    if (inputs.projectPath.isEmpty())
+        return QString::fromStdString(dataset.path);
+    return QString::fromStdString(projectDatasetPath(inputs.projectPath.toStdString(), dataset.path));
+}
+
 void writeCommandLines(PdfCanvas& canvas, const Record& r)
 {
     const std::string dataset = recordDatasetPath(r.in).toStdString();
@@ -558,16 +570,6 @@ void writeCommandLines(PdfCanvas& canvas, const Record& r)
 }
 
 }  // namespace
-
-QString recordDatasetPath(const DecisionRecordInputs& inputs)
-{
-    const ProjectDataset& dataset = inputs.project.dataset;
-    if (dataset.builtIn)
-        return {};
-    if (inputs.projectPath.isEmpty())
-        return QString::fromStdString(dataset.path);
-    return QString::fromStdString(projectDatasetPath(inputs.projectPath.toStdString(), dataset.path));
-}
 
 bool writeDecisionRecord(const DecisionRecordInputs& inputs, const QString& pdfPath, QString& error)
 {

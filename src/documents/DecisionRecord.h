@@ -35,8 +35,4 @@ inline constexpr double RecordNearMissPercent = 10;
 // at the path is then left as it was.
 bool writeDecisionRecord(const DecisionRecordInputs& inputs, const QString& pdfPath, QString& error);
 
-// The dataset file the record's command lines name: the project's path,
-// taken relative to the project file's folder; empty for the built-in one.
-QString recordDatasetPath(const DecisionRecordInputs& inputs);
-
 }  // namespace vitrana::documents
