@@ -53,6 +53,19 @@ QString figureText(double value) { return QString::fromStdString(numberToText(va
 
 QString fixedText(double value, int decimals) { return QString::number(value, 'f', decimals); }
 
+int decimalsShowing(const QList<double>& values, int fewest)
+{
+    constexpr int Most = 6;
+    const auto shownExactly = [&](int decimals) {
+        return std::ranges::all_of(
+            values, [&](double value) { return fixedText(value, decimals).toDouble() == roundedFigure(value); });
+    };
+    int decimals = std::max(fewest, 0);
+    while (decimals < Most && !shownExactly(decimals))
+        ++decimals;
+    return decimals;
+}
+
 QString shadingDevice(const FacadeDataset& dataset, int option)
 {
     if (dataset.GlzShding(option) != WithShading)

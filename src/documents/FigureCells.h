@@ -39,6 +39,11 @@ QString figureText(double value);
 // The figure with a fixed number of decimals, for columns aligned on the point.
 QString fixedText(double value, int decimals);
 
+// The fewest decimals, no fewer than `fewest` and at most 6, that write
+// each value as the command line does (rounded to 15 significant digits):
+// a dataset file's figures may carry more than the catalogue's decimals.
+int decimalsShowing(const QList<double>& values, int fewest);
+
 // The option's shading device as its name gives it, or "None".
 QString shadingDevice(const FacadeDataset& dataset, int option);
 // The text of the option's glazing type entry, without trailing blanks.

@@ -1,7 +1,9 @@
 // vitrana-documents [--dataset FILE] DIR: writes the Data folder's PDFs, or
-// those of a dataset file, into DIR.
+// those of a dataset file, into DIR; vitrana-documents --project FILE
+// --output FILE.pdf: a project's decision record.
 #include "DatasetFile.h"
 #include "DocumentSet.h"
+#include "ProjectRecord.h"
 #include "WindowPictures.h"
 
 #include <QApplication>
@@ -12,11 +14,14 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
+#include <utility>
 
 namespace {
 
 constexpr char Help[] = R"(Usage: vitrana-documents DIR
        vitrana-documents --dataset FILE DIR
+       vitrana-documents --project FILE --output FILE.pdf
 
 Writes the documents of Vitrana's Data folder into DIR, creating it: a
 summary report of each option ("Option 1.pdf" to "Option 37.pdf"), the
@@ -30,12 +35,22 @@ each of its options, the matrix and the technical document. A file with
 problems writes nothing: each problem is one line on stderr, as
 FILE:LINE:COLUMN: what is wrong (what was expected); the exit status is 2.
 
-Each document is written to a hidden temporary file in DIR, checked to be
-complete and then renamed over its final name, so that a failed run never
-leaves an empty or cut document and never replaces a good one.
+With --project FILE --output FILE.pdf, the decision record of a Vitrana
+project file instead: its question, the options that pass, the near
+misses, each criterion's impact, the cost and annual-total front, the
+shortlist side by side with its verdicts and notes, and the vitrana-cli
+command lines that give the same lists. The project's dataset file is read
+from the path the project names, relative to the project file.
+SOURCE_DATE_EPOCH sets the record's date, as the documents' creation date.
+
+Each document is written to a hidden temporary file in DIR (the record:
+beside FILE.pdf), checked to be complete and then renamed over its final
+name, so that a failed run never leaves an empty or cut document and never
+replaces a good one.
 
 Exit status: 0 when all documents were written; 1 when any failed (each is
-named on stderr with its cause, the others are still written); 2 on a usage
+named on stderr with its cause, the others are still written) or when the
+project or its dataset cannot be read (one line on stderr); 2 on a usage
 error or a dataset file with problems.
 )";
 
@@ -73,15 +88,51 @@ int writeDatasetFileDocuments(const char* file, const char* folder)
     return reportFailures(vitrana::documents::writeDatasetDocuments(*read.dataset, QString::fromLocal8Bit(folder)));
 }
 
+// The project file and the record's path of "--project FILE --output
+// FILE.pdf", in either order; none when the arguments are not those.
+std::optional<std::pair<const char*, const char*>> recordArguments(int argc, char** argv)
+{
+    const char* project = nullptr;
+    const char* output = nullptr;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const char** value = std::strcmp(argv[i], "--project") == 0  ? &project
+                             : std::strcmp(argv[i], "--output") == 0 ? &output
+                                                                     : nullptr;
+        if (!value || *value || argv[i + 1][0] == '\0')
+            return std::nullopt;
+        *value = argv[i + 1];
+    }
+    if (argc != 5 || !project || !output)
+        return std::nullopt;
+    return std::make_pair(project, output);
+}
+
+int writeRecord(const char* project, const char* output)
+{
+    const QString error =
+        vitrana::documents::writeProjectFileRecord(QString::fromLocal8Bit(project), QString::fromLocal8Bit(output));
+    if (error.isEmpty())
+        return 0;
+    std::fprintf(stderr, "vitrana-documents: %s\n", qPrintable(error));
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     if (argc == 2 && std::strcmp(argv[1], "--help") == 0)
         return printHelp();
+    const bool asksRecord =
+        argc > 1 && (std::strcmp(argv[1], "--project") == 0 || std::strcmp(argv[1], "--output") == 0);
+    const auto record = recordArguments(argc, argv);
+    if (asksRecord && !record) {
+        std::fprintf(stderr, "usage: vitrana-documents --project FILE --output FILE.pdf (see --help)\n");
+        return 2;
+    }
     const bool withDataset = argc == 4 && std::strcmp(argv[1], "--dataset") == 0;
     const char* folder = argv[argc - 1];
-    if (!(argc == 2 || withDataset) || folder[0] == '-') {
+    if (!record && (!(argc == 2 || withDataset) || folder[0] == '-')) {
         std::fprintf(stderr, "usage: vitrana-documents [--dataset FILE] DIR (see --help)\n");
         return 2;
     }
@@ -99,6 +150,8 @@ int main(int argc, char** argv)
     }
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screen.fileName()));
     QApplication app(argc, argv);
+    if (record)
+        return writeRecord(record->first, record->second);
     if (withDataset)
         return writeDatasetFileDocuments(argv[2], folder);
     return reportFailures(

@@ -58,6 +58,8 @@ std::optional<QDateTime> sourceDate()
 
 }  // namespace
 
+QDateTime documentDate() { return sourceDate().value_or(QDateTime::currentDateTimeUtc()); }
+
 bool writeDocument(const QString& path, const DocumentInfo& info, const std::function<void(PdfCanvas&)>& content)
 {
     const std::optional<Layout> draft = layOut(info, {}, content);

@@ -2,11 +2,16 @@
 
 #include "PdfCanvas.h"
 
+#include <QDateTime>
 #include <QString>
 
 #include <functional>
 
 namespace vitrana::documents {
+
+// The date a document carries: SOURCE_DATE_EPOCH's (seconds since 1970, in
+// UTC) when it is set to a whole number, else the time of writing.
+QDateTime documentDate();
 
 // Lays a document out once to count its pages, then writes it to the path
 // with "page N of M" footers, its bookmarks, language, author and subject.

@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QPageSize>
 #include <QRegularExpression>
+#include <QTextLayout>
 
 #include <algorithm>
 
@@ -172,6 +173,32 @@ void PdfCanvas::bullet(const QString& text, double size)
     m_painter.drawText(QRectF(0, m_y, indent, height), Qt::AlignLeft, QStringLiteral("•"));
     m_painter.drawText(QRectF(indent, m_y, width() - indent, height), Qt::TextWordWrap, keptTogether(text));
     m_y += height + size * 0.3;
+}
+
+void PdfCanvas::flowingText(const QString& text, double size)
+{
+    const QFont font = documentFont(size);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QString laidOut = text;
+    laidOut.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\n', QChar::LineSeparator);
+    QTextLayout layout(laidOut, font, &m_writer);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+        line.setLineWidth(width());
+    layout.endLayout();
+    m_painter.setFont(font);
+    m_painter.setPen(Qt::black);
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        ensureRoom(line.height());
+        // Each line drawn on its own, so that a page break can fall between any two.
+        const QString shown = laidOut.mid(line.textStart(), line.textLength()).remove(QChar::LineSeparator);
+        m_painter.drawText(QRectF(0, m_y, width(), line.height()), Qt::AlignLeft | Qt::AlignVCenter, shown);
+        m_y += line.height();
+    }
+    m_y += size * 0.6;
 }
 
 void PdfCanvas::twoColumns(const QStringList& left, const QStringList& right, double size)

@@ -77,6 +77,10 @@ public:
     void bookmark(const QString& title);
     void paragraph(const QString& text, double size = 10, bool justify = false);
     void bullet(const QString& text, double size = 10);
+    // Text of any length, as a user typed it: its own line breaks kept,
+    // lines broken between words (a word longer than the line anywhere),
+    // continued on the next page when the page is full.
+    void flowingText(const QString& text, double size = 10);
     // Lines in two columns side by side, each half the page wide.
     void twoColumns(const QStringList& left, const QStringList& right, double size = 10);
     void table(const Table& table);

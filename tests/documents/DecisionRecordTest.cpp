@@ -1,0 +1,623 @@
+// The decision record read back with poppler's tools: its lists and figures
+// against what vitrana-cli prints for the same question, its command lines
+// run as a shell runs them, and its structure checked by qpdf.
+#include "DecisionRecord.h"
+#include "DatasetFile.h"
+#include "FacadeDataset.h"
+#include "ProjectFile.h"
+#include "RunProcess.h"
+#include "RunProgram.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <optional>
+
+using namespace Qt::StringLiterals;
+using namespace vitrana;
+
+namespace {
+
+const QString Cli = QStringLiteral(VITRANA_CLI_PATH);
+const QString ExamplesDir = QStringLiteral(VITRANA_EXAMPLES_DIR);
+
+// The record's text as pdftotext lays it out, with the blanks that keep a
+// figure by its unit read as blanks and the invisible joiners dropped.
+QString recordText(const QString& pdf)
+{
+    return runProgram(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s}).replace(QChar(0x00A0), u' ').remove(QChar(0x2060));
+}
+
+// The lines of a text without the page footers and page breaks.
+QStringList bodyLines(const QString& text)
+{
+    static const QRegularExpression footer(u"^\\s*Vitrana \\S+ · .*page \\d+ of \\d+\\s*$"_s);
+    QStringList lines;
+    for (const QString& line : text.split(u'\n')) {
+        if (!footer.match(line).hasMatch() && !line.trimmed().isEmpty())
+            lines << line.trimmed().remove(u'\f');
+    }
+    return lines;
+}
+
+// The lines of the record between a section's heading and the next
+// section's.
+QStringList sectionLines(const QString& text, const QString& heading, const QString& next)
+{
+    const qsizetype from = text.indexOf(heading);
+    const qsizetype to = text.indexOf(next, from + 1);
+    if (from < 0 || to < 0)
+        return {};
+    return bodyLines(text.mid(from + heading.size(), to - from - heading.size()));
+}
+
+// "Option N" at the start of each line that has one, in order.
+QStringList entriesOf(const QStringList& lines)
+{
+    static const QRegularExpression entry(u"^(Option \\d+)\\b"_s);
+    QStringList entries;
+    for (const QString& line : lines) {
+        if (const QRegularExpressionMatch m = entry.match(line); m.hasMatch())
+            entries << m.captured(1);
+    }
+    return entries;
+}
+
+QStringList cliLines(const std::vector<std::string>& args)
+{
+    const ProcessResult run = runProcess(Cli.toStdString(), args);
+    if (run.exitCode != 0)
+        qWarning() << "vitrana-cli failed:" << QString::fromStdString(run.err);
+    return QString::fromStdString(run.out).split(u'\n', Qt::SkipEmptyParts);
+}
+
+// The record's command lines as a shell reads them: a line ending in a
+// backslash goes on, "$ " starts one.
+QStringList commandLines(const QStringList& code)
+{
+    QStringList commands;
+    bool continued = false;
+    for (const QString& line : code) {
+        if (line.startsWith(u"$ "_s))
+            commands << line.mid(2);
+        else if (continued)
+            commands.last() += u' ' + line;
+        continued = commands.size() > 0 && commands.last().endsWith(u" \\"_s);
+        if (continued)
+            commands.last().chop(2);
+    }
+    return commands;
+}
+
+// Runs a command line of the record through the shell, with the vitrana-cli
+// of this build.
+QStringList shellRun(QString command)
+{
+    command.replace(QRegularExpression(u"^vitrana-cli "_s), Cli + u' ');
+    return runProgram(u"sh"_s, {u"-c"_s, command}).split(u'\n', Qt::SkipEmptyParts);
+}
+
+// The figures of a CSV line of vitrana-cli's by column name.
+QMap<QString, QString> csvRow(const QString& header, const QString& line)
+{
+    // Names of the built-in options hold commas only inside quotes: those
+    // fields are dropped before splitting.
+    QString plain = line;
+    plain.remove(QRegularExpression(u"\"[^\"]*\""_s));
+    const QStringList keys = header.split(u',');
+    const QStringList values = plain.split(u',');
+    QMap<QString, QString> row;
+    for (qsizetype i = 0; i < keys.size(); ++i)
+        row[keys[i]] = values.value(i);
+    return row;
+}
+
+struct Question {
+    QString tag;
+    Project project;
+};
+
+Project baseProject(std::string name, std::string orientation)
+{
+    Project project;
+    project.name = std::move(name);
+    project.orientation = std::move(orientation);
+    return project;
+}
+
+void tick(Project& project, CriterionId id, std::string text)
+{
+    project.thresholds[thresholdPosition(id)] = {true, std::move(text)};
+}
+
+// The dataset file of the test, beside the project files.
+constexpr char DatasetFileName[] = "small-semicolon.csv";
+
+QList<Question> questions()
+{
+    Project southWest = baseProject("Office, south-west elevation", "South West");
+    tick(southWest, CriterionId::PeakCooling, "100");
+    tick(southWest, CriterionId::DaylightFactor, "4");
+    for (int option : {9, 12, 28, 5})
+        southWest.shortlist.add(option);
+    southWest.shortlist.setVerdict(9, Verdict::Keep);
+    southWest.shortlist.setVerdict(28, Verdict::Reject);
+    southWest.shortlist.setNote(9, "Cheapest on the front.");
+
+    // Texts the window reads leniently: the command line is given the
+    // numbers read, not the texts.
+    Project lenient = baseProject("Lenient thresholds", "East");
+    tick(lenient, CriterionId::PeakHeating, "8 0 W");
+    tick(lenient, CriterionId::Cost, "6e2 pounds");
+    tick(lenient, CriterionId::PeakSolar, "1e400");
+    lenient.glazingTypeTicked = true;
+    lenient.glazingType = "  Double Glazed ";
+    lenient.shadingTicked = true;
+    for (int option : {1, 2, 3, 4, 6, 7, 10, 11})
+        lenient.shortlist.add(option);
+
+    // Figures with more decimals than the catalogue gives, and a criterion
+    // of the file's own.
+    Project ownFile = baseProject("A dataset file's own criteria", "North East");
+    ownFile.dataset = {false, DatasetFileName, ""};
+    tick(ownFile, CriterionId::PeakCooling, "150");
+    for (int option : {1, 2})
+        ownFile.shortlist.add(option);
+
+    Project nothingPasses = baseProject("Nothing passes", "North");
+    tick(nothingPasses, CriterionId::DaylightFactor, "99");
+    return {{u"south west"_s, southWest},
+            {u"lenient texts, glazing type and shading"_s, lenient},
+            {u"dataset file"_s, ownFile},
+            {u"nothing passes"_s, nothingPasses}};
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        qWarning() << "could not write" << path;
+}
+
+QByteArray contentsOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+struct ProgramRun {
+    int status = -1;
+    QString err;
+};
+
+// Runs vitrana-documents with the arguments, dated by SOURCE_DATE_EPOCH,
+// with a runtime folder of its own (Qt complains on stderr without one).
+ProgramRun runDocuments(const QStringList& args, const QString& runtimeFolder)
+{
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"SOURCE_DATE_EPOCH"_s, u"1700000000"_s);
+    environment.insert(u"XDG_RUNTIME_DIR"_s, runtimeFolder);
+    program.setProcessEnvironment(environment);
+    program.start(u"" VITRANA_DOCUMENTS_PATH ""_s, args);
+    if (!program.waitForFinished(120000) || program.exitStatus() != QProcess::NormalExit)
+        return {};
+    return {program.exitCode(), QString::fromUtf8(program.readAllStandardError())};
+}
+
+QString sha256Of(const QString& file)
+{
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromLatin1(QCryptographicHash::hash(in.readAll(), QCryptographicHash::Sha256).toHex());
+}
+
+}  // namespace
+
+class DecisionRecordTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir{QDir::tempPath() + u"/decision-record-XXXXXX"_s};
+    // A folder whose name the shell must be given quoted.
+    QString m_folder;
+
+    QString datasetFile() const { return QDir(m_folder).filePath(QString::fromLatin1(DatasetFileName)); }
+    QString projectFile() const { return QDir(m_folder).filePath(u"office.vitrana"_s); }
+
+    // Saves the project as its file, with the SHA-256 of its dataset file
+    // unless it names one.
+    void save(Project project) const
+    {
+        if (!project.dataset.builtIn && project.dataset.sha256.empty())
+            project.dataset.sha256 = sha256Of(datasetFile()).toStdString();
+        writeFile(projectFile(), QByteArray::fromStdString(projectText(project)));
+    }
+
+    // Saves the project and writes its record into the test's folder; the
+    // record's text.
+    QString written(Project project, const QString& name)
+    {
+        const bool builtIn = project.dataset.builtIn;
+        if (!builtIn && project.dataset.sha256.empty())
+            project.dataset.sha256 = sha256Of(datasetFile()).toStdString();
+        save(project);
+        const FacadeDataset dataset =
+            builtIn ? FacadeDataset::loaded() : readDatasetFile(datasetFile().toStdString()).dataset.value();
+        const documents::DecisionRecordInputs inputs{project,
+                                                     dataset,
+                                                     builtIn ? u"Built-in dataset"_s
+                                                             : QString::fromLatin1(DatasetFileName),
+                                                     builtIn ? QString() : sha256Of(datasetFile()),
+                                                     projectFile(),
+                                                     QDate(2026, 12, 16)};
+        QString error;
+        const QString pdf = m_dir.filePath(name);
+        if (!documents::writeDecisionRecord(inputs, pdf, error))
+            qWarning() << "the record was not written:" << error;
+        return recordText(pdf);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_folder = m_dir.filePath(u"Façade team's projects"_s);
+        QVERIFY(QDir().mkpath(m_folder));
+        QVERIFY(QFile::copy(ExamplesDir + u'/' + QString::fromLatin1(DatasetFileName), datasetFile()));
+    }
+
+    // Every list the record gives is what vitrana-cli prints for the same
+    // question, and its command lines print exactly those lists.
+    void listsMatchTheCommandLine_data()
+    {
+        QTest::addColumn<int>("index");
+        const QList<Question> all = questions();
+        for (qsizetype i = 0; i < all.size(); ++i)
+            QTest::newRow(qPrintable(all[i].tag)) << int(i);
+    }
+    void listsMatchTheCommandLine()
+    {
+        QFETCH(int, index);
+        const Question q = questions().at(index);
+        const QString text = written(q.project, u"lists.pdf"_s);
+        QVERIFY(!text.isEmpty());
+
+        // With the flags, then with the project file: the same lists.
+        const QStringList commands =
+            commandLines(sectionLines(text + u"\nEND"_s, u"Reproducing the lists"_s, u"\nEND"_s));
+        QCOMPARE(commands.size(), 6);
+        const QStringList options = shellRun(commands[0]);
+        const QStringList explain = shellRun(commands[1]);
+        const QStringList pareto = shellRun(commands[2]);
+        QVERIFY(!explain.isEmpty());
+        QCOMPARE(shellRun(commands[3]), options);
+        QCOMPARE(shellRun(commands[4]), explain);
+        QCOMPARE(shellRun(commands[5]), pareto);
+
+        QCOMPARE(entriesOf(sectionLines(text, u"Options that pass"_s, u"Near misses"_s)), options);
+
+        const QStringList nearLines = sectionLines(text, u"Near misses"_s, u"Impact of each criterion"_s);
+        const QString nearMisses = explain.filter(QRegularExpression(u"^Near misses: "_s)).value(0).mid(13);
+        QCOMPARE(entriesOf(nearLines).join(u", "_s), nearMisses == u"none"_s ? QString() : nearMisses);
+        for (const QString& entry : entriesOf(nearLines)) {
+            // "Option 28: near miss: Daylight factor 3.8 < 4 (+5.0 %)"
+            const QString failure =
+                explain.filter(QRegularExpression(u"^"_s + entry + u": "_s)).value(0).section(u": "_s, 2);
+            QVERIFY2(nearLines.filter(QRegularExpression(u"^"_s + entry + u"\\b"_s)).value(0).endsWith(failure),
+                     qPrintable(entry + u" lacks "_s + failure));
+        }
+
+        QStringList impacts;
+        for (const QString& line : explain.filter(QRegularExpression(u"^Impact of "_s)))
+            impacts << line;
+        QCOMPARE(impactLines(sectionLines(text, u"Impact of each criterion"_s, u"Cost and annual total"_s)), impacts);
+
+        const QStringList frontLines = sectionLines(text, u"Cost and annual total: the front"_s, u"The shortlist"_s);
+        QCOMPARE(entriesOf(frontLines), pareto);
+        checkFrontFigures(frontLines, commands[2]);
+        checkShortlistFigures(text, q);
+    }
+
+    // The command lines name the dataset file by its path beside the
+    // project, quoted for the shell; the record names the file's SHA-256.
+    void commandLinesNameTheDatasetFile()
+    {
+        const QString text = written(questions().at(2).project, u"file.pdf"_s);
+        const QStringList commands =
+            commandLines(sectionLines(text + u"\nEND"_s, u"Reproducing the lists"_s, u"\nEND"_s));
+        // The folder's name holds a quote: '\''.
+        const auto quoted = [](QString path) { return u"'"_s + path.replace(u"'"_s, u"'\\''"_s) + u"'"_s; };
+        QCOMPARE(commands.value(0), u"vitrana-cli --dataset "_s + quoted(datasetFile())
+                                        + u" options --orientation 'North East' --peak-cooling 150"_s);
+        QCOMPARE(commands.value(3), u"vitrana-cli options --project "_s + quoted(projectFile()));
+        QVERIFY(text.contains(sha256Of(datasetFile())));
+        QVERIFY(!text.contains(u"has changed"_s));
+    }
+
+    // A dataset changed since the project was saved: the record gives the
+    // SHA-256 of the file it used and the one the project saved.
+    void aChangedDatasetIsNamed()
+    {
+        Project project = questions().at(2).project;
+        project.dataset.sha256 = std::string(64, 'a');
+        const QString text = written(project, u"changed.pdf"_s);
+        QVERIFY(text.contains(sha256Of(datasetFile())));
+        // In the order drawn: a cell's wrapped lines read whole.
+        const QString raw = runProgram(u"pdftotext"_s, {u"-raw"_s, m_dir.filePath(u"changed.pdf"_s), u"-"_s});
+        QVERIFY(
+            raw.simplified().contains(QString(64, u'a') + u": the dataset has changed since the project was saved"_s));
+    }
+
+    // An orientation none of the eight: the lists at North, as the command
+    // line without --orientation gives them, and the record says so.
+    void anUnknownOrientationReadsAsNorth()
+    {
+        Project project = baseProject("Nowhere", "Nowhere");
+        tick(project, CriterionId::PeakHeating, "60");
+        project.shortlist.add(3);
+        project.shortlist.add(4);
+        const QString text = written(project, u"nowhere.pdf"_s);
+        const QString raw = runProgram(u"pdftotext"_s, {u"-raw"_s, m_dir.filePath(u"nowhere.pdf"_s), u"-"_s});
+        QVERIFY(raw.simplified().contains(u"“Nowhere”, none of the eight: read as North"_s));
+        const QStringList commands =
+            commandLines(sectionLines(text + u"\nEND"_s, u"Reproducing the lists"_s, u"\nEND"_s));
+        QCOMPARE(commands.value(0), u"vitrana-cli options --peak-heating 60"_s);
+        const QStringList options = shellRun(commands.value(0));
+        QVERIFY(!options.isEmpty());
+        QCOMPARE(entriesOf(sectionLines(text, u"Options that pass"_s, u"Near misses"_s)), options);
+    }
+
+    // A shortlist with verdicts and notes a user may well type: very long,
+    // with line breaks, a word longer than the page, other scripts.
+    void hostileNotesAreRenderedWhole()
+    {
+        Project project = baseProject("Ωmega «Tower» 'quoted' $HOME", "South");
+        tick(project, CriterionId::Cost, "500");
+        const QString word = QString(u"x"_s).repeated(300);
+        QString longNote;
+        for (int i = 0; i < 400; ++i)
+            longNote += u"Sentence %1 of a long note. "_s.arg(i);
+        longNote += u"\n"_s + word + u"\nΕλληνικά и кириллица\n\nשלום עולם\nend of note"_s;
+        for (int option : {1, 5, 33})
+            project.shortlist.add(option);
+        project.shortlist.setNote(1, longNote.toStdString());
+        project.shortlist.setVerdict(1, Verdict::Keep);
+        project.shortlist.setNote(33, "Две строки\nsecond line");
+        project.notes = "Project notes: ∑ ≤ 5 % — 日本語";
+
+        const QString text = written(project, u"notes.pdf"_s);
+        static const QRegularExpression blanks(u"\\s+"_s);
+        const QString unbroken = bodyLines(text).join(QString()).remove(blanks);
+        for (const QString& line : longNote.split(u'\n'))
+            QVERIFY2(unbroken.contains(QString(line).remove(blanks)), qPrintable(line.left(60)));
+        QVERIFY(unbroken.contains(u"Двестроки"_s));
+        QVERIFY(unbroken.contains(u"Ωmega«Tower»'quoted'$HOME"_s));
+        QVERIFY(text.contains(u"Note on Option 1 (keep)"_s));
+        const QString check = runProgram(u"qpdf"_s, {u"--check"_s, m_dir.filePath(u"notes.pdf"_s)});
+        QVERIFY2(check.contains(u"No syntax or stream encoding errors"_s), qPrintable(check));
+        QVERIFY(runProgram(u"pdfinfo"_s, {m_dir.filePath(u"notes.pdf"_s)})
+                    .contains(QRegularExpression(u"Pages: +[3-9]"_s)));
+    }
+
+    // The same look and properties as the other documents: the outline,
+    // title, author, language, and with SOURCE_DATE_EPOCH the same bytes.
+    void propertiesOutlineAndReproducibleBytes()
+    {
+        const Question q = questions().at(0);
+        qputenv("SOURCE_DATE_EPOCH", "1700000000");
+        written(q.project, u"a.pdf"_s);
+        written(q.project, u"b.pdf"_s);
+        qunsetenv("SOURCE_DATE_EPOCH");
+        QFile a(m_dir.filePath(u"a.pdf"_s));
+        QFile b(m_dir.filePath(u"b.pdf"_s));
+        QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+        QVERIFY(a.readAll() == b.readAll());
+
+        const QString info = runProgram(u"pdfinfo"_s, {a.fileName()});
+        QVERIFY(info.contains(QRegularExpression(u"Title: +Vitrana decision record\n"_s)));
+        QVERIFY(info.contains(QRegularExpression(u"Author: +Vitrana\n"_s)));
+        QVERIFY(info.contains(u"Office, south-west elevation"_s));
+        QVERIFY(info.contains(u"Nov 14 22:13:20 2023"_s));
+        const QString xml = runProgram(u"pdftohtml"_s, {u"-xml"_s, u"-stdout"_s, u"-i"_s, u"-q"_s, a.fileName()});
+        for (const QString& section : {u"The question"_s, u"Options that pass"_s, u"Near misses"_s,
+                                       u"Impact of each criterion"_s, u"The shortlist"_s, u"Reproducing the lists"_s})
+            QVERIFY2(xml.contains(u">"_s + section + u"</item>"_s), qPrintable(section));
+        const QString check = runProgram(u"qpdf"_s, {u"--check"_s, a.fileName()});
+        QVERIFY2(check.contains(u"No syntax or stream encoding errors"_s), qPrintable(check));
+    }
+
+    // A record that cannot be written says why and leaves nothing behind.
+    void aFailedWriteLeavesNoFile()
+    {
+        const Question q = questions().at(0);
+        const QString path = m_dir.filePath(u"missing folder/record.pdf"_s);
+        const documents::DecisionRecordInputs inputs{q.project, FacadeDataset::loaded(), u"Built-in dataset"_s, {},
+                                                     {},        QDate(2026, 12, 16)};
+        QString error;
+        QVERIFY(!documents::writeDecisionRecord(inputs, path, error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(!QFile::exists(path));
+    }
+
+    // vitrana-documents --project FILE --output FILE.pdf writes the record
+    // of a project file, dated by SOURCE_DATE_EPOCH, its dataset read from
+    // beside it.
+    void theProgramWritesAProjectFilesRecord()
+    {
+        save(questions().at(2).project);
+        const QString pdf = m_dir.filePath(u"program.pdf"_s);
+        const ProgramRun run = runDocuments({u"--project"_s, projectFile(), u"--output"_s, pdf}, m_dir.path());
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.status, 0);
+        const QString text = recordText(pdf);
+        QVERIFY(text.contains(QRegularExpression(u"Date +2023-11-14\n"_s)));
+        QVERIFY(text.contains(QRegularExpression(u"Project file +"_s + QRegularExpression::escape(projectFile()))));
+        QVERIFY(text.contains(sha256Of(datasetFile())));
+        QVERIFY(text.contains(u"Decision record: A dataset file's own criteria"_s));
+        const QString check = runProgram(u"qpdf"_s, {u"--check"_s, pdf});
+        QVERIFY2(check.contains(u"No syntax or stream encoding errors"_s), qPrintable(check));
+    }
+
+    // A project or dataset that cannot be read: one line on stderr, status
+    // 1, and the record's path keeps what it held.
+    void theProgramRefusesWhatItCannotRead_data()
+    {
+        QTest::addColumn<QByteArray>("project");
+        QTest::addColumn<QString>("message");
+        const QByteArray header =
+            "{\"format\": \"vitrana-project\", \"version\": \"1.0\", \"name\": \"x\", \"orientation\": \"North\", ";
+        QTest::newRow("no project file") << QByteArray() << u"{project}: cannot be read: No such file or directory"_s;
+        QTest::newRow("not JSON") << QByteArray("{\"format\": ") << u"{project}: line 1, column \\d+: .+"_s;
+        QTest::newRow("a newer major version") << QByteArray("{\"format\": \"vitrana-project\", \"version\": \"2.0\"}")
+                                               << u"{project}: line 1, column \\d+: .+"_s;
+        QTest::newRow("missing dataset")
+            << header + "\"dataset\": {\"path\": \"gone.csv\", \"sha256\": \"" + QByteArray(64, 'a') + "\"}}"
+            << u"{project}: its dataset {folder}/gone.csv cannot be read: No such file or directory"_s;
+        QTest::newRow("damaged dataset") << header + "\"dataset\": {\"path\": \"damaged.csv\", \"sha256\": \""
+                                                + QByteArray(64, 'a') + "\"}}"
+                                         << u"{folder}/damaged.csv:\\d+:\\d+: .+"_s;
+    }
+    void theProgramRefusesWhatItCannotRead()
+    {
+        QFETCH(QByteArray, project);
+        QFETCH(QString, message);
+        QFile::remove(projectFile());
+        if (!project.isEmpty())
+            writeFile(projectFile(), project);
+        writeFile(QDir(m_folder).filePath(u"damaged.csv"_s), "option;name\n1;x\n");
+        const QString pdf = m_dir.filePath(u"kept.pdf"_s);
+        writeFile(pdf, "what was there");
+        const ProgramRun run = runDocuments({u"--project"_s, projectFile(), u"--output"_s, pdf}, m_dir.path());
+        QCOMPARE(run.status, 1);
+        const QString expected = QString(message)
+                                     .replace(u"{project}"_s, QRegularExpression::escape(projectFile()))
+                                     .replace(u"{folder}"_s, QRegularExpression::escape(m_folder));
+        QVERIFY2(QRegularExpression(u"^vitrana-documents: "_s + expected + u"\n$"_s).match(run.err).hasMatch(),
+                 qPrintable(run.err));
+        QCOMPARE(contentsOf(pdf), QByteArray("what was there"));
+    }
+
+    // A record that cannot be written: status 1, one line, no file.
+    void theProgramSaysWhenTheRecordCannotBeWritten()
+    {
+        save(questions().at(0).project);
+        const QString pdf = m_dir.filePath(u"no such folder/record.pdf"_s);
+        const ProgramRun run = runDocuments({u"--project"_s, projectFile(), u"--output"_s, pdf}, m_dir.path());
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.err.startsWith(u"vitrana-documents: could not write "_s + pdf + u": "_s), qPrintable(run.err));
+        QCOMPARE(run.err.count(u'\n'), 1);
+        QVERIFY(!QFile::exists(pdf));
+    }
+
+    void usageErrors_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("no output") << QStringList{u"--project"_s, u"p.vitrana"_s};
+        QTest::newRow("output without its file") << QStringList{u"--project"_s, u"p.vitrana"_s, u"--output"_s};
+        QTest::newRow("project twice") << QStringList{u"--project"_s, u"p.vitrana"_s, u"--project"_s, u"q.vitrana"_s};
+        QTest::newRow("empty project") << QStringList{u"--project"_s, QString(), u"--output"_s, u"r.pdf"_s};
+        QTest::newRow("another flag") << QStringList{u"--output"_s, u"r.pdf"_s, u"--dataset"_s, u"d.csv"_s};
+        QTest::newRow("one too many") << QStringList{u"--project"_s, u"p.vitrana"_s, u"--output"_s, u"r.pdf"_s,
+                                                     u"extra"_s};
+    }
+    void usageErrors()
+    {
+        QFETCH(QStringList, args);
+        const ProgramRun run = runDocuments(args, m_dir.path());
+        QCOMPARE(run.status, 2);
+        QCOMPARE(run.err, u"usage: vitrana-documents --project FILE --output FILE.pdf (see --help)\n"_s);
+    }
+
+private:
+    // The impact table's rows as vitrana-cli's explain words them.
+    static QStringList impactLines(const QStringList& lines)
+    {
+        static const QList<QPair<QString, QString>> keys = {{u"Peak heating"_s, u"peak-heating"_s},
+                                                            {u"Peak cooling"_s, u"peak-cooling"_s},
+                                                            {u"Peak solar gain"_s, u"peak-solar"_s},
+                                                            {u"Daylight factor"_s, u"daylight"_s},
+                                                            {u"Façade cost"_s, u"cost"_s},
+                                                            {u"Glazing type"_s, u"glazing-type"_s},
+                                                            {u"Without shading device"_s, u"shading"_s}};
+        static const QRegularExpression row(u"^(.+?)\\s+(\\d+)\\s+(\\d+)$"_s);
+        QStringList impacts;
+        for (const QString& line : lines) {
+            const QRegularExpressionMatch m = row.match(line);
+            if (!m.hasMatch())
+                continue;
+            for (const auto& [label, key] : keys) {
+                if (m.captured(1) == label)
+                    impacts << u"Impact of %1: excludes %2, the only failure of %3"_s.arg(key, m.captured(2),
+                                                                                          m.captured(3));
+            }
+        }
+        return impacts;
+    }
+
+    // The cost and annual total of each option on the front, against pareto's CSV.
+    static void checkFrontFigures(const QStringList& lines, const QString& paretoCommand)
+    {
+        const QStringList csv = shellRun(paretoCommand + u" --format csv"_s);
+        QVERIFY(!csv.isEmpty());
+        for (const QString& line : csv.mid(1)) {
+            const QMap<QString, QString> row = csvRow(csv.first(), line);
+            if (row[u"on_front"_s] != u"true"_s)
+                continue;
+            const QString entry = row[u"entry"_s];
+            const QStringList shown = lines.filter(QRegularExpression(u"^"_s + entry + u"\\b"_s))
+                                          .value(0)
+                                          .split(QRegularExpression(u"\\s+"_s));
+            QVERIFY2(shown.size() > 2, qPrintable(entry));
+            QCOMPARE(shown.at(shown.size() - 2).toDouble(), row[u"cost"_s].toDouble());
+            QCOMPARE(shown.last().toDouble(), row[u"annual_total"_s].toDouble());
+        }
+    }
+
+    // The shortlist's figures at the orientation, against the dataset as
+    // vitrana-cli lists it.
+    void checkShortlistFigures(const QString& text, const Question& q) const
+    {
+        if (q.project.shortlist.size() == 0)
+            return;
+        std::vector<std::string> args;
+        if (!q.project.dataset.builtIn)
+            args = {"--dataset", datasetFile().toStdString()};
+        args.insert(args.end(), {"dataset", "--format", "csv"});
+        const QStringList csv = cliLines(args);
+        QVERIFY(!csv.isEmpty());
+        const QStringList table =
+            sectionLines(text, u"Every figure of the shortlisted options"_s, u"Each figure less"_s);
+        // Column of each figure: its label as the table's first cell gives it.
+        const QList<QPair<QString, QString>> figures = {
+            {u"Peak heating"_s, u"peak_heating"_s},       {u"Peak cooling"_s, u"peak_cooling"_s},
+            {u"Peak solar gain"_s, u"peak_solar"_s},      {u"Annual heating"_s, u"annual_heating"_s},
+            {u"Daylight factor"_s, u"daylight_factor"_s}, {u"Façade cost"_s, u"cost"_s}};
+        const QString orientation = QString::fromStdString(q.project.orientation);
+        int checked = 0;
+        for (const auto& [label, column] : figures) {
+            const QString line = table.filter(QRegularExpression(u"^"_s + label + u" \\("_s)).value(0);
+            QStringList shown = line.mid(line.indexOf(u')') + 1).remove(u'*').split(u' ', Qt::SkipEmptyParts);
+            QCOMPARE(shown.size(), q.project.shortlist.size());
+            for (qsizetype i = 0; i < shown.size(); ++i) {
+                const int option = q.project.shortlist.entries()[std::size_t(i)].option;
+                for (const QString& record : csv.mid(1)) {
+                    const QMap<QString, QString> row = csvRow(csv.first(), record);
+                    if (row[u"option"_s].toInt() != option || row[u"orientation"_s] != orientation)
+                        continue;
+                    QCOMPARE(shown[i].toDouble(), row[column].toDouble());
+                    ++checked;
+                }
+            }
+        }
+        QCOMPARE(checked, int(figures.size()) * q.project.shortlist.size());
+    }
+};
+
+QTEST_MAIN(DecisionRecordTest)
+#include "DecisionRecordTest.moc"
