@@ -7,6 +7,8 @@
 #include "DescriptorBuffer.h"
 #include "NumberText.h"
 #include "ParetoFront.h"
+#include "RankArguments.h"
+#include "RankOutput.h"
 #include "Records.h"
 
 #include <cstdlib>
@@ -178,6 +180,8 @@ void run(std::ostream& out, const FacadeDataset& dataset, const Invocation& inv,
     case Command::Dataset: writeDataset(out, dataset, inv.format, fromFile); break;
     case Command::Explain: writeExplanation(out, dataset, inv); break;
     case Command::Pareto: writePareto(out, dataset, inv); break;
+    case Command::Rank: writeRanking(out, dataset, inv); break;
+    case Command::WhatIf: writeWhatIf(out, dataset, inv); break;
     }
 }
 
@@ -203,6 +207,8 @@ int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     std::optional<std::string> error = resolveCriterionKeys(inv, criteriaInUse(*file.dataset));
     if (!error)
         error = resolveGlazingType(inv, file.dataset->glazingTypes());
+    if (!error)
+        error = checkOptionInDataset(inv, *file.dataset);
     if (error) {
         err << "vitrana-cli: " << *error << '\n';
         return ExitUsage;
