@@ -53,6 +53,12 @@ void ChartsModuleLoader::showTradeOffs(SelectionHost& host)
         charts->showTradeOffs(host);
 }
 
+void ChartsModuleLoader::showRanking(SelectionHost& host)
+{
+    if (ChartsModule* charts = module(host.hostWindow()))
+        charts->showRanking(host);
+}
+
 void ChartsModuleLoader::showPdf(const QString& path, QWidget* parent)
 {
     if (ChartsModule* charts = module(parent))

@@ -2,6 +2,7 @@
 
 #include "ComparisonCharts.h"
 #include "PdfViewer.h"
+#include "RankingCommand.h"
 #include "TradeOffs.h"
 
 namespace vitrana {
@@ -9,6 +10,8 @@ namespace vitrana {
 void ChartsCommands::showComparisonCharts(SelectionHost& host) { vitrana::showComparisonCharts(host); }
 
 void ChartsCommands::showTradeOffs(SelectionHost& host) { vitrana::showTradeOffs(host); }
+
+void ChartsCommands::showRanking(SelectionHost& host) { vitrana::showRanking(host); }
 
 void ChartsCommands::showPdf(const QString& path, QWidget* parent) { showPdfViewer(path, parent); }
 

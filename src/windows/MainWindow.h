@@ -102,6 +102,8 @@ signals:
     void optionsListRequested();
     // View > Trade-offs was chosen.
     void tradeOffsRequested();
+    // View > Ranking was chosen.
+    void rankingRequested();
     // Project > Open Dataset was chosen.
     void openDatasetRequested();
     // Project > Use Built-in Dataset was chosen.
