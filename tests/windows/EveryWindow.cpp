@@ -7,6 +7,8 @@
 #include "GuiTestSupport.h"
 #include "MainWindow.h"
 #include "OptionsWindow.h"
+#include "RankingCommand.h"
+#include "RankingWindow.h"
 #include "SplashWindow.h"
 #include "TradeOffs.h"
 #include "TradeOffsWindow.h"
@@ -30,7 +32,7 @@ QStringList everyWindowName()
 {
     return {QStringLiteral("frmSplash"), QStringLiteral("Form1"),         QStringLiteral("Options"),
             QStringLiteral("Form3"),     QStringLiteral("About_Vitrana"), QStringLiteral("Form2"),
-            QStringLiteral("TradeOffs")};
+            QStringLiteral("TradeOffs"), QStringLiteral("Ranking")};
 }
 
 EveryWindow::EveryWindow() { look::installFonts(); }
@@ -59,6 +61,8 @@ QWidget* EveryWindow::create(const QString& objectName)
         return openCharts();
     if (objectName == QLatin1String("TradeOffs"))
         return openTradeOffs();
+    if (objectName == QLatin1String("Ranking"))
+        return openRanking();
     return nullptr;
 }
 
@@ -80,6 +84,14 @@ QWidget* EveryWindow::openTradeOffs()
     openCharts();
     m_application.showMainWindow()->findChild<QAction*>(QStringLiteral("Trade_Offs"))->trigger();
     return tradeOffsWindow();
+}
+
+// The ranking of the typical use, opened from View > Ranking.
+QWidget* EveryWindow::openRanking()
+{
+    openCharts();
+    m_application.showMainWindow()->findChild<QAction*>(QStringLiteral("Ranking"))->trigger();
+    return rankingWindow();
 }
 
 QPalette darkDesktopPalette()
