@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
@@ -86,6 +87,18 @@ QString stretchText(const StabilityInterval& s, int first)
     return text + QLatin1Char('.');
 }
 
+// The swatch of a criterion's colour in the bars, beside its weight.
+QLabel* colourKey(CriterionId id)
+{
+    auto* key = new QLabel;
+    const int side = key->fontMetrics().height() * 2 / 3;
+    QPixmap swatch(side, side);
+    swatch.fill(contributionColour(id));
+    key->setPixmap(swatch);
+    key->setAccessibleName(QStringLiteral("Colour of %1 in the bars").arg(label(id).toLower()));
+    return key;
+}
+
 }  // namespace
 
 RankingWindow::RankingWindow(SelectionHost& host, QWidget* parent) : QWidget(parent, Qt::Window), m_host(host)
@@ -124,6 +137,7 @@ RankingWindow::RankingWindow(SelectionHost& host, QWidget* parent) : QWidget(par
     table->setTabKeyNavigation(false);
     table->verticalHeader()->hide();
     table->horizontalHeader()->setStretchLastSection(true);
+    table->setColumnWidth(RankingTableModel::NameColumn, table->fontMetrics().averageCharWidth() * 40);
     layout->addWidget(table, 1);
     layout->addWidget(buildActions());
     resize(QSize(900, 860).boundedTo(screen()->availableSize() * 0.9));
@@ -163,14 +177,15 @@ QWidget* RankingWindow::buildWeights()
         controls.box->setSingleStep(0.1);
         auto* caption = new QLabel(label(criterionAt(i)) + QLatin1Char(':'));
         caption->setBuddy(controls.slider);
-        grid->addWidget(caption, int(i), 0);
-        grid->addWidget(controls.slider, int(i), 1);
-        grid->addWidget(controls.box, int(i), 2);
+        grid->addWidget(colourKey(criterionAt(i)), int(i), 0);
+        grid->addWidget(caption, int(i), 1);
+        grid->addWidget(controls.slider, int(i), 2);
+        grid->addWidget(controls.box, int(i), 3);
         connect(controls.slider, &QSlider::valueChanged, this,
                 [this, i](int steps) { setWeight(i, double(steps) / WeightSlider::StepsPerWeight); });
         connect(controls.box, &QDoubleSpinBox::valueChanged, this, [this, i](double weight) { setWeight(i, weight); });
     }
-    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(2, 1);
     return area;
 }
 
