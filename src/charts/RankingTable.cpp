@@ -88,12 +88,9 @@ void ContributionsDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
     painter->restore();
 }
 
-std::string rankingCsv(const FacadeDataset& dataset, const Ranking& ranking, const QStringList& title)
+std::string rankingCsv(const FacadeDataset& dataset, const Ranking& ranking)
 {
-    std::string csv;
-    for (const QString& line : title)
-        csv += csvField(line.toStdString()) + '\n';
-    csv += "rank,option,name,score";
+    std::string csv = "rank,option,name,score";
     for (const CriterionWeight& w : ranking.weights)
         csv += ',' + std::string(criterion(w.id).field);
     csv += '\n';

@@ -60,8 +60,8 @@ private:
     const RankingTableModel& m_model;
 };
 
-// The ranking as CSV: title lines, then rank, option, name, score and each
-// weighted criterion's part of it.
-std::string rankingCsv(const FacadeDataset& dataset, const Ranking& ranking, const QStringList& title);
+// The ranking as CSV: rank, option, name, score and each weighted
+// criterion's part of it, by its field name.
+std::string rankingCsv(const FacadeDataset& dataset, const Ranking& ranking);
 
 }  // namespace vitrana

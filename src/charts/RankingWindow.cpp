@@ -477,7 +477,7 @@ void RankingWindow::saveTable()
 {
     saveAs(this, QStringLiteral("Export Table"), QStringLiteral("CSV files (*.csv)"), exportName(),
            [this](QIODevice& file) {
-               const std::string csv = rankingCsv(m_host.dataset(), m_model->ranking(), exportTitle());
+               const std::string csv = rankingCsv(m_host.dataset(), m_model->ranking());
                return file.write(csv.data(), qint64(csv.size())) == qint64(csv.size());
            });
 }

@@ -4,18 +4,22 @@
 #include "RankingWindow.h"
 #include "FakeHost.h"
 #include "GuiTestSupport.h"
+#include "Prompts.h"
 #include "RankingCommand.h"
 #include "RankingFixtures.h"
 
 #include <QAbstractItemModel>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
+#include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
 #include <QSlider>
 #include <QStandardPaths>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace vitrana;
@@ -53,6 +57,35 @@ QStringList plainOrder(const FacadeDataset& d, const CriterionWeights& weights, 
     for (int option : options)
         entries << u"Option "_s + QString::number(option);
     return entries;
+}
+
+// Presses an export button and answers the save dialog with the path.
+void exportTo(QWidget* window, const QString& button, const QString& path)
+{
+    SaveFileDialog::setNextAnswer([&](const QString&, const QString&, const QString&) { return path; });
+    QTest::mouseClick(window->findChild<QPushButton*>(button), Qt::LeftButton);
+    SaveFileDialog::setNextAnswer(nullptr);
+}
+
+// How many bands of rows hold a pixel of the colour, top to bottom.
+int stripesOf(const QImage& image, const QColor& colour)
+{
+    int stripes = 0;
+    bool inStripe = false;
+    for (int y = 0; y < image.height(); ++y) {
+        bool holds = false;
+        for (int x = 0; x < image.width() && !holds; ++x)
+            holds = image.pixel(x, y) == colour.rgb();
+        stripes += holds && !inStripe ? 1 : 0;
+        inStripe = holds;
+    }
+    return stripes;
+}
+
+QByteArray contentsOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 }  // namespace
@@ -206,6 +239,29 @@ private slots:
         QCOMPARE(full.text, u"The shortlist holds 8 options, as many as it can; remove one to add Option "_s
                                 + QString::number(second) + u"."_s);
         QVERIFY(!host->project().shortlist.contains(second));
+    }
+
+    void exportsTheRankingAsCsvPngAndSvg()
+    {
+        RankingWindow* window = open();
+        QTemporaryDir folder;
+        exportTo(window, u"Ranking_ExportTable"_s, folder.filePath(u"ranking.csv"_s));
+        const QStringList lines = QString::fromUtf8(contentsOf(folder.filePath(u"ranking.csv"_s))).split(u'\n');
+        QCOMPARE(lines.at(0), u"rank,option,name,score,cost"_s);
+        QStringList exported;
+        for (int i = 1; i < lines.size() && !lines.at(i).isEmpty(); ++i)
+            exported << u"Option "_s + lines.at(i).section(u',', 1, 1);
+        QCOMPARE(exported, plainOrder(host->dataset(), {{CriterionId::Cost, 1.0}}, passing()));
+        exportTo(window, u"Ranking_ExportPng"_s, folder.filePath(u"ranking.png"_s));
+        const QImage picture(folder.filePath(u"ranking.png"_s));
+        QVERIFY(!picture.isNull());
+        // One purple bar (cost's part) per ranked option, and the key's swatch.
+        QCOMPARE(stripesOf(picture.convertToFormat(QImage::Format_RGB32), QColor(112, 48, 160)),
+                 int(passing().size()) + 1);
+        exportTo(window, u"Ranking_ExportSvg"_s, folder.filePath(u"ranking.svg"_s));
+        const QByteArray svg = contentsOf(folder.filePath(u"ranking.svg"_s));
+        QVERIFY(svg.contains("Vitrana ranking, South West"));
+        QVERIFY(svg.contains("1. Option "));
     }
 
     void everyWeightAtZeroRanksNothing()
