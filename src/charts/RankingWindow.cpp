@@ -162,9 +162,9 @@ QWidget* RankingWindow::buildWeights()
     auto* area = new QWidget;
     auto* grid = new QGridLayout(area);
     grid->setContentsMargins(0, 0, 0, 0);
-    for (std::size_t i = 0; i < CriterionCount; ++i) {
+    for (std::size_t i = 0; i < m_weights.size(); ++i) {
         const QString key = QString::fromUtf8(criterion(criterionAt(i)).key);
-        WeightControls& controls = weightControls[i];
+        WeightControls& controls = weightControls.emplace_back();
         controls.slider = new WeightSlider;
         controls.slider->setObjectName(QStringLiteral("Ranking_Weight_") + key);
         controls.slider->setAccessibleName(QStringLiteral("Weight of ") + label(criterionAt(i)).toLower());
@@ -242,8 +242,8 @@ void RankingWindow::readProjectWeights()
     CriterionWeights saved = m_host.project().weights;
     if (!validWeights(saved))
         saved = {{CriterionId::Cost, 1.0}, {CriterionId::AnnualTotal, 1.0}};
-    m_weights.fill(0.0);
-    for (std::size_t i = 0; i < CriterionCount; ++i) {
+    std::fill(m_weights.begin(), m_weights.end(), 0.0);
+    for (std::size_t i = 0; i < m_weights.size(); ++i) {
         for (const CriterionWeight& w : saved) {
             if (w.id == criterionAt(i))
                 m_weights[i] = std::min(w.weight, 10.0);
@@ -254,7 +254,7 @@ void RankingWindow::readProjectWeights()
 
 void RankingWindow::showWeights()
 {
-    for (std::size_t i = 0; i < CriterionCount; ++i) {
+    for (std::size_t i = 0; i < m_weights.size(); ++i) {
         const QSignalBlocker keepSlider(weightControls[i].slider);
         const QSignalBlocker keepBox(weightControls[i].box);
         weightControls[i].slider->setValue(int(std::lround(m_weights[i] * WeightSlider::StepsPerWeight)));
@@ -278,7 +278,7 @@ void RankingWindow::setWeight(std::size_t criterion, double weight)
 CriterionWeights RankingWindow::weights() const
 {
     CriterionWeights chosen;
-    for (std::size_t i = 0; i < CriterionCount; ++i) {
+    for (std::size_t i = 0; i < m_weights.size(); ++i) {
         if (m_weights[i] > 0.0)
             chosen.push_back({criterionAt(i), m_weights[i]});
     }
@@ -327,7 +327,7 @@ void RankingWindow::rerank()
 
 void RankingWindow::showStability(const Ranking& ranking)
 {
-    for (std::size_t i = 0; i < CriterionCount; ++i) {
+    for (std::size_t i = 0; i < m_weights.size(); ++i) {
         WeightSlider* slider = weightControls[i].slider;
         const auto s = std::find_if(ranking.stability.begin(), ranking.stability.end(),
                                     [&](const StabilityInterval& s) { return s.criterion == criterionAt(i); });

@@ -5,7 +5,6 @@
 
 #include <QWidget>
 
-#include <array>
 #include <optional>
 
 class QCheckBox;
@@ -40,7 +39,6 @@ public:
     SelectionHost& host() const { return m_host; }
 
 private:
-    static constexpr std::size_t CriterionCount = 8;
     struct WeightControls {
         WeightSlider* slider = nullptr;
         QDoubleSpinBox* box = nullptr;
@@ -49,7 +47,8 @@ private:
     // Tests find the controls by their object names.
     QLabel* summary = nullptr;
     QCheckBox* allOptions = nullptr;
-    std::array<WeightControls, CriterionCount> weightControls{};
+    // One per criterion that ranks, in rankingCriterionIds' order.
+    std::vector<WeightControls> weightControls;
     QTableView* table = nullptr;
     QPushButton* canItWin = nullptr;
     QPushButton* whatWouldItTake = nullptr;
@@ -81,7 +80,7 @@ private:
     void saveChartSvg();
 
     SelectionHost& m_host;
-    std::array<double, CriterionCount> m_weights{};
+    std::vector<double> m_weights = std::vector<double>(rankingCriterionIds().size(), 0.0);
     int m_orientation = 1;
     std::optional<RankingFigures> m_figures;
     RankingTableModel* m_model = nullptr;

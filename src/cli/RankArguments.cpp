@@ -17,12 +17,19 @@ std::vector<std::string_view> rankingKeys()
     return keys;
 }
 
+// A key as the criteria name it: with hyphens where it was written with
+// underscores.
+std::string hyphenated(std::string_view key)
+{
+    std::string text(key);
+    std::replace(text.begin(), text.end(), '_', '-');
+    return text;
+}
+
 std::optional<CriterionId> rankingCriterionNamed(std::string_view key)
 {
-    std::string hyphenated(key);
-    std::replace(hyphenated.begin(), hyphenated.end(), '_', '-');
     for (CriterionId id : rankingCriterionIds()) {
-        if (criterion(id).key == hyphenated)
+        if (criterion(id).key == hyphenated(key))
             return id;
     }
     return std::nullopt;
@@ -31,10 +38,8 @@ std::optional<CriterionId> rankingCriterionNamed(std::string_view key)
 std::string unknownRankingKey(std::string_view key)
 {
     const std::vector<std::string_view> keys = rankingKeys();
-    std::string hyphenated(key);
-    std::replace(hyphenated.begin(), hyphenated.end(), '_', '-');
     const std::string told = "names no criterion that ranks, " + quoted(key);
-    if (const std::optional<std::string_view> meant = nearestName(hyphenated, keys))
+    if (const std::optional<std::string_view> meant = nearestName(hyphenated(key), keys))
         return told + "; did you mean " + quoted(*meant) + "?";
     std::string all;
     for (std::string_view k : keys)

@@ -12,8 +12,6 @@ namespace {
 
 std::string optionalOption(const std::optional<int>& option) { return option ? std::to_string(*option) : "null"; }
 
-std::string boolText(bool value) { return value ? "true" : "false"; }
-
 // {"cost": 2, "annual_total": 1}: one value per weight, by field name.
 std::string jsonByCriterion(const CriterionWeights& weights, const std::vector<double>& values)
 {

@@ -1,7 +1,6 @@
 #include "Ranking.h"
 
 #include <algorithm>
-#include <array>
 #include <cassert>
 #include <cmath>
 #include <numeric>
@@ -9,9 +8,19 @@
 namespace vitrana {
 namespace {
 
-constexpr std::array<CriterionId, 8> RankingIds = {
-    CriterionId::PeakHeating,   CriterionId::PeakCooling, CriterionId::PeakSolar,      CriterionId::AnnualHeating,
-    CriterionId::AnnualCooling, CriterionId::AnnualTotal, CriterionId::DaylightFactor, CriterionId::Cost};
+// The rows of the catalogue that rank, read from it once.
+const std::vector<CriterionId>& rankingIds()
+{
+    static const std::vector<CriterionId> ids = [] {
+        std::vector<CriterionId> rows;
+        for (std::size_t i = 0; i < CriterionCatalogue.size(); ++i) {
+            if (CriterionCatalogue[i].ranks)
+                rows.push_back(static_cast<CriterionId>(i));
+        }
+        return rows;
+    }();
+    return ids;
+}
 
 std::vector<double> normalisedColumn(const FacadeDataset& dataset, const Criterion& c, int orientation)
 {
@@ -99,14 +108,14 @@ StabilityInterval stabilityOf(const RankingFigures& figures, const CriterionWeig
 
 }  // namespace
 
-std::span<const CriterionId> rankingCriterionIds() { return RankingIds; }
+std::span<const CriterionId> rankingCriterionIds() { return rankingIds(); }
 
 bool validWeights(const CriterionWeights& weights)
 {
     double total = 0.0;
     for (std::size_t i = 0; i < weights.size(); ++i) {
         const CriterionWeight& w = weights[i];
-        if (std::find(RankingIds.begin(), RankingIds.end(), w.id) == RankingIds.end() || !std::isfinite(w.weight)
+        if (std::find(rankingIds().begin(), rankingIds().end(), w.id) == rankingIds().end() || !std::isfinite(w.weight)
             || w.weight < 0.0)
             return false;
         for (std::size_t j = 0; j < i; ++j) {
@@ -121,7 +130,7 @@ bool validWeights(const CriterionWeights& weights)
 RankingFigures::RankingFigures(const FacadeDataset& dataset, int orientation)
     : m_orientation(orientation), m_options(dataset.optionNumbers().begin(), dataset.optionNumbers().end())
 {
-    for (CriterionId id : RankingIds)
+    for (CriterionId id : rankingIds())
         m_columns.push_back(normalisedColumn(dataset, criterion(id), orientation));
 }
 
@@ -138,9 +147,10 @@ std::size_t RankingFigures::row(int option) const
 
 std::size_t RankingFigures::columnIndex(CriterionId id)
 {
-    const auto at = std::find(RankingIds.begin(), RankingIds.end(), id);
-    assert(at != RankingIds.end());
-    return static_cast<std::size_t>(at - RankingIds.begin());
+    const std::vector<CriterionId>& ids = rankingIds();
+    const auto at = std::find(ids.begin(), ids.end(), id);
+    assert(at != ids.end());
+    return static_cast<std::size_t>(at - ids.begin());
 }
 
 Ranking rankOptions(const RankingFigures& figures, const CriterionWeights& weights, std::span<const int> options)

@@ -9,8 +9,8 @@
 
 namespace vitrana {
 
-// The criteria that can rank, in the catalogue's order: every row but the
-// cost index.
+// The criteria that can rank, in the catalogue's order: its rows that rank
+// (every one but the cost index).
 std::span<const CriterionId> rankingCriterionIds();
 
 // Whether weights can rank: each criterion one that ranks and named once,
