@@ -28,6 +28,7 @@ bench: deps
 	cmake --build --preset release -j $(JOBS)
 	build-release/bench/vitrana-bench --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 	build-release/bench/vitrana-scale-bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+	build-release/bench/vitrana-ranking-bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 	build-release/bench/vitrana-gui-bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 	build-release/bench/vitrana-scale-gui-bench --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
 	bash scripts/with-display.sh build-release/bench/vitrana-startup-bench 15

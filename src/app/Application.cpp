@@ -76,6 +76,7 @@ void Application::connectCommands(MainWindow* window)
     connect(window, &MainWindow::chartsRequested, this, [this, window] { m_charts.showComparisonCharts(*window); });
     connect(window, &MainWindow::tradeOffsRequested, this, [this, window] { m_charts.showTradeOffs(*window); });
     connect(window, &MainWindow::compareRequested, this, [this, window] { m_charts.showCompare(*window); });
+    connect(window, &MainWindow::rankingRequested, this, [this, window] { m_charts.showRanking(*window); });
 }
 
 OptionsWindow* Application::showOptionsWindow()

@@ -59,6 +59,12 @@ void ChartsModuleLoader::showCompare(SelectionHost& host)
         charts->showCompare(host);
 }
 
+void ChartsModuleLoader::showRanking(SelectionHost& host)
+{
+    if (ChartsModule* charts = module(host.hostWindow()))
+        charts->showRanking(host);
+}
+
 void ChartsModuleLoader::showPdf(const QString& path, QWidget* parent)
 {
     if (ChartsModule* charts = module(parent))

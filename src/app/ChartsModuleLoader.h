@@ -23,6 +23,7 @@ public:
     void showComparisonCharts(SelectionHost& host) override;
     void showTradeOffs(SelectionHost& host) override;
     void showCompare(SelectionHost& host) override;
+    void showRanking(SelectionHost& host) override;
     void showPdf(const QString& path, QWidget* parent) override;
 
 private:

@@ -3,6 +3,7 @@
 #include "Compare.h"
 #include "ComparisonCharts.h"
 #include "PdfViewer.h"
+#include "RankingCommand.h"
 #include "TradeOffs.h"
 
 namespace vitrana {
@@ -12,6 +13,7 @@ void ChartsCommands::showComparisonCharts(SelectionHost& host) { vitrana::showCo
 void ChartsCommands::showTradeOffs(SelectionHost& host) { vitrana::showTradeOffs(host); }
 
 void ChartsCommands::showCompare(SelectionHost& host) { vitrana::showCompare(host); }
+void ChartsCommands::showRanking(SelectionHost& host) { vitrana::showRanking(host); }
 
 void ChartsCommands::showPdf(const QString& path, QWidget* parent) { showPdfViewer(path, parent); }
 

@@ -3,6 +3,7 @@
 #include "DecisionArguments.h"
 #include "FileProblem.h"
 #include "Options.h"
+#include "RankArguments.h"
 #include "Version.h"
 
 #include <algorithm>
@@ -20,8 +21,10 @@ constexpr unsigned OnRanges = 2;
 constexpr unsigned OnDataset = 4;
 constexpr unsigned OnExplain = 8;
 constexpr unsigned OnPareto = 16;
+constexpr unsigned OnRank = 32;
+constexpr unsigned OnWhatIf = 64;
 // The commands that take the filter's criteria.
-constexpr unsigned OnFiltering = OnOptions | OnExplain | OnPareto;
+constexpr unsigned OnFiltering = OnOptions | OnExplain | OnPareto | OnRank | OnWhatIf;
 
 unsigned commandBit(Command command)
 {
@@ -31,6 +34,8 @@ unsigned commandBit(Command command)
     case Command::Dataset: return OnDataset;
     case Command::Explain: return OnExplain;
     case Command::Pareto: return OnPareto;
+    case Command::Rank: return OnRank;
+    case Command::WhatIf: return OnWhatIf;
     case Command::Help:
     case Command::Version: break;
     }
@@ -163,6 +168,8 @@ std::vector<Flag> flagTable()
                                   {"--within", OnExplain, true, applyWithin},
                                   {"--objectives", OnPareto, true, applyObjectives},
                                   {"--sort", OnOptions, true, applySort},
+                                  {"--weights", OnRank | OnWhatIf, true, applyWeights},
+                                  {"--option", OnWhatIf, true, applyOption},
                               });
     return table;
 }
@@ -194,6 +201,10 @@ std::optional<Command> commandNamed(std::string_view name)
         return Command::Explain;
     if (name == "pareto")
         return Command::Pareto;
+    if (name == "rank")
+        return Command::Rank;
+    if (name == "what-if")
+        return Command::WhatIf;
     if (name == "help" || name == "--help" || name == "-h")
         return Command::Help;
     if (name == "--version")
@@ -314,11 +325,11 @@ ParsedArguments parseArguments(const std::vector<std::string>& args)
     if (first == 0 && !args.empty() && args[0] == "--dataset")
         return failure("--dataset needs a file name");
     if (args.size() <= first)
-        return failure("no command given; use options, explain, pareto, ranges or dataset (see --help)");
+        return failure("no command given; use options, explain, pareto, rank, what-if, ranges or dataset (see --help)");
     const std::optional<Command> command = commandNamed(args[first]);
     if (!command)
         return failure("unknown command " + quoted(args[first])
-                       + "; use options, explain, pareto, ranges or dataset (see --help)");
+                       + "; use options, explain, pareto, rank, what-if, ranges or dataset (see --help)");
 
     Invocation inv;
     inv.command = *command;
@@ -350,6 +361,8 @@ ParsedArguments parseArguments(const std::vector<std::string>& args)
         if (std::optional<std::string> error = flag->apply(inv, value))
             return failure(std::string(flag->name) + " " + quoted(value) + " " + *error);
     }
+    if (std::optional<std::string> missing = missingRankFlag(inv))
+        return failure(*missing);
     return {inv, {}};
 }
 
@@ -367,6 +380,10 @@ Commands:
   explain   say why each option passes or fails, which nearly pass and what
             each criterion excludes
   pareto    list the options no other option beats on every objective
+  rank      rank the options that pass by weights given to the criteria,
+            and say how far each weight may move before first place changes
+  what-if   say what one option would need to pass and, with weights,
+            whether and with which weights it could come first
   ranges    show the lowest and highest value of each criterion
   dataset   export the whole dataset
   help      show this text (also --help or -h)
@@ -406,6 +423,35 @@ options by default, and
   --objectives KEY,KEY[,...]  two or more criteria (default cost,annual-total)
   --format FORMAT        text (the front, one "Option N" a line, the
                          default), csv or json
+
+Flags of rank: those of options (but --sort) choose the set ranked, all
+{options} options by default, and
+  --weights KEY=W[,KEY=W...]  a weight of 0 or more for each criterion to
+                         rank by (keys below, not cost-index or a dataset
+                         file's own), one above 0; only their ratios matter
+  --format FORMAT        text (the default: rank, option, score and name,
+                         then how far each weight may move, the others
+                         held, before first place changes, and which option
+                         comes first past each end), csv (option, name,
+                         rank, score and each criterion's part of the
+                         score) or json
+An option's score is the weighted mean of its figures, each scaled from 0
+(worst) to 1 (best) between the lowest and highest of all the options of
+the dataset at the orientation, so the set chosen never changes the order
+of two options; ties go to the lower option number.
+
+Flags of what-if: those of rank, and
+  --option N             the option asked about (needed)
+  --weights ...          as for rank; without it what-if says only what
+                         the option needs to pass
+  --format FORMAT        text (the default), csv (one row per threshold
+                         the option fails: criterion, threshold, the
+                         option's figure it would move to, and the other
+                         failing options that change lets in) or json
+With weights, what-if says whether some weights of the criteria given make
+the option first among those that pass and itself, and the nearest such
+weights (least total change, the same total); or which options beat it
+under any weights.
 
 Criteria keys of --sort, --objectives, --at-most and --at-least:
 peak-heating, peak-cooling, peak-solar (W/m² floor area), annual-heating,

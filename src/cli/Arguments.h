@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Criteria.h"
+#include "CriterionWeights.h"
 #include "OptionFilter.h"
 
 #include <optional>
@@ -10,7 +11,7 @@
 
 namespace vitrana::cli {
 
-enum class Command { Options, Ranges, Dataset, Explain, Pareto, Help, Version };
+enum class Command { Options, Ranges, Dataset, Explain, Pareto, Rank, WhatIf, Help, Version };
 enum class Format { Text, Csv, Json };
 
 // A --at-most or --at-least as given: the key is resolved among the
@@ -53,6 +54,10 @@ struct Invocation {
     std::optional<std::string> glazingTypeText;
     // The project file whose question fills in what the flags leave out.
     std::optional<std::string> projectPath;
+    // rank and what-if: the weights of --weights, in the order given.
+    CriterionWeights weights;
+    // what-if: the option asked about.
+    std::optional<int> option;
 };
 
 // Either an invocation or the one line that explains what is wrong.

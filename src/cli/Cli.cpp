@@ -9,6 +9,8 @@
 #include "ParetoFront.h"
 #include "ProjectArguments.h"
 #include "ProjectFile.h"
+#include "RankArguments.h"
+#include "RankOutput.h"
 #include "Records.h"
 
 #include <cstdlib>
@@ -180,6 +182,8 @@ void run(std::ostream& out, const FacadeDataset& dataset, const Invocation& inv,
     case Command::Dataset: writeDataset(out, dataset, inv.format, fromFile); break;
     case Command::Explain: writeExplanation(out, dataset, inv); break;
     case Command::Pareto: writePareto(out, dataset, inv); break;
+    case Command::Rank: writeRanking(out, dataset, inv); break;
+    case Command::WhatIf: writeWhatIf(out, dataset, inv); break;
     }
 }
 
@@ -216,6 +220,8 @@ int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
         error = resolveGlazingType(inv, file.dataset->glazingTypes());
     if (!error && project)
         error = applyProject(inv, *project, file.dataset->glazingTypes());
+    if (!error)
+        error = checkOptionInDataset(inv, *file.dataset);
     if (error) {
         err << "vitrana-cli: " << *error << '\n';
         return ExitUsage;

@@ -57,8 +57,6 @@ std::string_view statusWord(const OptionExplanation& option, double within)
     return statusText(optionStatus(option, within));
 }
 
-std::string boolText(bool value) { return value ? "true" : "false"; }
-
 std::string optionalNumber(const std::optional<double>& value, std::string_view none)
 {
     return value ? shortestNumberText(*value) : std::string(none);

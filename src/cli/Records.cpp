@@ -34,6 +34,8 @@ Record identityFields(const FacadeDataset& dataset, int option)
             textField("name", dataset.optionName(option))};
 }
 
+std::string boolText(bool value) { return value ? "true" : "false"; }
+
 std::string jsonString(std::string_view text)
 {
     std::string out = "\"";

@@ -39,6 +39,8 @@ std::vector<Criterion> ownCriteria(const FacadeDataset& dataset);
 Record identityFields(const FacadeDataset& dataset, int option);
 
 std::string jsonString(std::string_view text);
+// "true" or "false".
+std::string boolText(bool value);
 
 // A header line of the keys, then one line per record.
 void writeCsv(std::ostream& out, const std::vector<std::string_view>& keys, const std::vector<Record>& records);

@@ -24,6 +24,8 @@ public:
     virtual void showTradeOffs(SelectionHost& host) = 0;
     // View > Compare: the shortlist side by side, following the host.
     virtual void showCompare(SelectionHost& host) = 0;
+    // View > Ranking: the ranking window that follows the host.
+    virtual void showRanking(SelectionHost& host) = 0;
     // The PDF file at `path` in a viewer window of the program's own, for
     // a desktop without one; `parent` is where a warning box goes.
     virtual void showPdf(const QString& path, QWidget* parent) = 0;

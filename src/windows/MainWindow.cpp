@@ -266,6 +266,7 @@ void MainWindow::buildMenus()
     addItem(view, QStringLiteral("OptionList"), QStringLiteral("Options List"), &MainWindow::optionsListRequested);
     addItem(view, QStringLiteral("Trade_Offs"), QStringLiteral("T&rade-offs"), &MainWindow::tradeOffsRequested);
     addItem(view, QStringLiteral("Compare"), QStringLiteral("&Compare"), &MainWindow::compareRequested);
+    addItem(view, QStringLiteral("Ranking"), QStringLiteral("Ra&nking"), &MainWindow::rankingRequested);
 
     buildProjectMenu();
 

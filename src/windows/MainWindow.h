@@ -126,6 +126,8 @@ signals:
     void saveProjectRequested();
     void saveProjectAsRequested();
     void decisionRecordRequested();
+    // View > Ranking was chosen.
+    void rankingRequested();
     // Project > Open Dataset was chosen.
     void openDatasetRequested();
     // Project > Use Built-in Dataset was chosen.

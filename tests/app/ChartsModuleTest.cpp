@@ -306,11 +306,12 @@ private slots:
                  "Shading excludes 16 options, the only failure of 10"_s);
         triggerMenuItem(form, u"Trade_Offs"_s);
         QCOMPARE(visibleWindowCount(u"TradeOffs"_s), 1);
-        // The View menu keeps its items, Trade-offs and then Compare last.
+        // The View menu keeps its items, the charts' windows after them.
         const QList<QAction*> items = form->findChild<QMenu*>(u"Documentation"_s)->actions();
-        QCOMPARE(items.size(), 5);
+        QCOMPARE(items.size(), 6);
         QCOMPARE(items.at(3)->text(), u"T&rade-offs"_s);
-        QCOMPARE(items.last()->text(), u"&Compare"_s);
+        QCOMPARE(items.at(4)->text(), u"&Compare"_s);
+        QCOMPARE(items.last()->text(), u"Ra&nking"_s);
         // The compare window comes from the same module.
         triggerMenuItem(form, u"Compare"_s);
         QWidget* compare = visibleWindow(u"Compare"_s);

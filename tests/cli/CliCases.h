@@ -42,3 +42,23 @@ inline void expectAnswer(const CliCase& row)
     for (const std::string& line : row.lines)
         EXPECT_NE(r.out.find(line + '\n'), std::string::npos) << line << "\nin\n" << r.out;
 }
+
+// A command line that is wrong and the one line that says why.
+struct UsageLine {
+    const char* name;
+    std::vector<std::string> args;
+    // All of stderr but the final line break.
+    std::string line;
+};
+
+inline void PrintTo(const UsageLine& row, std::ostream* out) { *out << row.name; }
+
+// Runs the case's command line: it prints nothing on stdout, the line on
+// stderr, and ends with status 2.
+inline void expectUsageLine(const UsageLine& row)
+{
+    const ProcessResult r = runProcess(VITRANA_CLI_PATH, row.args);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "vitrana-cli: " + row.line + "\n");
+}

@@ -126,24 +126,9 @@ TEST(ScriptVersion, PrintsTheProjectsVersion)
     EXPECT_NE(cli({"--help"}).out.find("--version"), std::string::npos);
 }
 
-struct UsageLine {
-    const char* name;
-    std::vector<std::string> args;
-    // All of stderr but the final line break.
-    std::string line;
-};
-
-void PrintTo(const UsageLine& row, std::ostream* out) { *out << row.name; }
-
 class ScriptUsageErrors : public testing::TestWithParam<UsageLine> {};
 
-TEST_P(ScriptUsageErrors, OneExactLineAndStatusTwo)
-{
-    const ProcessResult r = cli(GetParam().args);
-    EXPECT_EQ(r.exitCode, 2);
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "vitrana-cli: " + GetParam().line + "\n");
-}
+TEST_P(ScriptUsageErrors, OneExactLineAndStatusTwo) { expectUsageLine(GetParam()); }
 
 const std::string AllKeys =
     "peak-heating, peak-cooling, peak-solar, annual-heating, annual-cooling, annual-total, daylight, cost, "

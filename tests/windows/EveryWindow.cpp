@@ -9,6 +9,8 @@
 #include "GuiTestSupport.h"
 #include "MainWindow.h"
 #include "OptionsWindow.h"
+#include "RankingCommand.h"
+#include "RankingWindow.h"
 #include "SplashWindow.h"
 #include "TradeOffs.h"
 #include "TradeOffsWindow.h"
@@ -32,7 +34,7 @@ QStringList everyWindowName()
 {
     return {QStringLiteral("frmSplash"), QStringLiteral("Form1"),         QStringLiteral("Options"),
             QStringLiteral("Form3"),     QStringLiteral("About_Vitrana"), QStringLiteral("Form2"),
-            QStringLiteral("TradeOffs"), QStringLiteral("Compare")};
+            QStringLiteral("TradeOffs"), QStringLiteral("Compare"), QStringLiteral("Ranking")};
 }
 
 EveryWindow::EveryWindow() { look::installFonts(); }
@@ -63,6 +65,8 @@ QWidget* EveryWindow::create(const QString& objectName)
         return openTradeOffs();
     if (objectName == QLatin1String("Compare"))
         return openCompare();
+    if (objectName == QLatin1String("Ranking"))
+        return openRanking();
     return nullptr;
 }
 
@@ -99,6 +103,14 @@ QWidget* EveryWindow::openCompare()
     });
     form->findChild<QAction*>(QStringLiteral("Compare"))->trigger();
     return compareWindow();
+}
+
+// The ranking of the typical use, opened from View > Ranking.
+QWidget* EveryWindow::openRanking()
+{
+    openCharts();
+    m_application.showMainWindow()->findChild<QAction*>(QStringLiteral("Ranking"))->trigger();
+    return rankingWindow();
 }
 
 QPalette darkDesktopPalette()

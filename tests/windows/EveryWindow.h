@@ -28,6 +28,7 @@ private:
     QWidget* openCharts();
     QWidget* openTradeOffs();
     QWidget* openCompare();
+    QWidget* openRanking();
 
     ChartsCommands m_charts;
     Application m_application{m_charts};

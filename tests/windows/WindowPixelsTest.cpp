@@ -36,6 +36,7 @@ const QHash<QString, WindowLook> Looks = {
     {u"Form2"_s, {u"PeakChart"_s, true, QColor(Qt::white)}},
     {u"TradeOffs"_s, {u"TradeOffs_Summary"_s, true, QColor(), true}},
     {u"Compare"_s, {u"Compare_Summary"_s, true, QColor(), true}},
+    {u"Ranking"_s, {u"Ranking_Summary"_s, true, QColor(), true}},
 };
 
 // The most common colour of the image and its share of the pixels.
