@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BuildingInputs.h"
 #include "Criteria.h"
 #include "OptionFilter.h"
 
@@ -10,7 +11,7 @@
 
 namespace vitrana::cli {
 
-enum class Command { Options, Ranges, Dataset, Explain, Pareto, Help, Version };
+enum class Command { Options, Ranges, Dataset, Explain, Pareto, Building, Help, Version };
 enum class Format { Text, Csv, Json };
 
 // A --at-most or --at-least as given: the key is resolved among the
@@ -48,6 +49,9 @@ struct Invocation {
     // The value of --glazing-type as given; resolveGlazingType finds it
     // among the dataset's glazing types.
     std::optional<std::string> glazingTypeText;
+    // building: the elevations, the total that orders the systems and the
+    // energy prices.
+    BuildingInputs building;
 };
 
 // Either an invocation or the one line that explains what is wrong.

@@ -1,6 +1,7 @@
 #include "Cli.h"
 
 #include "Arguments.h"
+#include "BuildingOutput.h"
 #include "CriterionRanges.h"
 #include "DatasetFile.h"
 #include "DecisionOutput.h"
@@ -178,6 +179,7 @@ void run(std::ostream& out, const FacadeDataset& dataset, const Invocation& inv,
     case Command::Dataset: writeDataset(out, dataset, inv.format, fromFile); break;
     case Command::Explain: writeExplanation(out, dataset, inv); break;
     case Command::Pareto: writePareto(out, dataset, inv); break;
+    case Command::Building: writeBuilding(out, dataset, inv); break;
     }
 }
 

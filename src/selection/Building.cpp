@@ -150,6 +150,30 @@ double BuildingTotals::value(CriterionId id) const
     }
 }
 
+const std::array<BuildingTotalColumn, 7>& buildingTotalColumns()
+{
+    const auto fromCatalogue = [](CriterionId id, std::string_view unit, int decimals,
+                                  std::optional<double> (*read)(const BuildingTotals&)) {
+        return BuildingTotalColumn{criterion(id).field, criterion(id).label, unit, decimals, read};
+    };
+    static const std::array<BuildingTotalColumn, 7> columns = {
+        fromCatalogue(CriterionId::Cost, "£", 0, [](const BuildingTotals& t) { return std::optional(t.cost); }),
+        fromCatalogue(CriterionId::AnnualHeating, "kWh/yr", 0,
+                      [](const BuildingTotals& t) { return std::optional(t.annualHeating); }),
+        fromCatalogue(CriterionId::AnnualCooling, "kWh/yr", 0,
+                      [](const BuildingTotals& t) { return std::optional(t.annualCooling); }),
+        fromCatalogue(CriterionId::AnnualTotal, "kWh/yr", 0,
+                      [](const BuildingTotals& t) { return std::optional(t.annualTotal); }),
+        BuildingTotalColumn{"annual_total_per_floor_area", "Annual total per floor area", "kWh/m² floor area", 1,
+                            [](const BuildingTotals& t) { return std::optional(t.annualTotalPerFloorArea); }},
+        fromCatalogue(CriterionId::DaylightFactor, "%", 2,
+                      [](const BuildingTotals& t) { return std::optional(t.daylightFactor); }),
+        BuildingTotalColumn{"running_cost", "Running cost", "£/yr", 0,
+                            [](const BuildingTotals& t) { return t.runningCost; }},
+    };
+    return columns;
+}
+
 BuildingTotals difference(const BuildingTotals& these, const BuildingTotals& those)
 {
     BuildingTotals d;
@@ -187,14 +211,18 @@ BuildingTotals buildingTotals(const FacadeDataset& dataset, const BuildingInputs
     return totalsOf(dataset, building, [choices](std::size_t e) { return choices[e]; });
 }
 
+ElevationPeaks peaksAt(const FacadeDataset& dataset, int option, int orientation)
+{
+    return {dataset.PeakHeating(option, orientation), dataset.PeakCooling(option, orientation),
+            dataset.PeakSolar(option, orientation)};
+}
+
 std::vector<ElevationPeaks> elevationPeaks(const FacadeDataset& dataset, const BuildingInputs& building, int option)
 {
     std::vector<ElevationPeaks> peaks;
     peaks.reserve(building.elevations.size());
-    for (const Elevation& e : building.elevations) {
-        peaks.push_back({dataset.PeakHeating(option, e.orientation), dataset.PeakCooling(option, e.orientation),
-                         dataset.PeakSolar(option, e.orientation)});
-    }
+    for (const Elevation& e : building.elevations)
+        peaks.push_back(peaksAt(dataset, option, e.orientation));
     return peaks;
 }
 

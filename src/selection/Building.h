@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 namespace vitrana {
@@ -44,6 +45,19 @@ struct BuildingTotals {
     // The total an id of BuildingTotalCriteria names.
     double value(CriterionId id) const;
 };
+
+// A total as the outputs name and show it: its CSV column and JSON field,
+// its label and unit, and the decimals of tables.
+struct BuildingTotalColumn {
+    std::string_view field;
+    std::string_view label;
+    std::string_view unit;
+    int decimals;
+    std::optional<double> (*read)(const BuildingTotals& totals);
+};
+
+// Every total, in the order the outputs list them.
+const std::array<BuildingTotalColumn, 7>& buildingTotalColumns();
 
 // These totals minus those; a running cost only when both have one.
 BuildingTotals difference(const BuildingTotals& these, const BuildingTotals& those);
@@ -98,6 +112,8 @@ ElevationChooser chooseByCriterion(const FacadeDataset& dataset, CriterionId by)
 BuildingTotals buildingTotals(const FacadeDataset& dataset, const BuildingInputs& building,
                               std::span<const int> choices);
 
+// The peaks of an option at an orientation code.
+ElevationPeaks peaksAt(const FacadeDataset& dataset, int option, int orientation);
 // The peaks of an option at each elevation, in the building's order.
 std::vector<ElevationPeaks> elevationPeaks(const FacadeDataset& dataset, const BuildingInputs& building, int option);
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -41,4 +42,25 @@ inline void expectAnswer(const CliCase& row)
     }
     for (const std::string& line : row.lines)
         EXPECT_NE(r.out.find(line + '\n'), std::string::npos) << line << "\nin\n" << r.out;
+}
+
+// A command line that is refused: it names the row, and the one line on
+// stderr must mention something.
+struct CliUsageCase {
+    const char* name;
+    std::vector<std::string> args;
+    const char* mention;
+};
+
+inline void PrintTo(const CliUsageCase& row, std::ostream* out) { *out << row.name; }
+
+// Runs the case's command line: it exits with status 2, prints nothing on
+// stdout and one line on stderr that holds the mention.
+inline void expectUsageError(const CliUsageCase& row)
+{
+    const ProcessResult r = runProcess(VITRANA_CLI_PATH, row.args);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_NE(r.err.find(row.mention), std::string::npos) << r.err;
 }
