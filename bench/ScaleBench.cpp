@@ -1,7 +1,7 @@
 // How the core's costs grow with the dataset: 37, 1,000 and 10,000 options
 // read from a file, filtered, explained, put on a front and summed over a
 // building.
-#include "Building.h"
+#include "BuildingAssessment.h"
 #include "DatasetFile.h"
 #include "Explanation.h"
 #include "FilterInputs.h"

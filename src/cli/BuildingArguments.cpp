@@ -1,6 +1,6 @@
 #include "BuildingArguments.h"
 
-#include "Building.h"
+#include "BuildingAssessment.h"
 
 #include <array>
 

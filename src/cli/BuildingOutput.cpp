@@ -1,6 +1,6 @@
 #include "BuildingOutput.h"
 
-#include "Building.h"
+#include "BuildingAssessment.h"
 #include "NumberText.h"
 #include "Records.h"
 

@@ -1,4 +1,4 @@
-#include "Building.h"
+#include "BuildingAssessment.h"
 
 #include "FilterRules.h"
 

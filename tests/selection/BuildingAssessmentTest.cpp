@@ -1,7 +1,7 @@
 // A building's totals: a fixture of two options on three elevations worked
 // out by hand, random buildings against plain loops written here, and a
 // building of one elevation against the filter of one orientation.
-#include "Building.h"
+#include "BuildingAssessment.h"
 
 #include "OptionFilter.h"
 
