@@ -68,6 +68,7 @@ void Application::connectCommands(MainWindow* window)
     connect(window, &MainWindow::exitRequested, this, &Application::exitProgram);
     connect(window, &MainWindow::chartsRequested, this, [this, window] { m_charts.showComparisonCharts(*window); });
     connect(window, &MainWindow::tradeOffsRequested, this, [this, window] { m_charts.showTradeOffs(*window); });
+    connect(window, &MainWindow::buildingRequested, this, [this, window] { m_charts.showBuilding(*window); });
 }
 
 OptionsWindow* Application::showOptionsWindow()

@@ -53,6 +53,12 @@ void ChartsModuleLoader::showTradeOffs(SelectionHost& host)
         charts->showTradeOffs(host);
 }
 
+void ChartsModuleLoader::showBuilding(SelectionHost& host)
+{
+    if (ChartsModule* charts = module(host.hostWindow()))
+        charts->showBuilding(host);
+}
+
 void ChartsModuleLoader::showPdf(const QString& path, QWidget* parent)
 {
     if (ChartsModule* charts = module(parent))

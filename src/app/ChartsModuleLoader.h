@@ -22,6 +22,7 @@ public:
 
     void showComparisonCharts(SelectionHost& host) override;
     void showTradeOffs(SelectionHost& host) override;
+    void showBuilding(SelectionHost& host) override;
     void showPdf(const QString& path, QWidget* parent) override;
 
 private:

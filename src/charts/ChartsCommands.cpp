@@ -1,5 +1,6 @@
 #include "ChartsCommands.h"
 
+#include "Building.h"
 #include "ComparisonCharts.h"
 #include "PdfViewer.h"
 #include "TradeOffs.h"
@@ -9,6 +10,8 @@ namespace vitrana {
 void ChartsCommands::showComparisonCharts(SelectionHost& host) { vitrana::showComparisonCharts(host); }
 
 void ChartsCommands::showTradeOffs(SelectionHost& host) { vitrana::showTradeOffs(host); }
+
+void ChartsCommands::showBuilding(SelectionHost& host) { vitrana::showBuilding(host); }
 
 void ChartsCommands::showPdf(const QString& path, QWidget* parent) { showPdfViewer(path, parent); }
 

@@ -11,6 +11,7 @@ class ChartsCommands : public ChartsModule {
 public:
     void showComparisonCharts(SelectionHost& host) override;
     void showTradeOffs(SelectionHost& host) override;
+    void showBuilding(SelectionHost& host) override;
     void showPdf(const QString& path, QWidget* parent) override;
 };
 

@@ -22,6 +22,9 @@ public:
     virtual void showComparisonCharts(SelectionHost& host) = 0;
     // View > Trade-offs: the trade-offs window that follows the host.
     virtual void showTradeOffs(SelectionHost& host) = 0;
+    // View > Building: the whole building's systems and totals, the
+    // building kept in the host's project.
+    virtual void showBuilding(SelectionHost& host) = 0;
     // The PDF file at `path` in a viewer window of the program's own, for
     // a desktop without one; `parent` is where a warning box goes.
     virtual void showPdf(const QString& path, QWidget* parent) = 0;
@@ -31,5 +34,5 @@ public:
 
 // The interface's name and version: a module built for another version of
 // it is refused instead of called.
-#define VITRANA_CHARTS_MODULE_IID "org.vitrana.ChartsModule/2"
+#define VITRANA_CHARTS_MODULE_IID "org.vitrana.ChartsModule/3"
 Q_DECLARE_INTERFACE(vitrana::ChartsModule, VITRANA_CHARTS_MODULE_IID)

@@ -261,6 +261,7 @@ void MainWindow::buildMenus()
     addItem(view, QStringLiteral("Matrix"), QStringLiteral("Matri&x"), [this] { openDocument(this, MatrixDocument); });
     addItem(view, QStringLiteral("OptionList"), QStringLiteral("Options List"), &MainWindow::optionsListRequested);
     addItem(view, QStringLiteral("Trade_Offs"), QStringLiteral("T&rade-offs"), &MainWindow::tradeOffsRequested);
+    addItem(view, QStringLiteral("Building"), QStringLiteral("&Building"), &MainWindow::buildingRequested);
 
     QMenu* project = addMenu(QStringLiteral("Project"), QStringLiteral("&Project"));
     addItem(project, QStringLiteral("OpenDataset"), QStringLiteral("Open &Dataset…"),

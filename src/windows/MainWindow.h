@@ -102,6 +102,8 @@ signals:
     void optionsListRequested();
     // View > Trade-offs was chosen.
     void tradeOffsRequested();
+    // View > Building was chosen.
+    void buildingRequested();
     // Project > Open Dataset was chosen.
     void openDatasetRequested();
     // Project > Use Built-in Dataset was chosen.

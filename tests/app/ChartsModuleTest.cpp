@@ -159,7 +159,7 @@ private slots:
         QCOMPARE(refusalOfCharts(),
                  QStringList({u"The charts module could not be loaded from any of these places:"_s,
                               layout.besideProgram()
-                                  + u": it provides org.vitrana.ChartsModule/0, not org.vitrana.ChartsModule/2"_s,
+                                  + u": it provides org.vitrana.ChartsModule/0, not org.vitrana.ChartsModule/3"_s,
                               layout.inLibraryFolder() + u": no such file"_s}));
         QVERIFY(!visibleWindow(u"Form2"_s));
     }
@@ -306,10 +306,22 @@ private slots:
                  "Shading excludes 16 options, the only failure of 10"_s);
         triggerMenuItem(form, u"Trade_Offs"_s);
         QCOMPARE(visibleWindowCount(u"TradeOffs"_s), 1);
-        // The View menu keeps its items, the new one last.
+        // The View menu keeps its items, the trade-offs and building last.
         const QList<QAction*> items = form->findChild<QMenu*>(u"Documentation"_s)->actions();
-        QCOMPARE(items.size(), 4);
-        QCOMPARE(items.last()->text(), u"T&rade-offs"_s);
+        QCOMPARE(items.size(), 5);
+        QCOMPARE(items[3]->text(), u"T&rade-offs"_s);
+        QCOMPARE(items.last()->text(), u"&Building"_s);
+    }
+
+    // View > Building opens the building window from the module.
+    void theBuildingWindowComesFromTheModule()
+    {
+        triggerMenuItem(form, u"Building"_s);
+        QWidget* window = visibleWindow(u"Building"_s);
+        QVERIFY(window);
+        QCOMPARE(fileHolding(window->metaObject()), programsModule());
+        triggerMenuItem(form, u"Building"_s);
+        QCOMPARE(visibleWindowCount(u"Building"_s), 1);
     }
 };
 
