@@ -89,6 +89,7 @@ QTableWidget* resultTable(const QString& name, const QString& accessible)
     table->setAlternatingRowColors(true);
     table->setTabKeyNavigation(false);
     table->verticalHeader()->hide();
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 8);
     return table;
 }
 
@@ -266,6 +267,7 @@ QWidget* BuildingWindow::buildEditor()
                                 | QAbstractItemView::EditKeyPressed);
     elevations->setTabKeyNavigation(false);
     elevations->verticalHeader()->hide();
+    elevations->verticalHeader()->setDefaultSectionSize(elevations->fontMetrics().height() + 10);
     elevations->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     addElevation =
         button(QStringLiteral("Building_Add"), QStringLiteral("&Add Elevation"), QStringLiteral("Add an elevation"));
