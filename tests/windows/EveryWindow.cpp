@@ -1,6 +1,8 @@
 #include "EveryWindow.h"
 
 #include "AboutWindow.h"
+#include "Building.h"
+#include "BuildingWindow.h"
 #include "ChartsWindow.h"
 #include "ComparisonCharts.h"
 #include "DefinitionsWindow.h"
@@ -30,7 +32,7 @@ QStringList everyWindowName()
 {
     return {QStringLiteral("frmSplash"), QStringLiteral("Form1"),         QStringLiteral("Options"),
             QStringLiteral("Form3"),     QStringLiteral("About_Vitrana"), QStringLiteral("Form2"),
-            QStringLiteral("TradeOffs")};
+            QStringLiteral("TradeOffs"), QStringLiteral("Building")};
 }
 
 EveryWindow::EveryWindow() { look::installFonts(); }
@@ -59,6 +61,8 @@ QWidget* EveryWindow::create(const QString& objectName)
         return openCharts();
     if (objectName == QLatin1String("TradeOffs"))
         return openTradeOffs();
+    if (objectName == QLatin1String("Building"))
+        return openBuilding();
     return nullptr;
 }
 
@@ -80,6 +84,22 @@ QWidget* EveryWindow::openTradeOffs()
     openCharts();
     m_application.showMainWindow()->findChild<QAction*>(QStringLiteral("Trade_Offs"))->trigger();
     return tradeOffsWindow();
+}
+
+// A building of four elevations under the typical use, opened from View >
+// Building.
+QWidget* EveryWindow::openBuilding()
+{
+    openCharts();
+    MainWindow* form = m_application.showMainWindow();
+    form->editProject([](Project& project) {
+        project.building =
+            BuildingInputs{{{"Front", 1, 100, 200}, {"Garden", 5, 50, 100}, {"Side", 7, 20, 100}, {"Back", 1, 30, 60}},
+                           CriterionId::Cost,
+                           EnergyPrices{0.07, 0.9, 0.25, 3.0}};
+    });
+    form->findChild<QAction*>(QStringLiteral("Building"))->trigger();
+    return buildingWindow();
 }
 
 QPalette darkDesktopPalette()

@@ -27,6 +27,7 @@ private:
     QWidget* create(const QString& objectName);
     QWidget* openCharts();
     QWidget* openTradeOffs();
+    QWidget* openBuilding();
 
     ChartsCommands m_charts;
     Application m_application{m_charts};

@@ -35,6 +35,7 @@ const QHash<QString, WindowLook> Looks = {
     {u"About_Vitrana"_s, {u"lblTitle"_s, true, QColor(212, 208, 200)}},
     {u"Form2"_s, {u"PeakChart"_s, true, QColor(Qt::white)}},
     {u"TradeOffs"_s, {u"TradeOffs_Summary"_s, true, QColor(), true}},
+    {u"Building"_s, {u"Building_Summary"_s, true, QColor(), true}},
 };
 
 // The most common colour of the image and its share of the pixels.
