@@ -81,8 +81,6 @@ void BuildingChart::showAssessment(const BuildingAssessment& assessment)
     fitAxes();
 }
 
-QList<QPointF> BuildingChart::systemPoints() const { return m_systems->points(); }
-
 void BuildingChart::fitAxes()
 {
     QList<QPointF> points = m_systems->points() + m_perElevation->points();

@@ -19,8 +19,6 @@ public:
     explicit BuildingChart(QWidget* parent = nullptr);
 
     void showAssessment(const BuildingAssessment& assessment);
-    // The points drawn, in the order of the single systems.
-    QList<QPointF> systemPoints() const;
     // Paints the chart for a file below the title lines, each system's
     // point labelled with its option number.
     void paintForExport(QPainter& painter, const QStringList& title);

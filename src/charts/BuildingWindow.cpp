@@ -196,13 +196,6 @@ QWidget* row(std::initializer_list<QWidget*> widgets)
     return area;
 }
 
-const std::array<CriterionId, 3> PeakIds = {CriterionId::PeakHeating, CriterionId::PeakCooling, CriterionId::PeakSolar};
-
-double peakOf(const ElevationPeaks& p, std::size_t kind)
-{
-    return kind == 0 ? p.heating : kind == 1 ? p.cooling : p.solar;
-}
-
 }  // namespace
 
 BuildingWindow::BuildingWindow(SelectionHost& host, QWidget* parent) : QWidget(parent, Qt::Window), m_host(host)
@@ -561,7 +554,7 @@ void BuildingWindow::showSingleSystems()
 void BuildingWindow::showPeaksOfSelected()
 {
     QStringList headers = {QStringLiteral("Elevation"), QStringLiteral("Orientation")};
-    for (CriterionId id : PeakIds)
+    for (CriterionId id : PeakCriteria)
         headers << utf8(criterion(id).label) + QStringLiteral(" (") + utf8(criterion(id).unit) + QLatin1Char(')');
     setHeaders(peaks, headers);
     const QList<QTableWidgetItem*> selected = singleSystems->selectedItems();
@@ -578,13 +571,12 @@ void BuildingWindow::showPeaksOfSelected()
         peaks->setItem(r, 0, textItem(QString::fromStdString(e.name)));
         peaks->setItem(r, 1, textItem(utf8(orientationName(e.orientation))));
     }
-    for (std::size_t kind = 0; kind < PeakIds.size(); ++kind) {
-        const auto largest =
-            std::max_element(system->peaks.begin(), system->peaks.end(),
-                             [kind](const auto& a, const auto& b) { return peakOf(a, kind) < peakOf(b, kind); });
+    for (std::size_t kind = 0; kind < PeakCriteria.size(); ++kind) {
+        const CriterionId peak = PeakCriteria[kind];
+        const auto largest = std::max_element(system->peaks.begin(), system->peaks.end(),
+                                              [peak](const auto& a, const auto& b) { return a.of(peak) < b.of(peak); });
         for (int r = 0; r < peaks->rowCount(); ++r) {
-            const double value = peakOf(system->peaks[std::size_t(r)], kind);
-            QTableWidgetItem* item = figureItem(value, criterion(PeakIds[kind]).decimals);
+            QTableWidgetItem* item = figureItem(system->peaks[std::size_t(r)].of(peak), criterion(peak).decimals);
             if (r == largest - system->peaks.begin()) {
                 item->setText(item->text() + QStringLiteral(" (largest)"));
                 QFont bold = item->font();

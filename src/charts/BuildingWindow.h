@@ -30,8 +30,6 @@ public:
     explicit BuildingWindow(SelectionHost& host, QWidget* parent = nullptr);
 
     SelectionHost& host() const { return m_host; }
-    // The building as last read without a problem.
-    const BuildingInputs& building() const { return m_building; }
 
 private:
     // Tests find the controls by their object names.

@@ -84,7 +84,7 @@ std::optional<std::string> applyBuildingBy(Invocation& inv, std::string_view val
             return std::nullopt;
         }
     }
-    for (CriterionId peak : {CriterionId::PeakHeating, CriterionId::PeakCooling, CriterionId::PeakSolar}) {
+    for (CriterionId peak : PeakCriteria) {
         if (criterion(peak).key == value)
             return "is a peak load, which is never added up over a building; use " + totalKeys();
     }

@@ -27,13 +27,6 @@ std::string fixedText(double value, int decimals)
     return text;
 }
 
-const std::array<CriterionId, 3> PeakIds = {CriterionId::PeakHeating, CriterionId::PeakCooling, CriterionId::PeakSolar};
-
-double peakValue(const ElevationPeaks& p, std::size_t kind)
-{
-    return kind == 0 ? p.heating : kind == 1 ? p.cooling : p.solar;
-}
-
 // --- Records for CSV and JSON ---
 
 Record totalsRecord(const std::optional<BuildingTotals>& totals)
@@ -61,8 +54,8 @@ std::string jsonPeaks(const BuildingInputs& building, const std::vector<Elevatio
     std::string text = "[";
     for (std::size_t e = 0; e < peaks.size(); ++e) {
         Record record = {textField("elevation", building.elevations[e].name)};
-        for (std::size_t kind = 0; kind < PeakIds.size(); ++kind)
-            record.push_back(figureField(criterion(PeakIds[kind]), peakValue(peaks[e], kind)));
+        for (CriterionId peak : PeakCriteria)
+            record.push_back(figureField(criterion(peak), peaks[e].of(peak)));
         text += (e ? ", " : "") + jsonObject(record);
     }
     return text + ']';
@@ -112,7 +105,7 @@ std::vector<std::string> csvKeys(const BuildingInputs& b)
         keys.emplace_back(column.field);
     keys.emplace_back("payback_years");
     for (std::size_t e = 1; e <= b.elevations.size(); ++e) {
-        for (CriterionId peak : PeakIds)
+        for (CriterionId peak : PeakCriteria)
             keys.push_back(std::string(criterion(peak).field) + "_" + std::to_string(e));
     }
     return keys;
@@ -123,9 +116,9 @@ Record csvPeaks(const std::vector<std::optional<ElevationPeaks>>& peaks)
 {
     Record record;
     for (const std::optional<ElevationPeaks>& p : peaks) {
-        for (std::size_t kind = 0; kind < PeakIds.size(); ++kind) {
-            const Criterion& c = criterion(PeakIds[kind]);
-            record.push_back(p ? figureField(c, peakValue(*p, kind)) : emptyNumberField(c.field));
+        for (CriterionId peak : PeakCriteria) {
+            const Criterion& c = criterion(peak);
+            record.push_back(p ? figureField(c, p->of(peak)) : emptyNumberField(c.field));
         }
     }
     return record;
@@ -223,14 +216,13 @@ std::string paybackText(const SingleSystem& s)
 // Each peak at every elevation, the largest marked with "*".
 void writePeaksText(std::ostream& out, const BuildingInputs& b, const std::vector<ElevationPeaks>& peaks)
 {
-    for (std::size_t kind = 0; kind < PeakIds.size(); ++kind) {
-        const Criterion& c = criterion(PeakIds[kind]);
-        const auto largest = std::max_element(peaks.begin(), peaks.end(), [kind](const auto& x, const auto& y) {
-            return peakValue(x, kind) < peakValue(y, kind);
-        });
+    for (CriterionId peak : PeakCriteria) {
+        const Criterion& c = criterion(peak);
+        const auto largest = std::max_element(peaks.begin(), peaks.end(),
+                                              [peak](const auto& x, const auto& y) { return x.of(peak) < y.of(peak); });
         out << "    " << c.label << " (" << c.unit << "):";
         for (std::size_t e = 0; e < peaks.size(); ++e) {
-            out << (e ? ", " : " ") << b.elevations[e].name << ' ' << fixedText(peakValue(peaks[e], kind), c.decimals)
+            out << (e ? ", " : " ") << b.elevations[e].name << ' ' << fixedText(peaks[e].of(peak), c.decimals)
                 << (&peaks[e] == &*largest ? "*" : "");
         }
         out << '\n';

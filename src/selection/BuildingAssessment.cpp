@@ -124,11 +124,6 @@ PerElevationChoice perElevationChoice(const FacadeDataset& d, const BuildingInpu
 
 }  // namespace
 
-bool isBuildingTotal(CriterionId id)
-{
-    return std::find(BuildingTotalCriteria.begin(), BuildingTotalCriteria.end(), id) != BuildingTotalCriteria.end();
-}
-
 bool isValidArea(double area) { return std::isfinite(area) && area > 0.0; }
 
 bool isValidEnergy(const EnergyPrices& energy)
@@ -174,6 +169,15 @@ const std::array<BuildingTotalColumn, 7>& buildingTotalColumns()
     return columns;
 }
 
+double ElevationPeaks::of(CriterionId peak) const
+{
+    switch (peak) {
+    case CriterionId::PeakHeating: return heating;
+    case CriterionId::PeakCooling: return cooling;
+    default: return solar;
+    }
+}
+
 BuildingTotals difference(const BuildingTotals& these, const BuildingTotals& those)
 {
     BuildingTotals d;
@@ -203,12 +207,6 @@ ElevationChooser chooseByCriterion(const FacadeDataset& dataset, CriterionId by)
         }
         return best;
     };
-}
-
-BuildingTotals buildingTotals(const FacadeDataset& dataset, const BuildingInputs& building,
-                              std::span<const int> choices)
-{
-    return totalsOf(dataset, building, [choices](std::size_t e) { return choices[e]; });
 }
 
 ElevationPeaks peaksAt(const FacadeDataset& dataset, int option, int orientation)

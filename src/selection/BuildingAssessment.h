@@ -18,8 +18,6 @@ inline constexpr std::array<CriterionId, 5> BuildingTotalCriteria = {
     CriterionId::Cost, CriterionId::AnnualHeating, CriterionId::AnnualCooling, CriterionId::AnnualTotal,
     CriterionId::DaylightFactor};
 
-bool isBuildingTotal(CriterionId id);
-
 // Whether an area (m²) can describe an elevation: finite and above zero.
 bool isValidArea(double area);
 // Whether the plant's figures can turn demands into costs: prices finite
@@ -68,7 +66,14 @@ struct ElevationPeaks {
     double heating = 0.0;
     double cooling = 0.0;
     double solar = 0.0;
+
+    // The peak a criterion of PeakCriteria names.
+    double of(CriterionId peak) const;
 };
+
+// The peak loads, in the order ElevationPeaks holds them.
+inline constexpr std::array<CriterionId, 3> PeakCriteria = {CriterionId::PeakHeating, CriterionId::PeakCooling,
+                                                            CriterionId::PeakSolar};
 
 // One option on every elevation.
 struct SingleSystem {
@@ -107,10 +112,6 @@ using ElevationChooser = std::function<int(const Elevation& elevation, std::span
 // The chooser by a building total: the passing option with the best figure
 // at the elevation's orientation, ties by option number.
 ElevationChooser chooseByCriterion(const FacadeDataset& dataset, CriterionId by);
-
-// The totals of one option per elevation (choices in the building's order).
-BuildingTotals buildingTotals(const FacadeDataset& dataset, const BuildingInputs& building,
-                              std::span<const int> choices);
 
 // The peaks of an option at an orientation code.
 ElevationPeaks peaksAt(const FacadeDataset& dataset, int option, int orientation);
