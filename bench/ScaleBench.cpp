@@ -1,5 +1,7 @@
 // How the core's costs grow with the dataset: 37, 1,000 and 10,000 options
-// read from a file, filtered, explained and put on a front.
+// read from a file, filtered, explained, put on a front and summed over a
+// building.
+#include "BuildingAssessment.h"
 #include "DatasetFile.h"
 #include "Explanation.h"
 #include "FilterInputs.h"
@@ -102,5 +104,27 @@ void ExplanationAndFrontAllOrientationsScaled(benchmark::State& state)
     }
 }
 BENCHMARK(ExplanationAndFrontAllOrientationsScaled)->Arg(37)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// A building of 16 elevations, two facing each way, under loose peak
+// limits so that most options pass everywhere: the single systems with their
+// totals, peaks and payback, sorted, and the best per elevation.
+void BuildingSixteenElevationsScaled(benchmark::State& state)
+{
+    const FacadeDataset dataset = readGenerated(int(state.range(0)));
+    BuildingInputs building;
+    for (int e = 0; e < MaxElevations; ++e)
+        building.elevations.push_back({"Elevation", e % OrientationCount + 1, 120.0 + e, 400.0 + 3 * e});
+    building.by = CriterionId::AnnualTotal;
+    building.energy = EnergyPrices{0.07, 0.9, 0.25, 3.0};
+    FilterCriteria criteria;
+    criteria.threshold(CriterionId::PeakHeating) = criteria.threshold(CriterionId::PeakCooling) = 250;
+    criteria.threshold(CriterionId::DaylightFactor) = 1;
+    for (auto _ : state) {
+        const BuildingAssessment assessment = assessBuilding(dataset, criteria, building);
+        state.counters["systems"] = double(assessment.singleSystems.size());
+        benchmark::DoNotOptimize(assessment);
+    }
+}
+BENCHMARK(BuildingSixteenElevationsScaled)->Arg(37)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -77,6 +77,7 @@ void Application::connectCommands(MainWindow* window)
     connect(window, &MainWindow::tradeOffsRequested, this, [this, window] { m_charts.showTradeOffs(*window); });
     connect(window, &MainWindow::compareRequested, this, [this, window] { m_charts.showCompare(*window); });
     connect(window, &MainWindow::rankingRequested, this, [this, window] { m_charts.showRanking(*window); });
+    connect(window, &MainWindow::buildingRequested, this, [this, window] { m_charts.showBuilding(*window); });
 }
 
 OptionsWindow* Application::showOptionsWindow()

@@ -65,6 +65,12 @@ void ChartsModuleLoader::showRanking(SelectionHost& host)
         charts->showRanking(host);
 }
 
+void ChartsModuleLoader::showBuilding(SelectionHost& host)
+{
+    if (ChartsModule* charts = module(host.hostWindow()))
+        charts->showBuilding(host);
+}
+
 void ChartsModuleLoader::showPdf(const QString& path, QWidget* parent)
 {
     if (ChartsModule* charts = module(parent))

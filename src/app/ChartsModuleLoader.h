@@ -24,6 +24,7 @@ public:
     void showTradeOffs(SelectionHost& host) override;
     void showCompare(SelectionHost& host) override;
     void showRanking(SelectionHost& host) override;
+    void showBuilding(SelectionHost& host) override;
     void showPdf(const QString& path, QWidget* parent) override;
 
 private:

@@ -1,6 +1,7 @@
 #include "ChartsCommands.h"
 
 #include "Compare.h"
+#include "Building.h"
 #include "ComparisonCharts.h"
 #include "PdfViewer.h"
 #include "RankingCommand.h"
@@ -14,6 +15,7 @@ void ChartsCommands::showTradeOffs(SelectionHost& host) { vitrana::showTradeOffs
 
 void ChartsCommands::showCompare(SelectionHost& host) { vitrana::showCompare(host); }
 void ChartsCommands::showRanking(SelectionHost& host) { vitrana::showRanking(host); }
+void ChartsCommands::showBuilding(SelectionHost& host) { vitrana::showBuilding(host); }
 
 void ChartsCommands::showPdf(const QString& path, QWidget* parent) { showPdfViewer(path, parent); }
 

@@ -1,5 +1,6 @@
 #include "Arguments.h"
 
+#include "BuildingArguments.h"
 #include "DecisionArguments.h"
 #include "FileProblem.h"
 #include "Options.h"
@@ -23,8 +24,12 @@ constexpr unsigned OnExplain = 8;
 constexpr unsigned OnPareto = 16;
 constexpr unsigned OnRank = 32;
 constexpr unsigned OnWhatIf = 64;
-// The commands that take the filter's criteria.
+constexpr unsigned OnBuilding = 128;
+// The commands of one orientation that take the filter's criteria.
 constexpr unsigned OnFiltering = OnOptions | OnExplain | OnPareto | OnRank | OnWhatIf;
+// The commands that take the filter's criteria, at one orientation or at
+// each elevation's.
+constexpr unsigned OnCriteria = OnFiltering | OnBuilding;
 
 unsigned commandBit(Command command)
 {
@@ -36,6 +41,7 @@ unsigned commandBit(Command command)
     case Command::Pareto: return OnPareto;
     case Command::Rank: return OnRank;
     case Command::WhatIf: return OnWhatIf;
+    case Command::Building: return OnBuilding;
     case Command::Help:
     case Command::Version: break;
     }
@@ -122,9 +128,9 @@ std::optional<std::string> applyFormat(Invocation& inv, std::string_view value)
         unsigned commands;
     };
     static constexpr Choice choices[] = {
-        {"text", Format::Text, OnFiltering | OnRanges},
-        {"csv", Format::Csv, OnFiltering | OnDataset},
-        {"json", Format::Json, OnFiltering | OnRanges | OnDataset},
+        {"text", Format::Text, OnCriteria | OnRanges},
+        {"csv", Format::Csv, OnCriteria | OnDataset},
+        {"json", Format::Json, OnCriteria | OnRanges | OnDataset},
     };
     std::string allowed;
     for (const Choice& choice : choices) {
@@ -143,7 +149,7 @@ std::optional<std::string> applyFormat(Invocation& inv, std::string_view value)
 void addThresholdFlags(std::vector<Flag>& table)
 {
     for (std::size_t i = 0; i < ThresholdCriteria.size(); ++i)
-        table.push_back({"--" + std::string(ThresholdCriteria[i].criterion().key), OnFiltering, true, threshold(i)});
+        table.push_back({"--" + std::string(ThresholdCriteria[i].criterion().key), OnCriteria, true, threshold(i)});
 }
 
 std::vector<Flag> flagTable()
@@ -151,25 +157,28 @@ std::vector<Flag> flagTable()
     std::vector<Flag> table = {{"--orientation", OnFiltering | OnRanges, true, applyOrientation}};
     addThresholdFlags(table);
     table.insert(table.end(), {
-                                  {"--glazing-type", OnFiltering, true, applyGlazingType},
-                                  {"--without-shading", OnFiltering, false,
+                                  {"--glazing-type", OnCriteria, true, applyGlazingType},
+                                  {"--without-shading", OnCriteria, false,
                                    [](Invocation& inv, std::string_view) -> std::optional<std::string> {
                                        inv.criteria.withoutShading = true;
                                        return std::nullopt;
                                    }},
-                                  {"--at-most", OnFiltering, true, bound("--at-most", Limit::AtMost)},
-                                  {"--at-least", OnFiltering, true, bound("--at-least", Limit::AtLeast)},
-                                  {"--project", OnFiltering, true,
+                                  {"--at-most", OnCriteria, true, bound("--at-most", Limit::AtMost)},
+                                  {"--at-least", OnCriteria, true, bound("--at-least", Limit::AtLeast)},
+                                  {"--project", OnCriteria, true,
                                    [](Invocation& inv, std::string_view path) -> std::optional<std::string> {
                                        inv.projectPath = std::string(path);
                                        return std::nullopt;
                                    }},
-                                  {"--format", OnFiltering | OnRanges | OnDataset, true, applyFormat},
+                                  {"--format", OnCriteria | OnRanges | OnDataset, true, applyFormat},
                                   {"--within", OnExplain, true, applyWithin},
                                   {"--objectives", OnPareto, true, applyObjectives},
                                   {"--sort", OnOptions, true, applySort},
                                   {"--weights", OnRank | OnWhatIf, true, applyWeights},
                                   {"--option", OnWhatIf, true, applyOption},
+                                  {"--elevation", OnBuilding, true, applyElevation},
+                                  {"--by", OnBuilding, true, applyBuildingBy},
+                                  {"--energy", OnBuilding, true, applyEnergy},
                               });
     return table;
 }
@@ -205,6 +214,8 @@ std::optional<Command> commandNamed(std::string_view name)
         return Command::Rank;
     if (name == "what-if")
         return Command::WhatIf;
+    if (name == "building")
+        return Command::Building;
     if (name == "help" || name == "--help" || name == "-h")
         return Command::Help;
     if (name == "--version")
@@ -325,11 +336,12 @@ ParsedArguments parseArguments(const std::vector<std::string>& args)
     if (first == 0 && !args.empty() && args[0] == "--dataset")
         return failure("--dataset needs a file name");
     if (args.size() <= first)
-        return failure("no command given; use options, explain, pareto, rank, what-if, ranges or dataset (see --help)");
+        return failure(
+            "no command given; use options, explain, pareto, rank, what-if, building, ranges or dataset (see --help)");
     const std::optional<Command> command = commandNamed(args[first]);
     if (!command)
         return failure("unknown command " + quoted(args[first])
-                       + "; use options, explain, pareto, rank, what-if, ranges or dataset (see --help)");
+                       + "; use options, explain, pareto, rank, what-if, building, ranges or dataset (see --help)");
 
     Invocation inv;
     inv.command = *command;
@@ -363,6 +375,10 @@ ParsedArguments parseArguments(const std::vector<std::string>& args)
     }
     if (std::optional<std::string> missing = missingRankFlag(inv))
         return failure(*missing);
+    if (inv.command == Command::Building) {
+        if (std::optional<std::string> error = checkBuilding(inv))
+            return failure(*error);
+    }
     return {inv, {}};
 }
 
@@ -384,6 +400,8 @@ Commands:
             and say how far each weight may move before first place changes
   what-if   say what one option would need to pass and, with weights,
             whether and with which weights it could come first
+  building  add up a building's elevations: the systems that pass at every
+            elevation with their totals, and the best per elevation
   ranges    show the lowest and highest value of each criterion
   dataset   export the whole dataset
   help      show this text (also --help or -h)
@@ -452,6 +470,25 @@ With weights, what-if says whether some weights of the criteria given make
 the option first among those that pass and itself, and the nearest such
 weights (least total change, the same total); or which options beat it
 under any weights.
+Flags of building: those of options but --orientation and --sort, and
+  --elevation NAME:ORIENTATION:FACADE_M2:FLOOR_M2
+                         one elevation: its name, orientation (as above),
+                         glazed façade area and the floor area it serves
+                         in m²; once per elevation, 1 to 16 of them
+  --by KEY               order the systems by cost (the default),
+                         annual-heating, annual-cooling, annual-total or
+                         daylight, and choose each elevation's best by it
+  --energy HEAT_PRICE:HEAT_EFF:COOL_PRICE:COOL_COP
+                         prices in £/kWh, the heating efficiency and the
+                         cooling coefficient of performance: adds each
+                         system's running cost (£/yr) and its payback in
+                         years against the benchmark option
+  --format FORMAT        text (the default), csv (one row per system, then
+                         the per-elevation choice and its difference) or json
+Totals: façade cost (£, cost times façade area), annual heating, cooling and
+total (kWh/yr, demand times floor area, and per m² of all the floor), the
+daylight factor weighted by floor area. Peak loads are given per elevation
+and never added up: a whole-building peak needs a simulation.
 
 Criteria keys of --sort, --objectives, --at-most and --at-least:
 peak-heating, peak-cooling, peak-solar (W/m² floor area), annual-heating,

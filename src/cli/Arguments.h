@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BuildingInputs.h"
 #include "Criteria.h"
 #include "CriterionWeights.h"
 #include "OptionFilter.h"
@@ -11,7 +12,7 @@
 
 namespace vitrana::cli {
 
-enum class Command { Options, Ranges, Dataset, Explain, Pareto, Rank, WhatIf, Help, Version };
+enum class Command { Options, Ranges, Dataset, Explain, Pareto, Rank, WhatIf, Building, Help, Version };
 enum class Format { Text, Csv, Json };
 
 // A --at-most or --at-least as given: the key is resolved among the
@@ -58,6 +59,12 @@ struct Invocation {
     CriterionWeights weights;
     // what-if: the option asked about.
     std::optional<int> option;
+    // building: the elevations, the total that orders the systems and the
+    // energy prices.
+    BuildingInputs building;
+    // Whether --by was given, which a project's total then does not
+    // override.
+    bool buildingByGiven = false;
 };
 
 // Either an invocation or the one line that explains what is wrong.

@@ -1,6 +1,7 @@
 #include "Cli.h"
 
 #include "Arguments.h"
+#include "BuildingOutput.h"
 #include "CriterionRanges.h"
 #include "DatasetFile.h"
 #include "DecisionOutput.h"
@@ -184,6 +185,7 @@ void run(std::ostream& out, const FacadeDataset& dataset, const Invocation& inv,
     case Command::Pareto: writePareto(out, dataset, inv); break;
     case Command::Rank: writeRanking(out, dataset, inv); break;
     case Command::WhatIf: writeWhatIf(out, dataset, inv); break;
+    case Command::Building: writeBuilding(out, dataset, inv); break;
     }
 }
 

@@ -3,6 +3,8 @@
 #include "ProjectFile.h"
 #include "ThresholdReading.h"
 
+#include <algorithm>
+
 namespace vitrana::cli {
 
 std::optional<std::string> projectDatasetFile(const Invocation& inv, const Project& project)
@@ -13,6 +15,42 @@ std::optional<std::string> projectDatasetFile(const Invocation& inv, const Proje
         return std::nullopt;
     return projectDatasetPath(*inv.projectPath, project.dataset.path);
 }
+
+namespace {
+
+// The project's building, unless --elevation gives one; --by and --energy
+// given win over its total and prices.
+std::optional<std::string> applyProjectBuilding(Invocation& inv, const Project& project)
+{
+    if (!inv.building.elevations.empty())
+        return std::nullopt;
+    if (!project.building)
+        return "the project describes no building; give its elevations with --elevation "
+               "NAME:ORIENTATION:FACADE_M2:FLOOR_M2";
+    inv.building.elevations = project.building->elevations;
+    if (!inv.buildingByGiven)
+        inv.building.by = project.building->by;
+    if (!inv.building.energy)
+        inv.building.energy = project.building->energy;
+    return std::nullopt;
+}
+
+// The project's weights, unless --weights gives some: rank needs some
+// above 0, what-if takes them when there are.
+std::optional<std::string> applyProjectWeights(Invocation& inv, const Project& project)
+{
+    if (!inv.weights.empty())
+        return std::nullopt;
+    inv.weights = project.weights;
+    const bool someWeigh = std::ranges::any_of(inv.weights, [](const CriterionWeight& w) { return w.weight > 0; });
+    if (inv.command == Command::Rank && !someWeigh)
+        return "the project weighs no criterion; give --weights KEY=W[,KEY=W...]";
+    if (!someWeigh)
+        inv.weights.clear();
+    return std::nullopt;
+}
+
+}  // namespace
 
 std::optional<std::string> applyProject(Invocation& inv, const Project& project,
                                         const std::vector<std::string>& glazingTypes)
@@ -33,7 +71,9 @@ std::optional<std::string> applyProject(Invocation& inv, const Project& project,
         inv.criteria.glazingType = inputs.glazingIndex + 1;
     }
     inv.criteria.withoutShading = inv.criteria.withoutShading || project.shadingTicked;
-    return std::nullopt;
+    if (inv.command == Command::Rank || inv.command == Command::WhatIf)
+        return applyProjectWeights(inv, project);
+    return inv.command == Command::Building ? applyProjectBuilding(inv, project) : std::nullopt;
 }
 
 }  // namespace vitrana::cli

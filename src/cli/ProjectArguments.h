@@ -15,8 +15,9 @@ std::optional<std::string> projectDatasetFile(const Invocation& inv, const Proje
 // Fills in what the flags leave out from the project's question, read as
 // the main window reads it: its orientation, and each ticked criterion the
 // flags do not set (thresholds by the leading-number rule, the glazing type
-// by name among the dataset's). Returns the complaint when the project's
-// orientation names none.
+// by name among the dataset's); for rank and what-if, its weights unless
+// --weights is given; for building, the building the flags do not give. Returns the complaint when the project's
+// orientation names none, or it has no weights or building to give.
 std::optional<std::string> applyProject(Invocation& inv, const Project& project,
                                         const std::vector<std::string>& glazingTypes);
 

@@ -97,7 +97,8 @@ std::optional<std::string> applyOption(Invocation& inv, std::string_view value)
 
 std::optional<std::string> missingRankFlag(const Invocation& inv)
 {
-    if (inv.command == Command::Rank && inv.weights.empty())
+    // A project may bring the weights; that is checked once it is read.
+    if (inv.command == Command::Rank && inv.weights.empty() && !inv.projectPath)
         return "rank needs --weights KEY=W[,KEY=W...] (see --help)";
     if (inv.command == Command::WhatIf && !inv.option)
         return "what-if needs --option N (see --help)";

@@ -10,6 +10,7 @@ namespace vitrana::cli {
 Field numberField(std::string_view key, double value) { return {key, shortestNumberText(value), false}; }
 Field textField(std::string_view key, std::string_view value) { return {key, std::string(value), true}; }
 Field emptyNumberField(std::string_view key) { return {key, "", false}; }
+Field jsonValueField(std::string_view key, std::string json) { return {key, std::move(json), false}; }
 
 std::string figureText(const Criterion& criterion, double value)
 {
@@ -71,21 +72,22 @@ void writeCsv(std::ostream& out, const std::vector<std::string_view>& keys, cons
     }
 }
 
+std::string jsonObject(const Record& record)
+{
+    std::string text = "{";
+    for (std::size_t i = 0; i < record.size(); ++i) {
+        const Field& field = record[i];
+        text += (i ? ", " : "") + jsonString(field.key) + ": ";
+        text += field.isText ? jsonString(field.value) : field.value.empty() ? "null" : field.value;
+    }
+    return text + '}';
+}
+
 void writeJsonArray(std::ostream& out, const std::vector<Record>& records)
 {
     out << '[';
-    for (std::size_t r = 0; r < records.size(); ++r) {
-        out << (r ? ",\n    {" : "\n    {");
-        const Record& record = records[r];
-        for (std::size_t i = 0; i < record.size(); ++i) {
-            const Field& field = record[i];
-            out << (i ? ", " : "") << jsonString(field.key) << ": "
-                << (field.isText          ? jsonString(field.value)
-                    : field.value.empty() ? "null"
-                                          : field.value);
-        }
-        out << '}';
-    }
+    for (std::size_t r = 0; r < records.size(); ++r)
+        out << (r ? ",\n    " : "\n    ") << jsonObject(records[r]);
     out << (records.empty() ? "]" : "\n  ]");
 }
 

@@ -29,6 +29,8 @@ std::string figureText(const Criterion& criterion, double value);
 // Empty in CSV, null in JSON.
 Field emptyNumberField(std::string_view key);
 Field textField(std::string_view key, std::string_view value);
+// A value already written as JSON (an array or an object), for JSON only.
+Field jsonValueField(std::string_view key, std::string json);
 
 // The criteria the dataset brings of its own, in the order of the criteria
 // in use.
@@ -44,6 +46,9 @@ std::string boolText(bool value);
 
 // A header line of the keys, then one line per record.
 void writeCsv(std::ostream& out, const std::vector<std::string_view>& keys, const std::vector<Record>& records);
+
+// A record as one JSON object on one line.
+std::string jsonObject(const Record& record);
 
 // The records as a JSON array, one object per line.
 void writeJsonArray(std::ostream& out, const std::vector<Record>& records);

@@ -26,6 +26,9 @@ public:
     virtual void showCompare(SelectionHost& host) = 0;
     // View > Ranking: the ranking window that follows the host.
     virtual void showRanking(SelectionHost& host) = 0;
+    // View > Building: the whole building's systems and totals, the
+    // building kept in the host's project.
+    virtual void showBuilding(SelectionHost& host) = 0;
     // The PDF file at `path` in a viewer window of the program's own, for
     // a desktop without one; `parent` is where a warning box goes.
     virtual void showPdf(const QString& path, QWidget* parent) = 0;

@@ -267,6 +267,7 @@ void MainWindow::buildMenus()
     addItem(view, QStringLiteral("Trade_Offs"), QStringLiteral("T&rade-offs"), &MainWindow::tradeOffsRequested);
     addItem(view, QStringLiteral("Compare"), QStringLiteral("&Compare"), &MainWindow::compareRequested);
     addItem(view, QStringLiteral("Ranking"), QStringLiteral("Ra&nking"), &MainWindow::rankingRequested);
+    addItem(view, QStringLiteral("Building"), QStringLiteral("&Building"), &MainWindow::buildingRequested);
 
     buildProjectMenu();
 

@@ -128,6 +128,8 @@ signals:
     void decisionRecordRequested();
     // View > Ranking was chosen.
     void rankingRequested();
+    // View > Building was chosen.
+    void buildingRequested();
     // Project > Open Dataset was chosen.
     void openDatasetRequested();
     // Project > Use Built-in Dataset was chosen.

@@ -308,15 +308,27 @@ private slots:
         QCOMPARE(visibleWindowCount(u"TradeOffs"_s), 1);
         // The View menu keeps its items, the charts' windows after them.
         const QList<QAction*> items = form->findChild<QMenu*>(u"Documentation"_s)->actions();
-        QCOMPARE(items.size(), 6);
+        QCOMPARE(items.size(), 7);
         QCOMPARE(items.at(3)->text(), u"T&rade-offs"_s);
         QCOMPARE(items.at(4)->text(), u"&Compare"_s);
-        QCOMPARE(items.last()->text(), u"Ra&nking"_s);
+        QCOMPARE(items.at(5)->text(), u"Ra&nking"_s);
+        QCOMPARE(items.last()->text(), u"&Building"_s);
         // The compare window comes from the same module.
         triggerMenuItem(form, u"Compare"_s);
         QWidget* compare = visibleWindow(u"Compare"_s);
         QVERIFY(compare);
         QCOMPARE(fileHolding(compare->metaObject()), programsModule());
+    }
+
+    // View > Building opens the building window from the module.
+    void theBuildingWindowComesFromTheModule()
+    {
+        triggerMenuItem(form, u"Building"_s);
+        QWidget* window = visibleWindow(u"Building"_s);
+        QVERIFY(window);
+        QCOMPARE(fileHolding(window->metaObject()), programsModule());
+        triggerMenuItem(form, u"Building"_s);
+        QCOMPARE(visibleWindowCount(u"Building"_s), 1);
     }
 };
 

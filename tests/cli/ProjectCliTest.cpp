@@ -161,4 +161,49 @@ TEST(ProjectCli, AMissingProjectOrDatasetIsNamed)
         << badOrientation.err;
 }
 
+// The weights and the building of a project stand in for --weights and
+// --elevation, --by and --energy; flags given win.
+TEST(ProjectCli, RankAndBuildingTakeTheProjectsWeightsAndBuilding)
+{
+    const std::string path = saved(
+        "whole.vitrana", project(R"("orientation": "West", "criteria": {"cost": {"ticked": true, "threshold": "500"}},
+                   "weights": {"cost": 2, "annual_total": 1},
+                   "building": {"elevations": [{"name": "Front", "orientation": "North", "facade_area": 100,
+                                                "floor_area": 200},
+                                               {"name": "Garden", "orientation": "South", "facade_area": 50,
+                                                "floor_area": 100}],
+                                "by": "annual_total",
+                                "energy": {"heat_price": 0.07, "heat_efficiency": 0.9, "cool_price": 0.25,
+                                           "cool_cop": 3}})"));
+    const std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>> equivalents = {
+        {{"rank", "--project", path, "--format", "json"},
+         {"rank", "--orientation", "W", "--cost", "500", "--weights", "cost=2,annual-total=1", "--format", "json"}},
+        {{"what-if", "--project", path, "--option", "3", "--format", "json"},
+         {"what-if", "--orientation", "W", "--cost", "500", "--weights", "cost=2,annual-total=1", "--option", "3",
+          "--format", "json"}},
+        {{"building", "--project", path, "--format", "json"},
+         {"building", "--cost", "500", "--elevation", "Front:N:100:200", "--elevation", "Garden:S:50:100", "--by",
+          "annual-total", "--energy", "0.07:0.9:0.25:3", "--format", "json"}},
+        {{"building", "--project", path, "--by", "cost"},
+         {"building", "--cost", "500", "--elevation", "Front:N:100:200", "--elevation", "Garden:S:50:100", "--energy",
+          "0.07:0.9:0.25:3"}},
+    };
+    for (const auto& [byProject, byFlags] : equivalents) {
+        const ProcessResult expected = cli(byFlags);
+        ASSERT_EQ(expected.exitCode, 0) << expected.err;
+        const ProcessResult actual = cli(byProject);
+        EXPECT_EQ(actual.err, "");
+        EXPECT_EQ(actual.out, expected.out) << byProject.front();
+    }
+
+    const std::string bare = saved("bare.vitrana", project(R"("orientation": "West")"));
+    const ProcessResult noWeights = cli({"rank", "--project", bare});
+    EXPECT_EQ(noWeights.exitCode, 2);
+    EXPECT_EQ(noWeights.err, "vitrana-cli: the project weighs no criterion; give --weights KEY=W[,KEY=W...]\n");
+    const ProcessResult noBuilding = cli({"building", "--project", bare});
+    EXPECT_EQ(noBuilding.exitCode, 2);
+    EXPECT_EQ(noBuilding.err, "vitrana-cli: the project describes no building; give its elevations with --elevation "
+                              "NAME:ORIENTATION:FACADE_M2:FLOOR_M2\n");
+}
+
 }  // namespace

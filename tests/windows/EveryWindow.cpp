@@ -1,6 +1,8 @@
 #include "EveryWindow.h"
 
 #include "AboutWindow.h"
+#include "Building.h"
+#include "BuildingWindow.h"
 #include "ChartsWindow.h"
 #include "Compare.h"
 #include "CompareWindow.h"
@@ -34,7 +36,8 @@ QStringList everyWindowName()
 {
     return {QStringLiteral("frmSplash"), QStringLiteral("Form1"),         QStringLiteral("Options"),
             QStringLiteral("Form3"),     QStringLiteral("About_Vitrana"), QStringLiteral("Form2"),
-            QStringLiteral("TradeOffs"), QStringLiteral("Compare"), QStringLiteral("Ranking")};
+            QStringLiteral("TradeOffs"), QStringLiteral("Compare"), QStringLiteral("Ranking"),
+            QStringLiteral("Building")};
 }
 
 EveryWindow::EveryWindow() { look::installFonts(); }
@@ -67,6 +70,8 @@ QWidget* EveryWindow::create(const QString& objectName)
         return openCompare();
     if (objectName == QLatin1String("Ranking"))
         return openRanking();
+    if (objectName == QLatin1String("Building"))
+        return openBuilding();
     return nullptr;
 }
 
@@ -111,6 +116,22 @@ QWidget* EveryWindow::openRanking()
     openCharts();
     m_application.showMainWindow()->findChild<QAction*>(QStringLiteral("Ranking"))->trigger();
     return rankingWindow();
+}
+
+// A building of four elevations under the typical use, opened from View >
+// Building.
+QWidget* EveryWindow::openBuilding()
+{
+    openCharts();
+    MainWindow* form = m_application.showMainWindow();
+    form->editProject([](Project& project) {
+        project.building =
+            BuildingInputs{{{"Front", 1, 100, 200}, {"Garden", 5, 50, 100}, {"Side", 7, 20, 100}, {"Back", 1, 30, 60}},
+                           CriterionId::Cost,
+                           EnergyPrices{0.07, 0.9, 0.25, 3.0}};
+    });
+    form->findChild<QAction*>(QStringLiteral("Building"))->trigger();
+    return buildingWindow();
 }
 
 QPalette darkDesktopPalette()

@@ -29,6 +29,7 @@ private:
     QWidget* openTradeOffs();
     QWidget* openCompare();
     QWidget* openRanking();
+    QWidget* openBuilding();
 
     ChartsCommands m_charts;
     Application m_application{m_charts};

@@ -37,6 +37,7 @@ const QHash<QString, WindowLook> Looks = {
     {u"TradeOffs"_s, {u"TradeOffs_Summary"_s, true, QColor(), true}},
     {u"Compare"_s, {u"Compare_Summary"_s, true, QColor(), true}},
     {u"Ranking"_s, {u"Ranking_Summary"_s, true, QColor(), true}},
+    {u"Building"_s, {u"Building_Summary"_s, true, QColor(), true}},
 };
 
 // The most common colour of the image and its share of the pixels.

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Arguments.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vitrana::cli {
+
+// The values of the building command's flags. Each returns what is wrong
+// with the value, or nothing when it was taken.
+std::optional<std::string> applyElevation(Invocation& inv, std::string_view value);
+std::optional<std::string> applyBuildingBy(Invocation& inv, std::string_view value);
+std::optional<std::string> applyEnergy(Invocation& inv, std::string_view value);
+
+// What is wrong with a building command line as a whole, once every flag
+// was read: no elevation.
+std::optional<std::string> checkBuilding(const Invocation& inv);
+
+}  // namespace vitrana::cli

@@ -1,0 +1,293 @@
+#include "BuildingOutput.h"
+
+#include "BuildingAssessment.h"
+#include "NumberText.h"
+#include "Records.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace vitrana::cli {
+namespace {
+
+constexpr std::string_view PeakNote =
+    "Peak loads are per elevation and never added up: a whole-building peak needs a simulation.";
+
+// A sum as it adds up, rounded to 15 significant digits.
+std::string totalText(double value) { return shortestNumberText(roundedFigure(value)); }
+
+// A figure with a fixed number of decimals, never "-0".
+std::string fixedText(double value, int decimals)
+{
+    const double scale = std::pow(10.0, decimals);
+    const double rounded = std::round(value * scale) / scale;
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, rounded == 0.0 ? 0.0 : rounded);
+    return text;
+}
+
+// --- Records for CSV and JSON ---
+
+Record totalsRecord(const std::optional<BuildingTotals>& totals)
+{
+    Record record;
+    for (const BuildingTotalColumn& column : buildingTotalColumns()) {
+        const std::optional<double> value = totals ? column.read(*totals) : std::nullopt;
+        record.push_back(value ? Field{column.field, totalText(*value), false} : emptyNumberField(column.field));
+    }
+    return record;
+}
+
+Field paybackField(const std::optional<double>& years)
+{
+    return years ? numberField("payback_years", roundedFigure(*years)) : emptyNumberField("payback_years");
+}
+
+std::string jsonTotals(const std::optional<BuildingTotals>& totals)
+{
+    return totals ? jsonObject(totalsRecord(totals)) : "null";
+}
+
+std::string jsonPeaks(const BuildingInputs& building, const std::vector<ElevationPeaks>& peaks)
+{
+    std::string text = "[";
+    for (std::size_t e = 0; e < peaks.size(); ++e) {
+        Record record = {textField("elevation", building.elevations[e].name)};
+        for (CriterionId peak : PeakCriteria)
+            record.push_back(figureField(criterion(peak), peaks[e].of(peak)));
+        text += (e ? ", " : "") + jsonObject(record);
+    }
+    return text + ']';
+}
+
+void writeJson(std::ostream& out, const FacadeDataset& d, const BuildingInputs& b, const BuildingAssessment& a)
+{
+    std::vector<Record> elevations;
+    for (const Elevation& e : b.elevations) {
+        elevations.push_back({textField("name", e.name), textField("orientation", orientationName(e.orientation)),
+                              numberField("facade_area", e.facadeArea), numberField("floor_area", e.floorArea)});
+    }
+    std::vector<Record> systems;
+    for (const SingleSystem& s : a.singleSystems) {
+        Record record = {numberField("option", s.option), textField("name", d.optionName(s.option))};
+        const Record totals = totalsRecord(s.totals);
+        record.insert(record.end(), totals.begin(), totals.end());
+        record.push_back(paybackField(s.paybackYears));
+        record.push_back(jsonValueField("peaks", jsonPeaks(b, s.peaks)));
+        systems.push_back(std::move(record));
+    }
+    std::vector<Record> choices;
+    for (std::size_t e = 0; e < b.elevations.size(); ++e) {
+        const std::optional<int>& choice = a.perElevation.choices[e];
+        choices.push_back({textField("elevation", b.elevations[e].name),
+                           choice ? numberField("option", *choice) : emptyNumberField("option")});
+    }
+    out << "{\n  \"elevations\": ";
+    writeJsonArray(out, elevations);
+    out << ",\n  \"by\": " << jsonString(criterion(b.by).key) << ",\n  \"single_systems\": ";
+    writeJsonArray(out, systems);
+    out << ",\n  \"per_elevation\": {\n    \"choices\": [";
+    for (std::size_t e = 0; e < choices.size(); ++e)
+        out << (e ? ", " : "") << jsonObject(choices[e]);
+    out << "],\n    \"totals\": " << jsonTotals(a.perElevation.totals)
+        << ",\n    \"difference_to_best_single\": " << jsonTotals(a.perElevation.differenceToBestSingle)
+        << "\n  }\n}\n";
+}
+
+// CSV: one row per single system, then the per-elevation choice and its
+// difference to the best single system; the peaks of elevation N in
+// peak_heating_N, peak_cooling_N and peak_solar_N, never summed.
+std::vector<std::string> csvKeys(const BuildingInputs& b)
+{
+    std::vector<std::string> keys = {"system", "options", "name"};
+    for (const BuildingTotalColumn& column : buildingTotalColumns())
+        keys.emplace_back(column.field);
+    keys.emplace_back("payback_years");
+    for (std::size_t e = 1; e <= b.elevations.size(); ++e) {
+        for (CriterionId peak : PeakCriteria)
+            keys.push_back(std::string(criterion(peak).field) + "_" + std::to_string(e));
+    }
+    return keys;
+}
+
+// A row's peaks: each elevation's three, or empty fields where there is none.
+Record csvPeaks(const std::vector<std::optional<ElevationPeaks>>& peaks)
+{
+    Record record;
+    for (const std::optional<ElevationPeaks>& p : peaks) {
+        for (CriterionId peak : PeakCriteria) {
+            const Criterion& c = criterion(peak);
+            record.push_back(p ? figureField(c, p->of(peak)) : emptyNumberField(c.field));
+        }
+    }
+    return record;
+}
+
+Record csvRow(std::string_view system, std::string options, std::string_view name,
+              const std::optional<BuildingTotals>& totals, const std::optional<double>& payback,
+              const std::vector<std::optional<ElevationPeaks>>& peaks)
+{
+    Record row = {textField("system", system), textField("options", options), textField("name", name)};
+    const Record totalFields = totalsRecord(totals);
+    row.insert(row.end(), totalFields.begin(), totalFields.end());
+    row.push_back(paybackField(payback));
+    const Record peakFields = csvPeaks(peaks);
+    row.insert(row.end(), peakFields.begin(), peakFields.end());
+    return row;
+}
+
+void writeCsvRows(std::ostream& out, const FacadeDataset& d, const BuildingInputs& b, const BuildingAssessment& a)
+{
+    std::vector<Record> rows;
+    for (const SingleSystem& s : a.singleSystems) {
+        rows.push_back(csvRow("single", std::to_string(s.option), d.optionName(s.option), s.totals, s.paybackYears,
+                              {s.peaks.begin(), s.peaks.end()}));
+    }
+    std::string options;
+    std::vector<std::optional<ElevationPeaks>> chosenPeaks;
+    for (std::size_t e = 0; e < b.elevations.size(); ++e) {
+        const std::optional<int>& choice = a.perElevation.choices[e];
+        options += (e ? ";" : "") + (choice ? std::to_string(*choice) : std::string());
+        chosenPeaks.push_back(choice ? std::optional(peaksAt(d, *choice, b.elevations[e].orientation)) : std::nullopt);
+    }
+    rows.push_back(csvRow("per elevation", options, "", a.perElevation.totals, std::nullopt, chosenPeaks));
+    rows.push_back(csvRow("difference to best single", "", "", a.perElevation.differenceToBestSingle, std::nullopt,
+                          std::vector<std::optional<ElevationPeaks>>(b.elevations.size())));
+    const std::vector<std::string> keys = csvKeys(b);
+    writeCsv(out, {keys.begin(), keys.end()}, rows);
+}
+
+// --- Text ---
+
+std::string elevationText(const Elevation& e)
+{
+    return e.name + " (" + std::string(orientationName(e.orientation)) + ")";
+}
+
+// A figure with its unit: "£68000", "£1150/yr", "9000 kWh/yr"; with a sign
+// when asked, but for zero.
+std::string amountText(std::string figure, std::string_view unit, bool withSign)
+{
+    std::string sign;
+    if (figure.front() == '-') {
+        sign = "-";
+        figure.erase(0, 1);
+    } else if (withSign && figure.find_first_not_of("0.") != std::string::npos) {
+        sign = "+";
+    }
+    constexpr std::string_view Pound = "£";
+    if (unit.starts_with(Pound))
+        return sign + std::string(Pound) + figure + std::string(unit.substr(Pound.size()));
+    return sign + figure + " " + std::string(unit);
+}
+
+// A label inside a sentence: "façade cost".
+std::string inSentence(std::string_view label)
+{
+    std::string text(label);
+    if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z')
+        text[0] = static_cast<char>(text[0] - 'A' + 'a');
+    return text;
+}
+
+// "Façade cost £68000; Annual heating 9000 kWh/yr; …", signed for a
+// difference.
+std::string totalsText(const BuildingTotals& totals, bool signedFigures)
+{
+    std::string text;
+    for (const BuildingTotalColumn& column : buildingTotalColumns()) {
+        const std::optional<double> value = column.read(totals);
+        if (!value)
+            continue;
+        text += (text.empty() ? "" : "; ") + std::string(column.label) + " "
+                + amountText(fixedText(*value, column.decimals), column.unit, signedFigures);
+    }
+    return text;
+}
+
+std::string paybackText(const SingleSystem& s)
+{
+    if (!s.totals.runningCost)
+        return "";
+    return "; payback " + (s.paybackYears ? fixedText(*s.paybackYears, 1) + " years" : std::string("never"));
+}
+
+// Each peak at every elevation, the largest marked with "*".
+void writePeaksText(std::ostream& out, const BuildingInputs& b, const std::vector<ElevationPeaks>& peaks)
+{
+    for (CriterionId peak : PeakCriteria) {
+        const Criterion& c = criterion(peak);
+        const auto largest = std::max_element(peaks.begin(), peaks.end(),
+                                              [peak](const auto& x, const auto& y) { return x.of(peak) < y.of(peak); });
+        out << "    " << c.label << " (" << c.unit << "):";
+        for (std::size_t e = 0; e < peaks.size(); ++e) {
+            out << (e ? ", " : " ") << b.elevations[e].name << ' ' << fixedText(peaks[e].of(peak), c.decimals)
+                << (&peaks[e] == &*largest ? "*" : "");
+        }
+        out << '\n';
+    }
+}
+
+void writeBuildingText(std::ostream& out, const BuildingInputs& b)
+{
+    double facade = 0.0;
+    double floor = 0.0;
+    for (const Elevation& e : b.elevations) {
+        facade += e.facadeArea;
+        floor += e.floorArea;
+    }
+    out << "Building of " << b.elevations.size() << (b.elevations.size() == 1 ? " elevation: " : " elevations: ")
+        << totalText(facade) << " m² of façade serving " << totalText(floor) << " m² of floor\n";
+    for (const Elevation& e : b.elevations) {
+        out << "  " << elevationText(e) << ": façade " << totalText(e.facadeArea) << " m², floor "
+            << totalText(e.floorArea) << " m²\n";
+    }
+}
+
+void writePerElevationText(std::ostream& out, const BuildingInputs& b, const BuildingAssessment& a)
+{
+    const PerElevationChoice& p = a.perElevation;
+    out << "\nEach elevation's best that passes there, by " << inSentence(criterion(b.by).label) << ":\n";
+    for (std::size_t e = 0; e < b.elevations.size(); ++e) {
+        out << "  " << elevationText(b.elevations[e]) << ": "
+            << (p.choices[e] ? resultEntry(*p.choices[e]) : std::string("no option passes")) << '\n';
+    }
+    if (!p.totals) {
+        out << "  Totals: none, since no option passes at some elevation\n";
+        return;
+    }
+    out << "  Totals: " << totalsText(*p.totals, false) << '\n';
+    if (p.differenceToBestSingle) {
+        out << "  Against " << resultEntry(a.singleSystems.front().option)
+            << " on every elevation: " << totalsText(*p.differenceToBestSingle, true) << '\n';
+    }
+}
+
+void writeText(std::ostream& out, const FacadeDataset& d, const BuildingInputs& b, const BuildingAssessment& a)
+{
+    writeBuildingText(out, b);
+    out << "\nSystems that pass at every elevation, best first by " << inSentence(criterion(b.by).label) << ": "
+        << a.singleSystems.size() << '\n';
+    for (const SingleSystem& s : a.singleSystems) {
+        out << resultEntry(s.option) << " (" << d.optionName(s.option) << "): " << totalsText(s.totals, false)
+            << paybackText(s) << '\n';
+        writePeaksText(out, b, s.peaks);
+    }
+    writePerElevationText(out, b, a);
+    out << '\n' << PeakNote << '\n';
+}
+
+}  // namespace
+
+void writeBuilding(std::ostream& out, const FacadeDataset& dataset, const Invocation& inv)
+{
+    const BuildingAssessment assessment = assessBuilding(dataset, inv.criteria, inv.building);
+    switch (inv.format) {
+    case Format::Text: writeText(out, dataset, inv.building, assessment); break;
+    case Format::Csv: writeCsvRows(out, dataset, inv.building, assessment); break;
+    case Format::Json: writeJson(out, dataset, inv.building, assessment); break;
+    }
+}
+
+}  // namespace vitrana::cli

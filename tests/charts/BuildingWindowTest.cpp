@@ -1,0 +1,329 @@
+// The building window over a stand-in for the main window, driven by the
+// names of its controls and by the keyboard.
+#include "BuildingWindow.h"
+
+#include "Building.h"
+#include "FakeHost.h"
+#include "GuiTestSupport.h"
+#include "Prompts.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDebug>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace vitrana;
+using namespace vitrana::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Glazing type 3 and peak cooling at most 100: facing North options 33, 34
+// and 36 pass, facing South 33 and 34, facing West 34 alone.
+void glazing3Cooling100(FilterInputs& in)
+{
+    in.glazingTypeTicked = true;
+    in.glazingIndex = 2;
+    in.threshold(CriterionId::PeakCooling).ticked = true;
+    in.threshold(CriterionId::PeakCooling).text = "100";
+}
+
+// Types into the table's current cell as a user does: the first key opens
+// its editor, Return closes it.
+void typeIntoCell(QTableWidget* table, const QString& text)
+{
+    QTest::keyClick(table, Qt::Key_F2);
+    QWidget* editor = QApplication::focusWidget();
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    // The table takes the text and closes the editor once back in its loop.
+    QCoreApplication::processEvents();
+}
+
+// One elevation by keyboard: Alt+A adds a row and puts the keyboard on
+// its name; Right moves along the row; the orientation is picked from its
+// list with Home and Down, `orientation` steps from North.
+void addElevationByKeyboard(QWidget* window, QTableWidget* table, const QString& name, int orientation,
+                            const QString& facade, const QString& floor)
+{
+    const int rows = table->rowCount();
+    // A button's shortcut clicks it as the mouse would, pressed a moment.
+    QTest::keyClick(window, Qt::Key_A, Qt::AltModifier);
+    QTRY_COMPARE(table->rowCount(), rows + 1);
+    typeIntoCell(table, name);
+    QTest::keyClick(table, Qt::Key_Right);
+    QTest::keyClick(table, Qt::Key_F2);
+    QWidget* list = QApplication::focusWidget();
+    QTest::keyClick(list, Qt::Key_Home);
+    for (int down = 0; down < orientation; ++down)
+        QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QTest::keyClick(table, Qt::Key_Right);
+    typeIntoCell(table, facade);
+    QTest::keyClick(table, Qt::Key_Right);
+    typeIntoCell(table, floor);
+}
+
+QStringList column(QTableWidget* table, int c)
+{
+    QStringList cells;
+    for (int r = 0; r < table->rowCount(); ++r)
+        cells << (table->item(r, c) ? table->item(r, c)->text() : QString());
+    return cells;
+}
+
+QStringList rowOf(QTableWidget* table, int r)
+{
+    QStringList cells;
+    for (int c = 0; c < table->columnCount(); ++c)
+        cells << (table->item(r, c) ? table->item(r, c)->text() : QString());
+    return cells;
+}
+
+QStringList headers(QTableWidget* table)
+{
+    QStringList texts;
+    for (int c = 0; c < table->columnCount(); ++c)
+        texts << table->horizontalHeaderItem(c)->text();
+    return texts;
+}
+
+BuildingInputs fourElevations()
+{
+    return {{{"Front", 1, 100, 200}, {"Garden", 5, 50, 100}, {"Side", 7, 20, 100}, {"Back", 1, 30, 60}},
+            CriterionId::Cost,
+            {}};
+}
+
+}  // namespace
+
+class BuildingWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    FakeHost* host = nullptr;
+
+    BuildingWindow* open()
+    {
+        showBuilding(*host);
+        auto* window = qobject_cast<BuildingWindow*>(visibleWindow(u"Building"_s));
+        if (!window || !QTest::qWaitForWindowExposed(window))
+            return nullptr;
+        // The keyboard's shortcuts go to the active window.
+        window->activateWindow();
+        return QTest::qWaitForWindowActive(window) ? window : nullptr;
+    }
+    template <typename T> T* find(QWidget* window, const QString& name) { return window->findChild<T*>(name); }
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void init()
+    {
+        QSettings().clear();
+        host = new FakeHost;
+        glazing3Cooling100(host->inputs);
+        host->runFilter();
+    }
+    void cleanup()
+    {
+        closeAllWindows();
+        delete host;
+    }
+
+    // Four elevations typed in; only option 34 passes everywhere. Its totals:
+    // £650 × 200 m²; heating 1.8×200 + 1.7×100 + 1.8×100 + 1.8×60 kWh;
+    // cooling 49.1×200 + 61.6×100 + 55.8×100 + 49.1×60; over 460 m².
+    void buildsAFourElevationBuildingByKeyboard()
+    {
+        BuildingWindow* window = open();
+        QVERIFY(window);
+        auto* table = find<QTableWidget>(window, u"Building_Elevations"_s);
+        addElevationByKeyboard(window, table, u"Front"_s, 0, u"100"_s, u"200"_s);
+        addElevationByKeyboard(window, table, u"Garden"_s, 4, u"50"_s, u"100"_s);
+        addElevationByKeyboard(window, table, u"Side"_s, 6, u"20"_s, u"100"_s);
+        addElevationByKeyboard(window, table, u"Back"_s, 0, u"30"_s, u"60"_s);
+
+        QCOMPARE(column(table, 0), QStringList({u"Front"_s, u"Garden"_s, u"Side"_s, u"Back"_s}));
+        QCOMPARE(column(table, 1), QStringList({u"North"_s, u"South"_s, u"West"_s, u"North"_s}));
+        QVERIFY(host->project().building);
+        QCOMPARE(*host->project().building, fourElevations());
+
+        auto* systems = find<QTableWidget>(window, u"Building_SingleSystems"_s);
+        QCOMPARE(headers(systems),
+                 QStringList({u"Option"_s, u"Name"_s, u"Façade cost (£)"_s, u"Annual heating (kWh/yr)"_s,
+                              u"Annual cooling (kWh/yr)"_s, u"Annual total (kWh/yr)"_s,
+                              u"Annual total per floor area (kWh/m² floor area)"_s, u"Daylight factor (%)"_s}));
+        QCOMPARE(systems->rowCount(), 1);
+        QCOMPARE(rowOf(systems, 0), QStringList({u"Option 34"_s, u"Narrow 3850mm Height NDSF; Interstitial Blinds"_s,
+                                                 u"130000"_s, u"818"_s, u"24506"_s, u"25324"_s, u"55.1"_s, u"2.10"_s}));
+        // Its peaks stay per elevation, the largest marked, none added up.
+        auto* peaks = find<QTableWidget>(window, u"Building_Peaks"_s);
+        QCOMPARE(peaks->rowCount(), 4);
+        QCOMPARE(column(peaks, 3), QStringList({u"52.7"_s, u"66.7"_s, u"77.8 (largest)"_s, u"52.7"_s}));
+
+        // Per elevation by cost: 33 (£640) where it passes, 34 facing West.
+        auto* choices = find<QTableWidget>(window, u"Building_Choices"_s);
+        QCOMPARE(column(choices, 2), QStringList({u"Option 33"_s, u"Option 33"_s, u"Option 34"_s, u"Option 33"_s}));
+        auto* mixed = find<QTableWidget>(window, u"Building_MixedTotals"_s);
+        // £640 × 180 + £650 × 20, and £1,800 less than option 34 everywhere.
+        QCOMPARE(mixed->item(0, 1)->text(), u"128200"_s);
+        QCOMPARE(rowOf(mixed, 1).mid(0, 2), QStringList({u"Difference to Option 34 on every elevation"_s, u"-1800"_s}));
+    }
+
+    void anAreaThatIsNoNumberIsToldInPlaceAndNotStored()
+    {
+        host->editProject([](Project& p) { p.building = fourElevations(); });
+        BuildingWindow* window = open();
+        QVERIFY(window);
+        auto* table = find<QTableWidget>(window, u"Building_Elevations"_s);
+        table->setFocus();
+        table->setCurrentCell(1, 3);
+        typeIntoCell(table, u"lots"_s);
+        const QString told = u"Garden: the floor area \"lots\" is not a number of m² above zero."_s;
+        QCOMPARE(table->item(1, 3)->toolTip(), told);
+        QVERIFY(!table->item(1, 3)->icon().isNull());
+        auto* problems = find<QLabel>(window, u"Building_ElevationProblems"_s);
+        QVERIFY(problems->isVisible());
+        QVERIFY(problems->text().startsWith(told));
+        QCOMPARE(*host->project().building, fourElevations());
+        // Mended, the mark goes and the building takes the new area.
+        typeIntoCell(table, u"0"_s);
+        QVERIFY(problems->isVisible());
+        typeIntoCell(table, u"150"_s);
+        QVERIFY(!problems->isVisible());
+        QVERIFY(table->item(1, 3)->icon().isNull());
+        QCOMPARE(host->project().building->elevations[1].floorArea, 150.0);
+    }
+
+    void showsTheProjectsBuildingAndFollowsAnotherProject()
+    {
+        host->editProject([](Project& p) { p.building = fourElevations(); });
+        BuildingWindow* window = open();
+        QVERIFY(window);
+        auto* table = find<QTableWidget>(window, u"Building_Elevations"_s);
+        QCOMPARE(column(table, 2), QStringList({u"100"_s, u"50"_s, u"20"_s, u"30"_s}));
+        host->editProject([](Project& p) {
+            p.building = BuildingInputs{{{"Only", 6, 10, 30}}, CriterionId::Cost, {}};
+        });
+        QCOMPARE(column(table, 0), QStringList({u"Only"_s}));
+        QCOMPARE(column(table, 1), QStringList({u"South West"_s}));
+        // Removing the last elevation leaves the project without a building.
+        table->setCurrentCell(0, 0);
+        QTest::keyClick(window, Qt::Key_M, Qt::AltModifier);
+        QTRY_COMPARE(table->rowCount(), 0);
+        QVERIFY(!host->project().building);
+        QCOMPARE(find<QTableWidget>(window, u"Building_SingleSystems"_s)->rowCount(), 0);
+    }
+
+    // Ordered by annual total: 34 (16,510 kWh) before 33 (18,050) on two
+    // elevations; with energy prices, running cost and payback against
+    // option 5 appear and go into the project.
+    void ordersByAnyTotalAndAddsRunningCost()
+    {
+        host->editProject([](Project& p) {
+            p.building = BuildingInputs{{{"Front", 1, 100, 200}, {"Garden", 5, 50, 100}}, CriterionId::Cost, {}};
+        });
+        BuildingWindow* window = open();
+        QVERIFY(window);
+        auto* systems = find<QTableWidget>(window, u"Building_SingleSystems"_s);
+        QCOMPARE(column(systems, 0), QStringList({u"Option 33"_s, u"Option 34"_s}));
+        auto* by = find<QComboBox>(window, u"Building_OrderBy"_s);
+        pickFromList(by, u"Annual total"_s);
+        QCOMPARE(column(systems, 0), QStringList({u"Option 34"_s, u"Option 33"_s}));
+        QCOMPARE(host->project().building->by, CriterionId::AnnualTotal);
+        QCOMPARE(column(systems, 5), QStringList({u"16510"_s, u"18050"_s}));
+        // A click on a heading sorts by it.
+        QHeaderView* header = systems->horizontalHeader();
+        QTest::mouseClick(
+            header->viewport(), Qt::LeftButton, {},
+            QPoint(header->sectionViewportPosition(2) + header->sectionSize(2) / 2, header->height() / 2));
+        QCOMPARE(column(systems, 0), QStringList({u"Option 33"_s, u"Option 34"_s}));
+
+        QTest::keyClick(window, Qt::Key_R, Qt::AltModifier);
+        QTRY_VERIFY(find<QCheckBox>(window, u"Building_Energy"_s)->isChecked());
+        QCOMPARE(headers(systems).mid(8), QStringList({u"Running cost (£/yr)"_s, u"Payback (years)"_s}));
+        const std::optional<EnergyPrices> energy = host->project().building->energy;
+        QVERIFY(energy);
+        QCOMPARE(*energy, (EnergyPrices{0.07, 0.9, 0.25, 3.0}));
+        // 34: 530 kWh × 0.07 / 0.9 + 15980 × 0.25 / 3 = £1372.89 a year.
+        QCOMPARE(systems->item(0, 8)->text(), u"1373"_s);
+    }
+
+    // Per elevation 33, 33, 34, 33: heating 1.5×260 + 1.5×100 + 1.8×100,
+    // cooling 55.1×260 + 65.8×100 + 55.8×100, daylight (4.64×360 + 2.1×100)
+    // / 460.
+    void exportsTheTableWithExactFigures()
+    {
+        host->editProject([](Project& p) { p.building = fourElevations(); });
+        BuildingWindow* window = open();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"building.csv"_s);
+        SaveFileDialog::setNextAnswer([&](const QString&, const QString&, const QString&) { return path; });
+        QTest::mouseClick(find<QPushButton>(window, u"Building_ExportTable"_s), Qt::LeftButton);
+        SaveFileDialog::setNextAnswer(nullptr);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(file.readAll()).split(u'\n'),
+                 QStringList({u"system,options,name,cost,annual_heating,annual_cooling,annual_total,"
+                              "annual_total_per_floor_area,daylight_factor"_s,
+                              u"single,34,\"Narrow 3850mm Height NDSF; Interstitial Blinds\",130000,818,24506,25324,"
+                              "55.0521739130435,2.1"_s,
+                              u"per elevation,\"33;33;34;33\",,128200,720,26486,27206,59.1434782608696,"
+                              "4.08782608695652"_s,
+                              u"difference to best single,,,-1800,-98,1980,1882,4.09130434782609,1.98782608695652"_s,
+                              u""_s}));
+    }
+
+    void exportsTheChartWithItsTitle()
+    {
+        host->editProject([](Project& p) { p.building = fourElevations(); });
+        BuildingWindow* window = open();
+        QTemporaryDir dir;
+        const QString svg = dir.filePath(u"building.svg"_s);
+        const QString png = dir.filePath(u"building.png"_s);
+        SaveFileDialog::setNextAnswer([&](const QString&, const QString&, const QString&) { return svg; });
+        QTest::mouseClick(find<QPushButton>(window, u"Building_ExportSvg"_s), Qt::LeftButton);
+        SaveFileDialog::setNextAnswer([&](const QString&, const QString&, const QString&) { return png; });
+        QTest::mouseClick(find<QPushButton>(window, u"Building_ExportPng"_s), Qt::LeftButton);
+        SaveFileDialog::setNextAnswer(nullptr);
+        QFile drawing(svg);
+        QVERIFY(drawing.open(QIODevice::ReadOnly));
+        QVERIFY(
+            drawing.readAll().contains("Building of 4 elevations: Front North, Garden South, Side West, Back North"));
+        QVERIFY(!QImage(png).isNull());
+    }
+
+    void everyControlHasANameAndEscapeCloses()
+    {
+        host->editProject([](Project& p) { p.building = fourElevations(); });
+        BuildingWindow* window = open();
+        for (QWidget* widget : window->findChildren<QWidget*>()) {
+            // A box's own text field is named through the box.
+            const bool focusProxy =
+                widget->focusProxy() || (widget->parentWidget() && widget->parentWidget()->focusProxy() == widget);
+            if (!widget->isVisibleTo(window) || widget->focusPolicy() == Qt::NoFocus || focusProxy)
+                continue;
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+            QVERIFY2(accessible && !accessible->text(QAccessible::Name).isEmpty(),
+                     qPrintable(widget->objectName() + u" "_s + QString::fromUtf8(widget->metaObject()->className())));
+        }
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!visibleWindow(u"Building"_s));
+    }
+};
+
+QTEST_MAIN(BuildingWindowTest)
+#include "BuildingWindowTest.moc"
