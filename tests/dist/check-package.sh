@@ -17,6 +17,8 @@ for path in \
     "$prefix/share/doc/vitrana/changelog.gz" \
     "$prefix/share/applications/org.vitrana.Vitrana.desktop" \
     "$prefix/share/metainfo/org.vitrana.Vitrana.metainfo.xml" \
+    "$prefix/share/mime/packages/org.vitrana.Vitrana.xml" \
+    "$prefix/share/icons/hicolor/scalable/mimetypes/application-x-vitrana-project.svg" \
     "$prefix/share/icons/hicolor/scalable/apps/org.vitrana.Vitrana.svg" \
     "$prefix/share/icons/hicolor/32x32/apps/org.vitrana.Vitrana.png" \
     "$prefix/share/vitrana/Data/help.pdf" \
