@@ -6,7 +6,7 @@ build=${1:-build-fuzz}
 seconds=${2:-60}
 root=$(cd "$(dirname "$0")/.." && pwd)
 status=0
-for target in leading_number number_text orientation cli_arguments dataset_file; do
+for target in leading_number number_text orientation cli_arguments dataset_file project_file; do
   work=$(mktemp -d)
   echo "fuzz_$target: $seconds s"
   if ! (cd "$work" && "$root/$build/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \

@@ -4,6 +4,7 @@
 #include "DatasetFileInUse.h"
 #include "MainWindow.h"
 #include "ProjectFile.h"
+#include "ProjectRecord.h"
 #include "Prompts.h"
 #include "RecentProjectsMenu.h"
 
@@ -54,6 +55,7 @@ void ProjectSession::attach(MainWindow* window)
     });
     connect(window, &MainWindow::saveProjectRequested, this, &ProjectSession::saveProject);
     connect(window, &MainWindow::saveProjectAsRequested, this, &ProjectSession::saveProjectAs);
+    connect(window, &MainWindow::decisionRecordRequested, this, &ProjectSession::exportDecisionRecord);
     connect(window->recentProjectsMenu(), &RecentProjectsMenu::projectChosen, this, &ProjectSession::openProject);
     connect(window, &MainWindow::inputsEdited, this, &ProjectSession::showState);
     connect(window, &MainWindow::projectChanged, this, &ProjectSession::showState);
@@ -140,6 +142,33 @@ void ProjectSession::newProject()
     m_window->showQuestion(FilterInputs());
     m_saved = currentProject();
     showState();
+}
+
+bool ProjectSession::exportDecisionRecord()
+{
+    if (!m_window)
+        return false;
+    if (m_path.isEmpty() || isModified()) {
+        const int choice =
+            ChoiceBox::ask(m_window,
+                           QStringLiteral("The decision record is made from the project as saved, so that the "
+                                          "command lines in it give its lists.\nSave the project first?"),
+                           {QStringLiteral("&Save"), QStringLiteral("Cancel")});
+        if (choice != 0 || !saveProject())
+            return false;
+    }
+    const QString suggested =
+        QDir(QFileInfo(m_path).absolutePath()).filePath(displayName() + QStringLiteral(" decision record.pdf"));
+    const QString path = SaveFileDialog::ask(m_window, QStringLiteral("Export Decision Record"),
+                                             QStringLiteral("PDF documents (*.pdf)"), suggested);
+    if (path.isEmpty())
+        return false;
+    const QString error = documents::writeProjectFileRecord(m_path, path);
+    if (!error.isEmpty()) {
+        showErrorMessage(m_window, QStringLiteral("The decision record was not written: %1").arg(error));
+        return false;
+    }
+    return true;
 }
 
 bool ProjectSession::saveProject() { return m_path.isEmpty() ? saveProjectAs() : writeProject(m_path); }

@@ -34,6 +34,10 @@ public:
     bool saveProject();
     bool saveProjectAs();
     void newProject();
+    // Project > Export Decision Record: the record of the project as saved,
+    // so that its --project command lines give its lists; unsaved changes
+    // are saved first, when the user agrees.
+    bool exportDecisionRecord();
     // Asks whether to save unsaved changes first: true to go on (saved or
     // discarded), false for Cancel or a save that failed.
     bool mayCloseProject();

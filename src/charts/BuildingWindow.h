@@ -30,6 +30,9 @@ public:
     explicit BuildingWindow(SelectionHost& host, QWidget* parent = nullptr);
 
     SelectionHost& host() const { return m_host; }
+    // Works the results out again from the main window's criteria; the
+    // elevations being edited stay as they are.
+    void refresh() { recompute(); }
 
 private:
     // Tests find the controls by their object names.

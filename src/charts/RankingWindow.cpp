@@ -10,6 +10,7 @@
 #include "RankingChart.h"
 #include "RankingTable.h"
 #include "SelectionHost.h"
+#include "ShortlistAdding.h"
 #include "WeightSlider.h"
 #include "WindowStyle.h"
 
@@ -443,20 +444,10 @@ void RankingWindow::addSelectedToShortlist()
     const std::optional<int> option = selectedOption();
     if (!option)
         return;
-    const Shortlist& shortlist = m_host.project().shortlist;
-    if (shortlist.contains(*option)) {
-        showErrorMessage(this, QStringLiteral("%1 is on the shortlist already.").arg(entry(*option)));
-        return;
-    }
-    if (shortlist.isFull()) {
-        showErrorMessage(this, QStringLiteral("The shortlist holds %1 options, as many as it can; remove one to add "
-                                              "%2.")
-                                   .arg(Shortlist::MaxEntries)
-                                   .arg(entry(*option)));
-        return;
-    }
-    m_host.editProject([option](Project& project) { project.shortlist.add(*option); });
-    answer->setText(QStringLiteral("%1 is on the shortlist.").arg(entry(*option)));
+    const bool there = m_host.project().shortlist.contains(*option);
+    vitrana::addToShortlist(m_host, *option, this);
+    if (!there && m_host.project().shortlist.contains(*option))
+        answer->setText(QStringLiteral("%1 is on the shortlist.").arg(entry(*option)));
 }
 
 // "ranking South West": a file name that says what the export holds.

@@ -236,7 +236,8 @@ private slots:
         const int second = shownOptions(table(window)).at(1).mid(7).toInt();
         selectRowOf(window, second);
         const ShownMessage full = captureMessage([add] { add->click(); });
-        QCOMPARE(full.text, u"The shortlist holds 8 options, as many as it can; remove one to add Option "_s
+        QCOMPARE(full.text, u"The shortlist holds 8 options, as many as it can. Remove one in the Compare window "
+                            "before adding Option "_s
                                 + QString::number(second) + u"."_s);
         QVERIFY(!host->project().shortlist.contains(second));
     }

@@ -41,9 +41,22 @@ int visibleWindowCount(const QString& objectName)
     return count;
 }
 
+// Answers every question whether to save a project with Discard.
+void discardUnsavedProjects()
+{
+    ChoiceBox::setNextAnswer([](const QString&, const QStringList& choices) {
+        discardUnsavedProjects();
+        const qsizetype discard = choices.indexOf(QStringLiteral("&Discard"));
+        return int(discard >= 0 ? discard : choices.size() - 1);
+    });
+}
+
 void closeAllWindows()
 {
+    // A test's project is not saved: closing discards it without asking.
+    discardUnsavedProjects();
     QApplication::closeAllWindows();
+    ChoiceBox::setNextAnswer(nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
@@ -309,6 +310,39 @@ private slots:
         QVERIFY(form->isWindowModified());
         QCOMPARE(m_app->projectSession().currentProject().dataset.path, std::string("moved.csv"));
         QVERIFY(form->project().shortlist.contains(2));
+    }
+
+    void theDecisionRecordIsMadeFromTheSavedProject()
+    {
+        askAndShortlist(form);
+        const QString project = pathOf(u"handover.vitrana"_s);
+        const QString record = pathOf(u"handover.pdf"_s);
+        QFile::remove(record);
+
+        // Not saved: no record.
+        answer(u"Cancel"_s);
+        triggerMenuItem(form, u"ExportDecisionRecord"_s);
+        QVERIFY(!QFileInfo::exists(record));
+
+        QString recordCaption;
+        answer(u"&Save"_s);
+        SaveFileDialog::setNextAnswer([&](const QString&, const QString&, const QString&) {
+            SaveFileDialog::setNextAnswer([&](const QString& caption, const QString&, const QString&) {
+                recordCaption = caption;
+                return record;
+            });
+            return project;
+        });
+        triggerMenuItem(form, u"ExportDecisionRecord"_s);
+        QCOMPARE(recordCaption, u"Export Decision Record"_s);
+        QVERIFY(!form->isWindowModified());
+        QProcess text;
+        text.start(u"pdftotext"_s, {u"-layout"_s, record, u"-"_s});
+        QVERIFY(text.waitForFinished(60000));
+        const QString shown = QString::fromUtf8(text.readAllStandardOutput());
+        for (const QString& expected :
+             {u"handover"_s, u"South West"_s, u"Client's favourite"_s, u"--project "_s + project})
+            QVERIFY2(shown.contains(expected), qPrintable(expected));
     }
 
     void aChangedDatasetIsSaidSo()
