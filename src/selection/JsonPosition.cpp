@@ -166,7 +166,56 @@ private:
     std::vector<Frame> m_frames;
 };
 
+// Reads a text to its first fault, if any, building nothing.
+class ProblemFinder : public nlohmann::json_sax<nlohmann::json> {
+public:
+    std::optional<std::pair<std::size_t, std::string>> problem;
+
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return true; }
+    bool start_array(std::size_t) override { return true; }
+    bool end_object() override { return true; }
+    bool end_array() override { return true; }
+    bool key(string_t&) override { return true; }
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& error) override
+    {
+        problem.emplace(position, error.what());
+        return false;
+    }
+};
+
+// The parser's message without its tag ("[json.exception.parse_error.101]")
+// and its own position, which the caller gives in the program's form.
+std::string plainMessage(std::string what)
+{
+    if (what.starts_with('[')) {
+        const std::size_t end = what.find("] ");
+        what.erase(0, end == std::string::npos ? 0 : end + 2);
+    }
+    if (what.starts_with("parse error")) {
+        const std::size_t colon = what.find(": ");
+        what.erase(0, colon == std::string::npos ? 0 : colon + 2);
+    }
+    return what;
+}
+
 }  // namespace
+
+std::optional<JsonProblem> jsonProblem(std::string_view json)
+{
+    ProblemFinder finder;
+    nlohmann::json::sax_parse(json, &finder);
+    if (!finder.problem)
+        return std::nullopt;
+    const std::size_t at = finder.problem->first > 0 ? finder.problem->first - 1 : 0;
+    return JsonProblem{positionOfOffset(json, at), plainMessage(finder.problem->second)};
+}
 
 TextPosition positionOfOffset(std::string_view text, std::size_t offset)
 {

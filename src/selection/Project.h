@@ -37,7 +37,7 @@ struct Project {
     CriterionWeights weights;
     std::optional<BuildingInputs> building;
     // The fields of the file it was read from that this program does not
-    // know, as a JSON object; saving writes them back.
+    // know, as a JSON object with its keys sorted; saving writes them back.
     std::string unknownFields;
 
     bool operator==(const Project&) const = default;

@@ -384,17 +384,11 @@ Project readProject(Json& document)
     readWeights(top, project);
     readBuilding(top, project);
     pruneEmpty(document);
+    // Kept with its keys in order, so that a project read from a file and
+    // from what saving it wrote compare equal.
     if (!document.empty())
-        project.unknownFields = document.dump();
+        project.unknownFields = nlohmann::json::parse(document.dump()).dump();
     return project;
-}
-
-// The message of a parse error without the library's own prefix and
-// position, which the caller gives in the program's form.
-std::string parseProblem(const std::string& what)
-{
-    const std::size_t colon = what.find(": ");
-    return "not valid JSON: " + (colon == std::string::npos ? what : what.substr(colon + 2));
 }
 
 std::string problemLine(std::string_view fileName, TextPosition position, const std::string& what)
@@ -470,12 +464,11 @@ std::string trimmed(std::string_view text)
 
 ProjectReading readProjectText(std::string_view text, std::string_view fileName)
 {
-    Json document;
-    try {
-        document = Json::parse(text);
-    } catch (const Json::parse_error& error) {
-        const std::size_t at = error.byte > 0 ? error.byte - 1 : 0;
-        return {std::nullopt, problemLine(fileName, positionOfOffset(text, at), parseProblem(error.what()))};
+    Json document = Json::parse(text, nullptr, false);
+    if (document.is_discarded()) {
+        const std::optional<JsonProblem> problem = jsonProblem(text);
+        return {std::nullopt, problemLine(fileName, problem ? problem->position : TextPosition(),
+                                          "not valid JSON: " + (problem ? problem->what : std::string("unreadable")))};
     }
     try {
         if (!document.is_object())

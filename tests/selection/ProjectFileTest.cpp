@@ -91,6 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "missing closing quote; last read: '\"Trunc'"},
         Damaged{"name,cost\nA,1\n", "site.vitrana: line 1, column 2: not valid JSON: syntax error while parsing "
                                     "value - invalid literal; last read: 'na'"},
+        Damaged{"{\"format\": \"vitrana-project\", \"version\": \"1.0\",\n \"weights\": {\"cost\": 1e400}}",
+                "site.vitrana: line 2, column 26: not valid JSON: number overflow parsing '1e400'"},
         Damaged{"[1, 2]", "site.vitrana: line 1, column 1: not a Vitrana project (the file holds no JSON object)"},
         Damaged{R"({"format": "vitrana-theme", "version": "1.0"})",
                 "site.vitrana: line 1, column 12: not a Vitrana project (the format is \"vitrana-theme\", not "
