@@ -5,8 +5,6 @@
 #include "Records.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
 
 namespace vitrana::cli {
 namespace {
@@ -16,16 +14,6 @@ constexpr std::string_view PeakNote =
 
 // A sum as it adds up, rounded to 15 significant digits.
 std::string totalText(double value) { return shortestNumberText(roundedFigure(value)); }
-
-// A figure with a fixed number of decimals, never "-0".
-std::string fixedText(double value, int decimals)
-{
-    const double scale = std::pow(10.0, decimals);
-    const double rounded = std::round(value * scale) / scale;
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, rounded == 0.0 ? 0.0 : rounded);
-    return text;
-}
 
 // --- Records for CSV and JSON ---
 
@@ -201,7 +189,7 @@ std::string totalsText(const BuildingTotals& totals, bool signedFigures)
         if (!value)
             continue;
         text += (text.empty() ? "" : "; ") + std::string(column.label) + " "
-                + amountText(fixedText(*value, column.decimals), column.unit, signedFigures);
+                + amountText(fixedDecimalsText(*value, column.decimals), column.unit, signedFigures);
     }
     return text;
 }
@@ -210,7 +198,7 @@ std::string paybackText(const SingleSystem& s)
 {
     if (!s.totals.runningCost)
         return "";
-    return "; payback " + (s.paybackYears ? fixedText(*s.paybackYears, 1) + " years" : std::string("never"));
+    return "; payback " + (s.paybackYears ? fixedDecimalsText(*s.paybackYears, 1) + " years" : std::string("never"));
 }
 
 // Each peak at every elevation, the largest marked with "*".
@@ -222,7 +210,7 @@ void writePeaksText(std::ostream& out, const BuildingInputs& b, const std::vecto
                                               [peak](const auto& x, const auto& y) { return x.of(peak) < y.of(peak); });
         out << "    " << c.label << " (" << c.unit << "):";
         for (std::size_t e = 0; e < peaks.size(); ++e) {
-            out << (e ? ", " : " ") << b.elevations[e].name << ' ' << fixedText(peaks[e].of(peak), c.decimals)
+            out << (e ? ", " : " ") << b.elevations[e].name << ' ' << fixedDecimalsText(peaks[e].of(peak), c.decimals)
                 << (&peaks[e] == &*largest ? "*" : "");
         }
         out << '\n';

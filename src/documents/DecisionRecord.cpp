@@ -1,6 +1,7 @@
 #include "DecisionRecord.h"
 
 #include "AtomicWrite.h"
+#include "BuildingAssessment.h"
 #include "BundledFonts.h"
 #include "CompletePdf.h"
 #include "DocumentWriter.h"
@@ -13,6 +14,7 @@
 #include "ParetoFront.h"
 #include "ProjectCommandLine.h"
 #include "ProjectFile.h"
+#include "Ranking.h"
 #include "RecordFigures.h"
 
 #include <algorithm>
@@ -54,6 +56,20 @@ struct Record {
                 options.push_back(entry.option);
         }
         return options;
+    }();
+
+    // The passing options ranked by the project's weights, when they can rank.
+    const std::optional<Ranking> ranking = [this]() -> std::optional<Ranking> {
+        if (!validWeights(in.project.weights))
+            return std::nullopt;
+        return rankOptions(RankingFigures(d, orientation), in.project.weights, passing);
+    }();
+    // The project's building under the question's criteria at each
+    // elevation's orientation.
+    const std::optional<BuildingAssessment> building = [this]() -> std::optional<BuildingAssessment> {
+        if (!in.project.building)
+            return std::nullopt;
+        return assessBuilding(d, criteriaFromInputs(inputs), *in.project.building);
     }();
 
     double figure(const Criterion& c, int option) const { return c.valueOf(d, option, orientation); }
@@ -512,6 +528,281 @@ void writeShortlist(PdfCanvas& canvas, const Record& r)
     writeOrientations(canvas, r);
 }
 
+// The dataset file the record's command lines name: the project's path,
+// taken relative to the project file's folder; empty for the built-in one.
+QString recordDatasetPath(const DecisionRecordInputs& inputs)
+{
+    const ProjectDataset& dataset = inputs.project.dataset;
+    if (dataset.builtIn)
+        return {};
+    if (inputs.projectPath.isEmpty())
+        return QString::fromStdString(dataset.path);
+    return QString::fromStdString(projectDatasetPath(inputs.projectPath.toStdString(), dataset.path));
+}
+
+// A section's command lines: with the project's flags, then, when the
+// record knows the project file, with --project.
+void writeSectionCommands(PdfCanvas& canvas, const Record& r, std::string_view command,
+                          const std::vector<std::string>& extra)
+{
+    const std::string dataset = recordDatasetPath(r.in).toStdString();
+    QStringList lines = {QStringLiteral("$ ")
+                         + QString::fromStdString(projectCommandLine(command, r.in.project, r.d, dataset, extra))};
+    if (!r.in.projectPath.isEmpty())
+        lines << QStringLiteral("$ ")
+                     + QString::fromStdString(
+                         cliCommandLine({std::string(command), "--project", r.in.projectPath.toStdString()}));
+    const QString leadIn = r.in.projectPath.isEmpty()
+                               ? QStringLiteral("This vitrana-cli command gives the same:")
+                               : QStringLiteral("These vitrana-cli commands give the same, with the project's flags "
+                                                "and with the project file as saved:");
+    canvas.ensureRoom(canvas.paragraphHeight(leadIn, 9) + canvas.codeHeight(lines));
+    canvas.paragraph(leadIn, 9);
+    canvas.code(lines);
+}
+
+QString shortestText(double value) { return text(shortestNumberText(value)); }
+QString entryOrNone(const std::optional<int>& option) { return option ? entryText(*option) : QStringLiteral("none"); }
+
+Table weightsTable(const Ranking& ranking)
+{
+    Table table;
+    table.fontSize = 9;
+    table.widths << 215 << 150;
+    table.alignments << Qt::AlignLeft << Qt::AlignRight;
+    table.header << TableCell{QStringLiteral("Criterion")} << TableCell{QStringLiteral("Weight")};
+    for (const CriterionWeight& w : ranking.weights)
+        table.rows << QList<TableCell>{TableCell{text(criterion(w.id).label)}, TableCell{shortestText(w.weight)}};
+    return table;
+}
+
+Table rankedTable(const Record& r, const Ranking& ranking)
+{
+    Table table = optionTable({QStringLiteral("Rank"), QStringLiteral("Score")}, {45, 100});
+    table.alignments << Qt::AlignRight << Qt::AlignRight;
+    for (const RankedOption& o : ranking.options)
+        table.rows << (optionCells(r, o.option)
+                       << TableCell{QString::number(o.rank)} << TableCell{shortestText(o.score)});
+    return table;
+}
+
+Table stabilityTable(const Ranking& ranking)
+{
+    // Room for the bounds' every digit, as the command line gives them.
+    Table table;
+    table.widths << 105 << 50 << 110 << 110 << 70 << 70;
+    table.alignments << Qt::AlignLeft << Qt::AlignRight << Qt::AlignRight << Qt::AlignRight << Qt::AlignRight
+                     << Qt::AlignRight;
+    table.header << TableCell{QStringLiteral("Criterion")} << TableCell{QStringLiteral("Weight")}
+                 << TableCell{QStringLiteral("First from")} << TableCell{QStringLiteral("to")}
+                 << TableCell{QStringLiteral("First below")} << TableCell{QStringLiteral("First above")};
+    for (const StabilityInterval& s : ranking.stability)
+        table.rows << QList<TableCell>{TableCell{text(criterion(s.criterion).label)},
+                                       TableCell{shortestText(s.weight)},
+                                       TableCell{shortestText(s.low)},
+                                       TableCell{s.high ? shortestText(*s.high) : QStringLiteral("any height")},
+                                       TableCell{entryOrNone(s.below)},
+                                       TableCell{entryOrNone(s.above)}};
+    return table;
+}
+
+void writeRanking(PdfCanvas& canvas, const Record& r)
+{
+    if (!r.ranking)
+        return;
+    const Ranking& ranking = *r.ranking;
+    const Table weights = weightsTable(ranking);
+    canvas.section(QStringLiteral("Ranking"), canvas.tableStartHeight(weights) + 40);
+    canvas.paragraph(QStringLiteral("The options that pass, ranked by the project's weights: an option's score is "
+                                    "Σ wₖ·gₖ / Σ wₖ, gₖ its figure scaled from 0 (the worst of the dataset's %1 "
+                                    "options at %2) to 1 (the best). Only the weights' ratios matter; ties go to "
+                                    "the lower option number.")
+                         .arg(r.d.optionCount())
+                         .arg(r.orientationText),
+                     9);
+    canvas.table(weights);
+    if (ranking.options.empty()) {
+        canvas.paragraph(QStringLiteral("No option passes: none is ranked."), 9);
+    } else {
+        canvas.table(rankedTable(r, ranking));
+        canvas.paragraph(QStringLiteral("How far each weight may move, the others held, before %1 loses first "
+                                        "place, and which option comes first just past each end.")
+                             .arg(entryText(ranking.options.front().option)),
+                         9);
+        canvas.table(stabilityTable(ranking));
+    }
+    writeSectionCommands(canvas, r, "rank", {"--weights", weightsArgument(r.in.project.weights)});
+}
+
+// "Façade cost (£)": a building total's label and unit.
+QString totalHeading(const BuildingTotalColumn& column)
+{
+    return QStringLiteral("%1 (%2)").arg(text(column.label), text(column.unit));
+}
+
+// The building's totals that have a value: the running cost only with
+// energy prices.
+std::vector<BuildingTotalColumn> shownTotals(const BuildingInputs& building)
+{
+    std::vector<BuildingTotalColumn> columns;
+    for (const BuildingTotalColumn& column : buildingTotalColumns()) {
+        if (building.energy || column.read(BuildingTotals{}))
+            columns.push_back(column);
+    }
+    return columns;
+}
+
+// A table of totals: a first column of its own, then each total, then the
+// payback when there are energy prices.
+Table totalsTable(const BuildingInputs& building, const QString& firstHeader)
+{
+    const std::vector<BuildingTotalColumn> columns = shownTotals(building);
+    const qsizetype count = qsizetype(columns.size()) + (building.energy ? 1 : 0);
+    Table table;
+    table.fontSize = FigureSize;
+    table.widths << 75;
+    table.alignments << Qt::AlignLeft;
+    table.header << TableCell{firstHeader};
+    for (const BuildingTotalColumn& column : columns)
+        table.header << TableCell{totalHeading(column)};
+    if (building.energy)
+        table.header << TableCell{QStringLiteral("Payback (years)")};
+    for (qsizetype i = 0; i < count; ++i) {
+        table.widths << (TextWidth - 75) / double(count);
+        table.alignments << Qt::AlignRight;
+    }
+    return table;
+}
+
+// The totals' cells, signed for a difference.
+QList<TableCell> totalsCells(const BuildingInputs& building, const BuildingTotals& totals, bool signedFigures)
+{
+    QList<TableCell> cells;
+    for (const BuildingTotalColumn& column : shownTotals(building)) {
+        const double value = *column.read(totals);
+        const QString magnitude = text(fixedDecimalsText(std::abs(value), column.decimals));
+        const bool zero = magnitude.toDouble() == 0;
+        const QString sign = zero ? QString() : (value < 0 ? QStringLiteral("−") : QStringLiteral("+"));
+        cells << TableCell{(signedFigures || value < 0 ? sign : QString()) + magnitude};
+    }
+    return cells;
+}
+
+QString paybackText(const SingleSystem& system)
+{
+    return system.paybackYears ? text(fixedDecimalsText(*system.paybackYears, 1)) : QStringLiteral("never");
+}
+
+Table elevationsTable(const Record& r, const BuildingInputs& building)
+{
+    Table table;
+    table.fontSize = 9;
+    table.widths << 150 << 85 << 85 << 85 << 110;
+    table.alignments << Qt::AlignLeft << Qt::AlignLeft << Qt::AlignRight << Qt::AlignRight << Qt::AlignLeft;
+    table.header << TableCell{QStringLiteral("Elevation")} << TableCell{QStringLiteral("Orientation")}
+                 << TableCell{QStringLiteral("Façade area (m²)")} << TableCell{QStringLiteral("Floor area (m²)")}
+                 << TableCell{QStringLiteral("Its own best")};
+    const PerElevationChoice& choice = r.building->perElevation;
+    for (std::size_t e = 0; e < building.elevations.size(); ++e) {
+        const Elevation& elevation = building.elevations[e];
+        table.rows << QList<TableCell>{
+            TableCell{QString::fromStdString(elevation.name)}, TableCell{text(orientationName(elevation.orientation))},
+            TableCell{shortestText(roundedFigure(elevation.facadeArea))},
+            TableCell{shortestText(roundedFigure(elevation.floorArea))},
+            TableCell{choice.choices[e] ? entryText(*choice.choices[e]) : QStringLiteral("no option passes")}};
+    }
+    return table;
+}
+
+Table singleSystemsTable(const BuildingInputs& building, const BuildingAssessment& assessment)
+{
+    Table table = totalsTable(building, QStringLiteral("Option"));
+    for (const SingleSystem& system : assessment.singleSystems) {
+        QList<TableCell> row = QList<TableCell>{TableCell{entryText(system.option)}}
+                               << totalsCells(building, system.totals, false);
+        if (building.energy)
+            row << TableCell{paybackText(system)};
+        table.rows << row;
+    }
+    return table;
+}
+
+Table perElevationTable(const BuildingInputs& building, const BuildingAssessment& assessment)
+{
+    const PerElevationChoice& p = assessment.perElevation;
+    Table table = totalsTable(building, QStringLiteral("Each elevation's own best"));
+    const auto row = [&](const QString& label, const BuildingTotals& totals, bool signedFigures) {
+        QList<TableCell> cells = QList<TableCell>{TableCell{label, Qt::transparent, true}}
+                                 << totalsCells(building, totals, signedFigures);
+        if (building.energy)
+            cells << TableCell{};
+        table.rows << cells;
+    };
+    row(QStringLiteral("Totals"), *p.totals, false);
+    if (p.differenceToBestSingle)
+        row(QStringLiteral("Less %1").arg(entryText(assessment.singleSystems.front().option)),
+            *p.differenceToBestSingle, true);
+    return table;
+}
+
+QString energyText(const EnergyPrices& energy, int benchmark)
+{
+    return QStringLiteral("Running costs at £%1/kWh of heat (efficiency %2) and £%3/kWh of cooling (coefficient of "
+                          "performance %4); the payback is the years the running-cost saving takes to pay the extra "
+                          "façade cost over %5 (0 when it costs no more, never when it saves nothing).")
+        .arg(shortestText(energy.heatPrice), shortestText(energy.heatEfficiency), shortestText(energy.coolPrice),
+             shortestText(energy.coolCop), entryText(benchmark));
+}
+
+void writePerElevation(PdfCanvas& canvas, const Record& r, const BuildingInputs& building)
+{
+    const BuildingAssessment& assessment = *r.building;
+    if (!assessment.perElevation.totals) {
+        canvas.paragraph(QStringLiteral("Each elevation's own best: none, since no option passes at some elevation."),
+                         9);
+        return;
+    }
+    canvas.paragraph(QStringLiteral("Each elevation with its own best option (see the table of elevations), and "
+                                    "what that mix adds up to%1.")
+                         .arg(assessment.perElevation.differenceToBestSingle
+                                  ? QStringLiteral(", less the first single system on every elevation")
+                                  : QString()),
+                     9);
+    canvas.table(perElevationTable(building, assessment));
+}
+
+void writeBuilding(PdfCanvas& canvas, const Record& r)
+{
+    if (!r.building)
+        return;
+    const BuildingInputs& building = *r.in.project.building;
+    const BuildingAssessment& assessment = *r.building;
+    const QString by = text(criterion(building.by).label).toLower();
+    const Table elevations = elevationsTable(r, building);
+    canvas.section(QStringLiteral("Whole building"), canvas.tableStartHeight(elevations) + 40);
+    canvas.paragraph(QStringLiteral("The building's elevations, each under the criteria above at its own "
+                                    "orientation, with the best option that passes there by %1.")
+                         .arg(by),
+                     9);
+    canvas.table(elevations);
+    canvas.paragraph(QStringLiteral("Single systems, one option on every elevation, that pass at every elevation, "
+                                    "best first by %1: %2. Cost is per m² of façade times its area, demands per m² "
+                                    "of floor times the floor area each elevation serves; the daylight factor is "
+                                    "weighted by floor area.")
+                         .arg(by)
+                         .arg(assessment.singleSystems.size()),
+                     9);
+    if (building.energy)
+        canvas.paragraph(energyText(*building.energy, r.d.benchmarkOption()), 9);
+    if (!assessment.singleSystems.empty())
+        canvas.table(singleSystemsTable(building, assessment));
+    writePerElevation(canvas, r, building);
+    canvas.paragraph(QStringLiteral("Peak loads are per elevation and never added up: they occur at different hours, "
+                                    "and a whole-building peak needs a simulation."),
+                     9);
+    writeSectionCommands(canvas, r, "building", buildingArguments(building));
+}
+
 void writeProjectNotes(PdfCanvas& canvas, const Record& r)
 {
     if (r.in.project.notes.empty())
@@ -529,18 +820,6 @@ QStringList recordCommands(const std::function<std::string(std::string_view, std
     for (const std::string& command : {line("options", {}), line("explain", {"--within", within}), line("pareto", {})})
         lines << QStringLiteral("$ ") + QString::fromStdString(command);
     return lines;
-}
-
-// The dataset file the record's command lines name: the project's path,
-// taken relative to the project file's folder; empty for the built-in one.
-QString recordDatasetPath(const DecisionRecordInputs& inputs)
-{
-    const ProjectDataset& dataset = inputs.project.dataset;
-    if (dataset.builtIn)
-        return {};
-    if (inputs.projectPath.isEmpty())
-        return QString::fromStdString(dataset.path);
-    return QString::fromStdString(projectDatasetPath(inputs.projectPath.toStdString(), dataset.path));
 }
 
 void writeCommandLines(PdfCanvas& canvas, const Record& r)
@@ -593,6 +872,8 @@ bool writeDecisionRecord(const DecisionRecordInputs& inputs, const QString& pdfP
                 writeImpact(canvas, record);
                 writeFront(canvas, record);
                 writeShortlist(canvas, record);
+                writeRanking(canvas, record);
+                writeBuilding(canvas, record);
                 writeProjectNotes(canvas, record);
                 writeCommandLines(canvas, record);
             });

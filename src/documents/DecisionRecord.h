@@ -30,8 +30,9 @@ inline constexpr double RecordNearMissPercent = 10;
 // Writes the project's decision record to the path, as the other documents
 // are written: the question, the options that pass, the near misses, each
 // criterion's impact, the cost and annual-total front, the shortlist side
-// by side with its verdicts and notes, and the vitrana-cli command lines
-// that give the same lists. False, with the cause, when it failed; the file
+// by side with its verdicts and notes, the passing options ranked by the
+// project's weights (when one is above 0) and its building's totals (when it
+// has one), and the vitrana-cli command lines that give the same. False, with the cause, when it failed; the file
 // at the path is then left as it was.
 bool writeDecisionRecord(const DecisionRecordInputs& inputs, const QString& pdfPath, QString& error);
 

@@ -38,8 +38,9 @@ FILE:LINE:COLUMN: what is wrong (what was expected); the exit status is 2.
 With --project FILE --output FILE.pdf, the decision record of a Vitrana
 project file instead: its question, the options that pass, the near
 misses, each criterion's impact, the cost and annual-total front, the
-shortlist side by side with its verdicts and notes, and the vitrana-cli
-command lines that give the same lists. The project's dataset file is read
+shortlist side by side with its verdicts and notes, the ranking by the
+project's weights and its whole building when it has them, and the
+vitrana-cli command lines that give the same. The project's dataset file is read
 from the path the project names, relative to the project file.
 SOURCE_DATE_EPOCH sets the record's date, as the documents' creation date.
 

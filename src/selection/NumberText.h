@@ -27,4 +27,8 @@ double roundedDifference(double a, double b);
 // "99.1"), always with "." and never with a locale's separator.
 std::string shortestNumberText(double value);
 
+// The value with a fixed number of decimals, rounded half away from zero,
+// never "-0" ("68000", "3.2", "0.0").
+std::string fixedDecimalsText(double value, int decimals);
+
 }  // namespace vitrana

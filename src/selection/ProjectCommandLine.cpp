@@ -48,6 +48,33 @@ bool plainWord(std::string_view text)
     return true;
 }
 
+// A flag and its value; a value that starts like a flag is given after
+// "=", where it cannot be taken for one.
+void addFlag(std::vector<std::string>& args, const std::string& flag, const std::string& value)
+{
+    if (value.starts_with('-'))
+        args.push_back(flag + "=" + value);
+    else
+        args.insert(args.end(), {flag, value});
+}
+
+// The project's criteria: each ticked threshold, the glazing type and
+// --without-shading.
+std::vector<std::string> criteriaArguments(const Project& project, const FacadeDataset& dataset)
+{
+    std::vector<std::string> args;
+    for (std::size_t i = 0; i < project.thresholds.size(); ++i) {
+        if (project.thresholds[i].ticked)
+            args.insert(args.end(), {"--" + std::string(ThresholdCriteria[i].criterion().key),
+                                     thresholdArgument(project.thresholds[i].text)});
+    }
+    if (project.glazingTypeTicked)
+        addFlag(args, "--glazing-type", glazingArgument(dataset, project));
+    if (project.shadingTicked)
+        args.emplace_back("--without-shading");
+    return args;
+}
+
 }  // namespace
 
 std::vector<std::string> projectFilterArguments(const Project& project, const FacadeDataset& dataset)
@@ -55,22 +82,32 @@ std::vector<std::string> projectFilterArguments(const Project& project, const Fa
     std::vector<std::string> args;
     if (orientationCode(project.orientation))
         args.insert(args.end(), {"--orientation", project.orientation});
-    for (std::size_t i = 0; i < project.thresholds.size(); ++i) {
-        if (project.thresholds[i].ticked)
-            args.insert(args.end(), {"--" + std::string(ThresholdCriteria[i].criterion().key),
-                                     thresholdArgument(project.thresholds[i].text)});
-    }
-    // A name that starts like a flag is given after "=", where it cannot be
-    // taken for one.
-    if (project.glazingTypeTicked) {
-        const std::string name = glazingArgument(dataset, project);
-        if (name.starts_with('-'))
-            args.push_back("--glazing-type=" + name);
-        else
-            args.insert(args.end(), {"--glazing-type", name});
-    }
-    if (project.shadingTicked)
-        args.emplace_back("--without-shading");
+    for (std::string& arg : criteriaArguments(project, dataset))
+        args.push_back(std::move(arg));
+    return args;
+}
+
+std::string weightsArgument(const CriterionWeights& weights)
+{
+    std::string text;
+    for (const CriterionWeight& w : weights)
+        text += (text.empty() ? "" : ",") + std::string(criterion(w.id).key) + "=" + shortestNumberText(w.weight);
+    return text;
+}
+
+std::vector<std::string> buildingArguments(const BuildingInputs& building)
+{
+    std::vector<std::string> args;
+    for (const Elevation& e : building.elevations)
+        addFlag(args, "--elevation",
+                e.name + ":" + std::string(orientationName(e.orientation)) + ":" + shortestNumberText(e.facadeArea)
+                    + ":" + shortestNumberText(e.floorArea));
+    args.insert(args.end(), {"--by", std::string(criterion(building.by).key)});
+    if (const std::optional<EnergyPrices>& energy = building.energy)
+        args.insert(
+            args.end(),
+            {"--energy", shortestNumberText(energy->heatPrice) + ":" + shortestNumberText(energy->heatEfficiency) + ":"
+                             + shortestNumberText(energy->coolPrice) + ":" + shortestNumberText(energy->coolCop)});
     return args;
 }
 
@@ -82,7 +119,8 @@ std::vector<std::string> projectCommandArguments(std::string_view command, const
     if (!datasetPath.empty())
         args.insert(args.end(), {"--dataset", datasetPath});
     args.emplace_back(command);
-    for (std::string& arg : projectFilterArguments(project, dataset))
+    const bool building = command == "building";
+    for (std::string& arg : building ? criteriaArguments(project, dataset) : projectFilterArguments(project, dataset))
         args.push_back(std::move(arg));
     args.insert(args.end(), extra.begin(), extra.end());
     return args;

@@ -18,8 +18,18 @@ namespace vitrana {
 // --without-shading. An orientation the window does not know is left out.
 std::vector<std::string> projectFilterArguments(const Project& project, const FacadeDataset& dataset);
 
+// The weights as --weights takes them: "cost=2,annual-total=1", every
+// weight the project keeps, 0 included, in its order.
+std::string weightsArgument(const CriterionWeights& weights);
+
+// The flags that give `vitrana-cli building` the building: an --elevation
+// NAME:ORIENTATION:FACADE_M2:FLOOR_M2 per elevation, --by and --energy
+// when the building has prices.
+std::vector<std::string> buildingArguments(const BuildingInputs& building);
+
 // A whole vitrana-cli command line for the project: the program, --dataset
-// PATH when a path is given, the command, the project's flags and any
+// PATH when a path is given, the command, the project's flags (without
+// --orientation for building, whose elevations face their own ways) and any
 // further arguments, each quoted for a POSIX shell where it needs it.
 std::string projectCommandLine(std::string_view command, const Project& project, const FacadeDataset& dataset,
                                const std::string& datasetPath, const std::vector<std::string>& extra = {});

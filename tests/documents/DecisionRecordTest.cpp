@@ -177,6 +177,68 @@ QList<Question> questions()
             {u"nothing passes"_s, nothingPasses}};
 }
 
+// The questions again, each with weights (one of them 0) and a building:
+// names that need quoting and one that starts like a flag, two elevations
+// facing the same way, energy prices on some.
+QList<Question> weighedQuestions()
+{
+    QList<Question> all = questions();
+    const Elevation front{"Front", 1, 100, 200};
+    const Elevation garden{"Garden: Bob's", 5, 50.5, 100};
+    const Elevation side{"-side", 7, 20, 100.25};
+    all[0].project.weights = {{CriterionId::Cost, 2}, {CriterionId::AnnualTotal, 1}, {CriterionId::DaylightFactor, 0}};
+    all[0].project.building =
+        BuildingInputs{{front, garden, side}, CriterionId::Cost, EnergyPrices{0.07, 0.9, 0.25, 3}};
+    all[1].project.weights = {{CriterionId::PeakCooling, 1}, {CriterionId::Cost, 0.5}};
+    all[1].project.building = BuildingInputs{{front, {"Back", 1, 80, 160}}, CriterionId::AnnualTotal, std::nullopt};
+    all[2].project.weights = {{CriterionId::DaylightFactor, 1}, {CriterionId::AnnualCooling, 3}};
+    all[2].project.building = BuildingInputs{
+        {{"East", 3, 40, 90}, {"West", 7, 40, 90}}, CriterionId::DaylightFactor, EnergyPrices{0.1, 1, 0.1, 2.5}};
+    all[3].project.weights = {{CriterionId::Cost, 1}};
+    all[3].project.building = BuildingInputs{{front}, CriterionId::AnnualHeating, EnergyPrices{0.07, 0.9, 0.25, 3}};
+    return all;
+}
+
+// A table's cells as pdftotext lays out a row: runs of two blanks or more
+// between them.
+QStringList cellsOf(const QString& line)
+{
+    static const QRegularExpression gap(u"\\s{2,}"_s);
+    return line.split(gap, Qt::SkipEmptyParts);
+}
+
+// The row of the lines whose first cell is the text.
+QStringList rowOf(const QStringList& lines, const QString& first)
+{
+    for (const QString& line : lines) {
+        const QStringList cells = cellsOf(line);
+        if (cells.value(0) == first)
+            return cells;
+    }
+    return {};
+}
+
+// The figures of vitrana-cli's building totals ("Façade cost £68000;
+// Annual heating +9000 kWh/yr; …; payback 3.2 years"), signed as given.
+QStringList totalFigures(const QString& totals)
+{
+    static const QRegularExpression figure(u"^\\D*?([+-]?)£?(\\d[\\d.]*|never)"_s);
+    QStringList figures;
+    for (const QString& part : totals.split(u"; "_s)) {
+        const QRegularExpressionMatch m = figure.match(part);
+        figures << (m.hasMatch() ? m.captured(1) + m.captured(2) : part);
+    }
+    return figures;
+}
+
+// A record's figures with their signs as the command line writes them.
+QStringList plainSigns(QStringList cells)
+{
+    for (QString& cell : cells)
+        cell.replace(u"−"_s, u"-"_s);
+    return cells;
+}
+
 void writeFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
@@ -322,6 +384,77 @@ private slots:
         QCOMPARE(entriesOf(frontLines), pareto);
         checkFrontFigures(frontLines, commands[2]);
         checkShortlistFigures(text, q);
+    }
+
+    // The ranking and the whole building: every figure the record gives is
+    // what vitrana-cli rank and building print for the project file, and
+    // the record's command lines print the same.
+    void rankingAndBuildingMatchTheCommandLine_data()
+    {
+        QTest::addColumn<int>("index");
+        const QList<Question> all = weighedQuestions();
+        for (qsizetype i = 0; i < all.size(); ++i)
+            QTest::newRow(qPrintable(all[i].tag)) << int(i);
+    }
+    void rankingAndBuildingMatchTheCommandLine()
+    {
+        QFETCH(int, index);
+        const Question q = weighedQuestions().at(index);
+        const QString text = written(q.project, u"weighed.pdf"_s);
+        QVERIFY(!text.isEmpty());
+
+        const QStringList ranking = sectionLines(text, u"\nRanking\n"_s, u"Whole building"_s);
+        const QStringList rank = cliLines({"rank", "--project", projectFile().toStdString()});
+        QVERIFY(!rank.isEmpty());
+        const QStringList rankCommands = commandLines(ranking);
+        QCOMPARE(rankCommands.size(), 2);
+        QCOMPARE(shellRun(rankCommands[0]), rank);
+        QCOMPARE(shellRun(rankCommands[1]), rank);
+        QCOMPARE(rankingLines(ranking, q), rank);
+
+        const QStringList building = sectionLines(text, u"Whole building"_s, u"Reproducing the lists"_s);
+        const QStringList assessed = cliLines({"building", "--project", projectFile().toStdString()});
+        QVERIFY(!assessed.isEmpty());
+        const QStringList buildingCommands = commandLines(building);
+        QCOMPARE(buildingCommands.size(), 2);
+        QCOMPARE(shellRun(buildingCommands[0]), assessed);
+        QCOMPARE(shellRun(buildingCommands[1]), assessed);
+        checkBuildingFigures(building, assessed, *q.project.building);
+        QVERIFY(text.contains(u"Peak loads are per elevation and never added up"_s));
+
+        const QString check = runProgram(u"qpdf"_s, {u"--check"_s, m_dir.filePath(u"weighed.pdf"_s)});
+        QVERIFY2(check.contains(u"No syntax or stream encoding errors"_s), qPrintable(check));
+    }
+
+    // Without weights above 0 or a building, the record has neither section
+    // nor their command lines; with them, both are in its outline.
+    void rankingAndBuildingOnlyWhenTheProjectHasThem_data()
+    {
+        QTest::addColumn<CriterionWeights>("weights");
+        QTest::addColumn<bool>("withBuilding");
+        QTest::newRow("neither") << CriterionWeights{} << false;
+        QTest::newRow("weights of 0 only") << CriterionWeights{{CriterionId::Cost, 0}} << false;
+        QTest::newRow("weights") << CriterionWeights{{CriterionId::Cost, 1}} << false;
+        QTest::newRow("building") << CriterionWeights{} << true;
+        QTest::newRow("both") << CriterionWeights{{CriterionId::Cost, 1}} << true;
+    }
+    void rankingAndBuildingOnlyWhenTheProjectHasThem()
+    {
+        QFETCH(CriterionWeights, weights);
+        QFETCH(bool, withBuilding);
+        Project project = questions().at(0).project;
+        project.weights = weights;
+        if (withBuilding)
+            project.building = weighedQuestions().at(0).project.building;
+        const QString text = written(project, u"sections.pdf"_s);
+        const bool ranks = std::ranges::any_of(weights, [](const CriterionWeight& w) { return w.weight > 0; });
+        const QString xml =
+            runProgram(u"pdftohtml"_s, {u"-xml"_s, u"-stdout"_s, u"-i"_s, u"-q"_s, m_dir.filePath(u"sections.pdf"_s)});
+        QCOMPARE(xml.contains(u">Ranking</item>"_s), ranks);
+        QCOMPARE(text.contains(u"vitrana-cli rank"_s), ranks);
+        QCOMPARE(xml.contains(u">Whole building</item>"_s), withBuilding);
+        QCOMPARE(text.contains(u"vitrana-cli building"_s), withBuilding);
+        QVERIFY(xml.contains(u">Reproducing the lists</item>"_s));
     }
 
     // The command lines name the dataset file by its path beside the
@@ -558,6 +691,90 @@ private:
             }
         }
         return impacts;
+    }
+
+    // The ranking section's weights, ranked options and stability
+    // intervals, written as vitrana-cli rank words them.
+    static QStringList rankingLines(const QStringList& lines, const Question& q)
+    {
+        QStringList weights;
+        for (const CriterionWeight& w : q.project.weights) {
+            const QStringList row = rowOf(lines, QString::fromUtf8(criterion(w.id).label));
+            weights << QString::fromUtf8(criterion(w.id).key) + u' ' + row.value(1);
+        }
+        QStringList rank = {QString::fromStdString(q.project.orientation) + u", weights "_s + weights.join(u", "_s)};
+        QString first;
+        static const QRegularExpression ranked(u"^(Option \\d+)\\s+(.+?)\\s+(\\d+)\\s+(\\S+)$"_s);
+        for (const QString& line : lines) {
+            if (const QRegularExpressionMatch m = ranked.match(line); m.hasMatch()) {
+                rank << u"%1. %2: %3, %4"_s.arg(m.captured(3), m.captured(1), m.captured(4), m.captured(2));
+                first = first.isEmpty() ? m.captured(1) : first;
+            }
+        }
+        for (const CriterionWeight& w : q.project.weights) {
+            if (w.weight == 0 || first.isEmpty())
+                continue;
+            // The second row of the criterion's label: its stability interval.
+            const QStringList rows = lines.filter(QRegularExpression(
+                u"^"_s + QRegularExpression::escape(QString::fromUtf8(criterion(w.id).label)) + u"\\s{2}"_s));
+            const QStringList row = cellsOf(rows.value(1));
+            if (row.size() != 6) {
+                rank << u"unread stability row: "_s + rows.value(1);
+                continue;
+            }
+            QString interval = u"%1 %2: %3 stays first from %4 to %5"_s.arg(QString::fromUtf8(criterion(w.id).key),
+                                                                            row[1], first, row[2], row[3]);
+            if (row[4] != u"none"_s)
+                interval += u"; below, "_s + row[4];
+            if (row[5] != u"none"_s)
+                interval += u"; above, "_s + row[5];
+            rank << interval;
+        }
+        return rank;
+    }
+
+    // The building section's elevations, single systems and per-elevation
+    // choice against vitrana-cli building's text.
+    static void checkBuildingFigures(const QStringList& lines, const QStringList& assessed,
+                                     const BuildingInputs& building)
+    {
+        int checked = 0;
+        // Name, orientation, façade and floor areas, its own best: the last
+        // two may stand a single blank apart.
+        static const QRegularExpression elevationRow(
+            u"^\\s+(.+?)\\s{2,}(\\S+)\\s+(\\S+)\\s+(Option \\d+|no option passes)$"_s);
+        for (const Elevation& e : building.elevations) {
+            const QString name = QString::fromStdString(e.name);
+            const QString line =
+                lines.filter(QRegularExpression(u"^"_s + QRegularExpression::escape(name) + u"\\s{2}"_s)).value(0);
+            const QRegularExpressionMatch row = elevationRow.match(line.mid(name.size()));
+            QVERIFY2(row.hasMatch(), qPrintable(line));
+            const QString heading = u"  "_s + name + u" ("_s + row.captured(1) + u")"_s;
+            QVERIFY2(assessed.contains(heading + u": façade "_s + row.captured(2) + u" m², floor "_s + row.captured(3)
+                                       + u" m²"_s),
+                     qPrintable(line));
+            QVERIFY2(assessed.contains(heading + u": "_s + row.captured(4)), qPrintable(line));
+        }
+        static const QRegularExpression system(u"^(Option \\d+) \\(.*\\): (.*)$"_s);
+        for (const QString& line : assessed) {
+            const QRegularExpressionMatch m = system.match(line);
+            if (!m.hasMatch())
+                continue;
+            QCOMPARE(plainSigns(rowOf(lines, m.captured(1)).mid(1)), totalFigures(m.captured(2)));
+            ++checked;
+        }
+        QCOMPARE(checked, int(assessed.filter(QRegularExpression(u"^Option "_s)).size()));
+        const QString totals = assessed.filter(QRegularExpression(u"^  Totals: "_s)).value(0);
+        if (!totals.contains(u"Totals: none"_s)) {
+            const QStringList totalsRow = rowOf(lines, u"Totals"_s);
+            QVERIFY(!totalsRow.isEmpty());
+            QCOMPARE(plainSigns(totalsRow.mid(1)), totalFigures(totals.section(u": "_s, 1)));
+        }
+        static const QRegularExpression against(u"^  Against (Option \\d+) on every elevation: (.*)$"_s);
+        for (const QString& line : assessed) {
+            if (const QRegularExpressionMatch m = against.match(line); m.hasMatch())
+                QCOMPARE(plainSigns(rowOf(lines, u"Less "_s + m.captured(1)).mid(1)), totalFigures(m.captured(2)));
+        }
     }
 
     // The cost and annual total of each option on the front, against pareto's CSV.
