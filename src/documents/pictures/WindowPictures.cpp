@@ -2,20 +2,27 @@
 
 #include "AboutWindow.h"
 #include "Application.h"
+#include "Building.h"
+#include "BuildingWindow.h"
 #include "ChartsCommands.h"
 #include "ChartsWindow.h"
+#include "Compare.h"
+#include "CompareWindow.h"
 #include "ComparisonCharts.h"
 #include "DefinitionsWindow.h"
 #include "FocusRing.h"
 #include "MainWindow.h"
 #include "OptionsWindow.h"
 #include "Prompts.h"
+#include "RankingCommand.h"
+#include "RankingWindow.h"
 #include "ResultList.h"
 #include "SplashWindow.h"
 #include "TradeOffs.h"
 #include "TradeOffsWindow.h"
 #include "WindowStyle.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -76,6 +83,30 @@ QImage pictureOfMessage(const std::function<void()>& action)
     return image;
 }
 
+// The project of the guide's use: two listed options and one that fails on
+// the shortlist, cost weighed twice the annual total, and a building of three
+// elevations.
+void describeProject(MainWindow& form)
+{
+    form.editProject([](Project& project) {
+        project.shortlist = Shortlist();
+        for (int option : {9, 12, 28})
+            project.shortlist.add(option);
+        project.weights = {{CriterionId::Cost, 2}, {CriterionId::AnnualTotal, 1}};
+        project.building = BuildingInputs{{{"Front", 1, 100, 200}, {"Garden", 5, 50, 100}, {"Side", 7, 20, 100}},
+                                          CriterionId::Cost,
+                                          EnergyPrices{0.07, 0.9, 0.25, 3.0}};
+    });
+}
+
+// The window a View menu item opens, pictured.
+QImage pictureOfView(MainWindow& form, const QString& item, const std::function<QWidget*()>& window)
+{
+    form.findChild<QAction*>(item)->trigger();
+    QWidget* shown = window();
+    return shown ? picture(shown) : QImage();
+}
+
 }  // namespace
 
 GuidePictures takeGuidePictures()
@@ -114,7 +145,16 @@ GuidePictures takeGuidePictures()
     if (TradeOffsWindow* tradeOffs = tradeOffsWindow())
         pictures.tradeOffs = withWholeRows(picture(tradeOffs), tradeOffs);
 
+    describeProject(*form);
+    pictures.compare = pictureOfView(*form, QStringLiteral("Compare"), [] { return compareWindow(); });
+    pictures.ranking = pictureOfView(*form, QStringLiteral("Ranking"), [] { return rankingWindow(); });
+    pictures.building = pictureOfView(*form, QStringLiteral("Building"), [] { return buildingWindow(); });
+
+    // The project of the pictures is not kept: closing discards it unasked.
+    ChoiceBox::setNextAnswer([](const QString&, const QStringList&) { return 1; });
+
     QApplication::closeAllWindows();
+    ChoiceBox::setNextAnswer(nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return pictures;
 }
