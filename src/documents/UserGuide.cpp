@@ -353,8 +353,8 @@ QList<Step> projectsAndDecisions(const GuidePictures& pictures)
               "its name, the dataset it was made with (the built-in one, or a file named by its path relative to "
               "the project and its SHA-256), the orientation, the criteria with their ticks and thresholds exactly "
               "as typed, the shortlist with its verdicts and notes, the ranking's weights and the building. The "
-              "Project menu holds New Project (Ctrl+N), Open Project… (Ctrl+O), Save Project (Ctrl+S), Save "
-              "Project As… (Ctrl+Shift+S) and Recent Projects, the last five. vitrana FILE.vitrana opens a "
+              "Project menu holds New Project (Ctrl+N), Open Project (Ctrl+O), Save Project (Ctrl+S), Save "
+              "Project As (Ctrl+Shift+S) and Recent Projects, the last five. vitrana FILE.vitrana opens a "
               "project, and so does double-clicking a .vitrana file on a desktop where Vitrana is installed."),
           QStringLiteral(
               "Until you start, open or save a project, or shortlist, weight or describe a building, there is no "
@@ -475,7 +475,7 @@ QList<Step> projectsAndDecisions(const GuidePictures& pictures)
          examplesOf(QStringLiteral("building"))},
         {QStringLiteral("17. The decision record"),
          {QStringLiteral(
-             "Project > Export Decision Record… writes one PDF to hand to a client or a colleague: the "
+             "Project > Export Decision Record writes one PDF to hand to a client or a colleague: the "
              "project's name, the date, the dataset's name and SHA-256, the orientation, the criteria and "
              "thresholds (as typed and as read), the passing options, the near misses with their shortfalls, "
              "each criterion's impact, the cost / annual total front, the shortlist comparison (the table with "
@@ -510,9 +510,9 @@ QList<Step> windowsAndMenus(const GuidePictures& pictures)
           QStringLiteral("View > Trade-offs opens the trade-offs window (step 9), or brings it forward; View > "
                          "Compare, View > Ranking and View > Building do the same for the windows of steps 13, "
                          "14 and 16."),
-          QStringLiteral("Project > New Project, Open Project…, Save Project, Save Project As… and Recent Projects "
-                         "keep your work (step 12). Project > Open Dataset… answers from a dataset file of your own "
-                         "(step 10) and Use Built-in Dataset goes back. Project > Export Decision Record… writes "
+          QStringLiteral("Project > New Project, Open Project, Save Project, Save Project As and Recent Projects "
+                         "keep your work (step 12). Project > Open Dataset answers from a dataset file of your own "
+                         "(step 10) and Use Built-in Dataset goes back. Project > Export Decision Record writes "
                          "the decision record (step 17)."),
           QStringLiteral("Help > Definitions opens a sheet of the terms used in the option names and criteria: DGU, "
                          "TGU, NDSF, MDSF, daylight factor, uniformity and view factor."),

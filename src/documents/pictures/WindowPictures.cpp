@@ -29,6 +29,8 @@
 #include <QMessageBox>
 #include <QTableView>
 
+#include <algorithm>
+
 namespace vitrana::documents {
 namespace {
 
@@ -99,12 +101,19 @@ void describeProject(MainWindow& form)
     });
 }
 
-// The window a View menu item opens, pictured.
+// The widest window whose smallest text still prints at 6 points across the
+// page's width.
+constexpr int WidestWindow = 920;
+
+// The window a View menu item opens, narrowed to print and pictured.
 QImage pictureOfView(MainWindow& form, const QString& item, const std::function<QWidget*()>& window)
 {
     form.findChild<QAction*>(item)->trigger();
     QWidget* shown = window();
-    return shown ? picture(shown) : QImage();
+    if (!shown)
+        return {};
+    shown->resize(std::min(shown->width(), WidestWindow), shown->height());
+    return picture(shown);
 }
 
 }  // namespace
