@@ -16,6 +16,9 @@ struct GuidePictures {
     QImage charts;
     QImage costs;
     QImage tradeOffs;
+    QImage compare;
+    QImage ranking;
+    QImage building;
     QImage options;
     QImage definitions;
     QImage about;

@@ -77,9 +77,13 @@ void write(PdfCanvas& canvas, const Step& step)
 // A command-line example: the sentence leading into it, the command and
 // what it prints.
 struct Example {
+    QString step;
     QString leadIn;
     QStringList lines;
 };
+
+// The step the examples belong to until a line "@ NAME" names another.
+const QString CommandLineStep = QStringLiteral("command line");
 
 // Tabs set at every eighth column, as a terminal shows them.
 QString withoutTabs(const QString& line)
@@ -101,12 +105,15 @@ QList<Example> cliExamples()
     if (!file.open(QIODevice::ReadOnly))
         return {};
     QList<Example> examples;
+    QString step = CommandLineStep;
     QString leadIn;
     for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
-        if (line.startsWith(QStringLiteral(": "))) {
+        if (line.startsWith(QStringLiteral("@ "))) {
+            step = line.mid(2);
+        } else if (line.startsWith(QStringLiteral(": "))) {
             leadIn = line.mid(2);
         } else if (line.startsWith(QStringLiteral("$ "))) {
-            examples << Example{leadIn, {line}};
+            examples << Example{step, leadIn, {line}};
             leadIn.clear();
         } else if (!examples.isEmpty()) {
             examples.last().lines << withoutTabs(line);
@@ -119,14 +126,23 @@ QList<Example> cliExamples()
     return examples;
 }
 
-void writeExamples(PdfCanvas& canvas)
+// The examples of one step.
+void writeExamples(PdfCanvas& canvas, const QString& step)
 {
     for (const Example& example : cliExamples()) {
+        if (example.step != step)
+            continue;
         // The lead-in stays with the start of its example.
         canvas.ensureRoom(canvas.paragraphHeight(example.leadIn) + canvas.codeStartHeight(example.lines));
         canvas.paragraph(example.leadIn, 10, true);
         canvas.code(example.lines);
     }
+}
+
+// What a step shows after its bullets: its command-line examples.
+std::function<void(PdfCanvas&)> examplesOf(const QString& step)
+{
+    return [step](PdfCanvas& canvas) { writeExamples(canvas, step); };
 }
 
 // The guide speaks of "{options}" options: the number the dataset holds.
@@ -319,7 +335,7 @@ QList<Step> documentsAndCharts(const FacadeDataset& d, const GuidePictures& pict
          {},
          {},
          {},
-         writeExamples},
+         examplesOf(CommandLineStep)},
         {QStringLiteral("11. Read the cost chart"),
          {costChartText(d)},
          pictures.costs,
@@ -328,10 +344,155 @@ QList<Step> documentsAndCharts(const FacadeDataset& d, const GuidePictures& pict
     };
 }
 
+QList<Step> projectsAndDecisions(const GuidePictures& pictures)
+{
+    return {
+        {QStringLiteral("12. Keep your work in a project"),
+         {QStringLiteral(
+              "A façade is chosen over weeks, not in one sitting. A project keeps what you have decided so far: "
+              "its name, the dataset it was made with (the built-in one, or a file named by its path relative to "
+              "the project and its SHA-256), the orientation, the criteria with their ticks and thresholds exactly "
+              "as typed, the shortlist with its verdicts and notes, the ranking's weights and the building. The "
+              "Project menu holds New Project (Ctrl+N), Open Project (Ctrl+O), Save Project (Ctrl+S), Save "
+              "Project As (Ctrl+Shift+S) and Recent Projects, the last five. vitrana FILE.vitrana opens a "
+              "project, and so does double-clicking a .vitrana file on a desktop where Vitrana is installed."),
+          QStringLiteral(
+              "Until you start, open or save a project, or shortlist, weight or describe a building, there is no "
+              "project and Vitrana asks nothing when it closes. While there is one, the caption reads \"Vitrana — "
+              "NAME\", with a * while changes are not saved.")},
+         {},
+         {},
+         {QStringLiteral("No change is lost unasked: closing Vitrana, opening another project or starting a new "
+                         "one while changes are not saved asks whether to Save, Discard or Cancel."),
+          QStringLiteral("Saving is all or nothing: a save that fails (a full disk, a folder you may not write to, "
+                         "a folder in the way) says so and leaves the earlier file as it was."),
+          QStringLiteral("A dataset file that is missing: Vitrana offers to locate it or to continue with the "
+                         "dataset in use. One that has changed since the project was saved (its SHA-256 differs): "
+                         "continue with it as it is now, or locate the original."),
+          QStringLiteral("A damaged or foreign file is refused with \"FILE: line L, column C: what is wrong\", and "
+                         "nothing changes."),
+          QStringLiteral("The file is UTF-8 JSON (format \"vitrana-project\", version \"1.0\"), so a script can "
+                         "write one; the fields a newer Vitrana adds are kept when an older one saves."),
+          QStringLiteral("On the command line, options, explain, pareto, rank, what-if and building take --project "
+                         "FILE: the orientation, ticks, thresholds (read as the window reads them), dataset, "
+                         "weights and building come from the project, and a flag given as well wins.")},
+         examplesOf(QStringLiteral("project"))},
+        {QStringLiteral("13. Compare a shortlist"),
+         {QStringLiteral(
+              "View > Compare puts two to eight shortlisted options side by side. To shortlist an option, "
+              "select it in the main window's list or the trade-offs table and press Ctrl+D, or right-click it "
+              "and choose \"Add to Shortlist\"; in the Compare window, pick one in the Option box and press Add. "
+              "Remove takes the option shown in the Option box off the shortlist; clicking a column picks that "
+              "column's option. A full shortlist, or an option already on it, is reported in a message box."),
+          QStringLiteral(
+              "The Figures page gives every criterion at the main window's orientation. The best of the "
+              "shortlist is marked ★ and set in bold; each figure has its difference to the benchmark option "
+              "and, for each ticked threshold, whether the option passes or by how much it fails. Give each "
+              "option a verdict (Keep, Maybe or Reject) and a note in the table: they are saved with the "
+              "project. \"Across orientations\" charts each load and demand at all eight orientations, one line "
+              "per option: see which option holds up whichever way the façade faces. The Radar scales every "
+              "axis from the dataset's worst figure at the orientation (centre) to its best (rim), so a larger "
+              "shape is better."),
+          QStringLiteral("The window follows the main window: a new filter run or a change to the shortlist "
+                         "updates it at once. Export Table saves the figures as CSV; Export Page saves the page "
+                         "shown as a PNG picture or an SVG drawing.")},
+         pictures.compare,
+         QStringLiteral(
+             "Figure 7. The Compare window at South West: options 9 and 12, which pass the criteria of Figure 3, "
+             "beside option 28, which fails them."),
+         {}},
+        {QStringLiteral("14. Rank by weights"),
+         {QStringLiteral(
+              "View > Ranking ranks the options by the weights you give the criteria: a slider and a number box "
+              "per criterion, 0 to 10. Only the ratios between weights matter: doubling them all changes "
+              "nothing. The table ranks the options best first, each with a stacked bar of each criterion's "
+              "part of its score; ties go to the lower option number. \"Rank all options\" ranks every option, "
+              "not only those that pass the main window's criteria; \"Add to Shortlist\" shortlists the selected "
+              "one. The table exports as CSV and the chart as PNG or SVG, and the weights are saved in the "
+              "project."),
+          QStringLiteral(
+              "Each weight's slider shows how far that weight can move, the others held, before the first "
+              "option changes, and which option takes first place past each end: a first place that holds over "
+              "a wide range of every weight is a safe choice; one that changes with a small move is a close "
+              "call. For the selected option, \"Can it win?\" finds the weights nearest to yours (the least "
+              "total change, at the same total) that put it first, or names the options that beat it whatever "
+              "the weights. \"What would it take?\" moves each threshold the option fails to the option's "
+              "figure, and says which other options each such change would let in too.")},
+         pictures.ranking,
+         QStringLiteral("Figure 8. The Ranking window: the options of Figure 3, cost weighed twice the annual "
+                        "total demand."),
+         {},
+         examplesOf(QStringLiteral("ranking"))},
+        {QStringLiteral("15. How the ranking works"),
+         {QStringLiteral(
+              "Each criterion's figure is scaled from 0 (the worst) to 1 (the best), the scaled figures are "
+              "weighted, and the weighted mean is the option's score. This is the weighted L1 distance to the "
+              "ideal point, an option that would be best in every weighted criterion: the higher the score, the "
+              "nearer the option is to that ideal."),
+          QStringLiteral(
+              "The worst and best figures are taken over all the dataset's options at the orientation, not over "
+              "those that pass. These bounds stay fixed, so filtering, adding or removing options never swaps the "
+              "order of two others, and an option's score is the same whichever set you are looking at."),
+          QStringLiteral(
+              "Some options on the trade-off front of step 9 can never come first under any weights, because "
+              "they sit between others that lead elsewhere: \"Can it win?\" names the options in the way.")},
+         {},
+         {},
+         {QStringLiteral("Keep its limits in mind. The score is linear: a large gain in one criterion can make up "
+                         "for a poor figure in another, so check that the first option has no figure you could "
+                         "not accept (a threshold rules it out)."),
+          QStringLiteral("Scaling to the dataset's range means a narrow spread weighs as much as a wide one: a "
+                         "criterion whose options differ by little still moves the score from 0 to 1."),
+          QStringLiteral("The figures carry no uncertainty: two options whose scores differ by little are as "
+                         "good as each other.")}},
+        {QStringLiteral("16. The whole building"),
+         {QStringLiteral(
+              "View > Building adds up the whole building from its elevations, each with a name, an "
+              "orientation, its glazed façade area and the floor area it serves, in m². Add Elevation (Alt+A) "
+              "and Remove Elevation (Alt+M) change the list; the arrow keys move between cells, F2 or typing "
+              "edits one, and the orientation is picked from its list. A building has 1 to 16 elevations, and "
+              "two may face the same way. An area that is not a number above zero shows a warning sign in its "
+              "cell and a message below the table; the results keep the last valid building until it is "
+              "corrected. Every valid change is kept in the project."),
+          QStringLiteral(
+              "The One System tab lists the options that pass the main window's criteria at every elevation, "
+              "each at its own orientation, best first by the total chosen in \"Order by\" (click a heading to "
+              "sort by another). Each system has its façade cost in £ (cost per m² × façade area), its annual "
+              "heating, cooling and total demand in kWh/yr (demand × floor area, and per m² of all the floor) "
+              "and its daylight factor weighted by floor area. Tick Running cost and enter the heating and "
+              "cooling prices, the heating efficiency and the cooling COP to add the running cost in £/yr and "
+              "the payback in years against the benchmark option (\"never\" when it saves nothing)."),
+          QStringLiteral(
+              "Peak loads are shown for each elevation of the selected system, the largest marked. They are "
+              "never added up: each elevation peaks at a different hour, and a whole-building peak needs a "
+              "simulation. The Per Elevation tab picks each elevation's best passing option on its own and shows "
+              "what mixing systems saves or costs against the best single system. The Chart tab plots each "
+              "single system's façade cost against its annual total demand, the per-elevation mix as a square. "
+              "Export Table (CSV), Export Chart (PNG) and Export Chart (SVG) save the results.")},
+         pictures.building,
+         QStringLiteral("Figure 9. The Building window: three elevations under the criteria of Figure 3."),
+         {},
+         examplesOf(QStringLiteral("building"))},
+        {QStringLiteral("17. The decision record"),
+         {QStringLiteral(
+             "Project > Export Decision Record writes one PDF to hand to a client or a colleague: the "
+             "project's name, the date, the dataset's name and SHA-256, the orientation, the criteria and "
+             "thresholds (as typed and as read), the passing options, the near misses with their shortfalls, "
+             "each criterion's impact, the cost / annual total front, the shortlist comparison (the table with "
+             "the best marked, the difference to the benchmark and pass or fail, the radar and the charts "
+             "across orientations) with verdicts and notes, the ranking by the project's weights with its "
+             "stability, the building's totals, and the vitrana-cli command lines that reproduce every list. "
+             "vitrana-documents --project FILE --output FILE.pdf writes the same record from a script.")},
+         {},
+         {},
+         {}},
+    };
+}
+
 QList<Step> windowsAndMenus(const GuidePictures& pictures)
 {
     return {
-        {QStringLiteral("12. Menus of the main window"),
+        {QStringLiteral("18. Menus of the main window"),
          {QStringLiteral("Every item of the main window's menus:")},
          {},
          {},
@@ -346,30 +507,36 @@ QList<Step> windowsAndMenus(const GuidePictures& pictures)
               "column darkens from its best to its worst figure."),
           QStringLiteral("View > Options List opens the list of the {options} options by number and name, or brings it "
                          "forward."),
-          QStringLiteral("View > Trade-offs opens the trade-offs window (step 9), or brings it forward."),
+          QStringLiteral("View > Trade-offs opens the trade-offs window (step 9), or brings it forward; View > "
+                         "Compare, View > Ranking and View > Building do the same for the windows of steps 13, "
+                         "14 and 16."),
+          QStringLiteral("Project > New Project, Open Project, Save Project, Save Project As and Recent Projects "
+                         "keep your work (step 12). Project > Open Dataset answers from a dataset file of your own "
+                         "(step 10) and Use Built-in Dataset goes back. Project > Export Decision Record writes "
+                         "the decision record (step 17)."),
           QStringLiteral("Help > Definitions opens a sheet of the terms used in the option names and criteria: DGU, "
                          "TGU, NDSF, MDSF, daylight factor, uniformity and view factor."),
           QStringLiteral("Help > Using Vitrana opens this guide."),
           QStringLiteral("Help > About Vitrana shows the version, Vitrana " VITRANA_VERSION
                          "; OK, Enter or Esc closes it.")}},
-        {QStringLiteral("13. The options list"),
+        {QStringLiteral("19. The options list"),
          {QStringLiteral("The options list opens with the main window and names the {options} options, white on dark "
                          "blue. It changes nothing; close it with its close button and reopen it from View > "
                          "Options List.")},
          pictures.options,
-         QStringLiteral("Figure 7. The options list window."),
+         QStringLiteral("Figure 10. The options list window."),
          {}},
-        {QStringLiteral("14. Definitions"),
+        {QStringLiteral("20. Definitions"),
          {QStringLiteral("Help > Definitions opens the definitions sheet; choosing it again brings the open window "
                          "forward. Close it with its close button.")},
          pictures.definitions,
-         QStringLiteral("Figure 8. The definitions window."),
+         QStringLiteral("Figure 11. The definitions window."),
          {}},
-        {QStringLiteral("15. About Vitrana"),
+        {QStringLiteral("21. About Vitrana"),
          {QStringLiteral("Help > About Vitrana shows the program's version, Vitrana " VITRANA_VERSION
                          ", the same version as the footer of every document. OK, Enter or Esc closes it.")},
          pictures.about,
-         QStringLiteral("Figure 9. The About window."),
+         QStringLiteral("Figure 12. The About window."),
          {}},
     };
 }
@@ -377,11 +544,11 @@ QList<Step> windowsAndMenus(const GuidePictures& pictures)
 QList<Step> messagesAndTroubleshooting(const GuidePictures& pictures)
 {
     return {
-        {QStringLiteral("16. Messages and what to do"),
+        {QStringLiteral("22. Messages and what to do"),
          {QStringLiteral("Vitrana reports a problem in a warning box titled \"Error Message\"; press OK and act on "
                          "it:")},
          pictures.message,
-         QStringLiteral("Figure 10. The message of \"Show Comparison Charts\" before any option is listed."),
+         QStringLiteral("Figure 13. The message of \"Show Comparison Charts\" before any option is listed."),
          {QStringLiteral("\"No facade option listed, please retry.\" came from \"Show Comparison Charts\" with an "
                          "empty list: press \"Show Façade Options\" first, loosening thresholds until options are "
                          "listed."),
@@ -394,7 +561,7 @@ QList<Step> messagesAndTroubleshooting(const GuidePictures& pictures)
                          "there; see Troubleshooting."),
           QStringLiteral("\"No application could open the document:\" followed by a path: no PDF viewer is set up; "
                          "see Troubleshooting.")}},
-        {QStringLiteral("17. Troubleshooting"),
+        {QStringLiteral("23. Troubleshooting"),
          {},
          {},
          {},
@@ -430,8 +597,9 @@ bool writeUserGuide(const FacadeDataset& d, const GuidePictures& pictures, const
                              .arg(d.optionCount()),
                          10, true);
         QList<Step> steps;
-        for (const QList<Step>& part : {gettingStarted(pictures), documentsAndCharts(d, pictures),
-                                        windowsAndMenus(pictures), messagesAndTroubleshooting(pictures)})
+        for (const QList<Step>& part :
+             {gettingStarted(pictures), documentsAndCharts(d, pictures), projectsAndDecisions(pictures),
+              windowsAndMenus(pictures), messagesAndTroubleshooting(pictures)})
             steps += part;
         countOptions(steps, d);
         writeContents(canvas, steps);

@@ -244,7 +244,7 @@ private slots:
         // The pages these two documents fill today: a change of their layout
         // or text that adds or drops a page has to say so here.
         QTest::newRow("technical document") << u"technical document.pdf"_s << u"595 x 842 pts (A4)"_s << 2;
-        QTest::newRow("help") << u"help.pdf"_s << u"595 x 842 pts (A4)"_s << 12;
+        QTest::newRow("help") << u"help.pdf"_s << u"595 x 842 pts (A4)"_s << 19;
     }
 
     void everyDocumentIsAnA4Pdf()
@@ -461,10 +461,13 @@ private slots:
         QTest::newRow("charts") << u"7. Compare in charts"_s << u"Figure 4. The charts window"_s;
         QTest::newRow("trade-offs") << u"9. Weigh the trade-offs"_s << u"Figure 5. The trade-offs window"_s;
         QTest::newRow("costs") << u"11. Read the cost chart"_s << u"Figure 6. The cost chart"_s;
-        QTest::newRow("options list") << u"13. The options list"_s << u"Figure 7. The options list window."_s;
-        QTest::newRow("definitions") << u"14. Definitions"_s << u"Figure 8. The definitions window."_s;
-        QTest::newRow("about") << u"15. About Vitrana"_s << u"Figure 9. The About window."_s;
-        QTest::newRow("message") << u"16. Messages and what to do"_s << u"Figure 10. The message"_s;
+        QTest::newRow("compare") << u"13. Compare a shortlist"_s << u"Figure 7. The Compare window"_s;
+        QTest::newRow("ranking") << u"14. Rank by weights"_s << u"Figure 8. The Ranking window"_s;
+        QTest::newRow("building") << u"16. The whole building"_s << u"Figure 9. The Building window"_s;
+        QTest::newRow("options list") << u"19. The options list"_s << u"Figure 10. The options list window."_s;
+        QTest::newRow("definitions") << u"20. Definitions"_s << u"Figure 11. The definitions window."_s;
+        QTest::newRow("about") << u"21. About Vitrana"_s << u"Figure 12. The About window."_s;
+        QTest::newRow("message") << u"22. Messages and what to do"_s << u"Figure 13. The message"_s;
     }
 
     void guidePicturesStayOnThePageOfTheirStep()
@@ -692,7 +695,8 @@ private slots:
         const QString text = textOf(u"help.pdf"_s);
         for (const QString& heading :
              {u"1. Start"_s, u"2. Choose an orientation"_s, u"5. List the options"_s, u"7. Compare in charts"_s,
-              u"8. Print"_s, u"9. Weigh the trade-offs"_s, u"10. From the command line"_s})
+              u"8. Print"_s, u"9. Weigh the trade-offs"_s, u"10. From the command line"_s,
+              u"12. Keep your work in a project"_s, u"15. How the ranking works"_s, u"17. The decision record"_s})
             QVERIFY2(text.contains(heading), qPrintable(heading));
         const QString images = runProgram(u"pdfimages"_s, {u"-list"_s, document(u"help.pdf"_s)});
         QVERIFY2(images.count(u"image"_s) >= 5, qPrintable(images));
@@ -788,7 +792,7 @@ private slots:
     void guideContentsGivePagesAndLinks()
     {
         const QStringList outline = outlineOf(u"help.pdf"_s, true);
-        QCOMPARE(outline.size(), 17);
+        QCOMPARE(outline.size(), 23);
         const QString firstPage =
             runProgram(u"pdftotext"_s, {u"-layout"_s, u"-l"_s, u"1"_s, document(u"help.pdf"_s), u"-"_s});
         QMap<QString, int> pageOf;
@@ -818,7 +822,7 @@ private slots:
             pages << page.toObject()[u"object"_s].toString();
         const QJsonObject contentsPage = value(pages.value(0)).toObject();
         const QJsonArray annotations = value(contentsPage[u"/Annots"_s]).toArray();
-        QCOMPARE(annotations.size(), 17);
+        QCOMPARE(annotations.size(), 23);
         for (const QJsonValue& reference : annotations) {
             const QJsonObject link = value(reference).toObject();
             QCOMPARE(link[u"/Subtype"_s].toString(), u"/Link"_s);
@@ -859,8 +863,9 @@ private slots:
         }
     }
 
-    // Each example of the guide's command-line section, run again, prints
-    // what the guide shows after it.
+    // Each command-line example of the guide, run again in the folder the
+    // build ran it in (beside the project file one reads), prints what the
+    // guide shows after it.
     void guideCommandLineExamplesMatchTheProgram()
     {
         const QStringList lines = bodyLines(u"help.pdf"_s);
@@ -875,6 +880,7 @@ private slots:
             const QString arguments = command.mid(14);
             help = help || arguments == u"--help"_s;
             QProcess cli;
+            cli.setWorkingDirectory(u"" VITRANA_GUIDE_EXAMPLES_DIR ""_s);
             cli.start(u"/bin/sh"_s, {u"-c"_s, u"exec \"$0\" "_s + arguments, u"" VITRANA_CLI_PATH ""_s});
             QVERIFY(cli.waitForFinished(60000));
             QCOMPARE(cli.exitCode(), 0);
@@ -883,15 +889,22 @@ private slots:
                 if (!out.trimmed().isEmpty())
                     expected << out.simplified();
             }
-            QStringList shown;
-            while (shown.size() < expected.size() && ++i < lines.size()) {
-                if (!lines[i].trimmed().isEmpty())
-                    shown << lines[i].simplified();
+            const auto nextShown = [&] {
+                while (++i < lines.size() && lines[i].trimmed().isEmpty()) {
+                }
+                return i < lines.size() ? lines[i].simplified() : QString();
+            };
+            // A line wider than the page is printed broken at blanks: its
+            // pieces, joined, are the line.
+            for (const QString& line : expected) {
+                QString shown = nextShown();
+                while (shown != line && line.startsWith(shown + u' ') && i + 1 < lines.size())
+                    shown += u' ' + nextShown();
+                QCOMPARE(shown, line);
             }
-            QCOMPARE(shown, expected);
             ++examples;
         }
-        QVERIFY2(examples >= 5, qPrintable(QString::number(examples)));
+        QVERIFY2(examples >= 10, qPrintable(QString::number(examples)));
         QVERIFY(help);
     }
 

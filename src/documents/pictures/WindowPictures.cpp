@@ -2,25 +2,34 @@
 
 #include "AboutWindow.h"
 #include "Application.h"
+#include "Building.h"
+#include "BuildingWindow.h"
 #include "ChartsCommands.h"
 #include "ChartsWindow.h"
+#include "Compare.h"
+#include "CompareWindow.h"
 #include "ComparisonCharts.h"
 #include "DefinitionsWindow.h"
 #include "FocusRing.h"
 #include "MainWindow.h"
 #include "OptionsWindow.h"
 #include "Prompts.h"
+#include "RankingCommand.h"
+#include "RankingWindow.h"
 #include "ResultList.h"
 #include "SplashWindow.h"
 #include "TradeOffs.h"
 #include "TradeOffsWindow.h"
 #include "WindowStyle.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QMessageBox>
 #include <QTableView>
+
+#include <algorithm>
 
 namespace vitrana::documents {
 namespace {
@@ -76,6 +85,37 @@ QImage pictureOfMessage(const std::function<void()>& action)
     return image;
 }
 
+// The project of the guide's use: two listed options and one that fails on
+// the shortlist, cost weighed twice the annual total, and a building of three
+// elevations.
+void describeProject(MainWindow& form)
+{
+    form.editProject([](Project& project) {
+        project.shortlist = Shortlist();
+        for (int option : {9, 12, 28})
+            project.shortlist.add(option);
+        project.weights = {{CriterionId::Cost, 2}, {CriterionId::AnnualTotal, 1}};
+        project.building = BuildingInputs{{{"Front", 1, 100, 200}, {"Garden", 5, 50, 100}, {"Side", 7, 20, 100}},
+                                          CriterionId::Cost,
+                                          EnergyPrices{0.07, 0.9, 0.25, 3.0}};
+    });
+}
+
+// The widest window whose smallest text still prints at 6 points across the
+// page's width.
+constexpr int WidestWindow = 920;
+
+// The window a View menu item opens, narrowed to print and pictured.
+QImage pictureOfView(MainWindow& form, const QString& item, const std::function<QWidget*()>& window)
+{
+    form.findChild<QAction*>(item)->trigger();
+    QWidget* shown = window();
+    if (!shown)
+        return {};
+    shown->resize(std::min(shown->width(), WidestWindow), shown->height());
+    return picture(shown);
+}
+
 }  // namespace
 
 GuidePictures takeGuidePictures()
@@ -114,7 +154,16 @@ GuidePictures takeGuidePictures()
     if (TradeOffsWindow* tradeOffs = tradeOffsWindow())
         pictures.tradeOffs = withWholeRows(picture(tradeOffs), tradeOffs);
 
+    describeProject(*form);
+    pictures.compare = pictureOfView(*form, QStringLiteral("Compare"), [] { return compareWindow(); });
+    pictures.ranking = pictureOfView(*form, QStringLiteral("Ranking"), [] { return rankingWindow(); });
+    pictures.building = pictureOfView(*form, QStringLiteral("Building"), [] { return buildingWindow(); });
+
+    // The project of the pictures is not kept: closing discards it unasked.
+    ChoiceBox::setNextAnswer([](const QString&, const QStringList&) { return 1; });
+
     QApplication::closeAllWindows();
+    ChoiceBox::setNextAnswer(nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return pictures;
 }
