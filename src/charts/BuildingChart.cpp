@@ -1,6 +1,7 @@
 #include "BuildingChart.h"
 
 #include "SeriesColours.h"
+#include "TitledExport.h"
 
 #include <QLegendMarker>
 #include <QScatterSeries>
@@ -23,8 +24,6 @@ QString axisTitle(std::string_view field)
 }
 
 QPointF pointOf(const BuildingTotals& totals) { return {totals.cost, totals.annualTotal}; }
-
-constexpr int TitleMargin = 8;
 
 bool isDark(const QPalette& palette) { return palette.color(QPalette::Window).lightness() < 128; }
 
@@ -101,26 +100,11 @@ void BuildingChart::fitAxes()
     m_up->applyNiceNumbers();
 }
 
-QSize BuildingChart::exportSize(const QStringList& title) const
-{
-    return viewport()->size() + QSize(0, int(title.size()) * fontMetrics().lineSpacing() + 2 * TitleMargin);
-}
+QSize BuildingChart::exportSize(const QStringList& title) const { return titledExportSize(*this, title); }
 
 void BuildingChart::paintForExport(QPainter& painter, const QStringList& title)
 {
-    const QRect whole(QPoint(), exportSize(title));
-    painter.fillRect(whole, chart()->backgroundBrush());
-    painter.setPen(m_across->labelsColor());
-    painter.setFont(font());
-    const int lineHeight = fontMetrics().lineSpacing();
-    for (qsizetype line = 0; line < title.size(); ++line) {
-        painter.drawText(
-            QRect(TitleMargin, TitleMargin + int(line) * lineHeight, width() - 2 * TitleMargin, lineHeight),
-            Qt::AlignLeft | Qt::AlignVCenter, title[line]);
-    }
-    painter.save();
-    painter.translate(0, whole.height() - viewport()->height());
-    render(&painter, QRectF(QPointF(), QSizeF(viewport()->size())), viewport()->rect());
+    paintTitledChart(painter, *this, title, m_across->labelsColor());
     const QList<QPointF> points = m_systems->points();
     for (qsizetype i = 0; i < points.size(); ++i) {
         const QPointF inScene = chart()->mapToScene(chart()->mapToPosition(points[i], m_systems));

@@ -2,6 +2,7 @@
 
 #include "NumberText.h"
 #include "OptionFilter.h"
+#include "TitledExport.h"
 
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -57,9 +58,6 @@ void setNiceRange(QValueAxis* axis, double min, double max)
     axis->setRange(nice.min(), nice.max());
     axis->setTickCount(nice.tickCount());
 }
-
-// Around the title lines of an exported chart.
-constexpr int TitleMargin = 8;
 
 bool isDark(const QPalette& palette) { return palette.color(QPalette::Window).lightness() < 128; }
 
@@ -224,28 +222,13 @@ QString TradeOffsChart::describe(int option) const
     return text;
 }
 
-QSize TradeOffsChart::exportSize(const QStringList& title) const
-{
-    return viewport()->size() + QSize(0, int(title.size()) * fontMetrics().lineSpacing() + 2 * TitleMargin);
-}
+QSize TradeOffsChart::exportSize(const QStringList& title) const { return titledExportSize(*this, title); }
 
 void TradeOffsChart::paintForExport(QPainter& painter, const QStringList& title)
 {
     const std::optional<int> ringed = m_highlighted;
     highlight(std::nullopt);
-    const QRect whole(QPoint(), exportSize(title));
-    painter.fillRect(whole, chart()->backgroundBrush());
-    painter.setPen(m_across->labelsColor());
-    painter.setFont(font());
-    const int lineHeight = fontMetrics().lineSpacing();
-    for (qsizetype line = 0; line < title.size(); ++line) {
-        painter.drawText(
-            QRect(TitleMargin, TitleMargin + int(line) * lineHeight, width() - 2 * TitleMargin, lineHeight),
-            Qt::AlignLeft | Qt::AlignVCenter, title[line]);
-    }
-    painter.save();
-    painter.translate(0, whole.height() - viewport()->height());
-    render(&painter, QRectF(QPointF(), QSizeF(viewport()->size())), viewport()->rect());
+    paintTitledChart(painter, *this, title, m_across->labelsColor());
     paintOptionLabels(painter);
     painter.restore();
     highlight(ringed);
