@@ -2,6 +2,7 @@
 // answer or one complaint, never a crash, and what it accepts is sound.
 #include "Arguments.h"
 #include "Cli.h"
+#include "RankArguments.h"
 
 #include <cmath>
 #include <cstdint>
@@ -22,10 +23,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             args.back() += static_cast<char>(data[i]);
     }
     vitrana::cli::ParsedArguments parsed = vitrana::cli::parseArguments(args);
-    // A dataset file named on the command line may be refused when read;
-    // keys and the glazing type are checked against the built-in dataset's
-    // otherwise, as the command does once it has its dataset.
-    if (parsed.invocation && parsed.invocation->datasetPath)
+    // A dataset or project file named on the command line may be refused
+    // when read; keys, the glazing type and the option asked about are
+    // checked against the built-in dataset otherwise, as the command does
+    // once it has its dataset.
+    if (parsed.invocation && (parsed.invocation->datasetPath || parsed.invocation->projectPath))
         return 0;
     if (parsed.invocation) {
         const vitrana::FacadeDataset builtIn;
@@ -33,6 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             vitrana::cli::resolveCriterionKeys(*parsed.invocation, vitrana::criteriaInUse(builtIn));
         if (!error)
             error = vitrana::cli::resolveGlazingType(*parsed.invocation, builtIn.glazingTypes());
+        if (!error)
+            error = vitrana::cli::checkOptionInDataset(*parsed.invocation, builtIn);
         if (error)
             parsed = {std::nullopt, *error};
     }
