@@ -3,8 +3,8 @@
 // no two options are alike.
 #pragma once
 
-#include "FacadeDataset.h"
-#include "Options.h"
+#include "core/dataset/FacadeDataset.h"
+#include "core/dataset/Options.h"
 
 #include <sstream>
 #include <string>

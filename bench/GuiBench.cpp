@@ -1,12 +1,12 @@
 // The main window's two heavier commands and one printed copy, timed in
 // process off screen from the click to the result on screen.
-#include "Application.h"
-#include "ChartControl.h"
-#include "ChartsWindow.h"
-#include "ComparisonCharts.h"
-#include "MainWindow.h"
-#include "Prompts.h"
-#include "ResultList.h"
+#include "app/Application.h"
+#include "analysis/charts/ChartControl.h"
+#include "analysis/charts/ChartsWindow.h"
+#include "analysis/charts/ComparisonCharts.h"
+#include "gui/main/MainWindow.h"
+#include "gui/Prompts.h"
+#include "gui/main/ResultList.h"
 #include "WindowBenchMain.h"
 
 #include <QApplication>

@@ -2,9 +2,9 @@
 // normalised figures worked out once an orientation, a re-rank with its
 // stability after one weight moves (as a slider does), and "can it win?"
 // for one option.
-#include "DatasetFile.h"
+#include "core/dataset/DatasetFile.h"
 #include "GeneratedDataset.h"
-#include "WinningWeights.h"
+#include "core/selection/WinningWeights.h"
 
 #include <benchmark/benchmark.h>
 

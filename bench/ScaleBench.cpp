@@ -1,12 +1,12 @@
 // How the core's costs grow with the dataset: 37, 1,000 and 10,000 options
 // read from a file, filtered, explained, put on a front and summed over a
 // building.
-#include "BuildingAssessment.h"
-#include "DatasetFile.h"
-#include "Explanation.h"
-#include "FilterInputs.h"
+#include "core/selection/BuildingAssessment.h"
+#include "core/dataset/DatasetFile.h"
+#include "core/selection/Explanation.h"
+#include "core/selection/FilterInputs.h"
 #include "GeneratedDataset.h"
-#include "ParetoFront.h"
+#include "core/selection/ParetoFront.h"
 
 #include <benchmark/benchmark.h>
 

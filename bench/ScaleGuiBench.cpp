@@ -1,11 +1,11 @@
 // The main window's filter and the trade-offs window's refresh on a dataset
 // file of 37, 1,000 and 10,000 options, in process, off screen.
-#include "Application.h"
+#include "app/Application.h"
 #include "GeneratedDataset.h"
-#include "MainWindow.h"
-#include "ResultList.h"
-#include "TradeOffs.h"
-#include "TradeOffsWindow.h"
+#include "gui/main/MainWindow.h"
+#include "gui/main/ResultList.h"
+#include "analysis/tradeoffs/TradeOffs.h"
+#include "analysis/tradeoffs/TradeOffsWindow.h"
 #include "WindowBenchMain.h"
 
 #include <QApplication>

@@ -1,9 +1,9 @@
 // Cost of the computations behind the main window's controls and the
 // trade-offs window.
-#include "CriterionRanges.h"
-#include "Explanation.h"
-#include "FilterInputs.h"
-#include "ParetoFront.h"
+#include "core/selection/CriterionRanges.h"
+#include "core/selection/Explanation.h"
+#include "core/selection/FilterInputs.h"
+#include "core/selection/ParetoFront.h"
 
 #include <benchmark/benchmark.h>
 

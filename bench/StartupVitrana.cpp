@@ -1,11 +1,11 @@
 // Vitrana's start as a user sees it: the splash, Enter, and the main window
 // painted; then the program ends.
-#include "Application.h"
-#include "ChartsModuleLoader.h"
+#include "app/Application.h"
+#include "app/ChartsModuleLoader.h"
 #include "FirstPaint.h"
-#include "MainWindow.h"
-#include "ProgramStart.h"
-#include "SplashWindow.h"
+#include "gui/main/MainWindow.h"
+#include "app/ProgramStart.h"
+#include "gui/main/SplashWindow.h"
 
 #include <QApplication>
 #include <QPushButton>

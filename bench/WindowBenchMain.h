@@ -2,9 +2,9 @@
 // fonts and the windows' owner, the charts linked in.
 #pragma once
 
-#include "Application.h"
-#include "ChartsCommands.h"
-#include "WindowStyle.h"
+#include "app/Application.h"
+#include "analysis/module/ChartsCommands.h"
+#include "gui/WindowStyle.h"
 
 #include <QApplication>
 

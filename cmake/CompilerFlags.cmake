@@ -4,6 +4,8 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
 add_library(vitrana_flags INTERFACE)
 target_compile_features(vitrana_flags INTERFACE cxx_std_20)
+# Includes name their folder below src/: "core/selection/Ranking.h".
+target_include_directories(vitrana_flags INTERFACE ${CMAKE_CURRENT_LIST_DIR}/../src)
 target_compile_options(vitrana_flags INTERFACE -Wall -Wextra -Wpedantic)
 target_compile_definitions(vitrana_flags INTERFACE
     QT_NO_CAST_FROM_ASCII

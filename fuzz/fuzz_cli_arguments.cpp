@@ -1,8 +1,8 @@
 // vitrana-cli's argument parsing and commands: any argument list gives an
 // answer or one complaint, never a crash, and what it accepts is sound.
-#include "Arguments.h"
-#include "Cli.h"
-#include "RankArguments.h"
+#include "cli/Arguments.h"
+#include "cli/Cli.h"
+#include "cli/RankArguments.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // The dataset reader on any bytes: it either gives a dataset and no
 // problem, or problems and no dataset; every problem names the file, and
 // at most 20 are listed before the count of the rest.
-#include "DatasetFile.h"
+#include "core/dataset/DatasetFile.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 // The lenient threshold reading never fails and agrees with a plain,
 // slow reading of the same text done with strtod.
-#include "LeadingNumber.h"
+#include "core/selection/LeadingNumber.h"
 
 #include <cmath>
 #include <cstdint>

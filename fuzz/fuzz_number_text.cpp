@@ -1,6 +1,6 @@
 // Any finite double's range-box text reads back as the value rounded to 15
 // significant digits.
-#include "NumberText.h"
+#include "core/selection/NumberText.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // The orientation lookup matches exactly one name, exactly: checked against
 // the eight names and their codes written out here, not read from the code.
-#include "Options.h"
-#include "OrientationLookup.h"
+#include "core/dataset/Options.h"
+#include "core/selection/OrientationLookup.h"
 
 #include <array>
 #include <cstdint>

@@ -2,7 +2,7 @@
 // or an error that names the file and a place in it. A project read is
 // written and read back to the same project, and written again to the
 // same bytes, so that nothing a file holds is lost or changed by saving.
-#include "ProjectFile.h"
+#include "core/project/ProjectFile.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,16 +1,16 @@
-#include "Application.h"
+#include "app/Application.h"
 
-#include "AboutWindow.h"
-#include "ChartsModule.h"
-#include "DatasetFileInUse.h"
-#include "DefinitionsWindow.h"
-#include "MainWindow.h"
-#include "OptionsWindow.h"
-#include "ProjectSession.h"
-#include "Prompts.h"
-#include "SingleWindow.h"
-#include "SplashWindow.h"
-#include "WindowPlacement.h"
+#include "gui/main/AboutWindow.h"
+#include "gui/ChartsModule.h"
+#include "app/DatasetFileInUse.h"
+#include "gui/main/DefinitionsWindow.h"
+#include "gui/main/MainWindow.h"
+#include "gui/main/OptionsWindow.h"
+#include "app/ProjectSession.h"
+#include "gui/Prompts.h"
+#include "gui/SingleWindow.h"
+#include "gui/main/SplashWindow.h"
+#include "gui/WindowPlacement.h"
 
 namespace vitrana {
 namespace {

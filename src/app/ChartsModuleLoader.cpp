@@ -1,7 +1,7 @@
-#include "ChartsModuleLoader.h"
+#include "app/ChartsModuleLoader.h"
 
-#include "Prompts.h"
-#include "SelectionHost.h"
+#include "gui/Prompts.h"
+#include "gui/SelectionHost.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ChartsModule.h"
+#include "gui/ChartsModule.h"
 
 #include <QCoreApplication>
 #include <QStringList>

@@ -1,7 +1,7 @@
-#include "DatasetFileInUse.h"
+#include "app/DatasetFileInUse.h"
 
-#include "DatasetFile.h"
-#include "DocumentSet.h"
+#include "core/dataset/DatasetFile.h"
+#include "documents/reports/DocumentSet.h"
 #include "Version.h"
 
 #include <QCryptographicHash>

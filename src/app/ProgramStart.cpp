@@ -1,10 +1,10 @@
-#include "ProgramStart.h"
+#include "app/ProgramStart.h"
 
-#include "AppStyle.h"
-#include "Application.h"
-#include "Pictures.h"
-#include "Prompts.h"
-#include "WindowStyle.h"
+#include "gui/AppStyle.h"
+#include "app/Application.h"
+#include "resources/Pictures.h"
+#include "gui/Prompts.h"
+#include "gui/WindowStyle.h"
 
 #include <QApplication>
 

@@ -1,12 +1,12 @@
-#include "ProjectSession.h"
+#include "app/ProjectSession.h"
 
-#include "Application.h"
-#include "DatasetFileInUse.h"
-#include "MainWindow.h"
-#include "ProjectFile.h"
-#include "ProjectRecord.h"
-#include "Prompts.h"
-#include "RecentProjectsMenu.h"
+#include "app/Application.h"
+#include "app/DatasetFileInUse.h"
+#include "gui/main/MainWindow.h"
+#include "core/project/ProjectFile.h"
+#include "documents/record/ProjectRecord.h"
+#include "gui/Prompts.h"
+#include "gui/main/RecentProjectsMenu.h"
 
 #include <QDir>
 #include <QFileInfo>

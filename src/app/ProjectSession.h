@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Project.h"
+#include "core/project/Project.h"
 
 #include <QObject>
 #include <QPointer>

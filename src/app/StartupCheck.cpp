@@ -1,4 +1,4 @@
-#include "StartupCheck.h"
+#include "app/StartupCheck.h"
 
 #include <QtGlobal>
 

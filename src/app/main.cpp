@@ -1,8 +1,8 @@
-#include "Application.h"
-#include "ChartsModuleLoader.h"
-#include "DocumentLauncher.h"
-#include "ProgramStart.h"
-#include "StartupCheck.h"
+#include "app/Application.h"
+#include "app/ChartsModuleLoader.h"
+#include "gui/main/DocumentLauncher.h"
+#include "app/ProgramStart.h"
+#include "app/StartupCheck.h"
 
 #include <QApplication>
 

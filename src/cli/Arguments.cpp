@@ -1,10 +1,10 @@
-#include "Arguments.h"
+#include "cli/Arguments.h"
 
-#include "BuildingArguments.h"
-#include "DecisionArguments.h"
-#include "FileProblem.h"
-#include "Options.h"
-#include "RankArguments.h"
+#include "cli/BuildingArguments.h"
+#include "cli/DecisionArguments.h"
+#include "core/dataset/FileProblem.h"
+#include "core/dataset/Options.h"
+#include "cli/RankArguments.h"
 #include "Version.h"
 
 #include <algorithm>

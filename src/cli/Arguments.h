@@ -1,9 +1,9 @@
 #pragma once
 
-#include "BuildingInputs.h"
-#include "Criteria.h"
-#include "CriterionWeights.h"
-#include "OptionFilter.h"
+#include "core/selection/BuildingInputs.h"
+#include "core/selection/Criteria.h"
+#include "core/selection/CriterionWeights.h"
+#include "core/selection/OptionFilter.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
-#include "BuildingArguments.h"
+#include "cli/BuildingArguments.h"
 
-#include "BuildingAssessment.h"
+#include "core/selection/BuildingAssessment.h"
 
 #include <array>
 

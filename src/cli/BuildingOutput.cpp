@@ -1,8 +1,8 @@
-#include "BuildingOutput.h"
+#include "cli/BuildingOutput.h"
 
-#include "BuildingAssessment.h"
-#include "NumberText.h"
-#include "Records.h"
+#include "core/selection/BuildingAssessment.h"
+#include "core/selection/NumberText.h"
+#include "cli/Records.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "DecisionArguments.h"
+#include "cli/DecisionArguments.h"
 
-#include "FileProblem.h"
+#include "core/dataset/FileProblem.h"
 
 #include <algorithm>
 

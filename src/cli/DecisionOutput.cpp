@@ -1,10 +1,10 @@
-#include "DecisionOutput.h"
+#include "cli/DecisionOutput.h"
 
-#include "Explanation.h"
-#include "FailureText.h"
-#include "NumberText.h"
-#include "ParetoFront.h"
-#include "Records.h"
+#include "core/selection/Explanation.h"
+#include "core/selection/FailureText.h"
+#include "core/selection/NumberText.h"
+#include "core/selection/ParetoFront.h"
+#include "cli/Records.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "DescriptorBuffer.h"
+#include "cli/DescriptorBuffer.h"
 
 #include <cerrno>
 #include <unistd.h>

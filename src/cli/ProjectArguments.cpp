@@ -1,7 +1,7 @@
-#include "ProjectArguments.h"
+#include "cli/ProjectArguments.h"
 
-#include "ProjectFile.h"
-#include "ThresholdReading.h"
+#include "core/project/ProjectFile.h"
+#include "core/selection/ThresholdReading.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Arguments.h"
-#include "Project.h"
+#include "cli/Arguments.h"
+#include "core/project/Project.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
-#include "RankArguments.h"
+#include "cli/RankArguments.h"
 
-#include "FileProblem.h"
-#include "Ranking.h"
+#include "core/dataset/FileProblem.h"
+#include "core/selection/Ranking.h"
 
 #include <algorithm>
 #include <charconv>

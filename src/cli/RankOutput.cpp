@@ -1,9 +1,9 @@
-#include "RankOutput.h"
+#include "cli/RankOutput.h"
 
-#include "NumberText.h"
-#include "PassingChanges.h"
-#include "Records.h"
-#include "WinningWeights.h"
+#include "core/selection/NumberText.h"
+#include "core/selection/PassingChanges.h"
+#include "cli/Records.h"
+#include "core/selection/WinningWeights.h"
 
 #include <algorithm>
 

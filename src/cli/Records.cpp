@@ -1,7 +1,7 @@
-#include "Records.h"
+#include "cli/Records.h"
 
-#include "NumberText.h"
-#include "OptionFilter.h"
+#include "core/selection/NumberText.h"
+#include "core/selection/OptionFilter.h"
 
 #include <cstdio>
 

@@ -1,5 +1,5 @@
-#include "Cli.h"
-#include "DescriptorBuffer.h"
+#include "cli/Cli.h"
+#include "cli/DescriptorBuffer.h"
 
 #include <iostream>
 #include <unistd.h>

@@ -1,10 +1,10 @@
 // vitrana-documents [--dataset FILE] DIR: writes the Data folder's PDFs, or
 // those of a dataset file, into DIR; vitrana-documents --project FILE
 // --output FILE.pdf: a project's decision record.
-#include "DatasetFile.h"
-#include "DocumentSet.h"
-#include "ProjectRecord.h"
-#include "WindowPictures.h"
+#include "core/dataset/DatasetFile.h"
+#include "documents/reports/DocumentSet.h"
+#include "documents/record/ProjectRecord.h"
+#include "documents/pictures/WindowPictures.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "BundledFonts.h"
+#include "resources/BundledFonts.h"
 
 #include <QByteArray>
 #include <QFont>

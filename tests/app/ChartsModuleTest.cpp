@@ -2,10 +2,10 @@
 // it, loaded on first use, refused with every place tried when none loads.
 // The same executable runs in the build tree, beside the program, and
 // installed, beside the installed program.
-#include "Application.h"
-#include "ChartsModuleLoader.h"
+#include "app/Application.h"
+#include "app/ChartsModuleLoader.h"
 #include "GuiTestSupport.h"
-#include "MainWindow.h"
+#include "gui/main/MainWindow.h"
 
 #include <QBarCategoryAxis>
 #include <QChartView>

@@ -1,11 +1,11 @@
 // The building window over a stand-in for the main window, driven by the
 // names of its controls and by the keyboard.
-#include "BuildingWindow.h"
+#include "analysis/building/BuildingWindow.h"
 
-#include "Building.h"
+#include "analysis/building/Building.h"
 #include "FakeHost.h"
 #include "GuiTestSupport.h"
-#include "Prompts.h"
+#include "gui/Prompts.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,5 +1,5 @@
 // The five charts' content, assembled without any window.
-#include "ChartData.h"
+#include "core/figures/ChartData.h"
 
 #include <QTest>
 

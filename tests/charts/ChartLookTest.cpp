@@ -1,14 +1,14 @@
 // How the charts read: series colours that stand out on white, a tooltip
 // naming the bar under the mouse, and the keys that choose, print and
 // close.
-#include "BuiltInCatalogue.h"
-#include "ChartControl.h"
-#include "ChartsWindow.h"
+#include "core/dataset/BuiltInCatalogue.h"
+#include "analysis/charts/ChartControl.h"
+#include "analysis/charts/ChartsWindow.h"
 #include "Contrast.h"
 #include "EveryWindow.h"
 #include "GuiTestSupport.h"
-#include "Prompts.h"
-#include "SeriesColours.h"
+#include "gui/Prompts.h"
+#include "analysis/export/SeriesColours.h"
 #include "VisibleCharts.h"
 
 #include <QApplication>

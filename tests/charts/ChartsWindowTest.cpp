@@ -1,17 +1,17 @@
 // "Show Comparison Charts" from the main window, the charts window's menus
 // and its printing.
-#include "ChartsWindow.h"
-#include "Application.h"
-#include "ChartControl.h"
-#include "ChartsCommands.h"
-#include "ComparisonCharts.h"
+#include "analysis/charts/ChartsWindow.h"
+#include "app/Application.h"
+#include "analysis/charts/ChartControl.h"
+#include "analysis/module/ChartsCommands.h"
+#include "analysis/charts/ComparisonCharts.h"
 #include "GuiTestSupport.h"
-#include "MainWindow.h"
-#include "Prompts.h"
-#include "ResultList.h"
-#include "Twips.h"
+#include "gui/main/MainWindow.h"
+#include "gui/Prompts.h"
+#include "gui/main/ResultList.h"
+#include "gui/Twips.h"
 #include "VisibleCharts.h"
-#include "WindowStyle.h"
+#include "gui/WindowStyle.h"
 
 #include <QAction>
 #include <QBarCategoryAxis>

@@ -1,13 +1,13 @@
 // The compare window over a stand-in for the main window, driven by the
 // names of its controls; the expected figures are read from the dataset's
 // tables here.
-#include "CompareWindow.h"
-#include "Compare.h"
+#include "analysis/compare/CompareWindow.h"
+#include "analysis/compare/Compare.h"
 #include "FakeHost.h"
 #include "GuiTestSupport.h"
-#include "Prompts.h"
-#include "TradeOffs.h"
-#include "TradeOffsWindow.h"
+#include "gui/Prompts.h"
+#include "analysis/tradeoffs/TradeOffs.h"
+#include "analysis/tradeoffs/TradeOffsWindow.h"
 
 #include <QAccessible>
 #include <QApplication>

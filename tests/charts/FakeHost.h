@@ -1,7 +1,7 @@
 #pragma once
 
-#include "OptionFilter.h"
-#include "SelectionHost.h"
+#include "core/selection/OptionFilter.h"
+#include "gui/SelectionHost.h"
 
 #include <QWidget>
 

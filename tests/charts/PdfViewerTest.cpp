@@ -1,11 +1,11 @@
 // The program's own PDF viewer, for a desktop with no viewer of its own:
 // the document's name and pages, page by page, zoom, Esc, and its look
 // under a light and a dark desktop palette.
-#include "PdfViewer.h"
+#include "analysis/pdfviewer/PdfViewer.h"
 #include "Contrast.h"
 #include "EveryWindow.h"
 #include "GuiTestSupport.h"
-#include "WindowStyle.h"
+#include "gui/WindowStyle.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>

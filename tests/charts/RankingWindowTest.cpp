@@ -1,11 +1,11 @@
 // The ranking window over a stand-in for the main window, driven by the
 // names of its controls; orders are checked against scores read straight
 // from the figures.
-#include "RankingWindow.h"
+#include "analysis/ranking/RankingWindow.h"
 #include "FakeHost.h"
 #include "GuiTestSupport.h"
-#include "Prompts.h"
-#include "RankingCommand.h"
+#include "gui/Prompts.h"
+#include "analysis/ranking/RankingCommand.h"
 #include "RankingFixtures.h"
 
 #include <QAbstractItemModel>

@@ -1,13 +1,13 @@
 // The trade-offs window over a stand-in for the main window, driven by the
 // names of its controls.
-#include "TradeOffsWindow.h"
-#include "Cli.h"
-#include "FocusRing.h"
+#include "analysis/tradeoffs/TradeOffsWindow.h"
+#include "cli/Cli.h"
+#include "gui/FocusRing.h"
 #include "GuiTestSupport.h"
-#include "Prompts.h"
+#include "gui/Prompts.h"
 #include "FakeHost.h"
-#include "TradeOffs.h"
-#include "TradeOffsChart.h"
+#include "analysis/tradeoffs/TradeOffs.h"
+#include "analysis/tradeoffs/TradeOffsChart.h"
 
 #include <QAbstractItemModel>
 #include <QAccessible>

@@ -1,7 +1,7 @@
 #include "VisibleCharts.h"
 
-#include "ChartControl.h"
-#include "ChartsWindow.h"
+#include "analysis/charts/ChartControl.h"
+#include "analysis/charts/ChartsWindow.h"
 
 namespace vitrana::test {
 

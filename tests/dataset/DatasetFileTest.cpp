@@ -1,7 +1,7 @@
 // Reading a dataset file: every bad file gets its exact first problem and
 // gives no dataset; good files in any of the accepted forms read alike.
-#include "DatasetFile.h"
-#include "FileProblem.h"
+#include "core/dataset/DatasetFile.h"
+#include "core/dataset/FileProblem.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "FacadeDataset.h"
-#include "BuiltInCatalogue.h"
+#include "core/dataset/FacadeDataset.h"
+#include "core/dataset/BuiltInCatalogue.h"
 
 #include <gtest/gtest.h>
 

@@ -36,7 +36,7 @@ if [ "$count" -ne 40 ]; then
   echo "the package holds $count documents, not 40"
   missing=1
 fi
-for library in vitrana-charts-module.so libvitrana_dataset.so libvitrana_selection.so libvitrana_resources.so \
+for library in vitrana-charts-module.so libvitrana_dataset.so libvitrana_selection.so libvitrana_project.so libvitrana_resources.so \
     libvitrana_windows.so; do
   grep -qE "\./usr/lib/(.*/)?vitrana/modules/${library//./\\.}\$" <<<"$contents" || { echo "missing from the package: $library"; missing=1; }
 done

@@ -1,7 +1,7 @@
 // Writing a document through a temporary file: the final name holds either
 // the new complete file or what it held before, never a part.
-#include "AtomicWrite.h"
-#include "CompletePdf.h"
+#include "documents/pdf/AtomicWrite.h"
+#include "documents/pdf/CompletePdf.h"
 
 #include <QDir>
 #include <QFile>

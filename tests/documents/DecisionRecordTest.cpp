@@ -1,10 +1,10 @@
 // The decision record read back with poppler's tools: its lists and figures
 // against what vitrana-cli prints for the same question, its command lines
 // run as a shell runs them, and its structure checked by qpdf.
-#include "DecisionRecord.h"
-#include "DatasetFile.h"
-#include "FacadeDataset.h"
-#include "ProjectFile.h"
+#include "documents/record/DecisionRecord.h"
+#include "core/dataset/DatasetFile.h"
+#include "core/dataset/FacadeDataset.h"
+#include "core/project/ProjectFile.h"
 #include "RunProcess.h"
 #include "RunProgram.h"
 

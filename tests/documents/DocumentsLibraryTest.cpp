@@ -2,10 +2,10 @@
 // written with the pictures it is handed, and the sentences that list
 // options. check-no-widgets.sh checks that this program loads no widget
 // library.
-#include "BuiltInCatalogue.h"
-#include "CompletePdf.h"
-#include "DocumentSet.h"
-#include "OptionLists.h"
+#include "core/dataset/BuiltInCatalogue.h"
+#include "documents/pdf/CompletePdf.h"
+#include "documents/reports/DocumentSet.h"
+#include "documents/reports/OptionLists.h"
 #include "RunProgram.h"
 
 #include <QDir>

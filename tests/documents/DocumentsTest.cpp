@@ -1,12 +1,12 @@
 // The Data folder's documents as the build writes them, read back with
 // poppler's tools as a viewer would.
-#include "BuiltInCatalogue.h"
-#include "ChartData.h"
-#include "ColourScale.h"
-#include "FacadeDataset.h"
-#include "PdfAdditions.h"
+#include "core/dataset/BuiltInCatalogue.h"
+#include "core/figures/ChartData.h"
+#include "documents/pdf/ColourScale.h"
+#include "core/dataset/FacadeDataset.h"
+#include "documents/pdf/PdfAdditions.h"
 #include "RunProgram.h"
-#include "SeriesColours.h"
+#include "analysis/export/SeriesColours.h"
 #include "Version.h"
 
 #include <QDir>

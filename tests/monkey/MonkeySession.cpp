@@ -1,16 +1,16 @@
 #include "MonkeySession.h"
 
-#include "ChartControl.h"
-#include "ChartsWindow.h"
-#include "ComparisonCharts.h"
-#include "CriterionRanges.h"
+#include "analysis/charts/ChartControl.h"
+#include "analysis/charts/ChartsWindow.h"
+#include "analysis/charts/ComparisonCharts.h"
+#include "core/selection/CriterionRanges.h"
 #include "GuiTestSupport.h"
-#include "MainWindow.h"
-#include "OrientationLookup.h"
+#include "gui/main/MainWindow.h"
+#include "core/selection/OrientationLookup.h"
 #include "PlainFilter.h"
-#include "Prompts.h"
-#include "ResultList.h"
-#include "SplashWindow.h"
+#include "gui/Prompts.h"
+#include "gui/main/ResultList.h"
+#include "gui/main/SplashWindow.h"
 
 #include <QAction>
 #include <QApplication>

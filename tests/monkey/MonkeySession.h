@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Application.h"
-#include "ChartsCommands.h"
-#include "FilterInputs.h"
+#include "app/Application.h"
+#include "analysis/module/ChartsCommands.h"
+#include "core/selection/FilterInputs.h"
 
 #include <QMap>
 #include <QObject>

@@ -1,9 +1,9 @@
 #include "PlainFilter.h"
 
-#include "BuiltInCatalogue.h"
-#include "BuiltInFigures.h"
-#include "LeadingNumber.h"
-#include "MainWindow.h"
+#include "core/dataset/BuiltInCatalogue.h"
+#include "core/dataset/BuiltInFigures.h"
+#include "core/selection/LeadingNumber.h"
+#include "gui/main/MainWindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,5 +1,5 @@
 #include "MonkeySession.h"
-#include "WindowStyle.h"
+#include "gui/WindowStyle.h"
 
 #include <QApplication>
 

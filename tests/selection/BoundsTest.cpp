@@ -2,8 +2,8 @@
 // --at-least): a dataset with criteria of its own, worked out by hand, and
 // random runs where the filter, the explanation and a plain reading of the
 // figures must agree.
-#include "Explanation.h"
-#include "FailureText.h"
+#include "core/selection/Explanation.h"
+#include "core/selection/FailureText.h"
 
 #include <gtest/gtest.h>
 

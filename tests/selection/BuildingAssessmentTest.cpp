@@ -1,9 +1,9 @@
 // A building's totals: a fixture of two options on three elevations worked
 // out by hand, random buildings against plain loops written here, and a
 // building of one elevation against the filter of one orientation.
-#include "BuildingAssessment.h"
+#include "core/selection/BuildingAssessment.h"
 
-#include "OptionFilter.h"
+#include "core/selection/OptionFilter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "CriterionRanges.h"
+#include "core/selection/CriterionRanges.h"
 
 #include <gtest/gtest.h>
 

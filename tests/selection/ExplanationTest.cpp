@@ -1,5 +1,5 @@
-#include "Explanation.h"
-#include "FailureText.h"
+#include "core/selection/Explanation.h"
+#include "core/selection/FailureText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "LeadingNumber.h"
+#include "core/selection/LeadingNumber.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "NumberText.h"
+#include "core/selection/NumberText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "FilterInputs.h"
+#include "core/selection/FilterInputs.h"
 
 #include <gtest/gtest.h>
 

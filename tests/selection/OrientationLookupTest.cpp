@@ -1,4 +1,4 @@
-#include "OrientationLookup.h"
+#include "core/selection/OrientationLookup.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ParetoFront.h"
+#include "core/selection/ParetoFront.h"
 
 #include <gtest/gtest.h>
 

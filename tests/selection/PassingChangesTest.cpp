@@ -2,7 +2,7 @@
 // read off its figures.
 #include "RankingFixtures.h"
 
-#include "PassingChanges.h"
+#include "core/selection/PassingChanges.h"
 
 #include <gtest/gtest.h>
 

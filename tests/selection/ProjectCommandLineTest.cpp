@@ -1,6 +1,6 @@
-#include "ProjectCommandLine.h"
+#include "core/project/ProjectCommandLine.h"
 
-#include "FacadeDataset.h"
+#include "core/dataset/FacadeDataset.h"
 #include "RunProcess.h"
 
 #include <gtest/gtest.h>

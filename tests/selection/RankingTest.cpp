@@ -3,7 +3,7 @@
 // straight from the figures.
 #include "RankingFixtures.h"
 
-#include "Ranking.h"
+#include "core/selection/Ranking.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // shortlist, differences to the benchmark, shortfalls against the filter's
 // thresholds, and the radar's scale. The expected figures are read straight
 // from the dataset's tables or worked out by hand on a small fixture.
-#include "ShortlistComparison.h"
-#include "FilterInputs.h"
-#include "NumberText.h"
+#include "core/selection/ShortlistComparison.h"
+#include "core/selection/FilterInputs.h"
+#include "core/selection/NumberText.h"
 
 #include <gtest/gtest.h>
 

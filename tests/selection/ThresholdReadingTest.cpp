@@ -1,4 +1,4 @@
-#include "ThresholdReading.h"
+#include "core/selection/ThresholdReading.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // search of weights on a fine grid.
 #include "RankingFixtures.h"
 
-#include "WinningWeights.h"
+#include "core/selection/WinningWeights.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // Reads every window through Qt's accessibility tree, as a screen reader
 // does: every window, every focusable control and every control that
 // carries information has a name, and the names say what the user needs.
-#include "BuiltInCatalogue.h"
-#include "ChartControl.h"
-#include "ChartsWindow.h"
+#include "core/dataset/BuiltInCatalogue.h"
+#include "analysis/charts/ChartControl.h"
+#include "analysis/charts/ChartsWindow.h"
 #include "EveryWindow.h"
 #include "GuiTestSupport.h"
-#include "MainWindow.h"
-#include "ResultList.h"
+#include "gui/main/MainWindow.h"
+#include "gui/main/ResultList.h"
 
 #include <QAccessible>
 #include <QCheckBox>

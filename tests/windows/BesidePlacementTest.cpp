@@ -1,5 +1,5 @@
 // A new window goes beside the main window when the screen has room.
-#include "BesidePlacement.h"
+#include "gui/BesidePlacement.h"
 #include "GuiTestSupport.h"
 
 #include <QScreen>

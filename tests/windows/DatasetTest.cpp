@@ -1,18 +1,18 @@
 // A dataset file in every window: opened from the Project menu or the
 // command line, refused whole when it has problems, and the built-in
 // dataset put back.
-#include "AboutWindow.h"
-#include "Application.h"
-#include "ChartControl.h"
-#include "ChartsCommands.h"
-#include "ChartsWindow.h"
-#include "CompletePdf.h"
+#include "gui/main/AboutWindow.h"
+#include "app/Application.h"
+#include "analysis/charts/ChartControl.h"
+#include "analysis/module/ChartsCommands.h"
+#include "analysis/charts/ChartsWindow.h"
+#include "documents/pdf/CompletePdf.h"
 #include "GuiTestSupport.h"
-#include "MainWindow.h"
-#include "ProgramStart.h"
-#include "Prompts.h"
-#include "ResultList.h"
-#include "SplashWindow.h"
+#include "gui/main/MainWindow.h"
+#include "app/ProgramStart.h"
+#include "gui/Prompts.h"
+#include "gui/main/ResultList.h"
+#include "gui/main/SplashWindow.h"
 
 #include <QAbstractItemModel>
 #include <QCheckBox>

@@ -1,11 +1,11 @@
 // The four document commands hand files of the Data folder to the desktop,
 // or to the program's own viewer when the desktop has none.
-#include "Application.h"
-#include "ChartsCommands.h"
-#include "DocumentLauncher.h"
+#include "app/Application.h"
+#include "analysis/module/ChartsCommands.h"
+#include "gui/main/DocumentLauncher.h"
 #include "GuiTestSupport.h"
-#include "MainWindow.h"
-#include "ResultList.h"
+#include "gui/main/MainWindow.h"
+#include "gui/main/ResultList.h"
 
 #include <QDesktopServices>
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Application.h"
-#include "ChartsCommands.h"
+#include "app/Application.h"
+#include "analysis/module/ChartsCommands.h"
 
 #include <QPalette>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "GuiTestSupport.h"
 
-#include "Prompts.h"
+#include "gui/Prompts.h"
 
 #include <QAbstractItemView>
 #include <QAction>

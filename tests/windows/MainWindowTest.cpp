@@ -1,10 +1,10 @@
 // Drives the main window as a user would: picks, ticks, typing, buttons.
-#include "MainWindow.h"
-#include "Application.h"
-#include "ChartsCommands.h"
+#include "gui/main/MainWindow.h"
+#include "app/Application.h"
+#include "analysis/module/ChartsCommands.h"
 #include "GuiTestSupport.h"
-#include "ResultList.h"
-#include "WindowStyle.h"
+#include "gui/main/ResultList.h"
+#include "gui/WindowStyle.h"
 
 #include <QAccessible>
 #include <QAction>

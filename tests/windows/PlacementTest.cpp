@@ -5,7 +5,7 @@
 #include "EveryWindow.h"
 #include "GuiTestSupport.h"
 
-#include "Twips.h"
+#include "gui/Twips.h"
 
 #include <QMainWindow>
 #include <QMenuBar>

@@ -2,15 +2,15 @@
 // everything in place, the question before unsaved changes are lost, a
 // save that fails leaving the earlier file, and a damaged project or a
 // dataset gone or changed told to the user.
-#include "Application.h"
-#include "ChartsCommands.h"
-#include "DatasetFileInUse.h"
+#include "app/Application.h"
+#include "analysis/module/ChartsCommands.h"
+#include "app/DatasetFileInUse.h"
 #include "GuiTestSupport.h"
-#include "MainWindow.h"
-#include "ProjectFile.h"
-#include "ProjectSession.h"
-#include "Prompts.h"
-#include "ResultList.h"
+#include "gui/main/MainWindow.h"
+#include "core/project/ProjectFile.h"
+#include "app/ProjectSession.h"
+#include "gui/Prompts.h"
+#include "gui/main/ResultList.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,12 +1,12 @@
 // The main window as the charts module sees it: its SelectionHost answers
 // follow what the user did in the window, checked against the figures'
 // known outcomes rather than against the window's own controls.
-#include "Application.h"
-#include "ChartsCommands.h"
-#include "FilterInputs.h"
+#include "app/Application.h"
+#include "analysis/module/ChartsCommands.h"
+#include "core/selection/FilterInputs.h"
 #include "GuiTestSupport.h"
-#include "MainWindow.h"
-#include "ResultList.h"
+#include "gui/main/MainWindow.h"
+#include "gui/main/ResultList.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 // The rule every window follows: at most one copy, shown or brought
 // forward, and discarded when closed.
-#include "SingleWindow.h"
+#include "gui/SingleWindow.h"
 
 #include <QApplication>
 #include <QTest>

@@ -4,8 +4,8 @@
 #include "Contrast.h"
 #include "EveryWindow.h"
 #include "GuiTestSupport.h"
-#include "MainWindow.h"
-#include "Pictures.h"
+#include "gui/main/MainWindow.h"
+#include "resources/Pictures.h"
 
 #include <QApplication>
 #include <QHash>

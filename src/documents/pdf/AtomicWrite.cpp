@@ -1,4 +1,4 @@
-#include "AtomicWrite.h"
+#include "documents/pdf/AtomicWrite.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "BarChartPainter.h"
+#include "documents/pdf/BarChartPainter.h"
 
-#include "PdfCanvas.h"
+#include "documents/pdf/PdfCanvas.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "ColourScale.h"
+#include "documents/pdf/ColourScale.h"
 
-#include "PdfCanvas.h"
+#include "documents/pdf/PdfCanvas.h"
 
 #include <algorithm>
 #include <array>

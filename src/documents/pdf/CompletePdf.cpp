@@ -1,4 +1,4 @@
-#include "CompletePdf.h"
+#include "documents/pdf/CompletePdf.h"
 
 #include <QFile>
 #include <QRegularExpression>

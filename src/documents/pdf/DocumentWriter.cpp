@@ -1,4 +1,4 @@
-#include "DocumentWriter.h"
+#include "documents/pdf/DocumentWriter.h"
 
 #include <QBuffer>
 #include <QFile>

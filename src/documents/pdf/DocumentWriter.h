@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PdfCanvas.h"
+#include "documents/pdf/PdfCanvas.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "PdfAdditions.h"
+#include "documents/pdf/PdfAdditions.h"
 
 #include <QMap>
 #include <QRegularExpression>

@@ -1,4 +1,4 @@
-#include "PdfCanvas.h"
+#include "documents/pdf/PdfCanvas.h"
 
 #include "Version.h"
 

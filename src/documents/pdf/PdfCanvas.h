@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PdfAdditions.h"
+#include "documents/pdf/PdfAdditions.h"
 
 #include <QColor>
 #include <QImage>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GuidePictures.h"
+#include "documents/guide/GuidePictures.h"
 
 namespace vitrana::documents {
 

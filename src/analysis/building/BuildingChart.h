@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/selection/BuildingAssessment.h"
+
+#include <QChartView>
+
+class QScatterSeries;
+class QValueAxis;
+
+namespace vitrana {
+
+// The single systems of a building: the façade cost across, the annual
+// total up, one point per system, and the per-elevation choice as a point
+// of its own.
+class BuildingChart : public QChartView {
+    Q_OBJECT
+
+public:
+    explicit BuildingChart(QWidget* parent = nullptr);
+
+    void showAssessment(const BuildingAssessment& assessment);
+    // Paints the chart for a file below the title lines, each system's
+    // point labelled with its option number.
+    void paintForExport(QPainter& painter, const QStringList& title);
+    QSize exportSize(const QStringList& title) const;
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void applyPalette();
+    void fitAxes();
+
+    QScatterSeries* m_systems = nullptr;
+    QScatterSeries* m_perElevation = nullptr;
+    QValueAxis* m_across = nullptr;
+    QValueAxis* m_up = nullptr;
+    std::vector<int> m_options;
+};
+
+}  // namespace vitrana

@@ -1,0 +1,715 @@
+#include "analysis/building/BuildingWindow.h"
+
+#include "analysis/building/BuildingChart.h"
+#include "core/selection/CsvText.h"
+#include "analysis/export/ExportFile.h"
+#include "core/selection/FilterInputs.h"
+#include "gui/FocusRing.h"
+#include "core/selection/NumberText.h"
+#include "core/selection/OrientationLookup.h"
+#include "gui/SelectionHost.h"
+#include "gui/WindowStyle.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QDoubleSpinBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QImage>
+#include <QLabel>
+#include <QLocale>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <QSignalBlocker>
+#include <QSplitter>
+#include <QStyle>
+#include <QStyledItemDelegate>
+#include <QSvgGenerator>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace vitrana {
+namespace {
+
+enum ElevationColumn { NameColumn, OrientationColumn, FacadeColumn, FloorColumn };
+
+// Where the window's choices are kept between uses.
+const QString ChoicesGroup = QStringLiteral("Building");
+
+QString utf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+QString columnTitle(const BuildingTotalColumn& column)
+{
+    return utf8(column.label) + QStringLiteral(" (") + utf8(column.unit) + QLatin1Char(')');
+}
+
+QString optionText(int option) { return QString::fromStdString(resultEntry(option)); }
+
+// A cell that sorts by the number it holds, not by its text.
+class NumberItem : public QTableWidgetItem {
+public:
+    NumberItem(double value, const QString& text) : QTableWidgetItem(text)
+    {
+        setData(Qt::UserRole, value);
+        setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    }
+    bool operator<(const QTableWidgetItem& other) const override
+    {
+        return data(Qt::UserRole).toDouble() < other.data(Qt::UserRole).toDouble();
+    }
+};
+
+QTableWidgetItem* textItem(const QString& text)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    return item;
+}
+
+QTableWidgetItem* figureItem(double value, int decimals, bool withSign = false)
+{
+    const double shown = std::abs(value) < 0.5 * std::pow(10.0, -decimals) ? 0.0 : value;
+    const QString text = QString::number(shown, 'f', decimals);
+    return new NumberItem(value, withSign && shown > 0 ? QLatin1Char('+') + text : text);
+}
+
+QTableWidget* resultTable(const QString& name, const QString& accessible)
+{
+    auto* table = new QTableWidget;
+    table->setObjectName(name);
+    table->setAccessibleName(accessible);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setAlternatingRowColors(true);
+    table->setTabKeyNavigation(false);
+    table->verticalHeader()->hide();
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 8);
+    return table;
+}
+
+void setHeaders(QTableWidget* table, const QStringList& headers)
+{
+    table->clear();
+    table->setColumnCount(int(headers.size()));
+    table->setHorizontalHeaderLabels(headers);
+}
+
+// The totals' columns shown: the running cost only with energy prices.
+std::vector<BuildingTotalColumn> shownTotals(const BuildingInputs& building)
+{
+    std::vector<BuildingTotalColumn> shown;
+    for (const BuildingTotalColumn& column : buildingTotalColumns()) {
+        if (column.field != "running_cost" || building.energy)
+            shown.push_back(column);
+    }
+    return shown;
+}
+
+void putTotals(QTableWidget* table, int row, int firstColumn, const std::vector<BuildingTotalColumn>& columns,
+               const BuildingTotals& totals, bool withSign = false)
+{
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const std::optional<double> value = columns[i].read(totals);
+        table->setItem(row, firstColumn + int(i),
+                       value ? figureItem(*value, columns[i].decimals, withSign) : textItem(QString()));
+    }
+}
+
+// An area as typed, in the user's notation or with a decimal point; none
+// unless it is a number above zero.
+std::optional<double> readArea(const QString& text)
+{
+    bool ok = false;
+    double value = QLocale().toDouble(text.trimmed(), &ok);
+    if (!ok)
+        value = QLocale::c().toDouble(text.trimmed(), &ok);
+    return ok && isValidArea(value) ? std::optional(value) : std::nullopt;
+}
+
+QString areaText(double area) { return QString::fromStdString(numberToText(area)); }
+
+// The orientation cells are edited with the list of the eight.
+class OrientationDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override
+    {
+        auto* box = new QComboBox(parent);
+        box->setAccessibleName(QStringLiteral("Orientation"));
+        for (std::string_view name : OrientationNames)
+            box->addItem(utf8(name));
+        return box;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        auto* box = static_cast<QComboBox*>(editor);
+        box->setCurrentIndex(std::max(0, box->findText(index.data().toString())));
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        model->setData(index, static_cast<QComboBox*>(editor)->currentText());
+    }
+};
+
+QPushButton* button(const QString& name, const QString& caption, const QString& accessible)
+{
+    auto* b = new QPushButton(caption);
+    b->setObjectName(name);
+    b->setAccessibleName(accessible);
+    return b;
+}
+
+QDoubleSpinBox* figureBox(const QString& name, const QString& accessible, double min, double max, double value)
+{
+    auto* box = new QDoubleSpinBox;
+    box->setObjectName(name);
+    box->setAccessibleName(accessible);
+    box->setDecimals(3);
+    box->setRange(min, max);
+    box->setSingleStep(0.01);
+    box->setValue(value);
+    return box;
+}
+
+QLabel* buddyLabel(const QString& caption, QWidget* buddy)
+{
+    auto* label = new QLabel(caption);
+    label->setBuddy(buddy);
+    return label;
+}
+
+QWidget* row(std::initializer_list<QWidget*> widgets)
+{
+    auto* area = new QWidget;
+    auto* layout = new QHBoxLayout(area);
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* widget : widgets)
+        layout->addWidget(widget);
+    layout->addStretch(1);
+    return area;
+}
+
+}  // namespace
+
+BuildingWindow::BuildingWindow(SelectionHost& host, QWidget* parent) : QWidget(parent, Qt::Window), m_host(host)
+{
+    setObjectName(QStringLiteral("Building"));
+    setWindowTitle(QStringLiteral("Building"));
+    setAccessibleName(QStringLiteral("Building"));
+    auto* layout = new QVBoxLayout(this);
+    summary = new QLabel;
+    summary->setObjectName(QStringLiteral("Building_Summary"));
+    summary->setWordWrap(true);
+    exportTable = button(QStringLiteral("Building_ExportTable"), QStringLiteral("Export &Table (CSV)…"),
+                         QStringLiteral("Export the single systems and the per-elevation choice as CSV"));
+    exportPng = button(QStringLiteral("Building_ExportPng"), QStringLiteral("Export Chart (PN&G)…"),
+                       QStringLiteral("Export the chart as a PNG picture"));
+    exportSvg = button(QStringLiteral("Building_ExportSvg"), QStringLiteral("Export Chart (&SVG)…"),
+                       QStringLiteral("Export the chart as an SVG drawing"));
+    auto* splitter = new QSplitter(Qt::Vertical);
+    splitter->addWidget(buildEditor());
+    tabs = new QTabWidget;
+    tabs->setObjectName(QStringLiteral("Building_Tabs"));
+    tabs->setAccessibleName(QStringLiteral("Results"));
+    tabs->addTab(buildSingleSystemsTab(), QStringLiteral("O&ne System"));
+    tabs->addTab(buildPerElevationTab(), QStringLiteral("Per E&levation"));
+    chart = new BuildingChart;
+    tabs->addTab(chart, QStringLiteral("C&hart"));
+    splitter->addWidget(tabs);
+    splitter->setSizes({330, 520});
+    layout->addWidget(summary);
+    layout->addWidget(splitter, 1);
+    layout->addWidget(row({exportTable, exportPng, exportSvg}));
+    resize(QSize(1000, 860).boundedTo(screen()->availableSize() * 0.9));
+    tabs->setCurrentIndex(QSettings().value(ChoicesGroup + QStringLiteral("/tab"), 0).toInt());
+    new FocusRing(this, FocusRing::Rings::FocusedControl);
+
+    connect(tabs, &QTabWidget::currentChanged, this,
+            [](int tab) { QSettings().setValue(ChoicesGroup + QStringLiteral("/tab"), tab); });
+    connect(exportTable, &QPushButton::clicked, this, &BuildingWindow::saveTable);
+    connect(exportPng, &QPushButton::clicked, this, &BuildingWindow::saveChartPng);
+    connect(exportSvg, &QPushButton::clicked, this, &BuildingWindow::saveChartSvg);
+    host.whenFilterRuns(this, [this] { recompute(); });
+    host.whenProjectChanges(this, [this] {
+        if (m_host.project().building != (m_building.elevations.empty() ? std::nullopt : std::optional(m_building)))
+            showProjectBuilding();
+    });
+    look::closeOnEscape(this);
+    showProjectBuilding();
+}
+
+QWidget* BuildingWindow::buildEditor()
+{
+    elevations = new QTableWidget(0, 4);
+    elevations->setObjectName(QStringLiteral("Building_Elevations"));
+    elevations->setAccessibleName(QStringLiteral("Elevations"));
+    elevations->setAccessibleDescription(QStringLiteral("One row per elevation: name, orientation, glazed façade "
+                                                        "area and the floor area it serves, in m²; F2 edits a cell"));
+    elevations->setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("Orientation"),
+                                           QStringLiteral("Façade area (m²)"), QStringLiteral("Floor area (m²)")});
+    elevations->setItemDelegateForColumn(OrientationColumn, new OrientationDelegate(elevations));
+    elevations->setSelectionMode(QAbstractItemView::SingleSelection);
+    elevations->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked
+                                | QAbstractItemView::EditKeyPressed);
+    elevations->setTabKeyNavigation(false);
+    elevations->verticalHeader()->hide();
+    elevations->verticalHeader()->setDefaultSectionSize(elevations->fontMetrics().height() + 10);
+    elevations->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    addElevation =
+        button(QStringLiteral("Building_Add"), QStringLiteral("&Add Elevation"), QStringLiteral("Add an elevation"));
+    removeElevation = button(QStringLiteral("Building_Remove"), QStringLiteral("Re&move Elevation"),
+                             QStringLiteral("Remove the selected elevation"));
+    elevationProblems = new QLabel;
+    elevationProblems->setObjectName(QStringLiteral("Building_ElevationProblems"));
+    elevationProblems->setAccessibleName(QStringLiteral("Problems with the elevations"));
+    elevationProblems->setWordWrap(true);
+    elevationProblems->setVisible(false);
+    orderBy = new QComboBox;
+    orderBy->setObjectName(QStringLiteral("Building_OrderBy"));
+    orderBy->setAccessibleName(QStringLiteral("Order the systems and choose each elevation's best by"));
+    for (CriterionId id : BuildingTotalCriteria)
+        orderBy->addItem(utf8(criterion(id).label), int(id));
+
+    auto* area = new QWidget;
+    auto* layout = new QVBoxLayout(area);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(row({buddyLabel(QStringLiteral("&Elevations:"), elevations), addElevation, removeElevation,
+                           buddyLabel(QStringLiteral("Order &by:"), orderBy), orderBy}));
+    layout->addWidget(elevations, 1);
+    layout->addWidget(elevationProblems);
+    layout->addWidget(buildEnergyRow());
+
+    connect(addElevation, &QPushButton::clicked, this, &BuildingWindow::addRow);
+    connect(removeElevation, &QPushButton::clicked, this, &BuildingWindow::removeRow);
+    connect(elevations, &QTableWidget::itemChanged, this, &BuildingWindow::readElevationTable);
+    connect(orderBy, &QComboBox::currentIndexChanged, this, &BuildingWindow::readChoices);
+    return area;
+}
+
+QWidget* BuildingWindow::buildEnergyRow()
+{
+    energy = new QCheckBox(QStringLiteral("&Running cost:"));
+    energy->setObjectName(QStringLiteral("Building_Energy"));
+    energy->setToolTip(QStringLiteral("Turn the annual demands into £ a year, and each system's payback against "
+                                      "the benchmark option"));
+    heatPrice =
+        figureBox(QStringLiteral("Building_HeatPrice"), QStringLiteral("Heating price, £ per kWh"), 0, 10, 0.07);
+    heatEfficiency =
+        figureBox(QStringLiteral("Building_HeatEfficiency"), QStringLiteral("Heating efficiency"), 0.01, 10, 0.9);
+    coolPrice =
+        figureBox(QStringLiteral("Building_CoolPrice"), QStringLiteral("Cooling price, £ per kWh"), 0, 10, 0.25);
+    coolCop = figureBox(QStringLiteral("Building_CoolCop"), QStringLiteral("Cooling coefficient of performance"), 0.01,
+                        20, 3.0);
+    QWidget* energyRow = row({energy, buddyLabel(QStringLiteral("Heating &price £/kWh"), heatPrice), heatPrice,
+                              buddyLabel(QStringLiteral("e&fficiency"), heatEfficiency), heatEfficiency,
+                              buddyLabel(QStringLiteral("Cooling pr&ice £/kWh"), coolPrice), coolPrice,
+                              buddyLabel(QStringLiteral("C&OP"), coolCop), coolCop});
+    connect(energy, &QCheckBox::toggled, this, &BuildingWindow::readChoices);
+    for (QDoubleSpinBox* box : {heatPrice, heatEfficiency, coolPrice, coolCop})
+        connect(box, &QDoubleSpinBox::valueChanged, this, &BuildingWindow::readChoices);
+    return energyRow;
+}
+
+QWidget* BuildingWindow::buildSingleSystemsTab()
+{
+    singleSystems = resultTable(QStringLiteral("Building_SingleSystems"),
+                                QStringLiteral("Systems that pass at every elevation, with their totals"));
+    singleSystems->horizontalHeader()->setSortIndicatorShown(true);
+    singleSystems->horizontalHeader()->setSectionsClickable(true);
+    peaks = resultTable(QStringLiteral("Building_Peaks"), QStringLiteral("Peak loads of the selected system"));
+    auto* peakNote = new QLabel(QStringLiteral("Peak loads of the selected system at each elevation, the largest "
+                                               "marked. They occur at different hours and are never added up: a "
+                                               "whole-building peak needs a simulation."));
+    peakNote->setObjectName(QStringLiteral("Building_PeakNote"));
+    peakNote->setWordWrap(true);
+    auto* area = new QWidget;
+    auto* layout = new QVBoxLayout(area);
+    layout->addWidget(singleSystems, 3);
+    layout->addWidget(peakNote);
+    layout->addWidget(peaks, 2);
+    // A click on a heading sorts by it, a second the other way round.
+    connect(singleSystems->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
+            [this](int column, Qt::SortOrder order) {
+                if (column >= 0)
+                    singleSystems->sortItems(column, order);
+            });
+    connect(singleSystems, &QTableWidget::itemSelectionChanged, this, &BuildingWindow::showPeaksOfSelected);
+    return area;
+}
+
+QWidget* BuildingWindow::buildPerElevationTab()
+{
+    choices = resultTable(QStringLiteral("Building_Choices"), QStringLiteral("Each elevation's best option"));
+    mixedTotals = resultTable(QStringLiteral("Building_MixedTotals"),
+                              QStringLiteral("Totals of the best per elevation and the difference to the best "
+                                             "single system"));
+    auto* area = new QWidget;
+    auto* layout = new QVBoxLayout(area);
+    layout->addWidget(choices, 3);
+    layout->addWidget(mixedTotals, 1);
+    return area;
+}
+
+void BuildingWindow::showProjectBuilding()
+{
+    m_building = m_host.project().building.value_or(BuildingInputs{});
+    {
+        const QSignalBlocker keepBy(orderBy);
+        orderBy->setCurrentIndex(std::max(0, orderBy->findData(int(m_building.by))));
+        const QSignalBlocker keepEnergy(energy);
+        energy->setChecked(m_building.energy.has_value());
+        const EnergyPrices prices = m_building.energy.value_or(
+            EnergyPrices{heatPrice->value(), heatEfficiency->value(), coolPrice->value(), coolCop->value()});
+        const std::array<std::pair<QDoubleSpinBox*, double>, 4> figures = {{{heatPrice, prices.heatPrice},
+                                                                            {heatEfficiency, prices.heatEfficiency},
+                                                                            {coolPrice, prices.coolPrice},
+                                                                            {coolCop, prices.coolCop}}};
+        for (const auto& [box, value] : figures) {
+            const QSignalBlocker keep(box);
+            box->setValue(value);
+            box->setEnabled(energy->isChecked());
+        }
+    }
+    fillElevationTable();
+    recompute();
+}
+
+void BuildingWindow::fillElevationTable()
+{
+    const QSignalBlocker keep(elevations);
+    elevations->setRowCount(int(m_building.elevations.size()));
+    for (int r = 0; r < elevations->rowCount(); ++r) {
+        const Elevation& e = m_building.elevations[std::size_t(r)];
+        elevations->setItem(r, NameColumn, new QTableWidgetItem(QString::fromStdString(e.name)));
+        elevations->setItem(r, OrientationColumn, new QTableWidgetItem(utf8(orientationName(e.orientation))));
+        elevations->setItem(r, FacadeColumn, new QTableWidgetItem(areaText(e.facadeArea)));
+        elevations->setItem(r, FloorColumn, new QTableWidgetItem(areaText(e.floorArea)));
+    }
+    elevationProblems->setVisible(false);
+    removeElevation->setEnabled(elevations->rowCount() > 0);
+    addElevation->setEnabled(elevations->rowCount() < MaxElevations);
+}
+
+// A new elevation facing the next of North, East, South and West, with
+// areas to overwrite.
+void BuildingWindow::addRow()
+{
+    const int r = elevations->rowCount();
+    {
+        const QSignalBlocker keep(elevations);
+        elevations->insertRow(r);
+        elevations->setItem(r, NameColumn, new QTableWidgetItem(QStringLiteral("Elevation %1").arg(r + 1)));
+        elevations->setItem(r, OrientationColumn, new QTableWidgetItem(utf8(orientationName(1 + 2 * (r % 4)))));
+        elevations->setItem(r, FacadeColumn, new QTableWidgetItem(QStringLiteral("100")));
+        elevations->setItem(r, FloorColumn, new QTableWidgetItem(QStringLiteral("400")));
+    }
+    readElevationTable();
+    elevations->setCurrentCell(r, NameColumn);
+    elevations->setFocus();
+}
+
+void BuildingWindow::removeRow()
+{
+    const int r = elevations->currentRow();
+    if (r < 0)
+        return;
+    elevations->removeRow(r);
+    readElevationTable();
+    elevations->setFocus();
+}
+
+// Reads every row; the building changes only when all of them make sense,
+// and each cell that does not says why, in place and below the table.
+void BuildingWindow::readElevationTable()
+{
+    const QSignalBlocker keep(elevations);
+    std::vector<Elevation> read;
+    QStringList problems;
+    const QIcon warning = style()->standardIcon(QStyle::SP_MessageBoxWarning);
+    for (int r = 0; r < elevations->rowCount(); ++r) {
+        const QString name = elevations->item(r, NameColumn)->text().trimmed();
+        const QString shownName = name.isEmpty() ? QStringLiteral("Row %1").arg(r + 1) : name;
+        if (name.isEmpty())
+            problems << QStringLiteral("%1 has no name.").arg(shownName);
+        const std::optional<int> orientation =
+            orientationCode(elevations->item(r, OrientationColumn)->text().toStdString());
+        std::array<std::optional<double>, 2> areas;
+        for (int column : {FacadeColumn, FloorColumn}) {
+            QTableWidgetItem* cell = elevations->item(r, column);
+            areas[std::size_t(column - FacadeColumn)] = readArea(cell->text());
+            const bool bad = !areas[std::size_t(column - FacadeColumn)];
+            const QString what = column == FacadeColumn ? QStringLiteral("façade area") : QStringLiteral("floor area");
+            const QString problem = QStringLiteral("%1: the %2 \"%3\" is not a number of m² above zero.")
+                                        .arg(shownName, what, cell->text());
+            cell->setIcon(bad ? warning : QIcon());
+            cell->setToolTip(bad ? problem : QString());
+            cell->setData(Qt::AccessibleDescriptionRole, bad ? problem : QString());
+            if (bad)
+                problems << problem;
+        }
+        if (!name.isEmpty() && orientation && areas[0] && areas[1])
+            read.push_back({name.toStdString(), *orientation, *areas[0], *areas[1]});
+    }
+    if (!problems.isEmpty())
+        problems << QStringLiteral("The results are those of the building before this change.");
+    elevationProblems->setText(problems.join(QLatin1Char('\n')));
+    elevationProblems->setVisible(!problems.isEmpty());
+    removeElevation->setEnabled(elevations->rowCount() > 0);
+    addElevation->setEnabled(elevations->rowCount() < MaxElevations);
+    if (!problems.isEmpty())
+        return;
+    m_building.elevations = std::move(read);
+    storeInProject();
+    recompute();
+}
+
+// The total to order by and the energy prices.
+void BuildingWindow::readChoices()
+{
+    m_building.by = static_cast<CriterionId>(orderBy->currentData().toInt());
+    for (QDoubleSpinBox* box : {heatPrice, heatEfficiency, coolPrice, coolCop})
+        box->setEnabled(energy->isChecked());
+    m_building.energy.reset();
+    if (energy->isChecked())
+        m_building.energy =
+            EnergyPrices{heatPrice->value(), heatEfficiency->value(), coolPrice->value(), coolCop->value()};
+    storeInProject();
+    recompute();
+}
+
+void BuildingWindow::storeInProject()
+{
+    std::optional<BuildingInputs> stored;
+    if (!m_building.elevations.empty())
+        stored = m_building;
+    m_host.editProject([stored](Project& project) { project.building = stored; });
+}
+
+void BuildingWindow::recompute()
+{
+    m_assessment = {};
+    if (m_building.elevations.empty()) {
+        summary->setText(QStringLiteral("Add the building's elevations (at most %1) to see which systems pass at "
+                                        "every one and what each costs and uses in a year.")
+                             .arg(MaxElevations));
+    } else {
+        m_assessment = assessBuilding(m_host.dataset(), criteriaFromInputs(m_host.filterInputs()), m_building);
+        double facade = 0.0, floor = 0.0;
+        for (const Elevation& e : m_building.elevations) {
+            facade += e.facadeArea;
+            floor += e.floorArea;
+        }
+        const qsizetype count = qsizetype(m_assessment.singleSystems.size());
+        summary->setText(
+            QStringLiteral("%1 %2, %3 m² of façade serving %4 m² of floor: %5 of %6 options pass the "
+                           "main window's criteria at every elevation, best first by %7.")
+                .arg(m_building.elevations.size())
+                .arg(m_building.elevations.size() == 1 ? QStringLiteral("elevation") : QStringLiteral("elevations"))
+                .arg(areaText(roundedFigure(facade)), areaText(roundedFigure(floor)))
+                .arg(count)
+                .arg(m_host.dataset().optionCount())
+                .arg(utf8(criterion(m_building.by).label).toLower()));
+    }
+    showSingleSystems();
+    showPerElevation();
+    chart->showAssessment(m_assessment);
+}
+
+void BuildingWindow::showSingleSystems()
+{
+    const std::vector<BuildingTotalColumn> columns = shownTotals(m_building);
+    QStringList headers = {QStringLiteral("Option"), QStringLiteral("Name")};
+    for (const BuildingTotalColumn& column : columns)
+        headers << columnTitle(column);
+    if (m_building.energy)
+        headers << QStringLiteral("Payback (years)");
+    const QSignalBlocker keep(singleSystems);
+    setHeaders(singleSystems, headers);
+    singleSystems->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    singleSystems->setRowCount(int(m_assessment.singleSystems.size()));
+    for (int r = 0; r < singleSystems->rowCount(); ++r) {
+        const SingleSystem& s = m_assessment.singleSystems[std::size_t(r)];
+        singleSystems->setItem(r, 0, new NumberItem(s.option, optionText(s.option)));
+        singleSystems->setItem(r, 1, textItem(QString::fromStdString(m_host.dataset().optionName(s.option))));
+        putTotals(singleSystems, r, 2, columns, s.totals);
+        if (m_building.energy) {
+            singleSystems->setItem(r, int(headers.size()) - 1,
+                                   s.paybackYears ? figureItem(*s.paybackYears, 1)
+                                                  : new NumberItem(1e300, QStringLiteral("never")));
+        }
+    }
+    singleSystems->resizeColumnsToContents();
+    if (singleSystems->rowCount() > 0)
+        singleSystems->selectRow(0);
+    showPeaksOfSelected();
+}
+
+void BuildingWindow::showPeaksOfSelected()
+{
+    QStringList headers = {QStringLiteral("Elevation"), QStringLiteral("Orientation")};
+    for (CriterionId id : PeakCriteria)
+        headers << utf8(criterion(id).label) + QStringLiteral(" (") + utf8(criterion(id).unit) + QLatin1Char(')');
+    setHeaders(peaks, headers);
+    const QList<QTableWidgetItem*> selected = singleSystems->selectedItems();
+    if (selected.isEmpty())
+        return;
+    const int option = singleSystems->item(selected.front()->row(), 0)->data(Qt::UserRole).toInt();
+    const auto system = std::find_if(m_assessment.singleSystems.begin(), m_assessment.singleSystems.end(),
+                                     [option](const SingleSystem& s) { return s.option == option; });
+    if (system == m_assessment.singleSystems.end())
+        return;
+    peaks->setRowCount(int(system->peaks.size()));
+    for (int r = 0; r < peaks->rowCount(); ++r) {
+        const Elevation& e = m_building.elevations[std::size_t(r)];
+        peaks->setItem(r, 0, textItem(QString::fromStdString(e.name)));
+        peaks->setItem(r, 1, textItem(utf8(orientationName(e.orientation))));
+    }
+    for (std::size_t kind = 0; kind < PeakCriteria.size(); ++kind) {
+        const CriterionId peak = PeakCriteria[kind];
+        const auto largest = std::max_element(system->peaks.begin(), system->peaks.end(),
+                                              [peak](const auto& a, const auto& b) { return a.of(peak) < b.of(peak); });
+        for (int r = 0; r < peaks->rowCount(); ++r) {
+            QTableWidgetItem* item = figureItem(system->peaks[std::size_t(r)].of(peak), criterion(peak).decimals);
+            if (r == largest - system->peaks.begin()) {
+                item->setText(item->text() + QStringLiteral(" (largest)"));
+                QFont bold = item->font();
+                bold.setBold(true);
+                item->setFont(bold);
+            }
+            peaks->setItem(r, 2 + int(kind), item);
+        }
+    }
+    peaks->resizeColumnsToContents();
+}
+
+void BuildingWindow::showPerElevation()
+{
+    const PerElevationChoice& p = m_assessment.perElevation;
+    setHeaders(choices, {QStringLiteral("Elevation"), QStringLiteral("Orientation"), QStringLiteral("Best option"),
+                         QStringLiteral("Name")});
+    choices->setRowCount(int(p.choices.size()));
+    for (int r = 0; r < choices->rowCount(); ++r) {
+        const Elevation& e = m_building.elevations[std::size_t(r)];
+        const std::optional<int> choice = p.choices[std::size_t(r)];
+        choices->setItem(r, 0, textItem(QString::fromStdString(e.name)));
+        choices->setItem(r, 1, textItem(utf8(orientationName(e.orientation))));
+        choices->setItem(r, 2, textItem(choice ? optionText(*choice) : QStringLiteral("none passes")));
+        choices->setItem(r, 3,
+                         textItem(choice ? QString::fromStdString(m_host.dataset().optionName(*choice)) : QString()));
+    }
+    choices->resizeColumnsToContents();
+    const std::vector<BuildingTotalColumn> columns = shownTotals(m_building);
+    QStringList headers = {QString()};
+    for (const BuildingTotalColumn& column : columns)
+        headers << columnTitle(column);
+    setHeaders(mixedTotals, headers);
+    if (!p.totals) {
+        mixedTotals->setRowCount(m_building.elevations.empty() ? 0 : 1);
+        if (!m_building.elevations.empty())
+            mixedTotals->setItem(0, 0, textItem(QStringLiteral("No totals: no option passes at some elevation")));
+        mixedTotals->resizeColumnsToContents();
+        return;
+    }
+    mixedTotals->setRowCount(p.differenceToBestSingle ? 2 : 1);
+    mixedTotals->setItem(0, 0, textItem(QStringLiteral("Best per elevation")));
+    putTotals(mixedTotals, 0, 1, columns, *p.totals);
+    if (p.differenceToBestSingle) {
+        mixedTotals->setItem(1, 0,
+                             textItem(QStringLiteral("Difference to %1 on every elevation")
+                                          .arg(optionText(m_assessment.singleSystems.front().option))));
+        putTotals(mixedTotals, 1, 1, columns, *p.differenceToBestSingle, true);
+    }
+    mixedTotals->resizeColumnsToContents();
+}
+
+QStringList BuildingWindow::exportTitle() const
+{
+    QStringList names;
+    for (const Elevation& e : m_building.elevations)
+        names << QString::fromStdString(e.name) + QLatin1Char(' ') + utf8(orientationName(e.orientation));
+    const QString date =
+        QLocale(QLocale::English, QLocale::UnitedKingdom).toString(QDate::currentDate(), QStringLiteral("d MMMM yyyy"));
+    return {QStringLiteral("Building of %1 elevations: %2").arg(m_building.elevations.size()).arg(names.join(u", ")),
+            QStringLiteral("Systems that pass at every elevation, best first by %1; %2")
+                .arg(utf8(criterion(m_building.by).label).toLower(), date)};
+}
+
+// The single systems as listed, then the best per elevation and its
+// difference to the first single system; figures exact, peaks per
+// elevation never summed.
+void BuildingWindow::saveTable()
+{
+    saveAs(this, QStringLiteral("Export Table"), QStringLiteral("CSV files (*.csv)"), QStringLiteral("building"),
+           [this](QIODevice& file) {
+               const std::vector<BuildingTotalColumn> columns = shownTotals(m_building);
+               std::string csv = "system,options,name";
+               for (const BuildingTotalColumn& column : columns)
+                   csv += "," + std::string(column.field);
+               csv += "\n";
+               const auto totalsCsv = [&columns](const std::optional<BuildingTotals>& totals) {
+                   std::string text;
+                   for (const BuildingTotalColumn& column : columns) {
+                       const std::optional<double> value = totals ? column.read(*totals) : std::nullopt;
+                       text += "," + (value ? shortestNumberText(roundedFigure(*value)) : std::string());
+                   }
+                   return text;
+               };
+               for (int r = 0; r < singleSystems->rowCount(); ++r) {
+                   const int option = singleSystems->item(r, 0)->data(Qt::UserRole).toInt();
+                   const auto s = std::find_if(m_assessment.singleSystems.begin(), m_assessment.singleSystems.end(),
+                                               [option](const SingleSystem& x) { return x.option == option; });
+                   csv += "single," + std::to_string(option) + "," + csvField(m_host.dataset().optionName(option))
+                          + totalsCsv(s->totals) + "\n";
+               }
+               std::string chosen;
+               for (const std::optional<int>& c : m_assessment.perElevation.choices)
+                   chosen += (chosen.empty() ? "" : ";") + (c ? std::to_string(*c) : std::string());
+               csv += "per elevation," + csvField(chosen) + "," + totalsCsv(m_assessment.perElevation.totals) + "\n";
+               csv +=
+                   "difference to best single,," + totalsCsv(m_assessment.perElevation.differenceToBestSingle) + "\n";
+               return file.write(csv.data(), qint64(csv.size())) == qint64(csv.size());
+           });
+}
+
+void BuildingWindow::saveChartPng()
+{
+    saveAs(this, QStringLiteral("Export Chart"), QStringLiteral("PNG pictures (*.png)"), QStringLiteral("building"),
+           [this](QIODevice& file) {
+               const QStringList title = exportTitle();
+               const qreal ratio = devicePixelRatioF();
+               QImage image(chart->exportSize(title) * ratio, QImage::Format_ARGB32_Premultiplied);
+               image.setDevicePixelRatio(ratio);
+               QPainter painter(&image);
+               chart->paintForExport(painter, title);
+               painter.end();
+               return image.save(&file, "PNG");
+           });
+}
+
+void BuildingWindow::saveChartSvg()
+{
+    saveAs(this, QStringLiteral("Export Chart"), QStringLiteral("SVG drawings (*.svg)"), QStringLiteral("building"),
+           [this](QIODevice& file) {
+               const QStringList title = exportTitle();
+               const QSize size = chart->exportSize(title);
+               QSvgGenerator generator;
+               generator.setOutputDevice(&file);
+               generator.setSize(size);
+               generator.setViewBox(QRect(QPoint(), size));
+               generator.setTitle(title.value(0));
+               QPainter painter;
+               if (!painter.begin(&generator))
+                   return false;
+               chart->paintForExport(painter, title);
+               return painter.end();
+           });
+}
+
+}  // namespace vitrana

@@ -1,0 +1,608 @@
+#include "analysis/compare/CompareWindow.h"
+
+#include "analysis/compare/CompareCharts.h"
+#include "core/selection/CsvText.h"
+#include "analysis/export/ExportFile.h"
+#include "gui/FocusRing.h"
+#include "core/selection/NumberText.h"
+#include "core/selection/OrientationLookup.h"
+#include "gui/Prompts.h"
+#include "gui/SelectionHost.h"
+#include "analysis/export/SeriesColours.h"
+#include "gui/ShortlistAdding.h"
+#include "gui/WindowStyle.h"
+
+#include <QChartView>
+#include <QComboBox>
+#include <QDate>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QImage>
+#include <QLabel>
+#include <QLocale>
+#include <QPainter>
+#include <QPolarChart>
+#include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <QSignalBlocker>
+#include <QSvgGenerator>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace vitrana {
+namespace {
+
+// The table's first rows; the criteria's rows follow.
+enum FixedRow { NameRow, VerdictRow, NoteRow, CriteriaRow, FixedRowCount };
+
+// What the CSV export writes of a cell, where it differs from its text.
+constexpr int ExportRole = Qt::UserRole;
+
+constexpr std::array<std::pair<Verdict, const char*>, 3> VerdictCaptions = {{
+    {Verdict::Keep, "Keep"},
+    {Verdict::Maybe, "Maybe"},
+    {Verdict::Reject, "Reject"},
+}};
+
+QPushButton* button(const QString& name, const QString& caption, const QString& accessible)
+{
+    auto* made = new QPushButton(caption);
+    made->setObjectName(name);
+    made->setAccessibleName(accessible);
+    return made;
+}
+
+QString figureText(const Criterion& criterion, double value) { return QString::number(value, 'f', criterion.decimals); }
+
+QString differenceText(const Criterion& criterion, double difference)
+{
+    const QString text = figureText(criterion, difference);
+    return difference > 0.0 && text != figureText(criterion, 0.0) ? u'+' + text : text;
+}
+
+QString ruleText(const Bound& rule)
+{
+    return (rule.limit == Limit::AtMost ? QStringLiteral("at most ") : QStringLiteral("at least "))
+           + QString::fromStdString(numberToText(rule.threshold));
+}
+
+QString criterionName(FilterCriterion criterion)
+{
+    switch (criterion) {
+    case FilterCriterion::GlazingType: return QStringLiteral("glazing type");
+    case FilterCriterion::Shading: return QStringLiteral("shading");
+    default: return QString::fromUtf8(criterionFigure(criterion).label).toLower();
+    }
+}
+
+// What an option fails of the main window's criteria, for the criteria row.
+QString criteriaVerdict(const ShortlistComparison& comparison, std::size_t place)
+{
+    if (comparison.passes[place])
+        return QStringLiteral("passes");
+    QStringList failed;
+    for (const ComparedCriterion& row : comparison.criteria) {
+        if (row.shortfalls[place])
+            failed << QString::fromUtf8(row.criterion.label).toLower();
+    }
+    for (FilterCriterion other : comparison.otherFailures[place])
+        failed << criterionName(other);
+    return QStringLiteral("fails: ") + failed.join(QStringLiteral(", "));
+}
+
+// A short line in the pen of an option's place: the key to the charts.
+QPixmap lineSample(int place, bool dark, qreal ratio)
+{
+    const QSize size(32, 12);
+    QPixmap sample(size * ratio);
+    sample.setDevicePixelRatio(ratio);
+    sample.fill(Qt::transparent);
+    QPainter painter(&sample);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(optionPen(place, dark));
+    painter.drawLine(QPointF(2, size.height() / 2.0), QPointF(size.width() - 2, size.height() / 2.0));
+    return sample;
+}
+
+// The criteria that vary with orientation and rank options: one chart each.
+std::vector<Criterion> orientationCriteria(const FacadeDataset& dataset)
+{
+    std::vector<Criterion> criteria = rankingCriteria(criteriaInUse(dataset));
+    std::erase_if(criteria, [](const Criterion& c) { return !c.byOrientation; });
+    return criteria;
+}
+
+QString summaryText(const ShortlistComparison& comparison, const FacadeDataset& dataset)
+{
+    if (comparison.options.size() < std::size_t(Shortlist::MinCompared))
+        return QStringLiteral("The shortlist holds %1 of the two to eight options to compare. Pick an option above "
+                              "and press Add, or select one in the main window's list or the trade-offs table and "
+                              "press Ctrl+D.")
+            .arg(comparison.options.size());
+    const auto passing = std::ranges::count(comparison.passes, true);
+    return QStringLiteral("%1: %2 options side by side; differences are to %3, the benchmark, and ★ marks the best "
+                          "of the shortlist. %4 of them %5 the main window's criteria.")
+        .arg(QString::fromUtf8(orientationName(comparison.orientation)))
+        .arg(comparison.options.size())
+        .arg(optionCaption(dataset.benchmarkOption()))
+        .arg(passing)
+        .arg(passing == 1 ? QStringLiteral("passes") : QStringLiteral("pass"));
+}
+
+const QString PageKey = QStringLiteral("Compare/page");
+
+// Around the title lines of an exported page.
+constexpr int TitleMargin = 8;
+
+}  // namespace
+
+CompareWindow::CompareWindow(SelectionHost& host, QWidget* parent) : QWidget(parent, Qt::Window), m_host(host)
+{
+    setObjectName(QStringLiteral("Compare"));
+    setWindowTitle(QStringLiteral("Compare"));
+    setAccessibleName(QStringLiteral("Compare"));
+    auto* layout = new QVBoxLayout(this);
+    summary = new QLabel;
+    summary->setObjectName(QStringLiteral("Compare_Summary"));
+    summary->setWordWrap(true);
+    layout->addWidget(summary);
+    layout->addWidget(buildPicker());
+    pages = new QTabWidget;
+    pages->setObjectName(QStringLiteral("Compare_Pages"));
+    pages->setAccessibleName(QStringLiteral("Views of the shortlist"));
+    pages->addTab(buildTable(), QStringLiteral("&Figures"));
+    pages->addTab(buildOrientations(), QStringLiteral("Across &orientations"));
+    pages->addTab(buildRadar(), QStringLiteral("Ra&dar"));
+    // The page the user looked at last opens again.
+    pages->setCurrentIndex(QSettings().value(PageKey, 0).toInt());
+    connect(pages, &QTabWidget::currentChanged, this, [](int page) { QSettings().setValue(PageKey, page); });
+    layout->addWidget(pages, 1);
+    resize(QSize(1000, 780).boundedTo(screen()->availableSize() * 0.9));
+    new FocusRing(this, FocusRing::Rings::FocusedControl);
+
+    connect(addOption, &QPushButton::clicked, this, &CompareWindow::addPicked);
+    connect(removeOption, &QPushButton::clicked, this, &CompareWindow::removePicked);
+    connect(exportTable, &QPushButton::clicked, this, &CompareWindow::saveTable);
+    connect(exportPng, &QPushButton::clicked, this, [this] { savePage("PNG"); });
+    connect(exportSvg, &QPushButton::clicked, this, [this] { savePage("SVG"); });
+    host.whenFilterRuns(this, [this] { refresh(); });
+    host.whenProjectChanges(this, [this] { refresh(); });
+    look::closeOnEscape(this);
+}
+
+QWidget* CompareWindow::buildPicker()
+{
+    picker = new QComboBox;
+    picker->setObjectName(QStringLiteral("Compare_Picker"));
+    picker->setAccessibleName(QStringLiteral("Option to add to or remove from the shortlist"));
+    picker->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    picker->setMinimumContentsLength(28);
+    auto* label = new QLabel(QStringLiteral("O&ption:"));
+    label->setBuddy(picker);
+    addOption = button(QStringLiteral("Compare_Add"), QStringLiteral("&Add"),
+                       QStringLiteral("Add the option to the shortlist"));
+    removeOption = button(QStringLiteral("Compare_Remove"), QStringLiteral("&Remove"),
+                          QStringLiteral("Remove the option from the shortlist"));
+    exportTable = button(QStringLiteral("Compare_ExportTable"), QStringLiteral("Export Table (&CSV)…"),
+                         QStringLiteral("Export the table of figures as CSV"));
+    exportPng = button(QStringLiteral("Compare_ExportPng"), QStringLiteral("Export Page (P&NG)…"),
+                       QStringLiteral("Export the page shown as a PNG picture"));
+    exportSvg = button(QStringLiteral("Compare_ExportSvg"), QStringLiteral("Export Page (&SVG)…"),
+                       QStringLiteral("Export the page shown as an SVG drawing"));
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* widget : std::initializer_list<QWidget*>{label, picker, addOption, removeOption})
+        layout->addWidget(widget);
+    layout->addStretch(1);
+    for (QWidget* widget : {exportTable, exportPng, exportSvg})
+        layout->addWidget(widget);
+    return row;
+}
+
+QWidget* CompareWindow::buildTable()
+{
+    table = new QTableWidget;
+    table->setObjectName(QStringLiteral("Compare_Table"));
+    table->setAccessibleName(QStringLiteral("The shortlist's figures, one column per option"));
+    table->setTabKeyNavigation(false);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                           | QAbstractItemView::AnyKeyPressed);
+    table->setWordWrap(false);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    table->horizontalHeader()->setDefaultSectionSize(150);
+    table->verticalHeader()->setDefaultSectionSize(
+        std::max(table->fontMetrics().height() + 8, QComboBox().sizeHint().height()));
+    connect(table, &QTableWidget::itemChanged, this, &CompareWindow::noteEdited);
+    connect(table, &QTableWidget::currentCellChanged, this, [this](int, int column) { pickOptionOf(column); });
+    return table;
+}
+
+QWidget* CompareWindow::buildOrientations()
+{
+    orientations = new QWidget;
+    orientations->setObjectName(QStringLiteral("Compare_Orientations"));
+    orientations->setAccessibleName(QStringLiteral("Each criterion at the eight orientations"));
+    auto* layout = new QVBoxLayout(orientations);
+    orientationKey = new QWidget;
+    orientationKey->setObjectName(QStringLiteral("Compare_Key"));
+    orientationKey->setAccessibleName(QStringLiteral("Key to the lines"));
+    new QHBoxLayout(orientationKey);
+    layout->addWidget(orientationKey);
+    m_chartGrid = new QGridLayout;
+    layout->addLayout(m_chartGrid, 1);
+    return orientations;
+}
+
+QWidget* CompareWindow::buildRadar()
+{
+    m_radarChart = new QPolarChart;
+    radar = new QChartView(m_radarChart);
+    radar->setObjectName(QStringLiteral("Compare_Radar"));
+    radar->setAccessibleName(QStringLiteral("Radar of the shortlist"));
+    radar->setAccessibleDescription(QStringLiteral("Each axis runs from the dataset's worst figure at this "
+                                                   "orientation, at the centre, to its best, at the rim; the "
+                                                   "table holds the same figures"));
+    radar->setRenderHint(QPainter::Antialiasing);
+    radar->setFocusPolicy(Qt::NoFocus);
+    return radar;
+}
+
+void CompareWindow::refresh()
+{
+    m_inputs = m_host.filterInputs();
+    fillPicker();
+    redraw();
+}
+
+void CompareWindow::fillPicker()
+{
+    const FacadeDataset& dataset = m_host.dataset();
+    if (m_pickerOptions == dataset.optionIndex())
+        return;
+    m_pickerOptions = dataset.optionIndex();
+    const QSignalBlocker quiet(picker);
+    picker->clear();
+    for (int option : dataset.optionNumbers())
+        picker->addItem(
+            optionCaption(option) + QStringLiteral(" – ") + QString::fromStdString(dataset.optionName(option)), option);
+}
+
+std::vector<int> CompareWindow::shortlisted() const
+{
+    std::vector<int> options;
+    for (const ShortlistEntry& entry : m_host.project().shortlist.entries())
+        options.push_back(entry.option);
+    return options;
+}
+
+void CompareWindow::redraw()
+{
+    // An orientation text that names none keeps the last orientation read.
+    const std::optional<int> read = orientationCode(m_inputs.orientationText);
+    const int orientation = read.value_or(m_comparison ? m_comparison->orientation : 1);
+    const ShortlistComparison comparison =
+        compareOptions(m_host.dataset(), shortlisted(), orientation, criteriaFromInputs(m_inputs));
+    m_comparison = comparison;
+    summary->setText(summaryText(comparison, m_host.dataset()));
+    if (!read)
+        summary->setText(QStringLiteral("\"%1\" is not one of the eight orientations; pick one in the main window's "
+                                        "list. The figures below are at %2, the last one read.")
+                             .arg(QString::fromStdString(m_inputs.orientationText),
+                                  QString::fromUtf8(orientationName(orientation))));
+    showTable(comparison);
+    showOrientationCharts();
+    drawRadar(*m_radarChart, m_host.dataset(), comparison.orientation, comparison.options, isDark());
+}
+
+void CompareWindow::setCell(int row, int column, const QString& text, const QString& spoken)
+{
+    QTableWidgetItem* item = table->item(row, column);
+    if (!item) {
+        item = new QTableWidgetItem;
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        table->setItem(row, column, item);
+    }
+    item->setText(text);
+    item->setData(Qt::AccessibleTextRole, spoken.isEmpty() ? text : spoken);
+    item->setData(ExportRole, QVariant());
+    QFont font = item->font();
+    font.setBold(false);
+    item->setFont(font);
+    item->setToolTip(QString());
+}
+
+void CompareWindow::showTable(const ShortlistComparison& comparison)
+{
+    const QSignalBlocker quiet(table);
+    const FacadeDataset& dataset = m_host.dataset();
+    QStringList rows = {QStringLiteral("Name"), QStringLiteral("Verdict"), QStringLiteral("Note"),
+                        QStringLiteral("Main window's criteria")};
+    // The rows under a figure name it too, for a screen reader that reads
+    // a row's heading alone.
+    for (const ComparedCriterion& row : comparison.criteria) {
+        const QString label = QString::fromUtf8(row.criterion.label);
+        rows << label + QStringLiteral(" (") + QString::fromStdString(criterionUnit(row.criterion, dataset)) + u')';
+        rows << QStringLiteral("   %1: difference to %2").arg(label, optionCaption(comparison.benchmark));
+        if (!row.rules.empty()) {
+            QStringList rules;
+            for (const Bound& rule : row.rules)
+                rules << ruleText(rule);
+            rows << QStringLiteral("   %1: threshold %2").arg(label, rules.join(QStringLiteral(", ")));
+        }
+    }
+    const int columns = int(comparison.options.size());
+    table->setRowCount(int(rows.size()));
+    table->setColumnCount(columns);
+    table->setVerticalHeaderLabels(rows);
+    for (int column = 0; column < columns; ++column) {
+        const std::size_t place = std::size_t(column);
+        const int option = comparison.options[place];
+        auto* heading =
+            new QTableWidgetItem(QIcon(lineSample(column, isDark(), devicePixelRatioF())), optionCaption(option));
+        heading->setToolTip(QString::fromStdString(dataset.optionName(option)));
+        table->setHorizontalHeaderItem(column, heading);
+        setCell(NameRow, column, QString::fromStdString(dataset.optionName(option)));
+        table->item(NameRow, column)->setToolTip(QString::fromStdString(dataset.optionName(option)));
+        setCell(CriteriaRow, column, criteriaVerdict(comparison, place));
+        int row = FixedRowCount;
+        for (const ComparedCriterion& compared : comparison.criteria) {
+            const QString figure = figureText(compared.criterion, compared.values[place]);
+            if (compared.best[place]) {
+                setCell(row, column, QStringLiteral("★ ") + figure, figure + QStringLiteral(", best of the shortlist"));
+                QTableWidgetItem* item = table->item(row, column);
+                QFont bold = item->font();
+                bold.setBold(true);
+                item->setFont(bold);
+                item->setToolTip(QStringLiteral("Best of the shortlist"));
+                item->setData(ExportRole, figure + QStringLiteral(" (best)"));
+            } else {
+                setCell(row, column, figure);
+            }
+            ++row;
+            setCell(row++, column,
+                    option == comparison.benchmark ? QStringLiteral("benchmark")
+                                                   : differenceText(compared.criterion, compared.differences[place]));
+            if (!compared.rules.empty()) {
+                const std::optional<double> shortfall = compared.shortfalls[place];
+                setCell(row++, column,
+                        shortfall ? QStringLiteral("fails by ") + QString::fromStdString(numberToText(*shortfall))
+                                  : QStringLiteral("passes"));
+            }
+        }
+    }
+    showDecisions();
+    fitColumns();
+}
+
+// Each option's column as wide as its figures and name, within reason: a
+// long name shows whole in its tooltip.
+void CompareWindow::fitColumns()
+{
+    constexpr int WidestColumn = 180;
+    table->resizeColumnsToContents();
+    for (int column = 0; column < table->columnCount(); ++column)
+        table->setColumnWidth(column, std::min(table->columnWidth(column), WidestColumn));
+}
+
+// The verdict and note of each option, from the project.
+void CompareWindow::showDecisions()
+{
+    const QSignalBlocker quiet(table);
+    const Shortlist& shortlist = m_host.project().shortlist;
+    for (int column = 0; column < table->columnCount(); ++column) {
+        const int option = m_comparison ? m_comparison->options[std::size_t(column)] : 0;
+        const auto entry = std::ranges::find(shortlist.entries(), option, &ShortlistEntry::option);
+        if (entry == shortlist.entries().end())
+            continue;
+        auto* verdict = qobject_cast<QComboBox*>(table->cellWidget(VerdictRow, column));
+        if (!verdict) {
+            verdict = new QComboBox;
+            for (const auto& [value, caption] : VerdictCaptions)
+                verdict->addItem(QString::fromUtf8(caption), int(value));
+            table->setCellWidget(VerdictRow, column, verdict);
+            connect(verdict, &QComboBox::activated, this, [this, verdict] {
+                const int option = verdict->property("option").toInt();
+                const auto chosen = Verdict(verdict->currentData().toInt());
+                m_host.editProject(
+                    [option, chosen](Project& project) { project.shortlist.setVerdict(option, chosen); });
+            });
+        }
+        verdict->setProperty("option", option);
+        verdict->setObjectName(QStringLiteral("Compare_Verdict_%1").arg(option));
+        verdict->setAccessibleName(QStringLiteral("Verdict on ") + optionCaption(option));
+        verdict->setCurrentIndex(verdict->findData(int(entry->verdict)));
+        // The cells under the verdicts and empty notes still say what they hold.
+        setCell(VerdictRow, column, QString(), QStringLiteral("Verdict: ") + verdict->currentText());
+        const QString note = QString::fromStdString(entry->note);
+        setCell(NoteRow, column, note, note.isEmpty() ? QStringLiteral("No note") : note);
+        QTableWidgetItem* noteItem = table->item(NoteRow, column);
+        noteItem->setFlags(noteItem->flags() | Qt::ItemIsEditable);
+        noteItem->setToolTip(QStringLiteral("Type a note on %1; Enter keeps it").arg(optionCaption(option)));
+    }
+}
+
+void CompareWindow::noteEdited(QTableWidgetItem* item)
+{
+    if (item->row() != NoteRow || !m_comparison)
+        return;
+    const int option = m_comparison->options[std::size_t(item->column())];
+    const std::string note = item->text().toStdString();
+    m_host.editProject([option, note](Project& project) { project.shortlist.setNote(option, note); });
+}
+
+void CompareWindow::showOrientationCharts()
+{
+    const std::vector<Criterion> criteria = orientationCriteria(m_host.dataset());
+    const QList<QChartView*> views = orientations->findChildren<QChartView*>();
+    if (views.size() != qsizetype(criteria.size())) {
+        qDeleteAll(views);
+        const int columns = criteria.size() > 4 ? 3 : 2;
+        for (std::size_t place = 0; place < criteria.size(); ++place) {
+            auto* view = new QChartView(new QChart);
+            view->setRenderHint(QPainter::Antialiasing);
+            view->setFocusPolicy(Qt::NoFocus);
+            view->setMinimumSize(240, 180);
+            m_chartGrid->addWidget(view, int(place) / columns, int(place) % columns);
+        }
+    }
+    const QList<QChartView*> shown = orientations->findChildren<QChartView*>();
+    for (std::size_t place = 0; place < criteria.size(); ++place) {
+        QChartView* view = shown[qsizetype(place)];
+        const Criterion& criterion = criteria[place];
+        view->setObjectName(QStringLiteral("Compare_Orientations_") + QString::fromUtf8(criterion.key));
+        view->setAccessibleName(QString::fromUtf8(criterion.label) + QStringLiteral(" at the eight orientations"));
+        drawAcrossOrientations(*view->chart(), m_host.dataset(), criterion, m_comparison->options, isDark());
+    }
+    showKey();
+}
+
+// The key to the lines above the small charts, which have no legend.
+void CompareWindow::showKey()
+{
+    auto* layout = static_cast<QHBoxLayout*>(orientationKey->layout());
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    for (std::size_t place = 0; place < m_comparison->options.size(); ++place) {
+        auto* sample = new QLabel;
+        sample->setPixmap(lineSample(int(place), isDark(), devicePixelRatioF()));
+        auto* caption = new QLabel(optionCaption(m_comparison->options[place]));
+        layout->addWidget(sample);
+        layout->addWidget(caption);
+        layout->addSpacing(16);
+    }
+    layout->addStretch(1);
+}
+
+void CompareWindow::pickOptionOf(int column)
+{
+    if (m_comparison && column >= 0 && column < int(m_comparison->options.size()))
+        picker->setCurrentIndex(picker->findData(m_comparison->options[std::size_t(column)]));
+}
+
+int CompareWindow::pickedOption() const { return picker->currentData().toInt(); }
+
+void CompareWindow::addPicked() { addToShortlist(m_host, pickedOption(), this); }
+
+void CompareWindow::removePicked()
+{
+    const int option = pickedOption();
+    if (!m_host.project().shortlist.contains(option)) {
+        showErrorMessage(this, QStringLiteral("%1 is not on the shortlist.").arg(optionCaption(option)));
+        return;
+    }
+    m_host.editProject([option](Project& project) { project.shortlist.remove(option); });
+}
+
+bool CompareWindow::isDark() const { return palette().color(QPalette::Window).lightness() < 128; }
+
+void CompareWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && m_comparison)
+        redraw();
+}
+
+// "compare South West": a file name that says what the export holds.
+QString CompareWindow::exportName() const
+{
+    const QString orientation =
+        m_comparison ? QString::fromUtf8(orientationName(m_comparison->orientation)) : QString();
+    return (QStringLiteral("compare ") + orientation).trimmed();
+}
+
+QStringList CompareWindow::exportTitle() const
+{
+    if (!m_comparison)
+        return {};
+    QStringList options;
+    for (int option : m_comparison->options)
+        options << optionCaption(option);
+    const QString date =
+        QLocale(QLocale::English, QLocale::UnitedKingdom).toString(QDate::currentDate(), QStringLiteral("d MMMM yyyy"));
+    return {
+        QStringLiteral("Shortlist compared at %1").arg(QString::fromUtf8(orientationName(m_comparison->orientation))),
+        options.join(QStringLiteral(", ")), date};
+}
+
+void CompareWindow::saveTable()
+{
+    saveAs(this, QStringLiteral("Export Table"), QStringLiteral("CSV files (*.csv)"), exportName(),
+           [this](QIODevice& file) {
+               std::string csv;
+               for (const QString& line : exportTitle())
+                   csv += csvField(line.toStdString()) + "\n";
+               const auto cellText = [this](int row, int column) {
+                   if (auto* verdict = qobject_cast<QComboBox*>(table->cellWidget(row, column)))
+                       return verdict->currentText();
+                   const QTableWidgetItem* item = table->item(row, column);
+                   if (!item)
+                       return QString();
+                   const QVariant exported = item->data(ExportRole);
+                   return exported.isValid() ? exported.toString() : item->text();
+               };
+               csv += "criterion";
+               for (int column = 0; column < table->columnCount(); ++column)
+                   csv += "," + csvField(table->horizontalHeaderItem(column)->text().toStdString());
+               csv += "\n";
+               for (int row = 0; row < table->rowCount(); ++row) {
+                   csv += csvField(table->verticalHeaderItem(row)->text().trimmed().toStdString());
+                   for (int column = 0; column < table->columnCount(); ++column)
+                       csv += "," + csvField(cellText(row, column).toStdString());
+                   csv += "\n";
+               }
+               return file.write(csv.data(), qint64(csv.size())) == qint64(csv.size());
+           });
+}
+
+// The page shown, under the export's title lines.
+void CompareWindow::savePage(const char* format)
+{
+    const bool png = qstrcmp(format, "PNG") == 0;
+    saveAs(this, QStringLiteral("Export Page"),
+           png ? QStringLiteral("PNG pictures (*.png)") : QStringLiteral("SVG drawings (*.svg)"), exportName(),
+           [this, png](QIODevice& file) {
+               QWidget* page = pages->currentWidget();
+               const QStringList title = exportTitle();
+               const int titleHeight = TitleMargin * 2 + fontMetrics().lineSpacing() * int(title.size());
+               const QSize size(page->width(), page->height() + titleHeight);
+               const auto paint = [&](QPainter& painter) {
+                   painter.fillRect(QRect(QPoint(), size), palette().color(QPalette::Window));
+                   painter.setPen(palette().color(QPalette::WindowText));
+                   painter.setFont(font());
+                   painter.drawText(QRect(TitleMargin, TitleMargin, size.width() - 2 * TitleMargin, titleHeight),
+                                    Qt::AlignLeft | Qt::AlignTop, title.join(u'\n'));
+                   page->render(&painter, QPoint(0, titleHeight), QRegion(), QWidget::DrawChildren);
+               };
+               if (png) {
+                   const qreal ratio = devicePixelRatioF();
+                   QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+                   image.setDevicePixelRatio(ratio);
+                   QPainter painter(&image);
+                   paint(painter);
+                   painter.end();
+                   return image.save(&file, "PNG");
+               }
+               QSvgGenerator generator;
+               generator.setOutputDevice(&file);
+               generator.setSize(size);
+               generator.setViewBox(QRect(QPoint(), size));
+               generator.setTitle(title.value(0, QStringLiteral("Compare")));
+               QPainter painter;
+               if (!painter.begin(&generator))
+                   return false;
+               paint(painter);
+               return painter.end();
+           });
+}
+
+}  // namespace vitrana

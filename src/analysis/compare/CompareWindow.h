@@ -1,0 +1,91 @@
+#pragma once
+
+#include "core/selection/FilterInputs.h"
+#include "core/selection/ShortlistComparison.h"
+
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+
+class QChartView;
+class QComboBox;
+class QGridLayout;
+class QLabel;
+class QPolarChart;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+class QTableWidgetItem;
+
+namespace vitrana {
+
+class OptionNumbers;
+class SelectionHost;
+
+// Compare: the project's shortlist side by side at the main window's
+// orientation, judged by its criteria (a table with the verdicts and notes,
+// which the user edits here), across the eight orientations, and on a
+// radar. It follows the main window's filter runs and the project.
+class CompareWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit CompareWindow(SelectionHost& host, QWidget* parent = nullptr);
+
+    // Reads the main window's inputs and the project again and redraws.
+    void refresh();
+    SelectionHost& host() const { return m_host; }
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    // Tests find the controls by their object names.
+    QLabel* summary = nullptr;
+    QComboBox* picker = nullptr;
+    QPushButton* addOption = nullptr;
+    QPushButton* removeOption = nullptr;
+    QTabWidget* pages = nullptr;
+    QTableWidget* table = nullptr;
+    QWidget* orientations = nullptr;
+    QWidget* orientationKey = nullptr;
+    QChartView* radar = nullptr;
+    QPushButton* exportTable = nullptr;
+    QPushButton* exportPng = nullptr;
+    QPushButton* exportSvg = nullptr;
+
+    QWidget* buildPicker();
+    QWidget* buildTable();
+    QWidget* buildOrientations();
+    QWidget* buildRadar();
+    void fillPicker();
+    void redraw();
+    void showTable(const ShortlistComparison& comparison);
+    void showDecisions();
+    void fitColumns();
+    void showOrientationCharts();
+    void showKey();
+    void setCell(int row, int column, const QString& text, const QString& spoken = QString());
+    void pickOptionOf(int column);
+    void addPicked();
+    void removePicked();
+    void noteEdited(QTableWidgetItem* item);
+    int pickedOption() const;
+    std::vector<int> shortlisted() const;
+    bool isDark() const;
+    QString exportName() const;
+    QStringList exportTitle() const;
+    void saveTable();
+    void savePage(const char* format);
+
+    SelectionHost& m_host;
+    FilterInputs m_inputs;
+    std::optional<ShortlistComparison> m_comparison;
+    // The dataset the picker lists, to fill it again only for another.
+    std::shared_ptr<const OptionNumbers> m_pickerOptions;
+    QGridLayout* m_chartGrid = nullptr;
+    QPolarChart* m_radarChart = nullptr;
+};
+
+}  // namespace vitrana

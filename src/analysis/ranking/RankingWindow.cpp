@@ -1,0 +1,510 @@
+#include "analysis/ranking/RankingWindow.h"
+
+#include "analysis/export/ExportFile.h"
+#include "gui/FocusRing.h"
+#include "core/selection/NumberText.h"
+#include "core/selection/OptionFilter.h"
+#include "core/selection/OrientationLookup.h"
+#include "core/selection/PassingChanges.h"
+#include "gui/Prompts.h"
+#include "analysis/ranking/RankingChart.h"
+#include "analysis/ranking/RankingTable.h"
+#include "gui/SelectionHost.h"
+#include "gui/ShortlistAdding.h"
+#include "analysis/ranking/WeightSlider.h"
+#include "gui/WindowStyle.h"
+
+#include <QCheckBox>
+#include <QDate>
+#include <QDoubleSpinBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QImage>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLocale>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <QSignalBlocker>
+#include <QSvgGenerator>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace vitrana {
+namespace {
+
+const QString ChoicesGroup = QStringLiteral("Ranking");
+
+CriterionId criterionAt(std::size_t position) { return rankingCriterionIds()[position]; }
+
+QString label(CriterionId id) { return QString::fromUtf8(criterion(id).label); }
+
+QString entry(int option) { return QString::fromStdString(resultEntry(option)); }
+
+QString entries(const std::vector<int>& options)
+{
+    QStringList names;
+    for (int option : options)
+        names << entry(option);
+    return names.join(QStringLiteral(", "));
+}
+
+QString weightText(double weight) { return QString::number(weight, 'g', 4); }
+
+// "Peak cooling 1.2, Cost 0.8"
+QString weightsText(const CriterionWeights& weights)
+{
+    QStringList parts;
+    for (const CriterionWeight& w : weights)
+        parts << label(w.id) + QLatin1Char(' ') + weightText(w.weight);
+    return parts.join(QStringLiteral(", "));
+}
+
+QPushButton* button(const QString& name, const QString& caption, const QString& accessible)
+{
+    auto* b = new QPushButton(caption);
+    b->setObjectName(name);
+    b->setAccessibleName(accessible);
+    return b;
+}
+
+// What a weight's slider says of its stretch, in its tooltip and to screen
+// readers.
+QString stretchText(const StabilityInterval& s, int first)
+{
+    QString text =
+        QStringLiteral("%1 stays first while this weight is from %2 to %3")
+            .arg(entry(first), weightText(s.low), s.high ? weightText(*s.high) : QStringLiteral("any height"));
+    if (s.below)
+        text += QStringLiteral("; below, %1 comes first").arg(entry(*s.below));
+    if (s.above)
+        text += QStringLiteral("; above, %1 comes first").arg(entry(*s.above));
+    return text + QLatin1Char('.');
+}
+
+// The swatch of a criterion's colour in the bars, beside its weight.
+QLabel* colourKey(CriterionId id)
+{
+    auto* key = new QLabel;
+    const int side = key->fontMetrics().height() * 2 / 3;
+    QPixmap swatch(side, side);
+    swatch.fill(contributionColour(id));
+    key->setPixmap(swatch);
+    key->setAccessibleName(QStringLiteral("Colour of %1 in the bars").arg(label(id).toLower()));
+    return key;
+}
+
+}  // namespace
+
+RankingWindow::RankingWindow(SelectionHost& host, QWidget* parent) : QWidget(parent, Qt::Window), m_host(host)
+{
+    setObjectName(QStringLiteral("Ranking"));
+    setWindowTitle(QStringLiteral("Ranking"));
+    setAccessibleName(QStringLiteral("Ranking"));
+    auto* layout = new QVBoxLayout(this);
+    summary = new QLabel;
+    summary->setObjectName(QStringLiteral("Ranking_Summary"));
+    summary->setWordWrap(true);
+    exportTable = button(QStringLiteral("Ranking_ExportTable"), QStringLiteral("Export &Table (CSV)…"),
+                         QStringLiteral("Export the ranking as CSV"));
+    exportPng = button(QStringLiteral("Ranking_ExportPng"), QStringLiteral("Export Chart (&PNG)…"),
+                       QStringLiteral("Export the score bars as a PNG picture"));
+    exportSvg = button(QStringLiteral("Ranking_ExportSvg"), QStringLiteral("Export Chart (&SVG)…"),
+                       QStringLiteral("Export the score bars as an SVG drawing"));
+    auto* top = new QHBoxLayout;
+    top->addWidget(summary, 1);
+    for (QWidget* b : {exportTable, exportPng, exportSvg})
+        top->addWidget(b, 0, Qt::AlignTop);
+    layout->addLayout(top);
+    allOptions = new QCheckBox(QStringLiteral("Rank &all options, not only those that pass"));
+    allOptions->setObjectName(QStringLiteral("Ranking_AllOptions"));
+    layout->addWidget(allOptions);
+    layout->addWidget(buildWeights());
+    m_model = new RankingTableModel(this);
+    table = new QTableView;
+    table->setObjectName(QStringLiteral("Ranking_Table"));
+    table->setAccessibleName(QStringLiteral("Options best first with their scores"));
+    table->setModel(m_model);
+    table->setItemDelegateForColumn(RankingTableModel::PartsColumn, new ContributionsDelegate(*m_model, table));
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setAlternatingRowColors(true);
+    table->setTabKeyNavigation(false);
+    table->verticalHeader()->hide();
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->setColumnWidth(RankingTableModel::NameColumn, table->fontMetrics().averageCharWidth() * 40);
+    layout->addWidget(table, 1);
+    layout->addWidget(buildActions());
+    resize(QSize(900, 860).boundedTo(screen()->availableSize() * 0.9));
+    new FocusRing(this, FocusRing::Rings::FocusedControl);
+
+    allOptions->setChecked(QSettings().value(ChoicesGroup + QStringLiteral("/allOptions"), false).toBool());
+    connect(allOptions, &QCheckBox::toggled, this, [this](bool all) {
+        QSettings().setValue(ChoicesGroup + QStringLiteral("/allOptions"), all);
+        rerank();
+    });
+    connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, this, &RankingWindow::followSelection);
+    connect(exportTable, &QPushButton::clicked, this, &RankingWindow::saveTable);
+    connect(exportPng, &QPushButton::clicked, this, &RankingWindow::saveChartPng);
+    connect(exportSvg, &QPushButton::clicked, this, &RankingWindow::saveChartSvg);
+    host.whenFilterRuns(this, [this] { refresh(); });
+    host.whenProjectChanges(this, [this] { refresh(); });
+    look::closeOnEscape(this);
+}
+
+QWidget* RankingWindow::buildWeights()
+{
+    auto* area = new QWidget;
+    auto* grid = new QGridLayout(area);
+    grid->setContentsMargins(0, 0, 0, 0);
+    for (std::size_t i = 0; i < m_weights.size(); ++i) {
+        const QString key = QString::fromUtf8(criterion(criterionAt(i)).key);
+        WeightControls& controls = weightControls.emplace_back();
+        controls.slider = new WeightSlider;
+        controls.slider->setObjectName(QStringLiteral("Ranking_Weight_") + key);
+        controls.slider->setAccessibleName(QStringLiteral("Weight of ") + label(criterionAt(i)).toLower());
+        controls.box = new QDoubleSpinBox;
+        controls.box->setObjectName(QStringLiteral("Ranking_WeightBox_") + key);
+        controls.box->setAccessibleName(QStringLiteral("Weight of ") + label(criterionAt(i)).toLower()
+                                        + QStringLiteral(", number"));
+        controls.box->setRange(0, 10);
+        controls.box->setDecimals(1);
+        controls.box->setSingleStep(0.1);
+        auto* caption = new QLabel(label(criterionAt(i)) + QLatin1Char(':'));
+        caption->setBuddy(controls.slider);
+        grid->addWidget(colourKey(criterionAt(i)), int(i), 0);
+        grid->addWidget(caption, int(i), 1);
+        grid->addWidget(controls.slider, int(i), 2);
+        grid->addWidget(controls.box, int(i), 3);
+        connect(controls.slider, &QSlider::valueChanged, this,
+                [this, i](int steps) { setWeight(i, double(steps) / WeightSlider::StepsPerWeight); });
+        connect(controls.box, &QDoubleSpinBox::valueChanged, this, [this, i](double weight) { setWeight(i, weight); });
+    }
+    grid->setColumnStretch(2, 1);
+    return area;
+}
+
+QWidget* RankingWindow::buildActions()
+{
+    auto* area = new QWidget;
+    auto* layout = new QVBoxLayout(area);
+    layout->setContentsMargins(0, 0, 0, 0);
+    canItWin = button(QStringLiteral("Ranking_CanItWin"), QStringLiteral("Can it &win?"),
+                      QStringLiteral("Can the selected option come first?"));
+    canItWin->setToolTip(QStringLiteral("Whether some weights of the weighted criteria put the selected option "
+                                        "first, and the nearest such weights"));
+    whatWouldItTake = button(QStringLiteral("Ranking_WhatWouldItTake"), QStringLiteral("What would it ta&ke?"),
+                             QStringLiteral("What would the selected option need to pass?"));
+    whatWouldItTake->setToolTip(QStringLiteral("The thresholds the selected option fails, moved to its figures, and "
+                                               "which other options each change would let in"));
+    useWeights = button(QStringLiteral("Ranking_UseWeights"), QStringLiteral("&Use These Weights"),
+                        QStringLiteral("Use the weights that put the option first"));
+    useWeights->setEnabled(false);
+    addToShortlist = button(QStringLiteral("Ranking_AddToShortlist"), QStringLiteral("Add to &Shortlist"),
+                            QStringLiteral("Add the selected option to the project's shortlist"));
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {canItWin, whatWouldItTake, useWeights, addToShortlist})
+        buttons->addWidget(b);
+    buttons->addStretch(1);
+    answer = new QLabel;
+    answer->setObjectName(QStringLiteral("Ranking_Answer"));
+    answer->setAccessibleName(QStringLiteral("Answer about the selected option"));
+    answer->setWordWrap(true);
+    answer->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    layout->addLayout(buttons);
+    layout->addWidget(answer);
+    connect(canItWin, &QPushButton::clicked, this, &RankingWindow::answerCanItWin);
+    connect(whatWouldItTake, &QPushButton::clicked, this, &RankingWindow::answerWhatWouldItTake);
+    connect(useWeights, &QPushButton::clicked, this, &RankingWindow::applyNearestWeights);
+    connect(addToShortlist, &QPushButton::clicked, this, &RankingWindow::addSelectedToShortlist);
+    followSelection();
+    return area;
+}
+
+void RankingWindow::refresh()
+{
+    const std::optional<int> orientation = orientationCode(m_host.filterInputs().orientationText);
+    m_orientation = orientation.value_or(m_orientation);
+    m_figures.emplace(m_host.dataset(), m_orientation);
+    readProjectWeights();
+    rerank();
+}
+
+// The project's weights, or cost and the annual total alike while it has
+// none.
+void RankingWindow::readProjectWeights()
+{
+    CriterionWeights saved = m_host.project().weights;
+    if (!validWeights(saved))
+        saved = {{CriterionId::Cost, 1.0}, {CriterionId::AnnualTotal, 1.0}};
+    std::fill(m_weights.begin(), m_weights.end(), 0.0);
+    for (std::size_t i = 0; i < m_weights.size(); ++i) {
+        for (const CriterionWeight& w : saved) {
+            if (w.id == criterionAt(i))
+                m_weights[i] = std::min(w.weight, 10.0);
+        }
+    }
+    showWeights();
+}
+
+void RankingWindow::showWeights()
+{
+    for (std::size_t i = 0; i < m_weights.size(); ++i) {
+        const QSignalBlocker keepSlider(weightControls[i].slider);
+        const QSignalBlocker keepBox(weightControls[i].box);
+        weightControls[i].slider->setValue(int(std::lround(m_weights[i] * WeightSlider::StepsPerWeight)));
+        weightControls[i].box->setValue(m_weights[i]);
+    }
+}
+
+// A weight moved on its slider or typed in its box: the other control
+// follows, the ranking is redone at once and the project keeps the weights.
+void RankingWindow::setWeight(std::size_t criterion, double weight)
+{
+    m_weights[criterion] = weight;
+    showWeights();
+    rerank();
+    const CriterionWeights chosen = weights();
+    if (validWeights(chosen) && chosen != m_host.project().weights)
+        m_host.editProject([chosen](Project& project) { project.weights = chosen; });
+}
+
+// The criteria weighted above 0, in the catalogue's order.
+CriterionWeights RankingWindow::weights() const
+{
+    CriterionWeights chosen;
+    for (std::size_t i = 0; i < m_weights.size(); ++i) {
+        if (m_weights[i] > 0.0)
+            chosen.push_back({criterionAt(i), m_weights[i]});
+    }
+    return chosen;
+}
+
+std::vector<int> RankingWindow::rankedSet() const
+{
+    if (allOptions->isChecked())
+        return {m_figures->options().begin(), m_figures->options().end()};
+    return m_host.passFlags().passingOptions();
+}
+
+void RankingWindow::rerank()
+{
+    const std::optional<int> selected = selectedOption();
+    const CriterionWeights chosen = weights();
+    const std::vector<int> set = rankedSet();
+    m_chance.reset();
+    useWeights->setEnabled(false);
+    if (!validWeights(chosen)) {
+        m_model->show(m_host.dataset(), Ranking{});
+        showStability(Ranking{});
+        summary->setText(QStringLiteral("Give at least one criterion a weight above 0."));
+        return;
+    }
+    const Ranking ranking = rankOptions(*m_figures, chosen, set);
+    const QString orientation = QString::fromUtf8(orientationName(m_orientation));
+    summary->setText(
+        ranking.options.empty()
+            ? QStringLiteral("%1: no option passes the main window's criteria; tick \"Rank all options\" to rank "
+                             "every one.")
+                  .arg(orientation)
+            : QStringLiteral("%1: %2 options ranked by %3; %4 first.")
+                  .arg(orientation)
+                  .arg(ranking.options.size())
+                  .arg(weightsText(chosen), entry(ranking.options.front().option)));
+    m_model->show(m_host.dataset(), ranking);
+    table->resizeColumnToContents(RankingTableModel::RankColumn);
+    table->resizeColumnToContents(RankingTableModel::OptionColumn);
+    table->resizeColumnToContents(RankingTableModel::ScoreColumn);
+    showStability(ranking);
+    if (selected)
+        selectOption(*selected);
+}
+
+void RankingWindow::showStability(const Ranking& ranking)
+{
+    for (std::size_t i = 0; i < m_weights.size(); ++i) {
+        WeightSlider* slider = weightControls[i].slider;
+        const auto s = std::find_if(ranking.stability.begin(), ranking.stability.end(),
+                                    [&](const StabilityInterval& s) { return s.criterion == criterionAt(i); });
+        if (s == ranking.stability.end()) {
+            slider->hideStretch();
+            slider->setToolTip(QString());
+            slider->setAccessibleDescription(QString());
+            continue;
+        }
+        slider->showStretch(s->low, s->high);
+        const QString text = stretchText(*s, ranking.options.front().option);
+        slider->setToolTip(text);
+        slider->setAccessibleDescription(text);
+    }
+}
+
+std::optional<int> RankingWindow::selectedOption() const
+{
+    const QModelIndexList rows = table->selectionModel()->selectedRows();
+    if (rows.isEmpty())
+        return std::nullopt;
+    return m_model->optionOfRow(rows.front().row());
+}
+
+void RankingWindow::selectOption(int option)
+{
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        if (m_model->optionOfRow(row) == option) {
+            table->selectRow(row);
+            table->scrollTo(m_model->index(row, 0));
+            return;
+        }
+    }
+    table->clearSelection();
+}
+
+void RankingWindow::followSelection()
+{
+    const bool any = selectedOption().has_value();
+    for (QPushButton* b : {canItWin, whatWouldItTake, addToShortlist})
+        b->setEnabled(any);
+    answer->clear();
+    m_chance.reset();
+    useWeights->setEnabled(false);
+}
+
+void RankingWindow::answerCanItWin()
+{
+    const std::optional<int> option = selectedOption();
+    if (!option)
+        return;
+    std::vector<int> set = rankedSet();
+    if (std::find(set.begin(), set.end(), *option) == set.end())
+        set.push_back(*option);
+    m_chance = winningChance(*m_figures, weights(), set, *option);
+    useWeights->setEnabled(m_chance->canWin);
+    if (m_chance->canWin) {
+        answer->setText(QStringLiteral("%1 comes first with the weights %2, the nearest to these (the same total, "
+                                       "the least change).")
+                            .arg(entry(*option), weightsText(m_chance->nearestWeights)));
+    } else if (!m_chance->alwaysBeatenBy.empty()) {
+        answer->setText(QStringLiteral("No weights of the weighted criteria put %1 first: %2 beat it in every one.")
+                            .arg(entry(*option), entries(m_chance->alwaysBeatenBy)));
+    } else {
+        answer->setText(QStringLiteral("No weights of the weighted criteria put %1 first, though no one option beats "
+                                       "it in all of them: under any weights some option that leads elsewhere "
+                                       "scores higher.")
+                            .arg(entry(*option)));
+    }
+}
+
+void RankingWindow::answerWhatWouldItTake()
+{
+    const std::optional<int> option = selectedOption();
+    if (!option)
+        return;
+    const Explanation explanation = explainOptions(m_host.dataset(), m_host.filterInputs());
+    if (explanation.status != FilterStatus::Done) {
+        answer->setText(QStringLiteral("Pick one of the eight orientations in the main window first."));
+        return;
+    }
+    const PassingChanges changes = passingChanges(explanation, *option);
+    if (changes.passes) {
+        answer->setText(QStringLiteral("%1 passes the main window's criteria.").arg(entry(*option)));
+        return;
+    }
+    QStringList lines;
+    for (const Relaxation& r : changes.relaxations) {
+        const Criterion& figure = r.bound ? r.bound->figure : criterionFigure(r.criterion);
+        QString line = QStringLiteral("%1: the threshold moved from %2 to %3")
+                           .arg(QString::fromUtf8(figure.label), QString::fromStdString(numberToText(r.threshold)),
+                                QString::fromStdString(numberToText(roundedFigure(r.to))));
+        line += r.alsoAdmits.empty() ? QStringLiteral(", which lets in no other option.")
+                                     : QStringLiteral(", which also lets in %1.").arg(entries(r.alsoAdmits));
+        lines << line;
+    }
+    const int failures = int(explanation.of(*option).failures.size());
+    if (failures > int(changes.relaxations.size()))
+        lines << QStringLiteral("It also fails the glazing type or shading, which no threshold changes.");
+    answer->setText(QStringLiteral("To pass, %1 needs every change below.\n").arg(entry(*option)) + lines.join(u'\n'));
+}
+
+void RankingWindow::applyNearestWeights()
+{
+    if (!m_chance || !m_chance->canWin)
+        return;
+    const CriterionWeights nearest = m_chance->nearestWeights;
+    m_host.editProject([nearest](Project& project) { project.weights = nearest; });
+}
+
+void RankingWindow::addSelectedToShortlist()
+{
+    const std::optional<int> option = selectedOption();
+    if (!option)
+        return;
+    const bool there = m_host.project().shortlist.contains(*option);
+    vitrana::addToShortlist(m_host, *option, this);
+    if (!there && m_host.project().shortlist.contains(*option))
+        answer->setText(QStringLiteral("%1 is on the shortlist.").arg(entry(*option)));
+}
+
+// "ranking South West": a file name that says what the export holds.
+QString RankingWindow::exportName() const
+{
+    return QStringLiteral("ranking ") + QString::fromUtf8(orientationName(m_orientation));
+}
+
+QStringList RankingWindow::exportTitle() const
+{
+    const QString date =
+        QLocale(QLocale::English, QLocale::UnitedKingdom).toString(QDate::currentDate(), QStringLiteral("d MMMM yyyy"));
+    return {QStringLiteral("Vitrana ranking, %1, %2").arg(QString::fromUtf8(orientationName(m_orientation)), date),
+            QStringLiteral("Weights: %1").arg(weightsText(m_model->ranking().weights))};
+}
+
+void RankingWindow::saveTable()
+{
+    saveAs(this, QStringLiteral("Export Table"), QStringLiteral("CSV files (*.csv)"), exportName(),
+           [this](QIODevice& file) {
+               const std::string csv = rankingCsv(m_host.dataset(), m_model->ranking());
+               return file.write(csv.data(), qint64(csv.size())) == qint64(csv.size());
+           });
+}
+
+void RankingWindow::saveChartPng()
+{
+    saveAs(this, QStringLiteral("Export Chart"), QStringLiteral("PNG pictures (*.png)"), exportName(),
+           [this](QIODevice& file) {
+               const QStringList title = exportTitle();
+               const qreal ratio = devicePixelRatioF();
+               QImage image(rankingChartSize(m_model->ranking(), title) * ratio, QImage::Format_ARGB32_Premultiplied);
+               image.setDevicePixelRatio(ratio);
+               QPainter painter(&image);
+               paintRankingChart(painter, m_model->ranking(), title);
+               painter.end();
+               return image.save(&file, "PNG");
+           });
+}
+
+void RankingWindow::saveChartSvg()
+{
+    saveAs(this, QStringLiteral("Export Chart"), QStringLiteral("SVG drawings (*.svg)"), exportName(),
+           [this](QIODevice& file) {
+               const QStringList title = exportTitle();
+               const QSize size = rankingChartSize(m_model->ranking(), title);
+               QSvgGenerator generator;
+               generator.setOutputDevice(&file);
+               generator.setSize(size);
+               generator.setViewBox(QRect(QPoint(), size));
+               generator.setTitle(title.front());
+               QPainter painter;
+               if (!painter.begin(&generator))
+                   return false;
+               paintRankingChart(painter, m_model->ranking(), title);
+               return painter.end();
+           });
+}
+
+}  // namespace vitrana

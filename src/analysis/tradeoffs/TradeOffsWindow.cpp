@@ -1,0 +1,413 @@
+#include "analysis/tradeoffs/TradeOffsWindow.h"
+
+#include "analysis/export/ExportFile.h"
+#include "gui/FocusRing.h"
+#include "core/selection/OptionFilter.h"
+#include "gui/SelectionHost.h"
+#include "gui/ShortlistAdding.h"
+#include "analysis/tradeoffs/TradeOffsChart.h"
+#include "analysis/tradeoffs/TradeOffsTable.h"
+#include "analysis/tradeoffs/TradeOffsTableView.h"
+#include "gui/WindowStyle.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QDoubleSpinBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QImage>
+#include <QLabel>
+#include <QLocale>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <QSignalBlocker>
+#include <QSortFilterProxyModel>
+#include <QSplitter>
+#include <QSvgGenerator>
+#include <QVBoxLayout>
+
+namespace vitrana {
+namespace {
+
+QPushButton* exportButton(const QString& name, const QString& caption, const QString& accessible)
+{
+    auto* button = new QPushButton(caption);
+    button->setObjectName(name);
+    button->setAccessibleName(accessible);
+    return button;
+}
+
+// A row of controls without margins: `left` from the left edge, `right` at
+// the right edge.
+QWidget* controlRow(std::initializer_list<QWidget*> left, std::initializer_list<QWidget*> right = {})
+{
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* widget : left)
+        layout->addWidget(widget);
+    layout->addStretch(1);
+    for (QWidget* widget : right)
+        layout->addWidget(widget);
+    return row;
+}
+
+// Where the window's choices are kept between uses.
+const QString ChoicesGroup = QStringLiteral("TradeOffs");
+
+QString summaryText(const TradeOffsContent& content)
+{
+    int passing = 0;
+    for (const OptionExplanation& option : content.explanation.options)
+        passing += option.passes() ? 1 : 0;
+    const qsizetype nearMisses = qsizetype(content.nearMisses.size());
+    const int total = int(content.explanation.options.size());
+    const QString set = content.frontOfAll ? QStringLiteral("all %1").arg(total)
+                        : passing == 1     ? QStringLiteral("the one that passes")
+                                           : QStringLiteral("the %1 that pass").arg(passing);
+    return QStringLiteral("%1: %2 of %3 options pass, %4 %5; %6 on the front of cost and %7 among %8.")
+        .arg(QString::fromUtf8(orientationName(content.orientation)))
+        .arg(passing)
+        .arg(total)
+        .arg(nearMisses)
+        .arg(nearMisses == 1 ? QStringLiteral("nearly passes") : QStringLiteral("nearly pass"))
+        .arg(content.front.front.size())
+        .arg(QString::fromUtf8(content.up.label).toLower(), set);
+}
+
+}  // namespace
+
+TradeOffsWindow::TradeOffsWindow(SelectionHost& host, QWidget* parent) : QWidget(parent, Qt::Window), m_host(host)
+{
+    setObjectName(QStringLiteral("TradeOffs"));
+    setWindowTitle(QStringLiteral("Trade-offs"));
+    setAccessibleName(QStringLiteral("Trade-offs"));
+    auto* layout = new QVBoxLayout(this);
+    summary = new QLabel;
+    summary->setObjectName(QStringLiteral("TradeOffs_Summary"));
+    summary->setWordWrap(true);
+    // The export buttons beside the summary, so that the window stays
+    // narrow enough to stand beside the main window.
+    QWidget* controls = buildControls();
+    auto* top = new QHBoxLayout;
+    top->addWidget(summary, 1);
+    for (QWidget* button : {exportTable, exportPng, exportSvg})
+        top->addWidget(button, 0, Qt::AlignTop);
+    layout->addLayout(top);
+    layout->addWidget(controls);
+    auto* splitter = new QSplitter(Qt::Vertical);
+    chart = new TradeOffsChart(host.dataset());
+    splitter->addWidget(chart);
+    splitter->addWidget(buildTableArea());
+    // The chart takes a little more room than the table, on any screen.
+    splitter->setSizes({560, 440});
+    layout->addWidget(splitter, 1);
+    resize(QSize(1100, 860).boundedTo(screen()->availableSize() * 0.9));
+    restoreChoices();
+    new FocusRing(this, FocusRing::Rings::FocusedControl);
+
+    connect(chart, &TradeOffsChart::optionClicked, this, &TradeOffsWindow::selectOption);
+    connect(upAxis, &QComboBox::currentIndexChanged, this, &TradeOffsWindow::redraw);
+    connect(within, &QDoubleSpinBox::valueChanged, this, &TradeOffsWindow::redraw);
+    connect(frontOfAll, &QCheckBox::toggled, this, &TradeOffsWindow::redraw);
+    connect(nearMissesOnly, &QCheckBox::toggled, this, &TradeOffsWindow::showOnlyNearMisses);
+    for (QCheckBox* box : {frontOfAll, nearMissesOnly, descending})
+        connect(box, &QCheckBox::toggled, this, &TradeOffsWindow::rememberChoices);
+    connect(upAxis, &QComboBox::currentIndexChanged, this, &TradeOffsWindow::rememberChoices);
+    connect(table->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this, &TradeOffsWindow::rememberChoices);
+    connect(exportTable, &QPushButton::clicked, this, &TradeOffsWindow::saveTable);
+    connect(exportPng, &QPushButton::clicked, this, &TradeOffsWindow::saveChartPng);
+    connect(exportSvg, &QPushButton::clicked, this, &TradeOffsWindow::saveChartSvg);
+    host.whenFilterRuns(this, [this] { refresh(); });
+    look::closeOnEscape(this);
+    // The keyboard reaches the exports after the chart's controls.
+    setTabOrder(frontOfAll, exportTable);
+    setTabOrder(exportTable, exportPng);
+    setTabOrder(exportPng, exportSvg);
+}
+
+QWidget* TradeOffsWindow::buildControls()
+{
+    upAxis = new QComboBox;
+    upAxis->setObjectName(QStringLiteral("TradeOffs_UpAxis"));
+    upAxis->setAccessibleName(QStringLiteral("Criterion charted up the side"));
+    for (const Criterion& figure : tradeOffsFigures(m_host.dataset())) {
+        if (!(figure == criterion(CriterionId::Cost)))
+            upAxis->addItem(QString::fromUtf8(figure.label), QString::fromUtf8(figure.key));
+    }
+    upAxis->setCurrentIndex(upAxis->findData(QString::fromUtf8(criterion(CriterionId::AnnualTotal).key)));
+    auto* upLabel = new QLabel(QStringLiteral("&Up the side:"));
+    upLabel->setBuddy(upAxis);
+    within = new QDoubleSpinBox;
+    within->setObjectName(QStringLiteral("TradeOffs_Within"));
+    within->setAccessibleName(QStringLiteral("Near misses within per cent of the threshold"));
+    within->setRange(0, 1000);
+    within->setDecimals(1);
+    within->setValue(10);
+    within->setSuffix(QStringLiteral(" %"));
+    auto* withinLabel = new QLabel(QStringLiteral("Near misses &within:"));
+    withinLabel->setBuddy(within);
+    frontOfAll = new QCheckBox(QStringLiteral("Front over &all options"));
+    frontOfAll->setObjectName(QStringLiteral("TradeOffs_FrontOfAll"));
+    frontOfAll->setToolTip(QStringLiteral("Take the front over all the options, not only over those that pass"));
+    exportTable = exportButton(QStringLiteral("TradeOffs_ExportTable"), QStringLiteral("Export &Table (CSV)…"),
+                               QStringLiteral("Export the table as CSV"));
+    exportPng = exportButton(QStringLiteral("TradeOffs_ExportPng"), QStringLiteral("Export Chart (&PNG)…"),
+                             QStringLiteral("Export the chart as a PNG picture"));
+    exportSvg = exportButton(QStringLiteral("TradeOffs_ExportSvg"), QStringLiteral("Export Chart (&SVG)…"),
+                             QStringLiteral("Export the chart as an SVG drawing"));
+    return controlRow({upLabel, upAxis, withinLabel, within, frontOfAll});
+}
+
+QWidget* TradeOffsWindow::buildTableArea()
+{
+    auto* area = new QWidget;
+    auto* layout = new QVBoxLayout(area);
+    layout->setContentsMargins(0, 0, 0, 0);
+    impact = new QLabel;
+    impact->setObjectName(QStringLiteral("TradeOffs_Impact"));
+    impact->setAccessibleName(QStringLiteral("Impact of each ticked criterion"));
+    impact->setWordWrap(true);
+    impact->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_model = new TradeOffsTableModel(this);
+    m_shown = new TradeOffsSortModel(this);
+    m_shown->setSourceModel(m_model);
+    m_shown->setSortRole(SortRole);
+    m_shown->setFilterKeyColumn(StatusColumn);
+    table = new TradeOffsTableView;
+    table->setObjectName(QStringLiteral("TradeOffs_Table"));
+    table->setAccessibleName(QStringLiteral("All options with their status, failures and figures"));
+    table->setModel(m_shown);
+    table->setSortingEnabled(true);
+    table->sortByColumn(0, Qt::AscendingOrder);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setAlternatingRowColors(true);
+    table->verticalHeader()->hide();
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 8);
+    table->setTabKeyNavigation(false);
+    connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &TradeOffsWindow::followTableSelection);
+    // Over the frozen columns as over the rest of the table.
+    QAction* shortlist = offerShortlistAdding(table, m_host, [this] { return selectedOption().value_or(0); });
+    table->frozenView()->addAction(shortlist);
+    table->frozenView()->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(table->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this, &TradeOffsWindow::showSortOf);
+    layout->addWidget(impact);
+    layout->addWidget(buildTableSwitches());
+    layout->addWidget(table, 1);
+    return area;
+}
+
+// The near-miss switch, and the table's sorting for the keyboard: the same
+// as clicking a column heading.
+QWidget* TradeOffsWindow::buildTableSwitches()
+{
+    nearMissesOnly = new QCheckBox(QStringLiteral("&Near misses only"));
+    nearMissesOnly->setObjectName(QStringLiteral("TradeOffs_NearMissesOnly"));
+    sortBy = new QComboBox;
+    sortBy->setObjectName(QStringLiteral("TradeOffs_SortBy"));
+    sortBy->setAccessibleName(QStringLiteral("Sort the table by"));
+    auto* sortLabel = new QLabel(QStringLiteral("S&ort by:"));
+    sortLabel->setBuddy(sortBy);
+    descending = new QCheckBox(QStringLiteral("&Descending"));
+    descending->setObjectName(QStringLiteral("TradeOffs_Descending"));
+    connect(sortBy, &QComboBox::currentIndexChanged, this, &TradeOffsWindow::sortAsChosen);
+    connect(descending, &QCheckBox::toggled, this, &TradeOffsWindow::sortAsChosen);
+    return controlRow({nearMissesOnly, sortLabel, sortBy, descending});
+}
+
+// Keeps the selected option selected when it is still shown; when it is
+// not, nothing is (the table would pick a neighbour of its own).
+void TradeOffsWindow::showOnlyNearMisses(bool only)
+{
+    const std::optional<int> selected = selectedOption();
+    m_shown->setFilterFixedString(only ? QString::fromUtf8(statusText(OptionStatus::NearMiss)) : QString());
+    if (selected && m_content && (!only || m_content->status(*selected) == OptionStatus::NearMiss))
+        selectOption(*selected);
+    else
+        table->clearSelection();
+}
+
+void TradeOffsWindow::restoreChoices()
+{
+    QSettings settings;
+    settings.beginGroup(ChoicesGroup);
+    const int axis = upAxis->findData(settings.value(QStringLiteral("upAxis")));
+    if (axis >= 0)
+        upAxis->setCurrentIndex(axis);
+    frontOfAll->setChecked(settings.value(QStringLiteral("frontOfAll"), false).toBool());
+    nearMissesOnly->setChecked(settings.value(QStringLiteral("nearMissesOnly"), false).toBool());
+    showOnlyNearMisses(nearMissesOnly->isChecked());
+    const bool down = settings.value(QStringLiteral("descending"), false).toBool();
+    table->sortByColumn(settings.value(QStringLiteral("sortColumn"), 0).toInt(),
+                        down ? Qt::DescendingOrder : Qt::AscendingOrder);
+}
+
+void TradeOffsWindow::rememberChoices() const
+{
+    QSettings settings;
+    settings.beginGroup(ChoicesGroup);
+    settings.setValue(QStringLiteral("upAxis"), upAxis->currentData());
+    settings.setValue(QStringLiteral("frontOfAll"), frontOfAll->isChecked());
+    settings.setValue(QStringLiteral("nearMissesOnly"), nearMissesOnly->isChecked());
+    settings.setValue(QStringLiteral("sortColumn"), m_shown->sortColumn());
+    settings.setValue(QStringLiteral("descending"), m_shown->sortOrder() == Qt::DescendingOrder);
+}
+
+void TradeOffsWindow::sortAsChosen()
+{
+    table->sortByColumn(sortBy->currentIndex(), descending->isChecked() ? Qt::DescendingOrder : Qt::AscendingOrder);
+}
+
+void TradeOffsWindow::showSortOf(int column, Qt::SortOrder order)
+{
+    const QSignalBlocker keepSort(sortBy);
+    const QSignalBlocker keepOrder(descending);
+    sortBy->setCurrentIndex(column);
+    descending->setChecked(order == Qt::DescendingOrder);
+}
+
+void TradeOffsWindow::refresh()
+{
+    m_inputs = m_host.filterInputs();
+    redraw();
+}
+
+void TradeOffsWindow::redraw()
+{
+    const std::vector<Criterion> figures = tradeOffsFigures(m_host.dataset());
+    const std::optional<Criterion> up = criterionByKey(figures, upAxis->currentData().toString().toStdString());
+    if (const std::optional<TradeOffsContent> content =
+            tradeOffsContent(m_host.dataset(), m_inputs, up.value_or(criterion(CriterionId::AnnualTotal)),
+                             within->value(), frontOfAll->isChecked())) {
+        showContent(*content);
+        return;
+    }
+    // The figures stay those of the last orientation that could be read.
+    summary->setText(QStringLiteral("\"%1\" is not one of the eight orientations; pick one in the main window's "
+                                    "list. The figures below are from the last one read.")
+                         .arg(QString::fromStdString(m_inputs.orientationText)));
+}
+
+void TradeOffsWindow::showContent(const TradeOffsContent& content)
+{
+    const std::optional<int> selected = selectedOption();
+    m_content = content;
+    summary->setText(summaryText(content));
+    impact->setText(QString::fromStdString(impactText(content.impact)));
+    chart->showContent(content);
+    m_model->show(m_host.dataset(), content);
+    fillSortChoices();
+    table->resizeColumnsToContents();
+    table->freezeColumns({0, nameColumn(*m_model)});
+    if (selected)
+        selectOption(*selected);
+    else
+        chart->highlight(std::nullopt);
+}
+
+// The headings as the sort choices; the front's heading names the axis.
+void TradeOffsWindow::fillSortChoices()
+{
+    const QSignalBlocker keepSort(sortBy);
+    for (int column = 0; column < m_model->columnCount(); ++column) {
+        const QString heading = m_model->headerData(column, Qt::Horizontal).toString();
+        if (column < sortBy->count())
+            sortBy->setItemText(column, heading);
+        else
+            sortBy->addItem(heading);
+    }
+    sortBy->setCurrentIndex(m_shown->sortColumn());
+}
+
+std::optional<int> TradeOffsWindow::selectedOption() const
+{
+    const QModelIndexList rows = table->selectionModel()->selectedRows();
+    if (rows.isEmpty())
+        return std::nullopt;
+    return optionOfRow(*m_shown, rows.front().row());
+}
+
+void TradeOffsWindow::selectOption(int option)
+{
+    for (int row = 0; row < m_shown->rowCount(); ++row) {
+        if (optionOfRow(*m_shown, row) == option) {
+            table->selectRow(row);
+            table->scrollTo(m_shown->index(row, 0));
+            return;
+        }
+    }
+    // Hidden by the near-miss switch: ring it on the chart all the same.
+    table->clearSelection();
+    chart->highlight(option);
+}
+
+void TradeOffsWindow::followTableSelection() { chart->highlight(selectedOption()); }
+
+// "trade-offs South West": a file name that says what the export holds.
+QString TradeOffsWindow::exportName() const
+{
+    const QString orientation = m_content ? QString::fromUtf8(orientationName(m_content->orientation)) : QString();
+    return (QStringLiteral("trade-offs ") + orientation).trimmed();
+}
+
+QStringList TradeOffsWindow::exportTitle() const
+{
+    QStringList lines;
+    if (m_content) {
+        const QString date = QLocale(QLocale::English, QLocale::UnitedKingdom)
+                                 .toString(QDate::currentDate(), QStringLiteral("d MMMM yyyy"));
+        for (const std::string& line : vitrana::exportTitle(*m_content, m_inputs, date.toStdString()))
+            lines << QString::fromStdString(line);
+    }
+    return lines;
+}
+
+void TradeOffsWindow::saveTable()
+{
+    saveAs(this, QStringLiteral("Export Table"), QStringLiteral("CSV files (*.csv)"), exportName(),
+           [this](QIODevice& file) {
+               const std::string csv = tradeOffsCsv(*m_shown, m_host.dataset());
+               return file.write(csv.data(), qint64(csv.size())) == qint64(csv.size());
+           });
+}
+
+void TradeOffsWindow::saveChartPng()
+{
+    saveAs(this, QStringLiteral("Export Chart"), QStringLiteral("PNG pictures (*.png)"), exportName(),
+           [this](QIODevice& file) {
+               const QStringList title = exportTitle();
+               const qreal ratio = devicePixelRatioF();
+               QImage image(chart->exportSize(title) * ratio, QImage::Format_ARGB32_Premultiplied);
+               image.setDevicePixelRatio(ratio);
+               QPainter painter(&image);
+               chart->paintForExport(painter, title);
+               painter.end();
+               return image.save(&file, "PNG");
+           });
+}
+
+void TradeOffsWindow::saveChartSvg()
+{
+    saveAs(this, QStringLiteral("Export Chart"), QStringLiteral("SVG drawings (*.svg)"), exportName(),
+           [this](QIODevice& file) {
+               const QStringList title = exportTitle();
+               const QSize size = chart->exportSize(title);
+               QSvgGenerator generator;
+               generator.setOutputDevice(&file);
+               generator.setSize(size);
+               generator.setViewBox(QRect(QPoint(), size));
+               generator.setTitle(title.value(0, QStringLiteral("Trade-offs")));
+               QPainter painter;
+               if (!painter.begin(&generator))
+                   return false;
+               chart->paintForExport(painter, title);
+               return painter.end();
+           });
+}
+
+}  // namespace vitrana

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "core/selection/Criteria.h"
+#include "analysis/tradeoffs/TradeOffsContent.h"
+
+#include <QWidget>
+
+#include <optional>
+
+class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QLabel;
+class QPushButton;
+class QSortFilterProxyModel;
+
+namespace vitrana {
+
+class SelectionHost;
+class TradeOffsChart;
+class TradeOffsTableModel;
+class TradeOffsTableView;
+
+// Trade-offs: why each option passes or fails the main window's criteria,
+// which nearly pass, what each criterion excludes, and which options no
+// other beats on cost and a second criterion (among those that pass, or
+// among all). It follows the main window: every filter run there refreshes
+// it. The axis and the switches are remembered from one use to the next.
+class TradeOffsWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TradeOffsWindow(SelectionHost& host, QWidget* parent = nullptr);
+
+    // Reads the main window's inputs again and redraws.
+    void refresh();
+    // Redraws from the inputs last read, for another chart axis or margin.
+    void redraw();
+    // The option selected in the table, if any.
+    std::optional<int> selectedOption() const;
+    void selectOption(int option);
+    SelectionHost& host() const { return m_host; }
+
+private:
+    // Tests find the controls by their object names.
+    QLabel* summary = nullptr;
+    QComboBox* upAxis = nullptr;
+    QDoubleSpinBox* within = nullptr;
+    QCheckBox* frontOfAll = nullptr;
+    TradeOffsChart* chart = nullptr;
+    QLabel* impact = nullptr;
+    QCheckBox* nearMissesOnly = nullptr;
+    QComboBox* sortBy = nullptr;
+    QCheckBox* descending = nullptr;
+    TradeOffsTableView* table = nullptr;
+    QPushButton* exportTable = nullptr;
+    QPushButton* exportPng = nullptr;
+    QPushButton* exportSvg = nullptr;
+
+    QWidget* buildControls();
+    QWidget* buildTableArea();
+    void showContent(const TradeOffsContent& content);
+    void followTableSelection();
+    QWidget* buildTableSwitches();
+    void fillSortChoices();
+    void sortAsChosen();
+    void showSortOf(int column, Qt::SortOrder order);
+    void showOnlyNearMisses(bool only);
+    void restoreChoices();
+    void rememberChoices() const;
+    QString exportName() const;
+    QStringList exportTitle() const;
+    void saveTable();
+    void saveChartPng();
+    void saveChartSvg();
+
+    SelectionHost& m_host;
+    FilterInputs m_inputs;
+    std::optional<TradeOffsContent> m_content;
+    TradeOffsTableModel* m_model = nullptr;
+    QSortFilterProxyModel* m_shown = nullptr;
+};
+
+}  // namespace vitrana

@@ -1,0 +1,174 @@
+#include "core/dataset/CsvTable.h"
+
+namespace vitrana {
+namespace {
+
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
+// ";" when the first row has one outside quotes.
+char separatorOf(std::string_view text)
+{
+    bool quoted = false;
+    for (char c : text) {
+        if (c == '"')
+            quoted = !quoted;
+        else if (!quoted && c == '\n')
+            break;
+        else if (!quoted && c == ';')
+            return ';';
+    }
+    return ',';
+}
+
+// Walks the text field by field, counting lines.
+class CsvSplitter {
+public:
+    CsvSplitter(std::string_view text, char separator, TextTable& table, std::vector<FileProblem>& problems)
+        : m_text(text), m_separator(separator), m_table(table), m_problems(problems)
+    {
+    }
+
+    std::vector<TableRow> rows()
+    {
+        std::vector<TableRow> rows;
+        while (m_at < m_text.size() && !m_failed) {
+            TableRow row = nextRow();
+            const bool blank = row.cells.size() == 1 && row.cells.front().text.empty();
+            if (!blank && !m_failed)
+                rows.push_back(std::move(row));
+        }
+        return rows;
+    }
+
+private:
+    bool atEnd() const { return m_at >= m_text.size(); }
+    char peek() const { return m_text[m_at]; }
+    bool atLineEnd() const
+    {
+        return atEnd() || peek() == '\n' || (peek() == '\r' && m_at + 1 < m_text.size() && m_text[m_at + 1] == '\n');
+    }
+
+    TableRow nextRow()
+    {
+        TableRow row{m_line, {}};
+        // Rows are as wide as the one before, but for a faulty one.
+        row.cells.reserve(m_lastWidth);
+        for (;;) {
+            const int column = static_cast<int>(row.cells.size()) + 1;
+            row.cells.push_back({!atEnd() && peek() == '"' ? quotedField(column) : plainField(), column});
+            if (m_failed)
+                return row;
+            if (!atEnd() && peek() == m_separator) {
+                ++m_at;
+                continue;
+            }
+            endLine();
+            m_lastWidth = row.cells.size();
+            return row;
+        }
+    }
+
+    std::string_view plainField()
+    {
+        const std::size_t start = m_at;
+        while (!atEnd() && peek() != m_separator && !atLineEnd())
+            ++m_at;
+        return m_text.substr(start, m_at - start);
+    }
+
+    // A quoted field's text: a view of the file's text, unless doubled
+    // quotes in it make a text of its own, kept by the table.
+    std::string_view quotedField(int column)
+    {
+        const int openedOn = m_line;
+        std::size_t pieceStart = ++m_at;
+        std::string unescaped;
+        bool escaped = false;
+        while (!atEnd()) {
+            const char c = m_text[m_at++];
+            if (c != '"') {
+                m_line += c == '\n' ? 1 : 0;
+            } else if (!atEnd() && peek() == '"') {
+                unescaped += m_text.substr(pieceStart, m_at - pieceStart);
+                pieceStart = ++m_at;
+                escaped = true;
+            } else {
+                checkAfterQuote(column);
+                const std::string_view last = m_text.substr(pieceStart, m_at - 1 - pieceStart);
+                if (!escaped)
+                    return last;
+                return m_table.keep(unescaped.append(last));
+            }
+        }
+        fail(openedOn, column, "a quoted field is not closed", "a closing quote before the end of the file");
+        return {};
+    }
+
+    void checkAfterQuote(int column)
+    {
+        if (!atEnd() && peek() != m_separator && !atLineEnd())
+            fail(m_line, column, "text follows the closing quote of a field",
+                 "the separator or the end of the line after a closing quote");
+    }
+
+    void endLine()
+    {
+        if (!atEnd() && peek() == '\r')
+            ++m_at;
+        if (!atEnd() && peek() == '\n') {
+            ++m_at;
+            ++m_line;
+        }
+    }
+
+    void fail(int line, int column, std::string what, std::string expected)
+    {
+        m_problems.push_back({line, column, std::move(what), std::move(expected)});
+        m_failed = true;
+    }
+
+    std::string_view m_text;
+    char m_separator;
+    TextTable& m_table;
+    std::vector<FileProblem>& m_problems;
+    std::size_t m_at = 0;
+    std::size_t m_lastWidth = 0;
+    int m_line = 1;
+    bool m_failed = false;
+};
+
+// A row with as many fields as the header, else nothing and the problem.
+bool checkWidth(const TableRow& row, std::size_t width, std::vector<FileProblem>& problems)
+{
+    if (row.cells.size() == width)
+        return true;
+    const std::size_t column = std::min(row.cells.size(), width) + 1;
+    problems.push_back({row.line, static_cast<int>(column),
+                        "the row has " + std::to_string(row.cells.size()) + " fields",
+                        "as many as the header's " + std::to_string(width)});
+    return false;
+}
+
+}  // namespace
+
+TextTable splitCsv(std::string_view text, std::vector<FileProblem>& problems)
+{
+    if (text.starts_with(ByteOrderMark))
+        text.remove_prefix(ByteOrderMark.size());
+    TextTable table;
+    const char separator = separatorOf(text);
+    table.decimalComma = separator == ';';
+    std::vector<TableRow> rows = CsvSplitter(text, separator, table, problems).rows();
+    if (rows.empty())
+        return table;
+    for (const TableCell& name : rows.front().cells)
+        table.header.emplace_back(name.text);
+    table.rows.reserve(rows.size() - 1);
+    for (std::size_t r = 1; r < rows.size(); ++r) {
+        if (checkWidth(rows[r], table.header.size(), problems))
+            table.rows.push_back(std::move(rows[r]));
+    }
+    return table;
+}
+
+}  // namespace vitrana

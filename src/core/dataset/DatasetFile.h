@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/dataset/FacadeDataset.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vitrana {
+
+// Limits of a dataset file, past which it is refused.
+inline constexpr std::size_t MaxDatasetFileBytes = 64u * 1024u * 1024u;
+inline constexpr std::size_t MaxDatasetRows = 80000;
+inline constexpr std::size_t MaxOwnFigures = 32;
+
+// Either the dataset a file holds or why it holds none: one line per
+// problem, "FILE:LINE:COLUMN: what is wrong (what was expected)".
+struct DatasetFileResult {
+    std::optional<FacadeDataset> dataset;
+    std::vector<std::string> errors;
+};
+
+// Reads the records "vitrana-cli dataset" writes, as CSV or as JSON (text
+// starting with "{"), checked whole: a file with any problem gives none.
+// fileName names the file in the problems.
+DatasetFileResult readDatasetText(const std::string& fileName, std::string_view text);
+// The same for a file on disk; a file over MaxDatasetFileBytes is not read.
+DatasetFileResult readDatasetFile(const std::string& path);
+
+// The column a figure of the dataset's own is read from and written to:
+// "embodied_carbon (kgCO2e/m², lower)".
+std::string ownFigureHeader(const OwnFigure& figure);
+
+// Whether the dataset's glazing types are the compiled-in four, in their
+// order, so that codes 1 to 4 name them.
+bool hasBuiltInGlazingTypes(const FacadeDataset& dataset);
+
+}  // namespace vitrana

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/dataset/FileProblem.h"
+
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vitrana {
+
+// A field of a table row and its position in the row, counted from 1. The
+// text points into the file's text, or into its table's storage when the
+// field had to be unescaped.
+struct TableCell {
+    std::string_view text;
+    int column = 0;
+};
+
+// One record of a table, its cells in the order of the table's header.
+struct TableRow {
+    int line = 0;
+    std::vector<TableCell> cells;
+};
+
+// A file's records as texts, whatever its format: the column names, then one
+// row per record. Valid while the text it was read from is.
+struct TextTable {
+    std::vector<std::string> header;
+    std::vector<TableRow> rows;
+    // Numbers may be written with a decimal comma.
+    bool decimalComma = false;
+
+    // Keeps a field's text that is not in the file as it stands; a deque,
+    // so that the texts kept before do not move.
+    std::string_view keep(std::string text) { return storage.emplace_back(std::move(text)); }
+    std::deque<std::string> storage;
+};
+
+}  // namespace vitrana

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/selection/BuildingInputs.h"
+#include "core/selection/CriterionWeights.h"
+#include "core/selection/FilterInputs.h"
+#include "core/selection/Shortlist.h"
+
+#include <optional>
+#include <string>
+
+namespace vitrana {
+
+// The dataset a project was made with: the built-in one, or a file named
+// by its path (as the project file gives it) and the SHA-256 of its bytes.
+struct ProjectDataset {
+    bool builtIn = true;
+    std::string path;
+    std::string sha256;
+
+    bool operator==(const ProjectDataset&) const = default;
+};
+
+// Everything a project keeps: the question (orientation, criteria and
+// thresholds as typed), the candidates and what was decided of them, the
+// ranking's weights and the building. The glazing type is kept by name, as
+// the dataset lists it, so that it survives a dataset whose list differs.
+struct Project {
+    std::string name;
+    ProjectDataset dataset;
+    std::string orientation = "North";
+    std::array<ThresholdInput, ThresholdCount> thresholds = FilterInputs().thresholds;
+    bool glazingTypeTicked = false;
+    std::string glazingType;
+    bool shadingTicked = false;
+    Shortlist shortlist;
+    std::string notes;
+    CriterionWeights weights;
+    std::optional<BuildingInputs> building;
+    // The fields of the file it was read from that this program does not
+    // know, as a JSON object with its keys sorted; saving writes them back.
+    std::string unknownFields;
+
+    bool operator==(const Project&) const = default;
+};
+
+}  // namespace vitrana

@@ -1,0 +1,551 @@
+#include "core/project/ProjectFile.h"
+
+#include "core/project/JsonPosition.h"
+#include "core/selection/OrientationLookup.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace vitrana {
+namespace {
+
+using Json = nlohmann::ordered_json;
+using Pointer = Json::json_pointer;
+
+// The longest text a threshold box holds.
+constexpr std::size_t MaxThresholdLength = 32767;
+
+// The criteria a project names by their fields, in the order it writes
+// them, with the building's totals.
+constexpr std::string_view GlazingTypeField = "glazing_type";
+constexpr std::string_view ShadingField = "shading";
+constexpr std::array<CriterionId, 5> BuildingTotals = {CriterionId::Cost, CriterionId::AnnualHeating,
+                                                       CriterionId::AnnualCooling, CriterionId::AnnualTotal,
+                                                       CriterionId::DaylightFactor};
+
+// The criterion a field names among those of the catalogue that rank.
+std::optional<CriterionId> rankingCriterionId(std::string_view field)
+{
+    for (std::size_t i = 0; i < CriterionCatalogue.size(); ++i) {
+        if (CriterionCatalogue[i].ranks && CriterionCatalogue[i].field == field)
+            return static_cast<CriterionId>(i);
+    }
+    return std::nullopt;
+}
+
+// What is wrong with a file, and the value it is wrong at.
+struct Refusal {
+    Pointer at;
+    std::string what;
+};
+
+// A field as a message names it: "criteria.cost.threshold", "shortlist[2]".
+std::string fieldName(const Pointer& at)
+{
+    std::string name;
+    std::string text = at.to_string();
+    std::istringstream tokens(text.empty() ? text : text.substr(1));
+    for (std::string token; std::getline(tokens, token, '/');) {
+        const bool index = !token.empty() && std::ranges::all_of(token, [](char c) { return c >= '0' && c <= '9'; });
+        name += index ? "[" + token + "]" : (name.empty() ? "" : ".") + token;
+    }
+    return "\"" + name + "\"";
+}
+
+[[noreturn]] void refuse(const Pointer& at, std::string what) { throw Refusal{at, std::move(what)}; }
+
+bool hasControlCharacter(std::string_view text)
+{
+    return std::ranges::any_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
+}
+
+// Reads the known fields of an object, each at most once, and erases them,
+// so that what is left is what the program does not know.
+class Fields {
+public:
+    Fields(Json& object, Pointer at) : m_object(object), m_at(std::move(at))
+    {
+        if (!m_object.is_object())
+            refuse(m_at, fieldName(m_at) + " should be an object");
+    }
+
+    bool has(const std::string& key) const { return m_object.contains(key); }
+    std::vector<std::string> keys() const
+    {
+        std::vector<std::string> names;
+        for (const auto& [key, value] : m_object.items())
+            names.push_back(key);
+        return names;
+    }
+    Pointer at(const std::string& key) const { return m_at / key; }
+
+    std::string text(const std::string& key, std::string fallback, bool lineBreaks = false)
+    {
+        Json value = take(key);
+        if (value.is_null())
+            return fallback;
+        if (!value.is_string())
+            refuse(at(key), fieldName(at(key)) + " should be a text");
+        std::string result = value.get<std::string>();
+        if (!lineBreaks && hasControlCharacter(result))
+            refuse(at(key), fieldName(at(key)) + " holds a line break or another control character");
+        return result;
+    }
+    bool flag(const std::string& key, bool fallback)
+    {
+        Json value = take(key);
+        if (value.is_null())
+            return fallback;
+        if (!value.is_boolean())
+            refuse(at(key), fieldName(at(key)) + " should be true or false");
+        return value.get<bool>();
+    }
+    double number(const std::string& key)
+    {
+        Json value = required(key);
+        if (!value.is_number())
+            refuse(at(key), fieldName(at(key)) + " should be a number");
+        return value.get<double>();
+    }
+    Json required(const std::string& key)
+    {
+        Json value = take(key);
+        if (value.is_null())
+            refuse(m_at, fieldName(m_at) + " lacks \"" + key + "\"");
+        return value;
+    }
+    // The member itself, left in place to be read by a Fields of its own.
+    Json* member(const std::string& key) { return m_object.contains(key) ? &m_object[key] : nullptr; }
+    void erase(const std::string& key) { m_object.erase(key); }
+
+private:
+    Json take(const std::string& key)
+    {
+        auto it = m_object.find(key);
+        if (it == m_object.end())
+            return nullptr;
+        Json value = std::move(it.value());
+        m_object.erase(it);
+        return value;
+    }
+
+    Json& m_object;
+    Pointer m_at;
+};
+
+void readVersion(Fields& top)
+{
+    const std::string version = top.text("version", "");
+    const Pointer at = top.at("version");
+    if (version.empty())
+        refuse(Pointer(), "the \"version\" is missing");
+    int major = 0;
+    int minor = 0;
+    char dot = 0;
+    std::istringstream in(version);
+    if (!(in >> major >> dot >> minor) || dot != '.' || !in.eof() || major < 1 || minor < 0)
+        refuse(at, "the version \"" + version + "\" is not one this program knows (expected "
+                       + std::string(ProjectVersion) + ")");
+    if (major > ProjectMajorVersion)
+        refuse(at, "the project was saved by a newer Vitrana (format version " + version
+                       + "); this version opens projects of format version " + std::to_string(ProjectMajorVersion)
+                       + ".x");
+}
+
+void readFormat(Fields& top)
+{
+    if (!top.has("format"))
+        refuse(Pointer(), "not a Vitrana project (no \"format\": \"vitrana-project\")");
+    const std::string format = top.text("format", "");
+    if (format != ProjectFormat)
+        refuse(top.at("format"), "not a Vitrana project (the format is \"" + format + "\", not \"vitrana-project\")");
+}
+
+ProjectDataset readDataset(Fields& top)
+{
+    Json* object = top.member("dataset");
+    if (!object)
+        return {};
+    Fields dataset(*object, top.at("dataset"));
+    ProjectDataset result;
+    if (dataset.has("builtin")) {
+        result.builtIn = dataset.flag("builtin", true);
+        if (!result.builtIn)
+            refuse(dataset.at("builtin"), "\"builtin\" is true or left out; a dataset file is named by \"path\"");
+        return result;
+    }
+    result.builtIn = false;
+    result.path = dataset.text("path", "");
+    result.sha256 = dataset.text("sha256", "");
+    if (result.path.empty())
+        refuse(top.at("dataset"), "the dataset is neither {\"builtin\": true} nor a \"path\" with its \"sha256\"");
+    const bool hex = result.sha256.size() == 64 && std::ranges::all_of(result.sha256, [](char c) {
+                         return std::isxdigit(static_cast<unsigned char>(c));
+                     });
+    if (!hex)
+        refuse(dataset.at("sha256"), "\"sha256\" should be the 64 hexadecimal digits of the file's SHA-256");
+    return result;
+}
+
+void readThresholds(Fields& criteria, Project& project)
+{
+    for (std::size_t i = 0; i < ThresholdCriteria.size(); ++i) {
+        const std::string key(ThresholdCriteria[i].criterion().field);
+        Json* object = criteria.member(key);
+        if (!object)
+            continue;
+        Fields fields(*object, criteria.at(key));
+        ThresholdInput& input = project.thresholds[i];
+        input.ticked = fields.flag("ticked", false);
+        input.text = fields.text("threshold", std::string(ThresholdCriteria[i].defaultText));
+        if (input.text.size() > MaxThresholdLength)
+            refuse(fields.at("threshold"), "the threshold is longer than a threshold box holds ("
+                                               + std::to_string(MaxThresholdLength) + " characters)");
+    }
+}
+
+void readCriteria(Fields& top, Project& project)
+{
+    Json* object = top.member("criteria");
+    if (!object)
+        return;
+    Fields criteria(*object, top.at("criteria"));
+    readThresholds(criteria, project);
+    if (Json* glazing = criteria.member(std::string(GlazingTypeField))) {
+        Fields fields(*glazing, criteria.at(std::string(GlazingTypeField)));
+        project.glazingTypeTicked = fields.flag("ticked", false);
+        project.glazingType = fields.text("type", "");
+    }
+    if (Json* shading = criteria.member(std::string(ShadingField))) {
+        Fields fields(*shading, criteria.at(std::string(ShadingField)));
+        project.shadingTicked = fields.flag("ticked", false);
+    }
+}
+
+int readOption(Fields& entry)
+{
+    const Json value = entry.required("option");
+    if (!value.is_number_integer() || value.get<long long>() < 1 || value.get<long long>() > 1'000'000'000)
+        refuse(entry.at("option"), fieldName(entry.at("option")) + " should be an option number");
+    return static_cast<int>(value.get<long long>());
+}
+
+void readShortlist(Fields& top, Project& project)
+{
+    Json* list = top.member("shortlist");
+    if (!list)
+        return;
+    const Pointer at = top.at("shortlist");
+    if (!list->is_array())
+        refuse(at, "\"shortlist\" should be a list");
+    if (list->size() > Shortlist::MaxEntries)
+        refuse(at, "the shortlist holds " + std::to_string(list->size()) + " options; it holds at most "
+                       + std::to_string(Shortlist::MaxEntries));
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        Fields entry((*list)[i], at / i);
+        const int option = readOption(entry);
+        ShortlistEntry item{option, Verdict::Maybe, {}};
+        const std::string verdict = entry.text("verdict", "maybe");
+        if (!verdictFromKey(verdict, item.verdict))
+            refuse(entry.at("verdict"), "the verdict \"" + verdict + "\" is not \"keep\", \"maybe\" or \"reject\"");
+        item.note = entry.text("note", "", true);
+        if (!project.shortlist.add(std::move(item)))
+            refuse(at / i, "option " + std::to_string(option) + " is on the shortlist twice");
+    }
+}
+
+void readWeights(Fields& top, Project& project)
+{
+    Json* object = top.member("weights");
+    if (!object)
+        return;
+    Fields weights(*object, top.at("weights"));
+    // In the file's order; a weight this program does not know stays in the
+    // file, untouched.
+    for (const std::string& key : weights.keys()) {
+        const std::optional<CriterionId> id = rankingCriterionId(key);
+        if (!id)
+            continue;
+        const double weight = weights.number(key);
+        if (!std::isfinite(weight) || weight < 0)
+            refuse(weights.at(key), "the weight of " + key + " should be a number of 0 or more");
+        project.weights.push_back({*id, weight});
+    }
+}
+
+double readArea(Fields& elevation, const std::string& key)
+{
+    const double area = elevation.number(key);
+    if (!std::isfinite(area) || area <= 0)
+        refuse(elevation.at(key), fieldName(elevation.at(key)) + " should be an area above 0 m²");
+    return area;
+}
+
+Elevation readElevation(Json& object, const Pointer& at)
+{
+    Fields fields(object, at);
+    Elevation elevation;
+    elevation.name = fields.text("name", "");
+    const std::string orientation = fields.text("orientation", "");
+    const std::optional<int> code = orientationCode(orientation);
+    if (!code)
+        refuse(fields.at("orientation"), "\"" + orientation + "\" is not an orientation");
+    elevation.orientation = *code;
+    elevation.facadeArea = readArea(fields, "facade_area");
+    elevation.floorArea = readArea(fields, "floor_area");
+    return elevation;
+}
+
+EnergyPrices readEnergy(Json& object, const Pointer& at)
+{
+    Fields fields(object, at);
+    const auto figure = [&fields](const std::string& key, bool efficiency) {
+        const double value = fields.number(key);
+        if (!std::isfinite(value) || value < 0 || (efficiency && value == 0))
+            refuse(fields.at(key),
+                   fieldName(fields.at(key)) + (efficiency ? " should be above 0" : " should be 0 or more"));
+        return value;
+    };
+    EnergyPrices energy;
+    energy.heatPrice = figure("heat_price", false);
+    energy.heatEfficiency = figure("heat_efficiency", true);
+    energy.coolPrice = figure("cool_price", false);
+    energy.coolCop = figure("cool_cop", true);
+    return energy;
+}
+
+CriterionId readBuildingTotal(Fields& building)
+{
+    const std::string by = building.text("by", "cost");
+    for (CriterionId id : BuildingTotals) {
+        if (criterion(id).field == by)
+            return id;
+    }
+    refuse(building.at("by"), "\"" + by + "\" is not a total a building is ordered by");
+}
+
+void readBuilding(Fields& top, Project& project)
+{
+    Json* object = top.member("building");
+    if (!object)
+        return;
+    Fields building(*object, top.at("building"));
+    BuildingInputs inputs;
+    Json* elevations = building.member("elevations");
+    const Pointer at = building.at("elevations");
+    if (!elevations || !elevations->is_array() || elevations->empty() || elevations->size() > MaxElevations)
+        refuse(elevations ? at : top.at("building"),
+               "a building has a list of 1 to " + std::to_string(MaxElevations) + " \"elevations\"");
+    for (std::size_t i = 0; i < elevations->size(); ++i)
+        inputs.elevations.push_back(readElevation((*elevations)[i], at / i));
+    inputs.by = readBuildingTotal(building);
+    if (Json* energy = building.member("energy"))
+        inputs.energy = readEnergy(*energy, building.at("energy"));
+    project.building = std::move(inputs);
+}
+
+// Drops the objects and lists that reading emptied, leaving the fields the
+// program does not know where they were. A list keeps its emptied entries
+// while another entry holds something, so that each stays with its place.
+void pruneEmpty(Json& value)
+{
+    if (!value.is_structured())
+        return;
+    for (auto& item : value)
+        pruneEmpty(item);
+    const auto isEmpty = [](const Json& item) { return item.is_structured() && item.empty(); };
+    if (value.is_object()) {
+        for (auto it = value.begin(); it != value.end();)
+            it = isEmpty(*it) ? value.erase(it) : std::next(it);
+    } else if (std::ranges::all_of(value, isEmpty)) {
+        value.clear();
+    }
+}
+
+Project readProject(Json& document)
+{
+    Fields top(document, Pointer());
+    readFormat(top);
+    readVersion(top);
+    Project project;
+    project.name = top.text("name", "");
+    project.dataset = readDataset(top);
+    project.orientation = top.text("orientation", project.orientation);
+    readCriteria(top, project);
+    readShortlist(top, project);
+    project.notes = top.text("notes", "", true);
+    readWeights(top, project);
+    readBuilding(top, project);
+    pruneEmpty(document);
+    // Kept with its keys in order, so that a project read from a file and
+    // from what saving it wrote compare equal.
+    if (!document.empty())
+        project.unknownFields = nlohmann::json::parse(document.dump()).dump();
+    return project;
+}
+
+std::string problemLine(std::string_view fileName, TextPosition position, const std::string& what)
+{
+    return std::string(fileName) + ": line " + std::to_string(position.line) + ", column "
+           + std::to_string(position.column) + ": " + what;
+}
+
+Json thresholdJson(const ThresholdInput& input) { return {{"ticked", input.ticked}, {"threshold", input.text}}; }
+
+Json criteriaJson(const Project& project)
+{
+    Json criteria = Json::object();
+    for (std::size_t i = 0; i < ThresholdCriteria.size(); ++i)
+        criteria[std::string(ThresholdCriteria[i].criterion().field)] = thresholdJson(project.thresholds[i]);
+    criteria[std::string(GlazingTypeField)] = {{"ticked", project.glazingTypeTicked}, {"type", project.glazingType}};
+    criteria[std::string(ShadingField)] = {{"ticked", project.shadingTicked}};
+    return criteria;
+}
+
+Json shortlistJson(const Shortlist& shortlist)
+{
+    Json list = Json::array();
+    for (const ShortlistEntry& entry : shortlist.entries())
+        list.push_back({{"option", entry.option}, {"verdict", verdictKey(entry.verdict)}, {"note", entry.note}});
+    return list;
+}
+
+Json buildingJson(const BuildingInputs& building)
+{
+    Json elevations = Json::array();
+    for (const Elevation& e : building.elevations) {
+        elevations.push_back({{"name", e.name},
+                              {"orientation", orientationName(e.orientation)},
+                              {"facade_area", e.facadeArea},
+                              {"floor_area", e.floorArea}});
+    }
+    Json json = {{"elevations", elevations}, {"by", criterion(building.by).field}};
+    if (const auto& e = building.energy) {
+        json["energy"] = {{"heat_price", e->heatPrice},
+                          {"heat_efficiency", e->heatEfficiency},
+                          {"cool_price", e->coolPrice},
+                          {"cool_cop", e->coolCop}};
+    }
+    return json;
+}
+
+// Puts the fields the program does not know back beside those it wrote.
+void mergeUnknown(Json& written, const Json& unknown)
+{
+    if (written.is_object() && unknown.is_object()) {
+        for (const auto& [key, value] : unknown.items()) {
+            if (written.contains(key))
+                mergeUnknown(written[key], value);
+            else
+                written[key] = value;
+        }
+    } else if (written.is_array() && unknown.is_array()) {
+        for (std::size_t i = 0; i < std::min(written.size(), unknown.size()); ++i)
+            mergeUnknown(written[i], unknown[i]);
+    }
+}
+
+std::string trimmed(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
+}  // namespace
+
+ProjectReading readProjectText(std::string_view text, std::string_view fileName)
+{
+    Json document = Json::parse(text, nullptr, false);
+    if (document.is_discarded()) {
+        const std::optional<JsonProblem> problem = jsonProblem(text);
+        return {std::nullopt, problemLine(fileName, problem ? problem->position : TextPosition(),
+                                          "not valid JSON: " + (problem ? problem->what : std::string("unreadable")))};
+    }
+    try {
+        if (!document.is_object())
+            refuse(Pointer(), "not a Vitrana project (the file holds no JSON object)");
+        return {readProject(document), {}};
+    } catch (const Refusal& refusal) {
+        return {std::nullopt, problemLine(fileName, positionOfPointer(text, refusal.at.to_string()), refusal.what)};
+    }
+}
+
+ProjectReading readProjectFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return {std::nullopt, path + ": cannot be read: " + std::strerror(errno)};
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad())
+        return {std::nullopt, path + ": cannot be read"};
+    return readProjectText(text.str(), path);
+}
+
+std::string projectText(const Project& project)
+{
+    Json json = {{"format", ProjectFormat}, {"version", ProjectVersion}, {"name", project.name}};
+    json["dataset"] = project.dataset.builtIn
+                          ? Json{{"builtin", true}}
+                          : Json{{"path", project.dataset.path}, {"sha256", project.dataset.sha256}};
+    json["orientation"] = project.orientation;
+    json["criteria"] = criteriaJson(project);
+    json["shortlist"] = shortlistJson(project.shortlist);
+    json["notes"] = project.notes;
+    if (!project.weights.empty()) {
+        Json weights = Json::object();
+        for (const CriterionWeight& w : project.weights)
+            weights[std::string(criterion(w.id).field)] = w.weight;
+        json["weights"] = weights;
+    }
+    if (project.building)
+        json["building"] = buildingJson(*project.building);
+    if (!project.unknownFields.empty())
+        mergeUnknown(json, Json::parse(project.unknownFields));
+    return json.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+
+std::string projectDatasetPath(const std::string& projectPath, const std::string& datasetPath)
+{
+    const std::filesystem::path path(datasetPath);
+    if (path.is_absolute())
+        return datasetPath;
+    return (std::filesystem::path(projectPath).parent_path() / path).lexically_normal().string();
+}
+
+bool sameGlazingType(std::string_view name, std::string_view listed) { return trimmed(name) == trimmed(listed); }
+
+FilterInputs projectInputs(const Project& project, const std::vector<std::string>& glazingTypes)
+{
+    FilterInputs inputs;
+    inputs.orientationText = project.orientation;
+    inputs.thresholds = project.thresholds;
+    inputs.glazingTypeTicked = project.glazingTypeTicked;
+    inputs.shadingTicked = project.shadingTicked;
+    const auto it = std::ranges::find_if(
+        glazingTypes, [&project](const std::string& type) { return sameGlazingType(project.glazingType, type); });
+    if (!project.glazingType.empty() && it != glazingTypes.end())
+        inputs.glazingIndex = static_cast<int>(it - glazingTypes.begin());
+    return inputs;
+}
+
+void setProjectInputs(Project& project, const FilterInputs& inputs, const std::vector<std::string>& glazingTypes)
+{
+    project.orientation = inputs.orientationText;
+    project.thresholds = inputs.thresholds;
+    project.glazingTypeTicked = inputs.glazingTypeTicked;
+    project.shadingTicked = inputs.shadingTicked;
+    const bool selected = inputs.glazingIndex >= 0 && inputs.glazingIndex < static_cast<int>(glazingTypes.size());
+    project.glazingType = selected ? glazingTypes[static_cast<std::size_t>(inputs.glazingIndex)] : std::string();
+}
+
+}  // namespace vitrana

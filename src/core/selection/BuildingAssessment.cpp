@@ -1,0 +1,251 @@
+#include "core/selection/BuildingAssessment.h"
+
+#include "core/selection/FilterRules.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace vitrana {
+namespace {
+
+// Adds up the building's totals; choiceAt(e) is the option of elevation e.
+template <typename ChoiceAt>
+BuildingTotals totalsOf(const FacadeDataset& d, const BuildingInputs& building, ChoiceAt&& choiceAt)
+{
+    BuildingTotals totals;
+    double floorArea = 0.0;
+    double daylightTimesFloor = 0.0;
+    for (std::size_t e = 0; e < building.elevations.size(); ++e) {
+        const Elevation& elevation = building.elevations[e];
+        const int option = choiceAt(e);
+        totals.cost += d.FacCost(option) * elevation.facadeArea;
+        totals.annualHeating += d.AnnualHeating(option, elevation.orientation) * elevation.floorArea;
+        totals.annualCooling += d.AnnualCooling(option, elevation.orientation) * elevation.floorArea;
+        daylightTimesFloor += d.DaylightFactors(option) * elevation.floorArea;
+        floorArea += elevation.floorArea;
+    }
+    totals.annualTotal = totals.annualHeating + totals.annualCooling;
+    totals.annualTotalPerFloorArea = totals.annualTotal / floorArea;
+    totals.daylightFactor = daylightTimesFloor / floorArea;
+    if (building.energy) {
+        const EnergyPrices& e = *building.energy;
+        totals.runningCost =
+            totals.annualHeating * e.heatPrice / e.heatEfficiency + totals.annualCooling * e.coolPrice / e.coolCop;
+    }
+    return totals;
+}
+
+// Whether a total is better than another for the criterion.
+bool better(CriterionId by, double a, double b) { return criterion(by).lowerIsBetter() ? a < b : a > b; }
+
+// One pass flag per option position at each orientation the building uses
+// (elevations sharing an orientation share the run); empty for the others.
+using OrientationPasses = std::array<std::vector<std::uint8_t>, OrientationCount>;
+
+OrientationPasses passesByOrientation(const FacadeDataset& d, const FilterCriteria& criteria,
+                                      const BuildingInputs& building)
+{
+    const FilterRules rules(criteria);
+    const std::span<const int> options = d.optionNumbers();
+    OrientationPasses passes;
+    for (const Elevation& elevation : building.elevations) {
+        std::vector<std::uint8_t>& flags = passes[static_cast<std::size_t>(elevation.orientation - 1)];
+        if (!flags.empty())
+            continue;
+        flags.resize(options.size());
+        for (std::size_t i = 0; i < options.size(); ++i)
+            flags[i] = rules.passes(d, options[i], elevation.orientation) ? 1 : 0;
+    }
+    return passes;
+}
+
+const std::vector<std::uint8_t>& flagsAt(const OrientationPasses& passes, const Elevation& elevation)
+{
+    return passes[static_cast<std::size_t>(elevation.orientation - 1)];
+}
+
+std::vector<int> passingEverywhere(const FacadeDataset& d, const BuildingInputs& building,
+                                   const OrientationPasses& passes)
+{
+    const std::span<const int> options = d.optionNumbers();
+    std::vector<int> passing;
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        const bool everywhere = std::all_of(building.elevations.begin(), building.elevations.end(),
+                                            [&](const Elevation& e) { return flagsAt(passes, e)[i] == 1; });
+        if (everywhere)
+            passing.push_back(options[i]);
+    }
+    return passing;
+}
+
+std::vector<SingleSystem> singleSystems(const FacadeDataset& d, const BuildingInputs& building,
+                                        const std::vector<int>& passing)
+{
+    const int benchmark = d.benchmarkOption();
+    const BuildingTotals benchmarkTotals = totalsOf(d, building, [benchmark](std::size_t) { return benchmark; });
+    std::vector<SingleSystem> systems;
+    systems.reserve(passing.size());
+    for (int option : passing) {
+        SingleSystem system{option, totalsOf(d, building, [option](std::size_t) { return option; }), {}, {}};
+        system.paybackYears = paybackYears(system.totals, benchmarkTotals);
+        system.peaks = elevationPeaks(d, building, option);
+        systems.push_back(std::move(system));
+    }
+    std::stable_sort(systems.begin(), systems.end(), [by = building.by](const SingleSystem& a, const SingleSystem& b) {
+        return better(by, a.totals.value(by), b.totals.value(by));
+    });
+    return systems;
+}
+
+PerElevationChoice perElevationChoice(const FacadeDataset& d, const BuildingInputs& building,
+                                      const OrientationPasses& passes, const ElevationChooser& chooser,
+                                      const std::vector<SingleSystem>& systems)
+{
+    const std::span<const int> options = d.optionNumbers();
+    PerElevationChoice result;
+    std::vector<int> passing;
+    for (const Elevation& elevation : building.elevations) {
+        passing.clear();
+        const std::vector<std::uint8_t>& flags = flagsAt(passes, elevation);
+        for (std::size_t i = 0; i < options.size(); ++i) {
+            if (flags[i] == 1)
+                passing.push_back(options[i]);
+        }
+        result.choices.push_back(passing.empty() ? std::nullopt : std::optional<int>(chooser(elevation, passing)));
+    }
+    if (std::any_of(result.choices.begin(), result.choices.end(), [](std::optional<int> c) { return !c; }))
+        return result;
+    result.totals = totalsOf(d, building, [&result](std::size_t e) { return *result.choices[e]; });
+    if (!systems.empty())
+        result.differenceToBestSingle = difference(*result.totals, systems.front().totals);
+    return result;
+}
+
+}  // namespace
+
+bool isValidArea(double area) { return std::isfinite(area) && area > 0.0; }
+
+bool isValidEnergy(const EnergyPrices& energy)
+{
+    const auto price = [](double p) { return std::isfinite(p) && p >= 0.0; };
+    const auto efficiency = [](double e) { return std::isfinite(e) && e > 0.0; };
+    return price(energy.heatPrice) && price(energy.coolPrice) && efficiency(energy.heatEfficiency)
+           && efficiency(energy.coolCop);
+}
+
+double BuildingTotals::value(CriterionId id) const
+{
+    switch (id) {
+    case CriterionId::AnnualHeating: return annualHeating;
+    case CriterionId::AnnualCooling: return annualCooling;
+    case CriterionId::AnnualTotal: return annualTotal;
+    case CriterionId::DaylightFactor: return daylightFactor;
+    default: return cost;
+    }
+}
+
+const std::array<BuildingTotalColumn, 7>& buildingTotalColumns()
+{
+    const auto fromCatalogue = [](CriterionId id, std::string_view unit, int decimals,
+                                  std::optional<double> (*read)(const BuildingTotals&)) {
+        return BuildingTotalColumn{criterion(id).field, criterion(id).label, unit, decimals, read};
+    };
+    static const std::array<BuildingTotalColumn, 7> columns = {
+        fromCatalogue(CriterionId::Cost, "£", 0, [](const BuildingTotals& t) { return std::optional(t.cost); }),
+        fromCatalogue(CriterionId::AnnualHeating, "kWh/yr", 0,
+                      [](const BuildingTotals& t) { return std::optional(t.annualHeating); }),
+        fromCatalogue(CriterionId::AnnualCooling, "kWh/yr", 0,
+                      [](const BuildingTotals& t) { return std::optional(t.annualCooling); }),
+        fromCatalogue(CriterionId::AnnualTotal, "kWh/yr", 0,
+                      [](const BuildingTotals& t) { return std::optional(t.annualTotal); }),
+        BuildingTotalColumn{"annual_total_per_floor_area", "Annual total per floor area", "kWh/m² floor area", 1,
+                            [](const BuildingTotals& t) { return std::optional(t.annualTotalPerFloorArea); }},
+        fromCatalogue(CriterionId::DaylightFactor, "%", 2,
+                      [](const BuildingTotals& t) { return std::optional(t.daylightFactor); }),
+        BuildingTotalColumn{"running_cost", "Running cost", "£/yr", 0,
+                            [](const BuildingTotals& t) { return t.runningCost; }},
+    };
+    return columns;
+}
+
+double ElevationPeaks::of(CriterionId peak) const
+{
+    switch (peak) {
+    case CriterionId::PeakHeating: return heating;
+    case CriterionId::PeakCooling: return cooling;
+    default: return solar;
+    }
+}
+
+BuildingTotals difference(const BuildingTotals& these, const BuildingTotals& those)
+{
+    BuildingTotals d;
+    d.cost = these.cost - those.cost;
+    d.annualHeating = these.annualHeating - those.annualHeating;
+    d.annualCooling = these.annualCooling - those.annualCooling;
+    d.annualTotal = these.annualTotal - those.annualTotal;
+    d.annualTotalPerFloorArea = these.annualTotalPerFloorArea - those.annualTotalPerFloorArea;
+    d.daylightFactor = these.daylightFactor - those.daylightFactor;
+    if (these.runningCost && those.runningCost)
+        d.runningCost = *these.runningCost - *those.runningCost;
+    return d;
+}
+
+ElevationChooser chooseByCriterion(const FacadeDataset& dataset, CriterionId by)
+{
+    return [&dataset, by](const Elevation& elevation, std::span<const int> passing) {
+        const Criterion& c = criterion(by);
+        int best = passing.front();
+        double bestValue = c.valueOf(dataset, best, elevation.orientation);
+        for (int option : passing.subspan(1)) {
+            const double value = c.valueOf(dataset, option, elevation.orientation);
+            if (better(by, value, bestValue)) {
+                best = option;
+                bestValue = value;
+            }
+        }
+        return best;
+    };
+}
+
+ElevationPeaks peaksAt(const FacadeDataset& dataset, int option, int orientation)
+{
+    return {dataset.PeakHeating(option, orientation), dataset.PeakCooling(option, orientation),
+            dataset.PeakSolar(option, orientation)};
+}
+
+std::vector<ElevationPeaks> elevationPeaks(const FacadeDataset& dataset, const BuildingInputs& building, int option)
+{
+    std::vector<ElevationPeaks> peaks;
+    peaks.reserve(building.elevations.size());
+    for (const Elevation& e : building.elevations)
+        peaks.push_back(peaksAt(dataset, option, e.orientation));
+    return peaks;
+}
+
+std::optional<double> paybackYears(const BuildingTotals& system, const BuildingTotals& benchmark)
+{
+    if (!system.runningCost || !benchmark.runningCost)
+        return std::nullopt;
+    const double extraCost = system.cost - benchmark.cost;
+    if (extraCost <= 0.0)
+        return 0.0;
+    const double saving = *benchmark.runningCost - *system.runningCost;
+    if (saving <= 0.0)
+        return std::nullopt;
+    return extraCost / saving;
+}
+
+BuildingAssessment assessBuilding(const FacadeDataset& dataset, const FilterCriteria& criteria,
+                                  const BuildingInputs& building, const ElevationChooser& chooser)
+{
+    const OrientationPasses passes = passesByOrientation(dataset, criteria, building);
+    BuildingAssessment result;
+    result.singleSystems = singleSystems(dataset, building, passingEverywhere(dataset, building, passes));
+    result.perElevation = perElevationChoice(
+        dataset, building, passes, chooser ? chooser : chooseByCriterion(dataset, building.by), result.singleSystems);
+    return result;
+}
+
+}  // namespace vitrana

@@ -1,0 +1,132 @@
+#pragma once
+
+#include "core/selection/BuildingInputs.h"
+#include "core/selection/OptionFilter.h"
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace vitrana {
+
+// The totals a building's systems can be ordered by, in the order the
+// program offers them.
+inline constexpr std::array<CriterionId, 5> BuildingTotalCriteria = {
+    CriterionId::Cost, CriterionId::AnnualHeating, CriterionId::AnnualCooling, CriterionId::AnnualTotal,
+    CriterionId::DaylightFactor};
+
+// Whether an area (m²) can describe an elevation: finite and above zero.
+bool isValidArea(double area);
+// Whether the plant's figures can turn demands into costs: prices finite
+// and not negative, efficiencies finite and above zero.
+bool isValidEnergy(const EnergyPrices& energy);
+
+// What one choice of an option per elevation adds up to over the building.
+struct BuildingTotals {
+    // £: each option's cost per m² times the elevation's façade area.
+    double cost = 0.0;
+    // kWh/yr: each demand per m² times the floor area the elevation serves.
+    double annualHeating = 0.0;
+    double annualCooling = 0.0;
+    double annualTotal = 0.0;
+    // kWh/m² a year over the building's whole served floor area.
+    double annualTotalPerFloorArea = 0.0;
+    // Per cent, the mean of the elevations' daylight factors weighted by
+    // their floor areas.
+    double daylightFactor = 0.0;
+    // £/yr to heat and cool, given energy prices.
+    std::optional<double> runningCost;
+
+    // The total an id of BuildingTotalCriteria names.
+    double value(CriterionId id) const;
+};
+
+// A total as the outputs name and show it: its CSV column and JSON field,
+// its label and unit, and the decimals of tables.
+struct BuildingTotalColumn {
+    std::string_view field;
+    std::string_view label;
+    std::string_view unit;
+    int decimals;
+    std::optional<double> (*read)(const BuildingTotals& totals);
+};
+
+// Every total, in the order the outputs list them.
+const std::array<BuildingTotalColumn, 7>& buildingTotalColumns();
+
+// These totals minus those; a running cost only when both have one.
+BuildingTotals difference(const BuildingTotals& these, const BuildingTotals& those);
+
+// The peak loads of one elevation, W/m² floor area. Peaks of different
+// elevations occur at different hours: they are never added up.
+struct ElevationPeaks {
+    double heating = 0.0;
+    double cooling = 0.0;
+    double solar = 0.0;
+
+    // The peak a criterion of PeakCriteria names.
+    double of(CriterionId peak) const;
+};
+
+// The peak loads, in the order ElevationPeaks holds them.
+inline constexpr std::array<CriterionId, 3> PeakCriteria = {CriterionId::PeakHeating, CriterionId::PeakCooling,
+                                                            CriterionId::PeakSolar};
+
+// One option on every elevation.
+struct SingleSystem {
+    int option = 0;
+    BuildingTotals totals;
+    // Years until the extra façade cost over the benchmark option is paid
+    // back by the running-cost saving; 0 when it costs no more; none when
+    // it saves nothing or without energy prices.
+    std::optional<double> paybackYears;
+    // One per elevation, in the building's order.
+    std::vector<ElevationPeaks> peaks;
+};
+
+// The best passing option of each elevation on its own.
+struct PerElevationChoice {
+    // One per elevation; none where no option passes there.
+    std::vector<std::optional<int>> choices;
+    // Only when every elevation has a choice.
+    std::optional<BuildingTotals> totals;
+    // The totals minus those of the first single system; only when both
+    // exist: what mixing systems saves (negative) or costs.
+    std::optional<BuildingTotals> differenceToBestSingle;
+};
+
+struct BuildingAssessment {
+    // The options that pass at every elevation, best first by the
+    // building's `by`, ties by option number.
+    std::vector<SingleSystem> singleSystems;
+    PerElevationChoice perElevation;
+};
+
+// Picks an elevation's option among those passing there (ascending, not
+// empty); the ranking's weights can choose instead of the building's `by`.
+using ElevationChooser = std::function<int(const Elevation& elevation, std::span<const int> passing)>;
+
+// The chooser by a building total: the passing option with the best figure
+// at the elevation's orientation, ties by option number.
+ElevationChooser chooseByCriterion(const FacadeDataset& dataset, CriterionId by);
+
+// The peaks of an option at an orientation code.
+ElevationPeaks peaksAt(const FacadeDataset& dataset, int option, int orientation);
+// The peaks of an option at each elevation, in the building's order.
+std::vector<ElevationPeaks> elevationPeaks(const FacadeDataset& dataset, const BuildingInputs& building, int option);
+
+// The simple payback of a system against the benchmark's totals on the same
+// building (see SingleSystem::paybackYears).
+std::optional<double> paybackYears(const BuildingTotals& system, const BuildingTotals& benchmark);
+
+// The single systems and the per-elevation choice of a building of 1..16
+// elevations with valid areas, under the filter's criteria at each
+// elevation's orientation. Without a chooser, each elevation takes the best
+// by the building's `by`.
+BuildingAssessment assessBuilding(const FacadeDataset& dataset, const FilterCriteria& criteria,
+                                  const BuildingInputs& building, const ElevationChooser& chooser = {});
+
+}  // namespace vitrana

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/selection/Criteria.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vitrana {
+
+// One elevation of a building: its name, orientation code (1..8), glazed
+// façade area and the floor area it serves, both in m².
+struct Elevation {
+    std::string name;
+    int orientation = 1;
+    double facadeArea = 0.0;
+    double floorArea = 0.0;
+
+    bool operator==(const Elevation&) const = default;
+};
+
+// Energy prices (£/kWh) and the efficiencies of the plant that turn annual
+// demands into running costs: heating efficiency and cooling coefficient
+// of performance.
+struct EnergyPrices {
+    double heatPrice = 0.0;
+    double heatEfficiency = 1.0;
+    double coolPrice = 0.0;
+    double coolCop = 1.0;
+
+    bool operator==(const EnergyPrices&) const = default;
+};
+
+inline constexpr int MaxElevations = 16;
+
+// A whole building as the user describes it: 1..16 elevations, the total
+// that orders its systems (cost, annual heating, cooling or total, or the
+// daylight factor) and, optionally, energy prices.
+struct BuildingInputs {
+    std::vector<Elevation> elevations;
+    CriterionId by = CriterionId::Cost;
+    std::optional<EnergyPrices> energy;
+
+    bool operator==(const BuildingInputs&) const = default;
+};
+
+}  // namespace vitrana

@@ -1,0 +1,83 @@
+#include "core/selection/Criteria.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace vitrana {
+
+const std::array<Criterion, 9> CriterionCatalogue = {{
+    {"peak-heating", "peak_heating", "Peak heating", "W/m² floor area", Better::Lower, 1, true, true, true,
+     [](const FacadeDataset& d, int option, int o) { return d.PeakHeating(option, o); }},
+    {"peak-cooling", "peak_cooling", "Peak cooling", "W/m² floor area", Better::Lower, 1, true, true, true,
+     [](const FacadeDataset& d, int option, int o) { return d.PeakCooling(option, o); }},
+    {"peak-solar", "peak_solar", "Peak solar gain", "W/m² floor area", Better::Lower, 1, true, true, true,
+     [](const FacadeDataset& d, int option, int o) { return d.PeakSolar(option, o); }},
+    {"annual-heating", "annual_heating", "Annual heating", "kWh/m² floor area", Better::Lower, 1, true, true, true,
+     [](const FacadeDataset& d, int option, int o) { return d.AnnualHeating(option, o); }},
+    {"annual-cooling", "annual_cooling", "Annual cooling", "kWh/m² floor area", Better::Lower, 1, true, true, true,
+     [](const FacadeDataset& d, int option, int o) { return d.AnnualCooling(option, o); }},
+    {"annual-total", "annual_total", "Annual total", "kWh/m² floor area", Better::Lower, 1, true, true, false,
+     [](const FacadeDataset& d, int option, int o) { return d.AnnualHeating(option, o) + d.AnnualCooling(option, o); }},
+    {"daylight", "daylight_factor", "Daylight factor", "%", Better::Higher, 2, false, true, true,
+     [](const FacadeDataset& d, int option, int) { return d.DaylightFactors(option); }},
+    {"cost", "cost", "Façade cost", "£/m² façade area", Better::Lower, 0, false, true, true,
+     [](const FacadeDataset& d, int option, int) { return d.FacCost(option); }},
+    {"cost-index", "cost_index", "Cost index", "benchmark = 100", Better::Lower, 0, false, false, true,
+     [](const FacadeDataset& d, int option, int) { return d.CostIndex(option); }},
+}};
+
+const Criterion& criterion(CriterionId id) { return CriterionCatalogue.at(static_cast<std::size_t>(id)); }
+
+std::vector<Criterion> criteriaInUse(const FacadeDataset& dataset)
+{
+    std::vector<Criterion> criteria(CriterionCatalogue.begin(), CriterionCatalogue.end());
+    const std::vector<OwnFigure>& own = dataset.ownFigures();
+    for (std::size_t i = 0; i < own.size(); ++i) {
+        const Better better = own[i].higherIsBetter ? Better::Higher : Better::Lower;
+        criteria.push_back(Criterion{own[i].key, own[i].field, own[i].label, own[i].unit, better, 2, true, true, true,
+                                     nullptr, int(i)});
+    }
+    return criteria;
+}
+
+std::vector<Criterion> storedCriteria(const FacadeDataset& dataset, bool byOrientation)
+{
+    std::vector<Criterion> criteria = criteriaInUse(dataset);
+    std::erase_if(criteria,
+                  [byOrientation](const Criterion& c) { return !c.stored || c.byOrientation != byOrientation; });
+    return criteria;
+}
+
+std::vector<Criterion> rankingCriteria(std::span<const Criterion> inUse)
+{
+    std::vector<Criterion> criteria(inUse.begin(), inUse.end());
+    std::erase_if(criteria, [](const Criterion& c) { return !c.ranks; });
+    return criteria;
+}
+
+std::optional<Criterion> criterionByKey(std::span<const Criterion> criteria, std::string_view key)
+{
+    const auto found =
+        std::find_if(criteria.begin(), criteria.end(), [key](const Criterion& c) { return c.key == key; });
+    if (found == criteria.end())
+        return std::nullopt;
+    return *found;
+}
+
+std::string criterionUnit(const Criterion& c, const FacadeDataset& dataset)
+{
+    if (c == criterion(CriterionId::CostIndex))
+        return "option " + std::to_string(dataset.benchmarkOption()) + " = 100";
+    return std::string(c.unit);
+}
+
+std::size_t thresholdPosition(CriterionId id)
+{
+    const auto found = std::find_if(ThresholdCriteria.begin(), ThresholdCriteria.end(),
+                                    [id](const ThresholdCriterion& t) { return t.id == id; });
+    if (found == ThresholdCriteria.end())
+        throw std::out_of_range("not a threshold criterion");
+    return static_cast<std::size_t>(found - ThresholdCriteria.begin());
+}
+
+}  // namespace vitrana

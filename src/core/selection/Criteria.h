@@ -1,0 +1,105 @@
+#pragma once
+
+#include "core/dataset/FacadeDataset.h"
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace vitrana {
+
+enum class Better { Lower, Higher };
+
+// A figure options are judged by, and everything the program says of it.
+struct Criterion {
+    // As a command-line flag or key names it: "peak-heating".
+    std::string_view key;
+    // As a CSV column or a JSON field names it: "peak_heating".
+    std::string_view field;
+    // As a reader sees it: "Peak heating", "W/m² floor area".
+    std::string_view label;
+    std::string_view unit;
+    Better better;
+    // Decimals in tables aligned on the point.
+    int decimals;
+    bool byOrientation;
+    // Whether options are compared by it; the cost index only restates the
+    // cost.
+    bool ranks;
+    // Whether a dataset holds it (and so exports it); the annual total is
+    // the sum of two that it holds.
+    bool stored;
+    // The figure of an option (by number) at an orientation code (1..8).
+    double (*read)(const FacadeDataset& dataset, int option, int orientation);
+    // For a figure the dataset brings, its position among them; the names
+    // above then point into the dataset.
+    int ownFigure = -1;
+
+    constexpr bool lowerIsBetter() const { return better == Better::Lower; }
+    double valueOf(const FacadeDataset& dataset, int option, int orientation) const
+    {
+        if (ownFigure >= 0)
+            return dataset.ownFigure(static_cast<std::size_t>(ownFigure), option, orientation);
+        return read(dataset, option, orientation);
+    }
+    bool operator==(const Criterion& other) const { return key == other.key; }
+};
+
+// The rows of the catalogue below, in its order.
+enum class CriterionId {
+    PeakHeating,
+    PeakCooling,
+    PeakSolar,
+    AnnualHeating,
+    AnnualCooling,
+    AnnualTotal,
+    DaylightFactor,
+    Cost,
+    CostIndex
+};
+
+// Every figure the program knows, in the order the program lists them.
+extern const std::array<Criterion, 9> CriterionCatalogue;
+
+const Criterion& criterion(CriterionId id);
+
+// The criteria in use with a dataset: the catalogue's rows, in its order,
+// then the figures the dataset brings of its own. The list names them
+// through the dataset, which must outlive it.
+std::vector<Criterion> criteriaInUse(const FacadeDataset& dataset);
+// The criteria in use that the dataset holds (not the annual total, a sum)
+// and that do, or do not, vary with orientation: what a record of the
+// dataset carries, in the list's order.
+std::vector<Criterion> storedCriteria(const FacadeDataset& dataset, bool byOrientation);
+// Those of a list options can be ranked by: all but the cost index.
+std::vector<Criterion> rankingCriteria(std::span<const Criterion> criteria);
+// The criterion of a list with that key.
+std::optional<Criterion> criterionByKey(std::span<const Criterion> criteria, std::string_view key);
+
+// The unit as the documents print it; the cost index names the dataset's
+// benchmark ("option 5 = 100").
+std::string criterionUnit(const Criterion& criterion, const FacadeDataset& dataset);
+
+// The threshold criteria of the filter, in the order the main window lists
+// them, each with the text its box starts with.
+struct ThresholdCriterion {
+    CriterionId id;
+    std::string_view defaultText;
+
+    const Criterion& criterion() const { return vitrana::criterion(id); }
+};
+inline constexpr int ThresholdCount = 5;
+inline constexpr std::array<ThresholdCriterion, ThresholdCount> ThresholdCriteria = {{
+    {CriterionId::PeakHeating, "100"},
+    {CriterionId::PeakCooling, "100"},
+    {CriterionId::PeakSolar, "100"},
+    {CriterionId::DaylightFactor, "4"},
+    {CriterionId::Cost, "100"},
+}};
+
+// The position of a threshold criterion in ThresholdCriteria.
+std::size_t thresholdPosition(CriterionId id);
+
+}  // namespace vitrana

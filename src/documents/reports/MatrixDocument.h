@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/dataset/FacadeDataset.h"
+
+#include <QString>
+
+namespace vitrana::documents {
+
+// Writes the comparison matrix ("matrix.pdf"): one landscape page per
+// orientation, then one of the per-option figures.
+bool writeMatrix(const FacadeDataset& dataset, const QString& path);
+
+}  // namespace vitrana::documents

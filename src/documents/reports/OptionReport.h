@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/dataset/FacadeDataset.h"
+
+#include <QString>
+
+namespace vitrana::documents {
+
+// Writes the summary report of one option ("Option N.pdf"); false when the
+// file could not be written.
+bool writeOptionReport(const FacadeDataset& dataset, int option, const QString& path);
+
+}  // namespace vitrana::documents

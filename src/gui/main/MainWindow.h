@@ -1,0 +1,174 @@
+#pragma once
+
+#include "gui/SelectionHost.h"
+
+#include <QMainWindow>
+
+#include <optional>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace vitrana {
+
+class RecentProjectsMenu;
+class ResultList;
+class StaleNotice;
+
+// Form1, where the user works: orientation, criteria with thresholds, the
+// ranges of every criterion, the options that pass, and the commands that
+// open reports and charts (other windows it asks for with signals). It owns the dataset and the pass flags, which
+// the windows of the charts module read through SelectionHost.
+class MainWindow : public QMainWindow, public SelectionHost {
+    Q_OBJECT
+
+public:
+    explicit MainWindow(QWidget* parent = nullptr);
+
+    const FacadeDataset& dataset() const override { return m_dataset; }
+    // What the filter reads from the controls: ticks, thresholds as typed,
+    // orientation text and glazing type selection.
+    FilterInputs filterInputs() const override;
+    const PassFlags& passFlags() const override { return OptionPass; }
+    int listedCount() const override;
+    QWidget* hostWindow() override { return this; }
+    void whenFilterRuns(QObject* receiver, std::function<void()> callback) override;
+    const Project& project() const override { return m_project; }
+    void editProject(const std::function<void(Project&)>& edit) override;
+    void whenProjectChanges(QObject* receiver, std::function<void()> callback) override;
+
+    // Puts another dataset in use: the ranges of the orientation shown, the
+    // dataset's glazing types and an empty list, as at the start; the
+    // caption names the file it came from (`fileName`, with its extension;
+    // empty for the built-in dataset, which leaves the caption "Vitrana").
+    // Windows that follow the filter runs follow the change too.
+    void useDataset(FacadeDataset dataset, const QString& fileName);
+
+    // Sets the controls to a question, as a project holds it: the ranges of
+    // its orientation and an empty list, which the filter then fills when
+    // the question names an orientation.
+    void showQuestion(const FilterInputs& inputs);
+    // Replaces the project the other windows show and edit.
+    void setProject(Project project);
+    // The caption names the project while there is one (an empty name: no
+    // project), else the dataset file; a mark shows unsaved changes.
+    void setProjectName(const QString& name);
+    // Closing asks this first; false keeps the window open.
+    void setCloseGuard(std::function<bool()> guard) { m_closeGuard = std::move(guard); }
+    RecentProjectsMenu* recentProjectsMenu() const { return m_recentProjects; }
+
+    // Fills the ten Min/Max boxes for the orientation in Combo_Orientation.
+    void Update_MinMax();
+    // Runs the option filter into OptionPass and List1.
+    void Button1_Click();
+
+    // The flags of the last filter run.
+    PassFlags OptionPass;
+
+    QLabel* Image1 = nullptr;
+    QLabel* Label13 = nullptr;
+    QLabel* Label27 = nullptr;
+    QLabel* Label11 = nullptr;
+    QComboBox* Combo_Orientation = nullptr;
+    QCheckBox* ChkBox_Glz_Type = nullptr;
+    QComboBox* Select_Glz_Type = nullptr;
+    QCheckBox* ChkBox_Shading = nullptr;
+    QCheckBox* Chkbox_PeakHeating = nullptr;
+    QLineEdit* TxtBox_PeakHeatingLoad = nullptr;
+    QCheckBox* ChkBox_PeakCooling = nullptr;
+    QLineEdit* TxtBox_PeakCoolingLoad = nullptr;
+    QCheckBox* ChkBox_PeakSolar = nullptr;
+    QLineEdit* TxtBox_PeakSolar = nullptr;
+    QCheckBox* ChkBox_DF = nullptr;
+    QLineEdit* TxtBox_DF = nullptr;
+    QCheckBox* ChkBox_Cost = nullptr;
+    QLineEdit* TxtBox_Cost = nullptr;
+    QLineEdit* TxtBox_MinPeakHeating = nullptr;
+    QLineEdit* TxtBox_MaxPeakHeating = nullptr;
+    QLineEdit* TxtBox_MinPeakCooling = nullptr;
+    QLineEdit* TxtBox_MaxPeakCooling = nullptr;
+    QLineEdit* TxtBox_MinPeakSolar = nullptr;
+    QLineEdit* TxtBox_MaxPeakSolar = nullptr;
+    QLineEdit* TxtBox_MinDF = nullptr;
+    QLineEdit* TxtBox_MaxDF = nullptr;
+    QLineEdit* TxtBox_MinCost = nullptr;
+    QLineEdit* TxtBox_MaxCost = nullptr;
+    QPushButton* Button1 = nullptr;
+    ResultList* List1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QPushButton* Button3 = nullptr;
+
+signals:
+    // "Show Façade Options" refilled OptionPass and List1.
+    void filterRan();
+    // The user changed an input of the filter.
+    void inputsEdited();
+    // The project changed: an edit, or another project or dataset.
+    void projectChanged();
+
+    // The commands that open other windows or end the program; the
+    // application object answers them.
+    // "Show Comparison Charts" was pressed.
+    void chartsRequested();
+    // View > Options List was chosen.
+    void optionsListRequested();
+    // View > Trade-offs was chosen.
+    void tradeOffsRequested();
+    // View > Compare was chosen.
+    void compareRequested();
+    // The Project menu's project items were chosen.
+    void newProjectRequested();
+    void openProjectRequested();
+    void saveProjectRequested();
+    void saveProjectAsRequested();
+    void decisionRecordRequested();
+    // View > Ranking was chosen.
+    void rankingRequested();
+    // View > Building was chosen.
+    void buildingRequested();
+    // Project > Open Dataset was chosen.
+    void openDatasetRequested();
+    // Project > Use Built-in Dataset was chosen.
+    void builtInDatasetRequested();
+    // Help > Definitions was chosen.
+    void definitionsRequested();
+    // Help > About Vitrana was chosen.
+    void aboutRequested();
+    // File > Exit was chosen.
+    void exitRequested();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildControls(QWidget* client);
+    void buildOrientationAndGlazing(QWidget* client);
+    void buildCriteria(QWidget* client);
+    void buildResults(QWidget* client);
+    void buildMenus();
+    void buildProjectMenu();
+    void showCaption();
+    void coupleCheckBoxes();
+    void watchInputs();
+    void showWhetherListIsStale();
+    void fillGlazingTypes();
+
+    void showSummaryReport();
+
+    FacadeDataset m_dataset;
+    Project m_project;
+    // The inputs of the last run, against which the list is out of date.
+    std::optional<FilterInputs> m_lastRunInputs;
+    StaleNotice* m_staleNotice = nullptr;
+    QAction* m_useBuiltIn = nullptr;
+    RecentProjectsMenu* m_recentProjects = nullptr;
+    QString m_datasetName;
+    QString m_projectName;
+    std::function<bool()> m_closeGuard;
+};
+
+}  // namespace vitrana
