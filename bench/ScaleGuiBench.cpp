@@ -1,12 +1,12 @@
 // The main window's filter and the trade-offs window's refresh on a dataset
 // file of 37, 1,000 and 10,000 options, in process, off screen.
-#include "app/Application.h"
 #include "GeneratedDataset.h"
+#include "WindowBenchMain.h"
+#include "analysis/module/FollowingWindow.h"
+#include "analysis/tradeoffs/TradeOffsWindow.h"
+#include "app/Application.h"
 #include "gui/main/MainWindow.h"
 #include "gui/main/ResultList.h"
-#include "analysis/tradeoffs/TradeOffs.h"
-#include "analysis/tradeoffs/TradeOffsWindow.h"
-#include "WindowBenchMain.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -57,7 +57,7 @@ void ShowFacadeOptionsScaled(benchmark::State& state)
         state.SkipWithError("dataset not opened");
         return;
     }
-    if (TradeOffsWindow* open = tradeOffsWindow())
+    if (TradeOffsWindow* open = followingWindow<TradeOffsWindow>())
         open->close();
     for (auto _ : state) {
         QTest::mouseClick(form->Button1, Qt::LeftButton);
@@ -76,9 +76,9 @@ void TradeOffsRefreshScaled(benchmark::State& state)
         state.SkipWithError("dataset not opened");
         return;
     }
-    form->tradeOffsRequested();
+    form->analysisWindowRequested(QStringLiteral("Trade_Offs"));
     QCoreApplication::processEvents();
-    TradeOffsWindow* window = tradeOffsWindow();
+    TradeOffsWindow* window = followingWindow<TradeOffsWindow>();
     if (!window) {
         state.SkipWithError("trade-offs window not shown");
         return;

@@ -1,16 +1,16 @@
 #include "app/Application.h"
 
-#include "gui/main/AboutWindow.h"
-#include "gui/ChartsModule.h"
 #include "app/DatasetFileInUse.h"
+#include "app/ProjectSession.h"
+#include "gui/ChartsModule.h"
+#include "gui/Prompts.h"
+#include "gui/SingleWindow.h"
+#include "gui/WindowPlacement.h"
+#include "gui/main/AboutWindow.h"
 #include "gui/main/DefinitionsWindow.h"
 #include "gui/main/MainWindow.h"
 #include "gui/main/OptionsWindow.h"
-#include "app/ProjectSession.h"
-#include "gui/Prompts.h"
-#include "gui/SingleWindow.h"
 #include "gui/main/SplashWindow.h"
-#include "gui/WindowPlacement.h"
 
 namespace vitrana {
 namespace {
@@ -74,10 +74,9 @@ void Application::connectCommands(MainWindow* window)
     connect(window, &MainWindow::builtInDatasetRequested, this, &Application::useBuiltInDataset);
     connect(window, &MainWindow::exitRequested, this, &Application::exitProgram);
     connect(window, &MainWindow::chartsRequested, this, [this, window] { m_charts.showComparisonCharts(*window); });
-    connect(window, &MainWindow::tradeOffsRequested, this, [this, window] { m_charts.showTradeOffs(*window); });
-    connect(window, &MainWindow::compareRequested, this, [this, window] { m_charts.showCompare(*window); });
-    connect(window, &MainWindow::rankingRequested, this, [this, window] { m_charts.showRanking(*window); });
-    connect(window, &MainWindow::buildingRequested, this, [this, window] { m_charts.showBuilding(*window); });
+    window->addAnalysisWindows(m_charts.analysisWindows());
+    connect(window, &MainWindow::analysisWindowRequested, this,
+            [this, window](const QString& id) { m_charts.showAnalysisWindow(id, *window); });
 }
 
 OptionsWindow* Application::showOptionsWindow()

@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QPluginLoader>
 
 namespace vitrana {
@@ -47,28 +49,28 @@ void ChartsModuleLoader::showComparisonCharts(SelectionHost& host)
         charts->showComparisonCharts(host);
 }
 
-void ChartsModuleLoader::showTradeOffs(SelectionHost& host)
+QList<AnalysisWindowItem> ChartsModuleLoader::analysisWindows()
 {
-    if (ChartsModule* charts = module(host.hostWindow()))
-        charts->showTradeOffs(host);
+    for (const QString& path : m_places) {
+        if (!QFileInfo::exists(path))
+            continue;
+        const QJsonObject metaData = QPluginLoader(path).metaData();
+        if (metaData.value(QStringLiteral("IID")).toString() != QStringLiteral(VITRANA_CHARTS_MODULE_IID))
+            continue;
+        QList<AnalysisWindowItem> items;
+        const QJsonArray windows =
+            metaData.value(QStringLiteral("MetaData")).toObject().value(QStringLiteral("windows")).toArray();
+        for (const QJsonValue& window : windows)
+            items.append({window[QStringLiteral("id")].toString(), window[QStringLiteral("text")].toString()});
+        return items;
+    }
+    return {};
 }
 
-void ChartsModuleLoader::showCompare(SelectionHost& host)
+void ChartsModuleLoader::showAnalysisWindow(const QString& id, SelectionHost& host)
 {
     if (ChartsModule* charts = module(host.hostWindow()))
-        charts->showCompare(host);
-}
-
-void ChartsModuleLoader::showRanking(SelectionHost& host)
-{
-    if (ChartsModule* charts = module(host.hostWindow()))
-        charts->showRanking(host);
-}
-
-void ChartsModuleLoader::showBuilding(SelectionHost& host)
-{
-    if (ChartsModule* charts = module(host.hostWindow()))
-        charts->showBuilding(host);
+        charts->showAnalysisWindow(id, host);
 }
 
 void ChartsModuleLoader::showPdf(const QString& path, QWidget* parent)

@@ -21,10 +21,10 @@ public:
     explicit ChartsModuleLoader(const QString& programFolder = QCoreApplication::applicationDirPath());
 
     void showComparisonCharts(SelectionHost& host) override;
-    void showTradeOffs(SelectionHost& host) override;
-    void showCompare(SelectionHost& host) override;
-    void showRanking(SelectionHost& host) override;
-    void showBuilding(SelectionHost& host) override;
+    // From the metadata of the first place whose module is of this
+    // program's version, without loading it; none when no place has one.
+    QList<AnalysisWindowItem> analysisWindows() override;
+    void showAnalysisWindow(const QString& id, SelectionHost& host) override;
     void showPdf(const QString& path, QWidget* parent) override;
 
 private:

@@ -2,9 +2,9 @@
 // it, loaded on first use, refused with every place tried when none loads.
 // The same executable runs in the build tree, beside the program, and
 // installed, beside the installed program.
+#include "GuiTestSupport.h"
 #include "app/Application.h"
 #include "app/ChartsModuleLoader.h"
-#include "GuiTestSupport.h"
 #include "gui/main/MainWindow.h"
 
 #include <QBarCategoryAxis>
@@ -159,9 +159,43 @@ private slots:
         QCOMPARE(refusalOfCharts(),
                  QStringList({u"The charts module could not be loaded from any of these places:"_s,
                               layout.besideProgram()
-                                  + u": it provides org.vitrana.ChartsModule/0, not org.vitrana.ChartsModule/3"_s,
+                                  + u": it provides org.vitrana.ChartsModule/0, not org.vitrana.ChartsModule/4"_s,
                               layout.inLibraryFolder() + u": no such file"_s}));
         QVERIFY(!visibleWindow(u"Form2"_s));
+    }
+
+    // The View menu's analysis items come from the module's metadata: the
+    // module is not loaded to list them, and without a module of this
+    // version there are none.
+    void theViewMenuListsTheModulesWindowsWithoutLoadingIt_data()
+    {
+        QTest::addColumn<QString>("module");
+        QTest::addColumn<QStringList>("items");
+        const QStringList all = {u"Trade_Offs T&rade-offs"_s, u"Compare &Compare"_s, u"Ranking Ra&nking"_s,
+                                 u"Building &Building"_s};
+        QTest::newRow("this version's module") << programsModule() << all;
+        QTest::newRow("another version's") << QStringLiteral(OTHER_VERSION_MODULE) << QStringList();
+        QTest::newRow("none") << QString() << QStringList();
+    }
+
+    void theViewMenuListsTheModulesWindowsWithoutLoadingIt()
+    {
+        QFETCH(QString, module);
+        QFETCH(QStringList, items);
+        const ProgramLayout layout;
+        if (!module.isEmpty())
+            QVERIFY(layout.place(module, layout.inLibraryFolder()));
+        startIn(layout.programFolder());
+
+        const QList<QAction*> view = form->findChild<QMenu*>(u"Documentation"_s)->actions();
+        const qsizetype own = view.indexOf(form->findChild<QAction*>(u"OptionList"_s)) + 1;
+        QStringList shown;
+        for (QAction* action : view.mid(own))
+            shown << action->objectName() + u' ' + action->text();
+        QCOMPARE(shown, items);
+        QFile maps(u"/proc/self/maps"_s);
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        QVERIFY(!maps.readAll().contains(layout.inLibraryFolder().toLocal8Bit()));
     }
 
     // The module is looked for beside the program, then in its library

@@ -1,8 +1,8 @@
 // The building window over a stand-in for the main window, driven by the
 // names of its controls and by the keyboard.
 #include "analysis/building/BuildingWindow.h"
+#include "analysis/module/FollowingWindow.h"
 
-#include "analysis/building/Building.h"
 #include "FakeHost.h"
 #include "GuiTestSupport.h"
 #include "gui/Prompts.h"
@@ -117,7 +117,7 @@ private:
 
     BuildingWindow* open()
     {
-        showBuilding(*host);
+        showFollowing<BuildingWindow>(*host);
         auto* window = qobject_cast<BuildingWindow*>(visibleWindow(u"Building"_s));
         if (!window || !QTest::qWaitForWindowExposed(window))
             return nullptr;

@@ -2,12 +2,11 @@
 // names of its controls; the expected figures are read from the dataset's
 // tables here.
 #include "analysis/compare/CompareWindow.h"
-#include "analysis/compare/Compare.h"
 #include "FakeHost.h"
 #include "GuiTestSupport.h"
-#include "gui/Prompts.h"
-#include "analysis/tradeoffs/TradeOffs.h"
+#include "analysis/module/FollowingWindow.h"
 #include "analysis/tradeoffs/TradeOffsWindow.h"
+#include "gui/Prompts.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -98,7 +97,7 @@ private:
 
     CompareWindow* open()
     {
-        showCompare(*host);
+        showFollowing<CompareWindow>(*host);
         auto* window = qobject_cast<CompareWindow*>(visibleWindow(u"Compare"_s));
         if (window && !QTest::qWaitForWindowExposed(window))
             return nullptr;
@@ -167,7 +166,7 @@ private slots:
         QVERIFY(summary->text().startsWith(u"The shortlist holds 1 of the two to eight"_s));
         addWithPicker(window, 3);
         QVERIFY2(summary->text().startsWith(u"South West: 2 options side by side"_s), qPrintable(summary->text()));
-        showCompare(*host);
+        showFollowing<CompareWindow>(*host);
         QCOMPARE(visibleWindowCount(u"Compare"_s), 1);
     }
 
@@ -493,7 +492,7 @@ private slots:
     // context menu item and Ctrl+D on the selected row.
     void theTradeOffsTableAddsItsSelectedOption()
     {
-        showTradeOffs(*host);
+        showFollowing<TradeOffsWindow>(*host);
         auto* tradeOffs = qobject_cast<TradeOffsWindow*>(visibleWindow(u"TradeOffs"_s));
         QVERIFY(tradeOffs);
         QApplication::setActiveWindow(tradeOffs);

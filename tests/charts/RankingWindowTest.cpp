@@ -4,9 +4,9 @@
 #include "analysis/ranking/RankingWindow.h"
 #include "FakeHost.h"
 #include "GuiTestSupport.h"
-#include "gui/Prompts.h"
-#include "analysis/ranking/RankingCommand.h"
 #include "RankingFixtures.h"
+#include "analysis/module/FollowingWindow.h"
+#include "gui/Prompts.h"
 
 #include <QAbstractItemModel>
 #include <QCheckBox>
@@ -98,7 +98,7 @@ private:
 
     RankingWindow* open()
     {
-        showRanking(*host);
+        showFollowing<RankingWindow>(*host);
         auto* window = qobject_cast<RankingWindow*>(visibleWindow(u"Ranking"_s));
         if (window && !QTest::qWaitForWindowExposed(window))
             return nullptr;
@@ -141,7 +141,7 @@ private slots:
         QCOMPARE(window->findChild<QSlider*>(u"Ranking_Weight_annual-total"_s)->value(), 0);
         QVERIFY(window->findChild<QSlider*>(u"Ranking_Weight_cost"_s)->toolTip().contains(u"stays first"_s));
         QCOMPARE(window->findChild<QSlider*>(u"Ranking_Weight_annual-total"_s)->toolTip(), QString());
-        showRanking(*host);
+        showFollowing<RankingWindow>(*host);
         QCOMPARE(visibleWindowCount(u"Ranking"_s), 1);
     }
 

@@ -1,13 +1,13 @@
 // The trade-offs window over a stand-in for the main window, driven by the
 // names of its controls.
 #include "analysis/tradeoffs/TradeOffsWindow.h"
+#include "FakeHost.h"
+#include "GuiTestSupport.h"
+#include "analysis/module/FollowingWindow.h"
+#include "analysis/tradeoffs/TradeOffsChart.h"
 #include "cli/Cli.h"
 #include "gui/FocusRing.h"
-#include "GuiTestSupport.h"
 #include "gui/Prompts.h"
-#include "FakeHost.h"
-#include "analysis/tradeoffs/TradeOffs.h"
-#include "analysis/tradeoffs/TradeOffsChart.h"
 
 #include <QAbstractItemModel>
 #include <QAccessible>
@@ -218,7 +218,7 @@ private:
 
     TradeOffsWindow* open()
     {
-        showTradeOffs(*host);
+        showFollowing<TradeOffsWindow>(*host);
         auto* window = qobject_cast<TradeOffsWindow*>(visibleWindow(u"TradeOffs"_s));
         if (window && !QTest::qWaitForWindowExposed(window))
             return nullptr;
@@ -260,7 +260,7 @@ private slots:
                  u"Peak cooling excludes 21 options, the only failure of 15\n"
                  "Shading excludes 16 options, the only failure of 10"_s);
         QVERIFY(window->findChild<QLabel*>(u"TradeOffs_Summary"_s)->text().startsWith(u"South West: 6 of 37"_s));
-        showTradeOffs(*host);
+        showFollowing<TradeOffsWindow>(*host);
         QCOMPARE(visibleWindowCount(u"TradeOffs"_s), 1);
     }
 

@@ -1,22 +1,19 @@
 #include "EveryWindow.h"
+#include "analysis/module/FollowingWindow.h"
 
-#include "gui/main/AboutWindow.h"
-#include "analysis/building/Building.h"
+#include "GuiTestSupport.h"
 #include "analysis/building/BuildingWindow.h"
 #include "analysis/charts/ChartsWindow.h"
-#include "analysis/compare/Compare.h"
-#include "analysis/compare/CompareWindow.h"
 #include "analysis/charts/ComparisonCharts.h"
-#include "gui/main/DefinitionsWindow.h"
-#include "GuiTestSupport.h"
-#include "gui/main/MainWindow.h"
-#include "gui/main/OptionsWindow.h"
-#include "analysis/ranking/RankingCommand.h"
+#include "analysis/compare/CompareWindow.h"
 #include "analysis/ranking/RankingWindow.h"
-#include "gui/main/SplashWindow.h"
-#include "analysis/tradeoffs/TradeOffs.h"
 #include "analysis/tradeoffs/TradeOffsWindow.h"
 #include "gui/WindowStyle.h"
+#include "gui/main/AboutWindow.h"
+#include "gui/main/DefinitionsWindow.h"
+#include "gui/main/MainWindow.h"
+#include "gui/main/OptionsWindow.h"
+#include "gui/main/SplashWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,7 +33,7 @@ QStringList everyWindowName()
 {
     return {QStringLiteral("frmSplash"), QStringLiteral("Form1"),         QStringLiteral("Options"),
             QStringLiteral("Form3"),     QStringLiteral("About_Vitrana"), QStringLiteral("Form2"),
-            QStringLiteral("TradeOffs"), QStringLiteral("Compare"), QStringLiteral("Ranking"),
+            QStringLiteral("TradeOffs"), QStringLiteral("Compare"),       QStringLiteral("Ranking"),
             QStringLiteral("Building")};
 }
 
@@ -92,7 +89,7 @@ QWidget* EveryWindow::openTradeOffs()
 {
     openCharts();
     m_application.showMainWindow()->findChild<QAction*>(QStringLiteral("Trade_Offs"))->trigger();
-    return tradeOffsWindow();
+    return followingWindow<TradeOffsWindow>();
 }
 
 // Three options of the typical use on the shortlist, compared from
@@ -107,7 +104,7 @@ QWidget* EveryWindow::openCompare()
             project.shortlist.add(option);
     });
     form->findChild<QAction*>(QStringLiteral("Compare"))->trigger();
-    return compareWindow();
+    return followingWindow<CompareWindow>();
 }
 
 // The ranking of the typical use, opened from View > Ranking.
@@ -115,7 +112,7 @@ QWidget* EveryWindow::openRanking()
 {
     openCharts();
     m_application.showMainWindow()->findChild<QAction*>(QStringLiteral("Ranking"))->trigger();
-    return rankingWindow();
+    return followingWindow<RankingWindow>();
 }
 
 // A building of four elevations under the typical use, opened from View >
@@ -131,7 +128,7 @@ QWidget* EveryWindow::openBuilding()
                            EnergyPrices{0.07, 0.9, 0.25, 3.0}};
     });
     form->findChild<QAction*>(QStringLiteral("Building"))->trigger();
-    return buildingWindow();
+    return followingWindow<BuildingWindow>();
 }
 
 QPalette darkDesktopPalette()

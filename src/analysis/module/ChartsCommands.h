@@ -10,10 +10,8 @@ namespace vitrana {
 class ChartsCommands : public ChartsModule {
 public:
     void showComparisonCharts(SelectionHost& host) override;
-    void showTradeOffs(SelectionHost& host) override;
-    void showCompare(SelectionHost& host) override;
-    void showRanking(SelectionHost& host) override;
-    void showBuilding(SelectionHost& host) override;
+    QList<AnalysisWindowItem> analysisWindows() override;
+    void showAnalysisWindow(const QString& id, SelectionHost& host) override;
     void showPdf(const QString& path, QWidget* parent) override;
 };
 

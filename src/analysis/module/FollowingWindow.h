@@ -42,4 +42,21 @@ template <typename Window> Window* openWindow(const QPointer<Window>& slot)
     return slot && slot->isVisible() ? slot.data() : nullptr;
 }
 
+// The one window of a kind that follows a main window.
+template <typename Window> QPointer<Window>& followingWindowSlot()
+{
+    static QPointer<Window> slot;
+    return slot;
+}
+
+// Shows the window of its kind that follows the host's main window (its
+// View item), creating it on first use; one at a time.
+template <typename Window> void showFollowing(SelectionHost& host)
+{
+    showFollowingWindow(followingWindowSlot<Window>(), host);
+}
+
+// The window of its kind while it is open, or nullptr.
+template <typename Window> Window* followingWindow() { return openWindow(followingWindowSlot<Window>()); }
+
 }  // namespace vitrana

@@ -1,26 +1,23 @@
 #include "documents/pictures/WindowPictures.h"
+#include "analysis/module/FollowingWindow.h"
 
-#include "gui/main/AboutWindow.h"
-#include "app/Application.h"
-#include "analysis/building/Building.h"
 #include "analysis/building/BuildingWindow.h"
-#include "analysis/module/ChartsCommands.h"
 #include "analysis/charts/ChartsWindow.h"
-#include "analysis/compare/Compare.h"
-#include "analysis/compare/CompareWindow.h"
 #include "analysis/charts/ComparisonCharts.h"
-#include "gui/main/DefinitionsWindow.h"
+#include "analysis/compare/CompareWindow.h"
+#include "analysis/module/ChartsCommands.h"
+#include "analysis/ranking/RankingWindow.h"
+#include "analysis/tradeoffs/TradeOffsWindow.h"
+#include "app/Application.h"
 #include "gui/FocusRing.h"
+#include "gui/Prompts.h"
+#include "gui/WindowStyle.h"
+#include "gui/main/AboutWindow.h"
+#include "gui/main/DefinitionsWindow.h"
 #include "gui/main/MainWindow.h"
 #include "gui/main/OptionsWindow.h"
-#include "gui/Prompts.h"
-#include "analysis/ranking/RankingCommand.h"
-#include "analysis/ranking/RankingWindow.h"
 #include "gui/main/ResultList.h"
 #include "gui/main/SplashWindow.h"
-#include "analysis/tradeoffs/TradeOffs.h"
-#include "analysis/tradeoffs/TradeOffsWindow.h"
-#include "gui/WindowStyle.h"
 
 #include <QAction>
 #include <QApplication>
@@ -150,14 +147,15 @@ GuidePictures takeGuidePictures()
         charts->showChart(CostChartIndex);
         pictures.costs = picture(charts);
     }
-    emit form->tradeOffsRequested();
-    if (TradeOffsWindow* tradeOffs = tradeOffsWindow())
+    emit form->analysisWindowRequested(QStringLiteral("Trade_Offs"));
+    if (TradeOffsWindow* tradeOffs = followingWindow<TradeOffsWindow>())
         pictures.tradeOffs = withWholeRows(picture(tradeOffs), tradeOffs);
 
     describeProject(*form);
-    pictures.compare = pictureOfView(*form, QStringLiteral("Compare"), [] { return compareWindow(); });
-    pictures.ranking = pictureOfView(*form, QStringLiteral("Ranking"), [] { return rankingWindow(); });
-    pictures.building = pictureOfView(*form, QStringLiteral("Building"), [] { return buildingWindow(); });
+    pictures.compare = pictureOfView(*form, QStringLiteral("Compare"), [] { return followingWindow<CompareWindow>(); });
+    pictures.ranking = pictureOfView(*form, QStringLiteral("Ranking"), [] { return followingWindow<RankingWindow>(); });
+    pictures.building =
+        pictureOfView(*form, QStringLiteral("Building"), [] { return followingWindow<BuildingWindow>(); });
 
     // The project of the pictures is not kept: closing discards it unasked.
     ChoiceBox::setNextAnswer([](const QString&, const QStringList&) { return 1; });

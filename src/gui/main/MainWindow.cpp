@@ -1,22 +1,22 @@
 #include "gui/main/MainWindow.h"
 
-#include "gui/Controls.h"
-#include "core/selection/CriterionRanges.h"
-#include "gui/main/DocumentLauncher.h"
-#include "gui/EntryComboBox.h"
 #include "core/dataset/Options.h"
-#include "gui/main/OrientationCheck.h"
+#include "core/selection/CriterionRanges.h"
 #include "core/selection/OrientationLookup.h"
-#include "resources/Pictures.h"
+#include "gui/Controls.h"
+#include "gui/EntryComboBox.h"
 #include "gui/Prompts.h"
 #include "gui/PushCheckBox.h"
-#include "gui/main/RecentProjectsMenu.h"
-#include "gui/main/ResultList.h"
 #include "gui/ShortlistAdding.h"
-#include "gui/main/StaleNotice.h"
-#include "gui/main/ThresholdMark.h"
 #include "gui/Twips.h"
 #include "gui/WindowStyle.h"
+#include "gui/main/DocumentLauncher.h"
+#include "gui/main/OrientationCheck.h"
+#include "gui/main/RecentProjectsMenu.h"
+#include "gui/main/ResultList.h"
+#include "gui/main/StaleNotice.h"
+#include "gui/main/ThresholdMark.h"
+#include "resources/Pictures.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -264,10 +264,7 @@ void MainWindow::buildMenus()
             [this] { openDocument(this, TechnicalDocument); });
     addItem(view, QStringLiteral("Matrix"), QStringLiteral("Matri&x"), [this] { openDocument(this, MatrixDocument); });
     addItem(view, QStringLiteral("OptionList"), QStringLiteral("Options List"), &MainWindow::optionsListRequested);
-    addItem(view, QStringLiteral("Trade_Offs"), QStringLiteral("T&rade-offs"), &MainWindow::tradeOffsRequested);
-    addItem(view, QStringLiteral("Compare"), QStringLiteral("&Compare"), &MainWindow::compareRequested);
-    addItem(view, QStringLiteral("Ranking"), QStringLiteral("Ra&nking"), &MainWindow::rankingRequested);
-    addItem(view, QStringLiteral("Building"), QStringLiteral("&Building"), &MainWindow::buildingRequested);
+    m_viewMenu = view;
 
     buildProjectMenu();
 
@@ -276,6 +273,15 @@ void MainWindow::buildMenus()
     addItem(help, QStringLiteral("Using_Vitrana"), QStringLiteral("Using Vitrana"),
             [this] { openDocument(this, UserGuideDocument); });
     addItem(help, QStringLiteral("About_Vitrana_Item"), QStringLiteral("About Vitrana"), &MainWindow::aboutRequested);
+}
+
+void MainWindow::addAnalysisWindows(const QList<AnalysisWindowItem>& items)
+{
+    for (const AnalysisWindowItem& item : items) {
+        QAction* action = m_viewMenu->addAction(item.text);
+        action->setObjectName(item.id);
+        connect(action, &QAction::triggered, this, [this, id = item.id] { emit analysisWindowRequested(id); });
+    }
 }
 
 void MainWindow::buildProjectMenu()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/ChartsModule.h"
 #include "gui/SelectionHost.h"
 
 #include <QMainWindow>
@@ -60,6 +61,8 @@ public:
     // Closing asks this first; false keeps the window open.
     void setCloseGuard(std::function<bool()> guard) { m_closeGuard = std::move(guard); }
     RecentProjectsMenu* recentProjectsMenu() const { return m_recentProjects; }
+    // Adds the analysis windows' items to the View menu, after its own.
+    void addAnalysisWindows(const QList<AnalysisWindowItem>& items);
 
     // Fills the ten Min/Max boxes for the orientation in Combo_Orientation.
     void Update_MinMax();
@@ -114,22 +117,16 @@ signals:
     // application object answers them.
     // "Show Comparison Charts" was pressed.
     void chartsRequested();
+    // The View item of the analysis window of that id was chosen.
+    void analysisWindowRequested(const QString& id);
     // View > Options List was chosen.
     void optionsListRequested();
-    // View > Trade-offs was chosen.
-    void tradeOffsRequested();
-    // View > Compare was chosen.
-    void compareRequested();
     // The Project menu's project items were chosen.
     void newProjectRequested();
     void openProjectRequested();
     void saveProjectRequested();
     void saveProjectAsRequested();
     void decisionRecordRequested();
-    // View > Ranking was chosen.
-    void rankingRequested();
-    // View > Building was chosen.
-    void buildingRequested();
     // Project > Open Dataset was chosen.
     void openDatasetRequested();
     // Project > Use Built-in Dataset was chosen.
@@ -165,6 +162,7 @@ private:
     std::optional<FilterInputs> m_lastRunInputs;
     StaleNotice* m_staleNotice = nullptr;
     QAction* m_useBuiltIn = nullptr;
+    QMenu* m_viewMenu = nullptr;
     RecentProjectsMenu* m_recentProjects = nullptr;
     QString m_datasetName;
     QString m_projectName;
