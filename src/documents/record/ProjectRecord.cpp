@@ -1,10 +1,10 @@
 #include "documents/record/ProjectRecord.h"
 
 #include "core/dataset/DatasetFile.h"
-#include "documents/record/DecisionRecord.h"
-#include "documents/pdf/DocumentWriter.h"
 #include "core/dataset/FacadeDataset.h"
 #include "core/project/ProjectFile.h"
+#include "documents/pdf/DocumentWriter.h"
+#include "documents/record/DecisionRecord.h"
 
 #include <QCryptographicHash>
 #include <QFile>

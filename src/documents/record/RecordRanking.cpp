@@ -1,0 +1,79 @@
+#include "documents/record/RecordSections.h"
+
+namespace vitrana::documents::record {
+
+namespace {
+
+Table weightsTable(const Ranking& ranking)
+{
+    Table table;
+    table.fontSize = 9;
+    table.widths << 215 << 150;
+    table.alignments << Qt::AlignLeft << Qt::AlignRight;
+    table.header << TableCell{QStringLiteral("Criterion")} << TableCell{QStringLiteral("Weight")};
+    for (const CriterionWeight& w : ranking.weights)
+        table.rows << QList<TableCell>{TableCell{text(criterion(w.id).label)}, TableCell{shortestText(w.weight)}};
+    return table;
+}
+
+Table rankedTable(const Record& r, const Ranking& ranking)
+{
+    Table table = optionTable({QStringLiteral("Rank"), QStringLiteral("Score")}, {45, 100});
+    table.alignments << Qt::AlignRight << Qt::AlignRight;
+    for (const RankedOption& o : ranking.options)
+        table.rows << (optionCells(r, o.option)
+                       << TableCell{QString::number(o.rank)} << TableCell{shortestText(o.score)});
+    return table;
+}
+
+Table stabilityTable(const Ranking& ranking)
+{
+    // Room for the bounds' every digit, as the command line gives them.
+    Table table;
+    table.widths << 105 << 50 << 110 << 110 << 70 << 70;
+    table.alignments << Qt::AlignLeft << Qt::AlignRight << Qt::AlignRight << Qt::AlignRight << Qt::AlignRight
+                     << Qt::AlignRight;
+    table.header << TableCell{QStringLiteral("Criterion")} << TableCell{QStringLiteral("Weight")}
+                 << TableCell{QStringLiteral("First from")} << TableCell{QStringLiteral("to")}
+                 << TableCell{QStringLiteral("First below")} << TableCell{QStringLiteral("First above")};
+    for (const StabilityInterval& s : ranking.stability)
+        table.rows << QList<TableCell>{TableCell{text(criterion(s.criterion).label)},
+                                       TableCell{shortestText(s.weight)},
+                                       TableCell{shortestText(s.low)},
+                                       TableCell{s.high ? shortestText(*s.high) : QStringLiteral("any height")},
+                                       TableCell{entryOrNone(s.below)},
+                                       TableCell{entryOrNone(s.above)}};
+    return table;
+}
+
+}  // namespace
+
+void writeRanking(PdfCanvas& canvas, const Record& r)
+{
+    if (!r.ranking)
+        return;
+    const Ranking& ranking = *r.ranking;
+    const Table weights = weightsTable(ranking);
+    canvas.section(QStringLiteral("Ranking"), canvas.tableStartHeight(weights) + 40);
+    canvas.paragraph(QStringLiteral("The options that pass, ranked by the project's weights: an option's score is "
+                                    "Σ wₖ·gₖ / Σ wₖ, gₖ its figure scaled from 0 (the worst of the dataset's %1 "
+                                    "options at %2) to 1 (the best). Only the weights' ratios matter; ties go to "
+                                    "the lower option number.")
+                         .arg(r.d.optionCount())
+                         .arg(r.orientationText),
+                     9);
+    canvas.table(weights);
+    if (ranking.options.empty()) {
+        canvas.paragraph(QStringLiteral("No option passes: none is ranked."), 9);
+    } else {
+        canvas.table(rankedTable(r, ranking));
+        canvas.paragraph(QStringLiteral("How far each weight may move, the others held, before %1 loses first "
+                                        "place, and which option comes first just past each end.")
+                             .arg(entryText(ranking.options.front().option)),
+                         9);
+        canvas.table(stabilityTable(ranking));
+    }
+    writeSectionCommands(canvas, r, "rank", {"--weights", weightsArgument(r.in.project.weights)});
+}
+
+}  // namespace vitrana::documents::record
