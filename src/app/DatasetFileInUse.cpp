@@ -62,15 +62,13 @@ QString DatasetFileInUse::fileName() const { return QFileInfo(path).fileName(); 
 
 std::variant<DatasetFileInUse, QStringList> readDatasetFileInUse(const QString& path)
 {
-    // The bytes are read once, for the dataset and for the folder's name
-    // (one past the limit, so that the reader refuses a larger file); a
-    // file that cannot be opened is left to the reader, which says why.
+    // The bytes are read once, for the dataset and for the folder's name.
     const std::string name = QFile::encodeName(path).toStdString();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return lines(readDatasetFile(name).errors);
-    const QByteArray content = file.read(qint64(MaxDatasetFileBytes) + 1);
-    DatasetFileResult read = readDatasetText(name, std::string_view(content.constData(), content.size()));
+    const FileReading bytes = readDatasetBytes(name);
+    if (!bytes.error.empty())
+        return lines({unreadableDatasetLine(name, bytes.error)});
+    const QByteArray content = QByteArray::fromStdString(bytes.bytes);
+    DatasetFileResult read = readDatasetText(name, bytes.bytes);
     if (!read.dataset)
         return lines(read.errors);
     return DatasetFileInUse{std::move(*read.dataset), path, documentFolderFor(content), sha256Of(content)};

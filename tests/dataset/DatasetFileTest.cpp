@@ -9,6 +9,8 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace vitrana;
 
@@ -137,7 +139,38 @@ INSTANTIATE_TEST_SUITE_P(
                                        "ELF\x02\x01\x00\xff\xfe",
                                        9);
                 },
-                "f.csv:1:1: the file is not UTF-8 text (a CSV or JSON text file in UTF-8)"},
+                "f.csv:1:7: the file is not UTF-8 text: a NUL byte (a CSV or JSON text file in UTF-8)"},
+        // Each fault in the name of line 2, which starts "1,Op": byte 5.
+        BadFile{"Utf8Overlong", [] { return replaced(validCsv(1), ",Option 1,", ",Op\xC0\xAF,"); },
+                "f.csv:2:5: the file is not UTF-8 text: an overlong form (a CSV or JSON text file in UTF-8)"},
+        BadFile{"Utf8OverlongOfThreeBytes", [] { return replaced(validCsv(1), ",Option 1,", ",Op\xE0\x80\xAF,"); },
+                "f.csv:2:5: the file is not UTF-8 text: an overlong form (a CSV or JSON text file in UTF-8)"},
+        BadFile{"Utf8Surrogate", [] { return replaced(validCsv(1), ",Option 1,", ",Op\xED\xA0\x80,"); },
+                "f.csv:2:5: the file is not UTF-8 text: a surrogate (U+D800 to U+DFFF) (a CSV or JSON text file in "
+                "UTF-8)"},
+        BadFile{"Utf8PastTheLastCodePoint", [] { return replaced(validCsv(1), ",Option 1,", ",Op\xF4\x90\x80\x80,"); },
+                "f.csv:2:5: the file is not UTF-8 text: a code point above U+10FFFF (a CSV or JSON text file in "
+                "UTF-8)"},
+        BadFile{"Utf8LeadPastTheLastCodePoint",
+                [] { return replaced(validCsv(1), ",Option 1,", ",Op\xF5\x80\x80\x80,"); },
+                "f.csv:2:5: the file is not UTF-8 text: a code point above U+10FFFF (a CSV or JSON text file in "
+                "UTF-8)"},
+        BadFile{"Utf8CutShort", [] { return replaced(validCsv(1), ",Option 1,", ",Op\xE2\x82,"); },
+                "f.csv:2:5: the file is not UTF-8 text: a character cut short (a CSV or JSON text file in UTF-8)"},
+        // {"option": 1, "name": " is 23 bytes.
+        BadFile{"Utf8FaultInJson", [] { return replaced(validJson(1), "\"Option 1\"", "\"\xC0\xAF\""); },
+                "f.csv:2:24: the file is not UTF-8 text: an overlong form (a CSV or JSON text file in UTF-8)"},
+        // Nothing of a file that is no dataset is quoted: it may hold secrets.
+        BadFile{"NotADatasetAtAll",
+                [] { return std::string("root:$y$j9T$secret:19000:0:99999:7:::\ndaemon:*:19000:0:99999:7:::\n"); },
+                "f.csv:1:1: the file is not a dataset: its first record names none of the dataset's columns (a CSV "
+                "or JSON file as vitrana-cli dataset writes it)"},
+        // {"records": [{"option": is 24 bytes; the 62nd "[" after it opens
+        // level 65, at byte 24 + 61 + 1.
+        BadFile{
+            "JsonNestedTooDeep",
+            [] { return "{\"records\": [{\"option\": " + std::string(60000, '[') + std::string(60000, ']') + "}]}"; },
+            "f.csv:1:86: the JSON text nests deeper than 64 levels (a list of records of plain fields)"},
         BadFile{"UnclosedQuote", [] { return validCsv(1) + "2,\"Open\n"; },
                 "f.csv:10:2: a quoted field is not closed (a closing quote before the end of the file)"},
         BadFile{"OverTheRowLimit", [] { return validCsv(10001); },
@@ -304,3 +337,27 @@ TEST(DatasetFile, CostIndexOmittedIsComputedAgainstTheMarkedBenchmark)
 }
 
 }  // namespace
+
+// A path that is not a regular file is refused before a byte is read, with
+// its cause; a FIFO would otherwise wait for a writer for ever.
+TEST(DatasetFile, WhatIsNoRegularFileIsRefusedWithItsCause)
+{
+    char folder[] = "/tmp/vitrana-dataset-XXXXXX";
+    ASSERT_NE(::mkdtemp(folder), nullptr);
+    const std::string fifo = std::string(folder) + "/fifo.csv";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {folder, "it is a folder, not a regular file"},
+        {fifo, "it is not a regular file (a device, a pipe or a socket)"},
+        {"/dev/zero", "it is not a regular file (a device, a pipe or a socket)"},
+        {std::string(folder) + "/missing.csv", "No such file or directory"},
+    };
+    for (const auto& [path, cause] : cases) {
+        const DatasetFileResult result = readDatasetFile(path);
+        EXPECT_FALSE(result.dataset.has_value());
+        EXPECT_EQ(result.errors, std::vector<std::string>{path + ":1:1: the file cannot be read: " + cause
+                                                          + " (a dataset file of at most 64 MiB)"});
+    }
+    ::unlink(fifo.c_str());
+    ::rmdir(folder);
+}

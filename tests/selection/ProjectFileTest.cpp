@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sys/stat.h>
+
 namespace vitrana {
 namespace {
 
@@ -129,6 +133,46 @@ INSTANTIATE_TEST_SUITE_P(
                 R"( "orientation": "North", "facade_area": 0, "floor_area": 1}]}})",
                 "site.vitrana: line 1, column 130: \"building.elevations[0].facade_area\" should be an area above "
                 "0 m²"}));
+
+// Arrays nested 60,000 deep would exhaust the stack of whatever walks them.
+TEST(ProjectFile, NestingPastTheLimitIsRefusedWhereItStarts)
+{
+    // The text before the brackets is 53 bytes; the root object is level 1,
+    // so the 64th "[" opens level 65.
+    const std::string head = R"({"format": "vitrana-project", "version": "1.0", "x": )";
+    ASSERT_EQ(head.size(), 53u);
+    const ProjectReading deep =
+        readProjectText(head + std::string(60000, '[') + std::string(60000, ']') + "}", "site.vitrana");
+    EXPECT_FALSE(deep.project);
+    EXPECT_EQ(deep.error, "site.vitrana: line 1, column 117: not a Vitrana project (arrays and objects nest deeper "
+                          "than 64 levels)");
+    // 64 levels, and brackets inside a text, are fine.
+    const ProjectReading within =
+        readProjectText(head + std::string(63, '[') + std::string(63, ']') + R"(, "notes": "[[[[{{{{"})", "p");
+    EXPECT_TRUE(within.project) << within.error;
+}
+
+// What is not a regular file is refused before a byte is read, and so is a
+// file larger than a project can be.
+TEST(ProjectFile, WhatIsNoRegularFileOrTooLargeIsRefusedUnread)
+{
+    char folder[] = "/tmp/vitrana-project-XXXXXX";
+    ASSERT_NE(::mkdtemp(folder), nullptr);
+    const std::string fifo = std::string(folder) + "/fifo.vitrana";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string large = std::string(folder) + "/large.vitrana";
+    std::ofstream(large).put(' ');
+    std::filesystem::resize_file(large, MaxProjectFileBytes + 1);
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {folder, "it is a folder, not a regular file"},
+        {fifo, "it is not a regular file (a device, a pipe or a socket)"},
+        {"/dev/zero", "it is not a regular file (a device, a pipe or a socket)"},
+        {large, "it is larger than 16 MiB"},
+    };
+    for (const auto& [path, cause] : cases)
+        EXPECT_EQ(readProjectFile(path).error, path + ": cannot be read: " + cause);
+    std::filesystem::remove_all(folder);
+}
 
 TEST(ProjectFile, ADatasetPathIsReadFromTheProjectsFolder)
 {

@@ -3,6 +3,7 @@
 #include "core/dataset/CsvTable.h"
 #include "core/dataset/DatasetColumns.h"
 #include "core/dataset/JsonTable.h"
+#include "core/dataset/Utf8Text.h"
 
 #include <algorithm>
 #include <charconv>
@@ -10,7 +11,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <map>
 #include <sstream>
 
@@ -395,26 +395,32 @@ private:
     std::vector<std::string_view> m_glazingTypes;
 };
 
-// The first place the text is not UTF-8, or holds a NUL byte.
+// The first place the text is not UTF-8, or holds a NUL byte: its line,
+// and its byte in the line as the column.
 std::optional<FileProblem> encodingProblem(std::string_view text)
 {
-    int line = 1;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        std::size_t length = byte < 0x80           ? 1
-                             : (byte >> 5) == 0x6  ? 2
-                             : (byte >> 4) == 0xE  ? 3
-                             : (byte >> 3) == 0x1E ? 4
-                                                   : 0;
-        bool valid = length != 0 && byte != 0 && i + length <= text.size();
-        for (std::size_t k = 1; valid && k < length; ++k)
-            valid = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
-        if (!valid)
-            return FileProblem{line, 1, "the file is not UTF-8 text", "a CSV or JSON text file in UTF-8"};
-        line += byte == '\n' ? 1 : 0;
-        i += length;
-    }
-    return std::nullopt;
+    const std::optional<Utf8Fault> fault = utf8Fault(text);
+    if (!fault)
+        return std::nullopt;
+    const std::string_view before = text.substr(0, fault->offset);
+    const std::size_t lineStart = before.rfind('\n');
+    const std::size_t column = fault->offset - (lineStart == std::string_view::npos ? 0 : lineStart + 1);
+    return FileProblem{1 + static_cast<int>(std::count(before.begin(), before.end(), '\n')),
+                       static_cast<int>(column) + 1, "the file is not UTF-8 text: " + std::string(fault->what),
+                       "a CSV or JSON text file in UTF-8"};
+}
+
+// A file whose first line names none of the columns is no dataset at all;
+// nothing of it is quoted, since it may be anyone's file.
+std::optional<FileProblem> foreignFileProblem(const TextTable& table)
+{
+    const bool namesAColumn = std::any_of(table.header.begin(), table.header.end(), [](const std::string& name) {
+        return std::find(DatasetColumnNames.begin(), DatasetColumnNames.end(), name) != DatasetColumnNames.end();
+    });
+    if (namesAColumn)
+        return std::nullopt;
+    return FileProblem{1, 1, "the file is not a dataset: its first record names none of the dataset's columns",
+                       "a CSV or JSON file as vitrana-cli dataset writes it"};
 }
 
 bool looksLikeJson(std::string_view text)
@@ -439,6 +445,10 @@ std::optional<FacadeDataset> readDataset(std::string_view text, std::vector<File
             problems.push_back({1, 1, "the file is empty", "a header row, then one row per option and orientation"});
         return std::nullopt;
     }
+    if (std::optional<FileProblem> foreign = foreignFileProblem(table)) {
+        problems.push_back(std::move(*foreign));
+        return std::nullopt;
+    }
     const std::optional<DatasetColumns> columns = readDatasetColumns(table.header, problems);
     if (!columns)
         return std::nullopt;
@@ -459,18 +469,19 @@ DatasetFileResult readDatasetText(const std::string& fileName, std::string_view 
     return {std::move(dataset), {}};
 }
 
+FileReading readDatasetBytes(const std::string& path) { return readRegularFile(path, MaxDatasetFileBytes, "64 MiB"); }
+
+std::string unreadableDatasetLine(const std::string& path, const std::string& cause)
+{
+    return path + ":1:1: the file cannot be read: " + cause + " (a dataset file of at most 64 MiB)";
+}
+
 DatasetFileResult readDatasetFile(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return {std::nullopt,
-                {path + ":1:1: the file cannot be opened: " + std::strerror(errno) + " (a readable file)"}};
-    std::string text(MaxDatasetFileBytes + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    if (in.bad())
-        return {std::nullopt, {path + ":1:1: the file cannot be read (a readable file)"}};
-    return readDatasetText(path, text);
+    const FileReading reading = readDatasetBytes(path);
+    if (!reading.error.empty())
+        return {std::nullopt, {unreadableDatasetLine(path, reading.error)}};
+    return readDatasetText(path, reading.bytes);
 }
 
 std::string ownFigureHeader(const OwnFigure& figure)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/dataset/FacadeDataset.h"
+#include "core/dataset/RegularFile.h"
 
 #include <cstddef>
 #include <optional>
@@ -26,8 +27,14 @@ struct DatasetFileResult {
 // starting with "{"), checked whole: a file with any problem gives none.
 // fileName names the file in the problems.
 DatasetFileResult readDatasetText(const std::string& fileName, std::string_view text);
-// The same for a file on disk; a file over MaxDatasetFileBytes is not read.
+// The same for a file on disk: what is not a regular file, and a file over
+// MaxDatasetFileBytes, are refused unread.
 DatasetFileResult readDatasetFile(const std::string& path);
+// The bytes of a dataset file, or why it cannot be read, for a caller that
+// needs the bytes too (to hash them); the problem line readDatasetFile gives
+// for that cause.
+FileReading readDatasetBytes(const std::string& path);
+std::string unreadableDatasetLine(const std::string& path, const std::string& cause);
 
 // The column a figure of the dataset's own is read from and written to:
 // "embodied_carbon (kgCO2e/m², lower)".

@@ -1,5 +1,7 @@
 #include "core/dataset/JsonTable.h"
 
+#include "core/dataset/JsonNesting.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -263,6 +265,12 @@ private:
 
 TextTable jsonTable(std::string_view text, std::vector<FileProblem>& problems)
 {
+    if (const std::optional<std::size_t> tooDeep = tooDeepJsonAt(text)) {
+        problems.push_back(problemAt(text, *tooDeep,
+                                     "the JSON text nests deeper than " + std::to_string(MaxJsonNesting) + " levels",
+                                     "a list of records of plain fields"));
+        return {};
+    }
     TextTable table;
     RecordsReader reader(text, table);
     Json::sax_parse(text.begin(), text.end(), &reader);

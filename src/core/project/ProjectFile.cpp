@@ -1,5 +1,7 @@
 #include "core/project/ProjectFile.h"
 
+#include "core/dataset/JsonNesting.h"
+#include "core/dataset/RegularFile.h"
 #include "core/project/JsonPosition.h"
 #include "core/selection/OrientationLookup.h"
 
@@ -10,7 +12,6 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 namespace vitrana {
@@ -464,6 +465,10 @@ std::string trimmed(std::string_view text)
 
 ProjectReading readProjectText(std::string_view text, std::string_view fileName)
 {
+    if (const std::optional<std::size_t> tooDeep = tooDeepJsonAt(text))
+        return {std::nullopt, problemLine(fileName, positionOfOffset(text, *tooDeep),
+                                          "not a Vitrana project (arrays and objects nest deeper than "
+                                              + std::to_string(MaxJsonNesting) + " levels)")};
     Json document = Json::parse(text, nullptr, false);
     if (document.is_discarded()) {
         const std::optional<JsonProblem> problem = jsonProblem(text);
@@ -481,14 +486,10 @@ ProjectReading readProjectText(std::string_view text, std::string_view fileName)
 
 ProjectReading readProjectFile(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return {std::nullopt, path + ": cannot be read: " + std::strerror(errno)};
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad())
-        return {std::nullopt, path + ": cannot be read"};
-    return readProjectText(text.str(), path);
+    const FileReading reading = readRegularFile(path, MaxProjectFileBytes, "16 MiB");
+    if (!reading.error.empty())
+        return {std::nullopt, path + ": cannot be read: " + reading.error};
+    return readProjectText(reading.bytes, path);
 }
 
 std::string projectText(const Project& project)

@@ -15,6 +15,8 @@ inline constexpr std::string_view ProjectFormat = "vitrana-project";
 inline constexpr int ProjectMajorVersion = 1;
 inline constexpr std::string_view ProjectVersion = "1.0";
 inline constexpr std::string_view ProjectExtension = ".vitrana";
+// A larger project file is refused unread.
+inline constexpr std::size_t MaxProjectFileBytes = 16u * 1024u * 1024u;
 
 // Either the project a file holds or the one line that says what is wrong
 // with it: "FILE: line L, column C: what is wrong".
@@ -25,7 +27,8 @@ struct ProjectReading {
 
 // Reads a project file's text (UTF-8 JSON). `fileName` opens the error.
 ProjectReading readProjectText(std::string_view text, std::string_view fileName);
-// Reads a project file; the error names the file by its path.
+// Reads a project file; the error names the file by its path. What is not a
+// regular file, and a file over MaxProjectFileBytes, are refused unread.
 ProjectReading readProjectFile(const std::string& path);
 
 // What saving the project writes: UTF-8 JSON, two blanks an indent, a

@@ -7,7 +7,6 @@
 #include "documents/record/DecisionRecord.h"
 
 #include <QCryptographicHash>
-#include <QFile>
 #include <QFileInfo>
 
 #include <optional>
@@ -29,14 +28,14 @@ ProjectDatasetReading readProjectDataset(const QString& projectPath, const Proje
     if (project.dataset.builtIn)
         return {FacadeDataset::loaded(), builtInDatasetName(), {}, {}};
     const QString path = QString::fromStdString(projectDatasetPath(projectPath.toStdString(), project.dataset.path));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const FileReading bytes = readDatasetBytes(path.toStdString());
+    if (!bytes.error.empty())
         return {std::nullopt,
                 {},
                 {},
-                QStringLiteral("%1: its dataset %2 cannot be read: %3").arg(projectPath, path, file.errorString())};
-    const QByteArray bytes = file.readAll();
-    DatasetFileResult read = readDatasetText(path.toStdString(), std::string_view(bytes.data(), bytes.size()));
+                QStringLiteral("%1: its dataset %2 cannot be read: %3")
+                    .arg(projectPath, path, QString::fromStdString(bytes.error))};
+    DatasetFileResult read = readDatasetText(path.toStdString(), bytes.bytes);
     if (read.errors.empty() && !read.dataset)
         return {std::nullopt, {}, {}, QStringLiteral("%1: its dataset %2 cannot be read").arg(projectPath, path)};
     if (!read.dataset) {
@@ -44,10 +43,11 @@ ProjectDatasetReading readProjectDataset(const QString& projectPath, const Proje
             read.errors.size() > 1 ? QStringLiteral(" (and %1 more)").arg(read.errors.size() - 1) : QString();
         return {std::nullopt, {}, {}, QString::fromStdString(read.errors.front()) + more};
     }
-    return {std::move(read.dataset),
-            QFileInfo(path).fileName(),
-            QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex()),
-            {}};
+    return {
+        std::move(read.dataset),
+        QFileInfo(path).fileName(),
+        QString::fromLatin1(QCryptographicHash::hash(QByteArrayView(bytes.bytes), QCryptographicHash::Sha256).toHex()),
+        {}};
 }
 
 }  // namespace
