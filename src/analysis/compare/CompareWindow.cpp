@@ -1,15 +1,16 @@
 #include "analysis/compare/CompareWindow.h"
 
 #include "analysis/compare/CompareCharts.h"
-#include "core/selection/CsvText.h"
 #include "analysis/export/ExportFile.h"
-#include "gui/FocusRing.h"
+#include "analysis/export/SeriesColours.h"
+#include "core/selection/CsvText.h"
 #include "core/selection/NumberText.h"
 #include "core/selection/OrientationLookup.h"
+#include "gui/FocusRing.h"
 #include "gui/Prompts.h"
 #include "gui/SelectionHost.h"
-#include "analysis/export/SeriesColours.h"
 #include "gui/ShortlistAdding.h"
+#include "gui/TypedText.h"
 #include "gui/WindowStyle.h"
 
 #include <QChartView>
@@ -293,10 +294,10 @@ void CompareWindow::redraw()
     m_comparison = comparison;
     summary->setText(summaryText(comparison, m_host.dataset()));
     if (!read)
-        summary->setText(QStringLiteral("\"%1\" is not one of the eight orientations; pick one in the main window's "
-                                        "list. The figures below are at %2, the last one read.")
-                             .arg(QString::fromStdString(m_inputs.orientationText),
-                                  QString::fromUtf8(orientationName(orientation))));
+        summary->setText(
+            QStringLiteral("\"%1\" is not one of the eight orientations; pick one in the main window's "
+                           "list. The figures below are at %2, the last one read.")
+                .arg(typedExcerpt(m_inputs.orientationText), QString::fromUtf8(orientationName(orientation))));
     showTable(comparison);
     showOrientationCharts();
     drawRadar(*m_radarChart, m_host.dataset(), comparison.orientation, comparison.options, isDark());

@@ -1,13 +1,14 @@
 #include "analysis/tradeoffs/TradeOffsWindow.h"
 
 #include "analysis/export/ExportFile.h"
-#include "gui/FocusRing.h"
-#include "core/selection/OptionFilter.h"
-#include "gui/SelectionHost.h"
-#include "gui/ShortlistAdding.h"
 #include "analysis/tradeoffs/TradeOffsChart.h"
 #include "analysis/tradeoffs/TradeOffsTable.h"
 #include "analysis/tradeoffs/TradeOffsTableView.h"
+#include "core/selection/OptionFilter.h"
+#include "gui/FocusRing.h"
+#include "gui/SelectionHost.h"
+#include "gui/ShortlistAdding.h"
+#include "gui/TypedText.h"
 #include "gui/WindowStyle.h"
 
 #include <QCheckBox>
@@ -290,7 +291,7 @@ void TradeOffsWindow::redraw()
     // The figures stay those of the last orientation that could be read.
     summary->setText(QStringLiteral("\"%1\" is not one of the eight orientations; pick one in the main window's "
                                     "list. The figures below are from the last one read.")
-                         .arg(QString::fromStdString(m_inputs.orientationText)));
+                         .arg(typedExcerpt(m_inputs.orientationText)));
 }
 
 void TradeOffsWindow::showContent(const TradeOffsContent& content)
