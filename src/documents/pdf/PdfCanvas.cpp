@@ -1,11 +1,11 @@
 #include "documents/pdf/PdfCanvas.h"
 
 #include "Version.h"
+#include "documents/pdf/FlowingLines.h"
 
 #include <QFontMetricsF>
 #include <QPageSize>
 #include <QRegularExpression>
-#include <QTextLayout>
 
 #include <algorithm>
 
@@ -178,25 +178,16 @@ void PdfCanvas::bullet(const QString& text, double size)
 void PdfCanvas::flowingText(const QString& text, double size)
 {
     const QFont font = documentFont(size);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     QString laidOut = text;
     laidOut.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\n', QChar::LineSeparator);
-    QTextLayout layout(laidOut, font, &m_writer);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
-        line.setLineWidth(width());
-    layout.endLayout();
     m_painter.setFont(font);
     m_painter.setPen(Qt::black);
-    for (int i = 0; i < layout.lineCount(); ++i) {
-        const QTextLine line = layout.lineAt(i);
-        ensureRoom(line.height());
+    for (const FlowingLine& line : flowingLines(laidOut, font, width(), &m_writer)) {
+        ensureRoom(line.height);
         // Each line drawn on its own, so that a page break can fall between any two.
-        const QString shown = laidOut.mid(line.textStart(), line.textLength()).remove(QChar::LineSeparator);
-        m_painter.drawText(QRectF(0, m_y, width(), line.height()), Qt::AlignLeft | Qt::AlignVCenter, shown);
-        m_y += line.height();
+        const QString shown = laidOut.mid(line.start, line.length).remove(QChar::LineSeparator);
+        m_painter.drawText(QRectF(0, m_y, width(), line.height), Qt::AlignLeft | Qt::AlignVCenter, shown);
+        m_y += line.height;
     }
     m_y += size * 0.6;
 }
