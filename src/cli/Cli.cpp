@@ -2,18 +2,20 @@
 
 #include "cli/Arguments.h"
 #include "cli/BuildingOutput.h"
-#include "core/selection/CriterionRanges.h"
-#include "core/dataset/DatasetFile.h"
 #include "cli/DecisionOutput.h"
 #include "cli/DescriptorBuffer.h"
-#include "core/selection/NumberText.h"
-#include "core/selection/ParetoFront.h"
 #include "cli/ProjectArguments.h"
-#include "core/project/ProjectFile.h"
 #include "cli/RankArguments.h"
 #include "cli/RankOutput.h"
 #include "cli/Records.h"
+#include "core/dataset/DatasetFile.h"
+#include "core/dataset/DatasetMetadata.h"
+#include "core/project/ProjectFile.h"
+#include "core/selection/CriterionRanges.h"
+#include "core/selection/NumberText.h"
+#include "core/selection/ParetoFront.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace vitrana::cli {
@@ -31,10 +33,12 @@ struct RecordFields {
 
     Record optionFields(int option) const
     {
-        const Field glazing = glazingByCode ? numberField("glazing_type", d.GlzTypes(option))
-                                            : textField("glazing_type", d.glazingTypeName(option));
-        Record record = {numberField("option", option), textField("name", d.optionName(option)), glazing,
-                         numberField("shading", d.GlzShding(option))};
+        Record record = {numberField("option", option), textField("name", d.optionName(option))};
+        if (d.holds(BuiltInFigure::GlazingType))
+            record.push_back(glazingByCode ? numberField("glazing_type", d.GlzTypes(option))
+                                           : textField("glazing_type", d.glazingTypeName(option)));
+        if (d.holds(BuiltInFigure::Shading))
+            record.push_back(numberField("shading", d.GlzShding(option)));
         for (const Criterion& c : perOption)
             record.push_back(numberField(c.field, c.valueOf(d, option, 1)));
         return record;
@@ -87,6 +91,14 @@ Record datasetRecord(const RecordFields& fields, const DatasetLayout& layout, in
     if (layout.benchmarkColumn)
         record.push_back(textField("benchmark", option == d.benchmarkOption() ? "yes" : "no"));
     return record;
+}
+
+// A text on one line, its line breaks turned into blanks.
+std::string oneLine(std::string text)
+{
+    std::replace_if(
+        text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+    return text;
 }
 
 // The CSV header of records: the keys of a record of the first option,
@@ -154,11 +166,21 @@ void writeDataset(std::ostream& out, const FacadeDataset& d, Format format, bool
         for (int orientation = 1; orientation <= OrientationCount; ++orientation)
             records.push_back(datasetRecord(fields, layout, option, orientation));
     }
+    const auto provenance = provenanceItems(d.provenance());
     if (format == Format::Csv) {
+        for (const auto& [key, value] : provenance)
+            out << "# " << key << ": " << oneLine(value) << '\n';
         writeCsv(out, keysOf(records.front()), records);
         return;
     }
-    out << "{\n  \"records\": ";
+    out << "{\n";
+    if (!provenance.empty()) {
+        Record metadata;
+        for (const auto& [key, value] : provenance)
+            metadata.push_back(textField(key == "cost basis" ? "cost_basis" : key, value));
+        out << "  \"metadata\": " << jsonObject(metadata) << ",\n";
+    }
+    out << "  \"records\": ";
     writeJsonArray(out, records);
     out << "\n}\n";
 }

@@ -45,7 +45,29 @@ TEST_P(DatasetRoundTrip, ExportReadsBackToTheSameBytes)
 INSTANTIATE_TEST_SUITE_P(Datasets, DatasetRoundTrip,
                          testing::Values(std::vector<std::string>{},
                                          std::vector<std::string>{"--dataset", Examples + "/small-semicolon.csv"},
-                                         std::vector<std::string>{"--dataset", Examples + "/generated-300.csv"}));
+                                         std::vector<std::string>{"--dataset", Examples + "/generated-300.csv"},
+                                         std::vector<std::string>{"--dataset", Examples + "/practice-catalogue.csv"},
+                                         std::vector<std::string>{"--dataset", Examples + "/daylight-study.csv"}));
+
+// The file's provenance comes back above the header, or as the JSON's
+// metadata; a file without cost columns exports none.
+TEST(DatasetCli, ExportWritesTheFilesProvenanceBack)
+{
+    const ProcessResult csv = cli({"--dataset", Examples + "/daylight-study.csv", "dataset"});
+    ASSERT_EQ(csv.exitCode, 0) << csv.err;
+    EXPECT_EQ(csv.out.substr(0, csv.out.find("\n1,")),
+              "# title: Parametric daylight study\n# source: Climate-based daylight modelling, 2026\n"
+              "option,name,orientation,\"sda (% floor area, higher)\",\"glare (% occupied hours, lower, peak)\"");
+    const std::string withCurrency = saved("currency.csv", "# cost basis: 1Q/2026 Paris\n# currency: €\n"
+                                                           "option,name,orientation,cost\n"
+                                                           "1,A,North,1\n1,A,North East,1\n1,A,East,1\n"
+                                                           "1,A,South East,1\n1,A,South,1\n1,A,South West,1\n"
+                                                           "1,A,West,1\n1,A,North West,1\n");
+    const ProcessResult json = cli({"--dataset", withCurrency, "dataset", "--format", "json"});
+    ASSERT_EQ(json.exitCode, 0) << json.err;
+    EXPECT_EQ(json.out.substr(0, json.out.find("\n  \"records\"")),
+              "{\n  \"metadata\": {\"cost_basis\": \"1Q/2026 Paris\", \"currency\": \"€\"},");
+}
 
 TEST(DatasetCli, SemicolonExampleEqualsItsCommaTwin)
 {
@@ -146,11 +168,8 @@ TEST(DatasetCli, BadFileExitsTwoWithItsProblems)
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err.substr(0, r.err.find('\n')),
               path
-                  + ":1:1: the header lacks glazing_type, shading, "
-                    "daylight_factor, cost, orientation, peak_heating, peak_cooling, peak_solar, annual_heating, "
-                    "annual_cooling (a header naming option, name, glazing_type, shading, daylight_factor, cost, "
-                    "cost_index, orientation, peak_heating, peak_cooling, peak_solar, annual_heating, annual_cooling, "
-                    "benchmark; cost_index and benchmark may be left out)");
+                  + ":1:1: the header lacks orientation (a header naming option, name and orientation; the other "
+                    "columns may be left out)");
 }
 
 }  // namespace

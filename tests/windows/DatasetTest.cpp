@@ -300,7 +300,7 @@ private slots:
         QTest::addRow("missing orientation")
             << missing << u"FILE:18:1: option 3 lacks North West (8 rows per option, one per orientation)"_s;
         QTest::addRow("unknown column") << QByteArray("option;name;colour\n1;a;red\n")
-                                        << u"FILE:1:1: the header lacks glazing_type, "_s;
+                                        << u"FILE:1:1: the header lacks orientation "_s;
     }
 
     void datasetWithProblemsChangesNothing()

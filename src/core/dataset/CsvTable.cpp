@@ -5,11 +5,21 @@ namespace {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
+// The text from its first line that is not a "#" line.
+std::string_view withoutLeadingMetadata(std::string_view text)
+{
+    while (text.starts_with('#')) {
+        const std::size_t end = text.find('\n');
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    }
+    return text;
+}
+
 // ";" when the first row has one outside quotes.
 char separatorOf(std::string_view text)
 {
     bool quoted = false;
-    for (char c : text) {
+    for (char c : withoutLeadingMetadata(text)) {
         if (c == '"')
             quoted = !quoted;
         else if (!quoted && c == '\n')
@@ -32,6 +42,10 @@ public:
     {
         std::vector<TableRow> rows;
         while (m_at < m_text.size() && !m_failed) {
+            if (peek() == '#') {
+                metadataLine(rows.empty());
+                continue;
+            }
             TableRow row = nextRow();
             const bool blank = row.cells.size() == 1 && row.cells.front().text.empty();
             if (!blank && !m_failed)
@@ -41,6 +55,34 @@ public:
     }
 
 private:
+    // A "# key: value" line: an item of the file's provenance before the
+    // header, a problem after it.
+    void metadataLine(bool beforeHeader)
+    {
+        const std::size_t start = m_at;
+        while (!atLineEnd())
+            ++m_at;
+        const std::string_view line = m_text.substr(start + 1, m_at - start - 1);
+        const int number = m_line;
+        endLine();
+        if (!beforeHeader) {
+            m_problems.push_back(
+                {number, 1, "a metadata line after the header", "\"# key: value\" lines before the header only"});
+            return;
+        }
+        const std::size_t colon = line.find(':');
+        const auto trim = [](std::string_view text) {
+            const std::size_t first = text.find_first_not_of(" \t");
+            return first == std::string_view::npos
+                       ? std::string()
+                       : std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
+        };
+        if (colon == std::string_view::npos)
+            m_table.metadata.push_back({trim(line), {}, number, 1});
+        else
+            m_table.metadata.push_back({trim(line.substr(0, colon)), trim(line.substr(colon + 1)), number, 1});
+    }
+
     bool atEnd() const { return m_at >= m_text.size(); }
     char peek() const { return m_text[m_at]; }
     bool atLineEnd() const
@@ -161,6 +203,7 @@ TextTable splitCsv(std::string_view text, std::vector<FileProblem>& problems)
     std::vector<TableRow> rows = CsvSplitter(text, separator, table, problems).rows();
     if (rows.empty())
         return table;
+    table.headerLine = rows.front().line;
     for (const TableCell& name : rows.front().cells)
         table.header.emplace_back(name.text);
     table.rows.reserve(rows.size() - 1);

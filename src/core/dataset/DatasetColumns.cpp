@@ -3,6 +3,7 @@
 #include "core/dataset/DatasetFile.h"
 
 #include <algorithm>
+#include <span>
 
 namespace vitrana {
 namespace {
@@ -11,9 +12,22 @@ namespace {
 // criteria computed from them.
 constexpr std::array<std::string_view, 3> ReservedKeys = {"annual_total", "daylight", "entry"};
 
-bool isOptional(DatasetColumn column)
+// The columns every file has: the option's identity.
+constexpr std::array<DatasetColumn, 3> RequiredColumns = {DatasetColumn::Option, DatasetColumn::Name,
+                                                          DatasetColumn::Orientation};
+
+// The known columns that hold a figure options are judged by.
+constexpr std::array<DatasetColumn, 8> FigureColumns = {
+    DatasetColumn::DaylightFactor, DatasetColumn::Cost,      DatasetColumn::CostIndex,     DatasetColumn::PeakHeating,
+    DatasetColumn::PeakCooling,    DatasetColumn::PeakSolar, DatasetColumn::AnnualHeating, DatasetColumn::AnnualCooling,
+};
+
+std::string nameList(std::span<const DatasetColumn> columns)
 {
-    return column == DatasetColumn::CostIndex || column == DatasetColumn::Benchmark;
+    std::string list;
+    for (DatasetColumn column : columns)
+        list += (list.empty() ? "" : ", ") + std::string(DatasetColumnNames[static_cast<std::size_t>(column)]);
+    return list;
 }
 
 std::string knownList()
@@ -28,6 +42,14 @@ std::string expectedColumns()
 {
     return "one of " + knownList() + ", or a criterion of the file's own as \"key (unit, lower)\" or"
            + " \"key (unit, higher)\"";
+}
+
+std::string addingUpWords()
+{
+    std::string words;
+    for (AddingUp rule : {AddingUp::PerFacadeArea, AddingUp::PerFloorArea, AddingUp::Mean, AddingUp::Peak})
+        words += (words.empty() ? "" : rule == AddingUp::Peak ? " or " : ", ") + std::string(addingUpWord(rule));
+    return words;
 }
 
 // The known column a misspelt name most likely meant.
@@ -46,24 +68,44 @@ bool isReserved(std::string_view key)
            || std::find(ReservedKeys.begin(), ReservedKeys.end(), key) != ReservedKeys.end();
 }
 
-// "key (unit, lower)" split into its parts, or nothing when the name does
-// not have that form.
-std::optional<OwnFigure> ownFigureOf(std::string_view name)
+// A column of the form "key (unit, lower|higher)" or "key (unit,
+// lower|higher, RULE)": its figure, or why the rule cannot be read. A name
+// of neither form gives neither.
+struct OwnColumn {
+    std::optional<OwnFigure> figure;
+    std::optional<std::string> badRule;
+};
+
+OwnColumn ownColumnOf(std::string_view name)
 {
     const std::size_t open = name.find(" (");
-    const std::size_t comma = name.rfind(", ");
-    if (open == std::string_view::npos || comma == std::string_view::npos || comma < open || !name.ends_with(')'))
-        return std::nullopt;
-    const std::string_view direction = name.substr(comma + 2, name.size() - comma - 3);
+    if (open == std::string_view::npos || !name.ends_with(')'))
+        return {};
+    std::string_view inside = name.substr(open + 2, name.size() - open - 3);
+    std::optional<std::string_view> rule;
+    const auto lastItem = [&inside] {
+        const std::size_t comma = inside.rfind(", ");
+        return comma == std::string_view::npos ? std::string_view() : inside.substr(comma + 2);
+    };
+    std::string_view direction = lastItem();
+    if (direction != "lower" && direction != "higher" && !direction.empty()) {
+        rule = direction;
+        inside.remove_suffix(direction.size() + 2);
+        direction = lastItem();
+    }
     if (direction != "lower" && direction != "higher")
-        return std::nullopt;
-    return OwnFigure::named(std::string(name.substr(0, open)), std::string(name.substr(open + 2, comma - open - 2)),
-                            direction == "higher");
+        return {};
+    const std::string_view unit = inside.substr(0, inside.size() - direction.size() - 2);
+    std::optional<AddingUp> addingUp;
+    if (rule && !(addingUp = addingUpNamed(*rule)))
+        return {std::nullopt, std::string(*rule)};
+    return {OwnFigure::named(std::string(name.substr(0, open)), std::string(unit), direction == "higher", addingUp),
+            std::nullopt};
 }
 
 class HeaderReader {
 public:
-    explicit HeaderReader(std::vector<FileProblem>& problems) : m_problems(problems) {}
+    HeaderReader(int line, std::vector<FileProblem>& problems) : m_line(line), m_problems(problems) {}
 
     std::optional<DatasetColumns> read(const std::vector<std::string>& header)
     {
@@ -71,6 +113,8 @@ public:
         for (std::size_t i = 0; i < header.size(); ++i)
             place(header, i);
         requireAll();
+        if (m_problems.size() == before)
+            requireAFigure();
         if (m_problems.size() != before)
             return std::nullopt;
         return m_columns;
@@ -79,7 +123,7 @@ public:
 private:
     void problem(std::size_t position, std::string what, std::string expected)
     {
-        m_problems.push_back({1, static_cast<int>(position) + 1, std::move(what), std::move(expected)});
+        m_problems.push_back({m_line, static_cast<int>(position) + 1, std::move(what), std::move(expected)});
     }
 
     void place(const std::vector<std::string>& header, std::size_t i)
@@ -94,8 +138,11 @@ private:
         const auto known = std::find(DatasetColumnNames.begin(), DatasetColumnNames.end(), name);
         if (known != DatasetColumnNames.end())
             m_columns.known[static_cast<std::size_t>(known - DatasetColumnNames.begin())] = i;
-        else if (std::optional<OwnFigure> own = ownFigureOf(name))
-            placeOwn(std::move(*own), i);
+        else if (OwnColumn own = ownColumnOf(name); own.figure)
+            placeOwn(std::move(*own.figure), i);
+        else if (own.badRule)
+            problem(i, "the adding-up " + quotedText(*own.badRule) + " of " + quotedText(name) + " is unknown",
+                    addingUpWords());
         else
             unknown(name, i);
     }
@@ -134,17 +181,28 @@ private:
     void requireAll()
     {
         std::string missing;
-        for (std::size_t c = 0; c < DatasetColumnCount; ++c) {
+        for (DatasetColumn column : RequiredColumns) {
+            const std::string_view name = DatasetColumnNames[static_cast<std::size_t>(column)];
             // A misspelt column is told once, as unknown with what it meant.
-            const bool meant = std::find(m_meant.begin(), m_meant.end(), DatasetColumnNames[c]) != m_meant.end();
-            if (!m_columns.known[c] && !isOptional(static_cast<DatasetColumn>(c)) && !meant)
-                missing += (missing.empty() ? "" : ", ") + std::string(DatasetColumnNames[c]);
+            const bool meant = std::find(m_meant.begin(), m_meant.end(), name) != m_meant.end();
+            if (!m_columns.at(column) && !meant)
+                missing += (missing.empty() ? "" : ", ") + std::string(name);
         }
         if (!missing.empty())
             problem(0, "the header lacks " + missing,
-                    "a header naming " + knownList() + "; cost_index and benchmark may be left out");
+                    "a header naming option, name and orientation; the other columns may be left out");
     }
 
+    void requireAFigure()
+    {
+        const bool known = std::any_of(FigureColumns.begin(), FigureColumns.end(),
+                                       [this](DatasetColumn column) { return m_columns.at(column).has_value(); });
+        if (!known && m_columns.own.empty())
+            problem(0, "the header names none of the figures",
+                    "one of " + nameList(FigureColumns) + ", or a criterion of the file's own");
+    }
+
+    int m_line;
     std::vector<FileProblem>& m_problems;
     DatasetColumns m_columns;
     std::vector<std::string_view> m_meant;
@@ -152,10 +210,10 @@ private:
 
 }  // namespace
 
-std::optional<DatasetColumns> readDatasetColumns(const std::vector<std::string>& header,
+std::optional<DatasetColumns> readDatasetColumns(const std::vector<std::string>& header, int line,
                                                  std::vector<FileProblem>& problems)
 {
-    return HeaderReader(problems).read(header);
+    return HeaderReader(line, problems).read(header);
 }
 
 }  // namespace vitrana

@@ -43,10 +43,11 @@ struct DatasetColumns {
     std::optional<std::size_t> at(DatasetColumn column) const { return known[static_cast<std::size_t>(column)]; }
 };
 
-// Reads a header: every column known or of the form "key (unit, lower)" or
-// "key (unit, higher)", each once, all but cost_index and benchmark there.
-// Problems name line 1 and the column's position.
-std::optional<DatasetColumns> readDatasetColumns(const std::vector<std::string>& header,
+// Reads a header: every column known or of the form "key (unit,
+// lower|higher)" or "key (unit, lower|higher, RULE)", each once; option,
+// name and orientation there, and at least one figure. Problems name the
+// header's line and the column's position.
+std::optional<DatasetColumns> readDatasetColumns(const std::vector<std::string>& header, int line,
                                                  std::vector<FileProblem>& problems);
 
 }  // namespace vitrana

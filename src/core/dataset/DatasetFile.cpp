@@ -2,6 +2,7 @@
 
 #include "core/dataset/CsvTable.h"
 #include "core/dataset/DatasetColumns.h"
+#include "core/dataset/DatasetMetadata.h"
 #include "core/dataset/JsonTable.h"
 #include "core/dataset/Utf8Text.h"
 
@@ -116,7 +117,7 @@ public:
         if (!m_problems.empty())
             return std::nullopt;
         return FacadeDataset::fromRecords(std::move(records), {m_glazingTypes.begin(), m_glazingTypes.end()}, benchmark,
-                                          m_columns.own);
+                                          m_columns.own, heldFigures());
     }
 
 private:
@@ -126,6 +127,31 @@ private:
     }
 
     const TableCell& cell(const TableRow& row, Column column) const { return row.cells[*m_columns.at(column)]; }
+    bool has(Column column) const { return m_columns.at(column).has_value(); }
+
+    // The compiled-in figures the file has a column for; the cost index is
+    // worked out from the cost when it has none.
+    HeldFigures heldFigures() const
+    {
+        static constexpr std::array<std::pair<BuiltInFigure, Column>, BuiltInFigureCount> columns = {{
+            {BuiltInFigure::GlazingType, Column::GlazingType},
+            {BuiltInFigure::Shading, Column::Shading},
+            {BuiltInFigure::DaylightFactor, Column::DaylightFactor},
+            {BuiltInFigure::Cost, Column::Cost},
+            {BuiltInFigure::CostIndex, Column::CostIndex},
+            {BuiltInFigure::PeakHeating, Column::PeakHeating},
+            {BuiltInFigure::PeakCooling, Column::PeakCooling},
+            {BuiltInFigure::PeakSolar, Column::PeakSolar},
+            {BuiltInFigure::AnnualHeating, Column::AnnualHeating},
+            {BuiltInFigure::AnnualCooling, Column::AnnualCooling},
+        }};
+        HeldFigures held;
+        for (const auto& [figure, column] : columns)
+            held.set(static_cast<std::size_t>(figure), has(column));
+        if (has(Column::Cost))
+            held.set(static_cast<std::size_t>(BuiltInFigure::CostIndex));
+        return held;
+    }
 
     bool readRows()
     {
@@ -152,11 +178,14 @@ private:
         v.name = trimmed(cell(row, Column::Name).text);
         if (v.name.empty())
             problem(row.line, *m_columns.at(Column::Name), "the name is empty", "the option's name");
-        v.glazingType = glazingTypeOf(cell(row, Column::GlazingType).text);
-        if (v.glazingType.empty())
-            problem(row.line, *m_columns.at(Column::GlazingType), "the glazing type is empty",
-                    "a code 1 to 4 or a name");
-        v.shading = shading(row);
+        if (has(Column::GlazingType)) {
+            v.glazingType = glazingTypeOf(cell(row, Column::GlazingType).text);
+            if (v.glazingType.empty())
+                problem(row.line, *m_columns.at(Column::GlazingType), "the glazing type is empty",
+                        "a code 1 to 4 or a name");
+        }
+        if (has(Column::Shading))
+            v.shading = shading(row);
         v.daylightFactor = number(row, Column::DaylightFactor, 0.0, 100.0);
         v.cost = number(row, Column::Cost, 0.0);
         if (m_columns.at(Column::CostIndex))
@@ -170,10 +199,11 @@ private:
         return v;
     }
 
+    // The figure of a column the file has, else 0.
     double number(const TableRow& row, Column column, std::optional<double> min = std::nullopt,
                   std::optional<double> max = std::nullopt)
     {
-        return numberAt(row, *m_columns.at(column), min, max);
+        return has(column) ? numberAt(row, *m_columns.at(column), min, max) : 0.0;
     }
 
     double numberAt(const TableRow& row, std::size_t position, std::optional<double> min, std::optional<double> max)
@@ -259,7 +289,8 @@ private:
                 return false;
             }
             at->second.rows.push_back(&row);
-            if (std::find(m_glazingTypes.begin(), m_glazingTypes.end(), row.glazingType) == m_glazingTypes.end())
+            if (has(Column::GlazingType)
+                && std::find(m_glazingTypes.begin(), m_glazingTypes.end(), row.glazingType) == m_glazingTypes.end())
                 m_glazingTypes.push_back(row.glazingType);
         }
         return true;
@@ -289,7 +320,7 @@ private:
     void checkSameAsFirst(const RowValues& row, const RowValues& first)
     {
         const auto differs = [&](bool same, Column column) {
-            if (!same)
+            if (!same && has(column))
                 problem(row.line, *m_columns.at(column),
                         std::string(DatasetColumnNames[static_cast<std::size_t>(column)]) + " differs from line "
                             + std::to_string(first.line),
@@ -300,10 +331,8 @@ private:
         differs(row.shading == first.shading, Column::Shading);
         differs(row.daylightFactor == first.daylightFactor, Column::DaylightFactor);
         differs(row.cost == first.cost, Column::Cost);
-        if (m_columns.at(Column::CostIndex))
-            differs(row.costIndex == first.costIndex, Column::CostIndex);
-        if (m_columns.at(Column::Benchmark))
-            differs(row.benchmark == first.benchmark, Column::Benchmark);
+        differs(row.costIndex == first.costIndex, Column::CostIndex);
+        differs(row.benchmark == first.benchmark, Column::Benchmark);
     }
 
     void checkAllOrientations(int number, const RowValues& first,
@@ -341,11 +370,14 @@ private:
     }
 
     // The cost index of an option: as the file gives it, else the whole
-    // number nearest to 100 times its cost over the benchmark's.
+    // number nearest to 100 times its cost over the benchmark's; 0 in a
+    // file without costs.
     std::optional<double> costIndex(const RowValues& first, const RowValues& benchmark)
     {
         if (first.costIndex)
             return first.costIndex;
+        if (!has(Column::Cost))
+            return 0.0;
         if (benchmark.cost > 0.0)
             return std::round(100.0 * first.cost / benchmark.cost);
         return std::nullopt;
@@ -372,8 +404,8 @@ private:
     {
         const RowValues& first = *option.rows.front();
         const auto type = std::find(m_glazingTypes.begin(), m_glazingTypes.end(), first.glazingType);
-        OptionRecord r{number,        std::string(first.name), static_cast<int>(type - m_glazingTypes.begin()) + 1,
-                       first.shading, first.daylightFactor,    first.cost,
+        const int glazingType = has(Column::GlazingType) ? static_cast<int>(type - m_glazingTypes.begin()) + 1 : 0;
+        OptionRecord r{number,   std::string(first.name), glazingType, first.shading, first.daylightFactor, first.cost,
                        costIndex};
         r.own.resize(m_columns.own.size());
         for (const RowValues* row : option.rows) {
@@ -419,7 +451,7 @@ std::optional<FileProblem> foreignFileProblem(const TextTable& table)
     });
     if (namesAColumn)
         return std::nullopt;
-    return FileProblem{1, 1, "the file is not a dataset: its first record names none of the dataset's columns",
+    return FileProblem{table.headerLine, 1, "the file is not a dataset: its first record names none of the dataset's columns",
                        "a CSV or JSON file as vitrana-cli dataset writes it"};
 }
 
@@ -449,12 +481,14 @@ std::optional<FacadeDataset> readDataset(std::string_view text, std::vector<File
         problems.push_back(std::move(*foreign));
         return std::nullopt;
     }
-    const std::optional<DatasetColumns> columns = readDatasetColumns(table.header, problems);
+    DatasetProvenance provenance = readProvenance(table.metadata, problems);
+    const std::optional<DatasetColumns> columns = readDatasetColumns(table.header, table.headerLine, problems);
     if (!columns)
         return std::nullopt;
     std::optional<FacadeDataset> dataset = DatasetValidator(table, *columns, problems).run();
     if (!problems.empty())
         return std::nullopt;
+    dataset->setProvenance(std::move(provenance));
     return dataset;
 }
 
@@ -486,7 +520,10 @@ DatasetFileResult readDatasetFile(const std::string& path)
 
 std::string ownFigureHeader(const OwnFigure& figure)
 {
-    return figure.field + " (" + figure.unit + ", " + (figure.higherIsBetter ? "higher" : "lower") + ")";
+    std::string rule;
+    if (figure.addingUp != addingUpOfUnit(figure.unit))
+        rule = ", " + std::string(addingUpWord(figure.addingUp));
+    return figure.field + " (" + figure.unit + ", " + (figure.higherIsBetter ? "higher" : "lower") + rule + ")";
 }
 
 bool hasBuiltInGlazingTypes(const FacadeDataset& dataset)

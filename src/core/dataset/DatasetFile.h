@@ -37,7 +37,8 @@ FileReading readDatasetBytes(const std::string& path);
 std::string unreadableDatasetLine(const std::string& path, const std::string& cause);
 
 // The column a figure of the dataset's own is read from and written to:
-// "embodied_carbon (kgCO2e/m², lower)".
+// "embodied_carbon (kgCO2e/m², lower)", with its adding-up only where the
+// unit does not imply it: "glare (%, lower, peak)".
 std::string ownFigureHeader(const OwnFigure& figure);
 
 // Whether the dataset's glazing types are the compiled-in four, in their

@@ -1,6 +1,7 @@
 #include "core/dataset/FacadeDataset.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 
 namespace vitrana {
@@ -25,8 +26,9 @@ void check(bool condition, const char* what)
 void checkRecords(const std::vector<OptionRecord>& records, std::size_t glazingTypeCount, std::size_t ownCount)
 {
     check(!records.empty() && records.size() <= FacadeDataset::MaxOptionCount, "a dataset holds 1 to 10000 options");
+    const int lowestType = glazingTypeCount == 0 ? 0 : 1;
     for (const OptionRecord& r : records) {
-        check(r.glazingType >= 1 && static_cast<std::size_t>(r.glazingType) <= glazingTypeCount,
+        check(r.glazingType >= lowestType && static_cast<std::size_t>(r.glazingType) <= glazingTypeCount,
               "a glazing type is not in the list");
         check(r.shading == WithoutShading || r.shading == WithShading, "a shading code is not 1 or 2");
         check(r.own.size() == ownCount, "an option lacks a figure of the dataset's own");
@@ -43,14 +45,49 @@ std::string labelOf(const std::string& field)
     return label;
 }
 
+struct AddingUpName {
+    AddingUp rule;
+    std::string_view word;
+};
+constexpr std::array<AddingUpName, 4> AddingUpNames = {{{AddingUp::PerFacadeArea, "per façade m²"},
+                                                        {AddingUp::PerFloorArea, "per floor m²"},
+                                                        {AddingUp::Mean, "mean"},
+                                                        {AddingUp::Peak, "peak"}}};
+
 }  // namespace
 
-OwnFigure OwnFigure::named(std::string field, std::string unit, bool higherIsBetter)
+AddingUp addingUpOfUnit(std::string_view unit)
+{
+    if (unit.ends_with("/m² façade area"))
+        return AddingUp::PerFacadeArea;
+    if (unit.ends_with("/m² floor area"))
+        return AddingUp::PerFloorArea;
+    return AddingUp::Mean;
+}
+
+std::string_view addingUpWord(AddingUp rule)
+{
+    const auto found = std::find_if(AddingUpNames.begin(), AddingUpNames.end(),
+                                    [rule](const AddingUpName& name) { return name.rule == rule; });
+    return found->word;
+}
+
+std::optional<AddingUp> addingUpNamed(std::string_view word)
+{
+    const auto found = std::find_if(AddingUpNames.begin(), AddingUpNames.end(),
+                                    [word](const AddingUpName& name) { return name.word == word; });
+    if (found == AddingUpNames.end())
+        return std::nullopt;
+    return found->rule;
+}
+
+OwnFigure OwnFigure::named(std::string field, std::string unit, bool higherIsBetter, std::optional<AddingUp> addingUp)
 {
     std::string key = field;
     std::replace(key.begin(), key.end(), '_', '-');
     std::string label = labelOf(field);
-    return {std::move(field), std::move(key), std::move(label), std::move(unit), higherIsBetter};
+    const AddingUp rule = addingUp.value_or(addingUpOfUnit(unit));
+    return {std::move(field), std::move(key), std::move(label), std::move(unit), higherIsBetter, rule};
 }
 
 FacadeDataset::FacadeDataset()
@@ -82,7 +119,7 @@ FacadeDataset FacadeDataset::loaded()
 }
 
 FacadeDataset FacadeDataset::fromRecords(std::vector<OptionRecord> records, std::vector<std::string> glazingTypes,
-                                         int benchmarkOption, std::vector<OwnFigure> ownFigures)
+                                         int benchmarkOption, std::vector<OwnFigure> ownFigures, HeldFigures held)
 {
     checkRecords(records, glazingTypes.size(), ownFigures.size());
     std::sort(records.begin(), records.end(), [](const auto& a, const auto& b) { return a.number < b.number; });
@@ -98,6 +135,8 @@ FacadeDataset FacadeDataset::fromRecords(std::vector<OptionRecord> records, std:
     for (OrientationTable& table : dataset.m_ownTables)
         table.reset(dataset.m_numbers);
     dataset.m_ownFigures = std::move(ownFigures);
+    dataset.m_held = held;
+    dataset.m_builtIn = false;
     dataset.fillFrom(records);
     return dataset;
 }
@@ -127,6 +166,8 @@ void FacadeDataset::fillFrom(const std::vector<OptionRecord>& records)
 
 std::string FacadeDataset::glazingTypeName(int number) const
 {
+    if (GlzTypes(number) == 0)
+        return {};
     const std::string& entry = m_glazingTypes.at(static_cast<std::size_t>(GlzTypes(number) - 1));
     return entry.substr(0, entry.find_last_not_of(' ') + 1);
 }

@@ -5,13 +5,59 @@
 #include "core/dataset/OptionNumbers.h"
 #include "core/dataset/Tables.h"
 
+#include <bitset>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 namespace vitrana {
+
+// How a figure adds up over a building's elevations: times the façade area
+// (as the cost), times the floor area served (as the annual demands), as
+// the floor-area-weighted mean (as the daylight factor), or never (a peak,
+// shown per elevation).
+enum class AddingUp { PerFacadeArea, PerFloorArea, Mean, Peak };
+
+// The rule a unit implies: "/m² façade area" and "/m² floor area" at its
+// end name theirs; any other unit is averaged.
+AddingUp addingUpOfUnit(std::string_view unit);
+
+// The word of a dataset file's header for a rule: "per façade m²",
+// "per floor m²", "mean" or "peak"; and the rule a word names.
+std::string_view addingUpWord(AddingUp rule);
+std::optional<AddingUp> addingUpNamed(std::string_view word);
+
+// The compiled-in figures, each of which a dataset may lack; the option's
+// number, name and orientation it always has.
+enum class BuiltInFigure {
+    GlazingType,
+    Shading,
+    DaylightFactor,
+    Cost,
+    CostIndex,
+    PeakHeating,
+    PeakCooling,
+    PeakSolar,
+    AnnualHeating,
+    AnnualCooling,
+};
+inline constexpr std::size_t BuiltInFigureCount = 10;
+using HeldFigures = std::bitset<BuiltInFigureCount>;
+inline HeldFigures allBuiltInFigures() { return HeldFigures{}.set(); }
+
+// Where a dataset's figures come from, as its file states it; empty texts
+// where it states nothing. The currency symbol is that of its costs.
+struct DatasetProvenance {
+    std::string title;
+    std::string source;
+    std::string costBasis;
+    std::string currency = "£";
+
+    bool operator==(const DatasetProvenance&) const = default;
+};
 
 // A figure a dataset brings besides the compiled-in ones, e.g. embodied
 // carbon. Its values may differ by orientation.
@@ -24,9 +70,12 @@ struct OwnFigure {
     std::string label;
     std::string unit;
     bool higherIsBetter = false;
+    AddingUp addingUp = AddingUp::Mean;
 
-    // The figure named by a field of lower-case letters, digits and "_".
-    static OwnFigure named(std::string field, std::string unit, bool higherIsBetter);
+    // The figure named by a field of lower-case letters, digits and "_",
+    // adding up as its unit implies unless a rule is given.
+    static OwnFigure named(std::string field, std::string unit, bool higherIsBetter,
+                           std::optional<AddingUp> addingUp = std::nullopt);
 };
 
 // Everything a dataset holds about one option.
@@ -63,9 +112,11 @@ public:
     // A dataset of 1..MaxOptionCount options given in any order. Throws
     // std::invalid_argument when an option number repeats or is not
     // positive, a glazing type is not in the list, a shading code is not
-    // 1 or 2, or the benchmark is not one of the options.
+    // 1 or 2, or the benchmark is not one of the options. The figures not
+    // held read 0; without glazing types, every type is 0.
     static FacadeDataset fromRecords(std::vector<OptionRecord> records, std::vector<std::string> glazingTypes,
-                                     int benchmarkOption, std::vector<OwnFigure> ownFigures = {});
+                                     int benchmarkOption, std::vector<OwnFigure> ownFigures = {},
+                                     HeldFigures held = allBuiltInFigures());
 
     int optionCount() const { return static_cast<int>(m_numbers->count()); }
     // The option numbers, ascending.
@@ -79,8 +130,18 @@ public:
     // The glazing types as the "Glazing Type" box lists them; GlzTypes holds
     // positions in this list, counted from 1.
     const std::vector<std::string>& glazingTypes() const { return m_glazingTypes; }
-    // The glazing type of an option without trailing blanks.
+    // The glazing type of an option without trailing blanks; empty when
+    // the dataset has none.
     std::string glazingTypeName(int number) const;
+    // Whether the dataset holds a compiled-in figure; the compiled-in
+    // dataset holds them all.
+    bool holds(BuiltInFigure figure) const { return m_held.test(static_cast<std::size_t>(figure)); }
+    const HeldFigures& heldFigures() const { return m_held; }
+    // Whether this is the compiled-in dataset, whose provenance the
+    // program states in its own words.
+    bool isBuiltIn() const { return m_builtIn; }
+    const DatasetProvenance& provenance() const { return m_provenance; }
+    void setProvenance(DatasetProvenance provenance) { m_provenance = std::move(provenance); }
     // Everything about one option, as the tables hold it now.
     OptionRecord record(int number) const;
 
@@ -129,6 +190,9 @@ private:
     int m_benchmark = 0;
     std::vector<OwnFigure> m_ownFigures;
     std::vector<OrientationTable> m_ownTables;
+    HeldFigures m_held = allBuiltInFigures();
+    bool m_builtIn = true;
+    DatasetProvenance m_provenance;
 };
 
 }  // namespace vitrana

@@ -30,7 +30,8 @@ FileProblem problemAt(std::string_view text, std::size_t offset, std::string wha
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 // The line each element of the records array starts on: the values two
-// levels inside the root object, which holds only that array.
+// levels inside the root object, in its array (the metadata beside it is
+// an object).
 std::vector<int> recordLines(std::string_view text)
 {
     std::vector<int> lines;
@@ -38,6 +39,7 @@ std::vector<int> recordLines(std::string_view text)
     int depth = 0;
     bool inString = false;
     bool elementNext = false;
+    bool inArray = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (c == '\n')
@@ -57,10 +59,11 @@ std::vector<int> recordLines(std::string_view text)
             inString = true;
         } else if (c == '{' || c == '[') {
             elementNext = ++depth == 2 && c == '[';
+            inArray = depth == 2 ? elementNext : inArray;
         } else if (c == '}' || c == ']') {
             --depth;
             elementNext = false;
-        } else if (c == ',' && depth == 2) {
+        } else if (c == ',' && depth == 2 && inArray) {
             elementNext = true;
         }
     }
@@ -106,7 +109,11 @@ public:
 
     bool start_object(std::size_t) override
     {
-        if (m_depth == 2)
+        if (m_depth == 1 && m_value == RootValue::Metadata)
+            m_inMetadata = true;
+        else if (m_depth == 2 && m_inMetadata)
+            m_shapeFine = false;
+        else if (m_depth == 2)
             startRecord();
         else
             container();
@@ -116,14 +123,16 @@ public:
 
     bool end_object() override
     {
-        if (--m_depth == 2)
+        if (--m_depth == 2 && !m_inMetadata)
             endRecord();
+        else if (m_depth == 1)
+            m_inMetadata = false;
         return true;
     }
 
     bool start_array(std::size_t) override
     {
-        if (m_depth == 1 && m_inRecordsKey)
+        if (m_depth == 1 && m_value == RootValue::Records)
             m_sawRecords = true;
         else
             container();
@@ -140,8 +149,9 @@ public:
     bool key(string_t& name) override
     {
         if (m_depth == 1) {
-            m_shapeFine = m_shapeFine && name == "records" && !m_inRecordsKey;
-            m_inRecordsKey = true;
+            rootKey(name);
+        } else if (m_depth == 2 && m_inMetadata) {
+            m_metadataKey = std::move(name);
         } else if (m_depth == 3) {
             m_fields.push_back({std::move(name), std::nullopt, static_cast<int>(m_fields.size()) + 1});
         }
@@ -161,10 +171,41 @@ public:
     }
 
 private:
+    // The root holds "records" and, before or after it, "metadata", each
+    // once.
+    enum class RootValue { None, Records, Metadata, Other };
+
+    void rootKey(const std::string& name)
+    {
+        const bool again = (name == "records" && m_sawRecordsKey) || (name == "metadata" && m_sawMetadataKey);
+        m_value = again                ? RootValue::Other
+                  : name == "records"  ? RootValue::Records
+                  : name == "metadata" ? RootValue::Metadata
+                                       : RootValue::Other;
+        m_shapeFine = m_shapeFine && m_value != RootValue::Other;
+        m_sawRecordsKey = m_sawRecordsKey || m_value == RootValue::Records;
+        m_sawMetadataKey = m_sawMetadataKey || m_value == RootValue::Metadata;
+        if (m_value == RootValue::Metadata)
+            m_metadataAt = m_text.find("\"metadata\"");
+    }
+
+    // A metadata item, at the line of its key.
+    void metadataItem(std::string value)
+    {
+        const std::size_t at = m_text.find('"' + m_metadataKey + '"', m_metadataAt);
+        const FileProblem place = problemAt(m_text, at == std::string_view::npos ? m_metadataAt : at, {}, {});
+        m_table.metadata.push_back({std::move(m_metadataKey), std::move(value), place.line, place.column});
+        m_metadataKey.clear();
+    }
+
     // A value where the shape allows none, or the value of a field.
     bool scalar(std::optional<std::string> text)
     {
-        if (m_depth == 3 && !m_fields.empty() && !m_fields.back().text)
+        if (m_depth == 2 && m_inMetadata && text)
+            metadataItem(std::move(*text));
+        else if (m_depth == 2 && m_inMetadata)
+            m_shapeFine = false;
+        else if (m_depth == 3 && !m_fields.empty() && !m_fields.back().text)
             m_fields.back().text = text ? std::optional(m_table.keep(std::move(*text))) : std::nullopt;
         else if (m_depth == 2)
             notAnObject();
@@ -179,7 +220,7 @@ private:
     {
         if (m_depth == 0)
             return;
-        if (m_depth == 1)
+        if (m_depth == 1 || (m_depth == 2 && m_inMetadata))
             m_shapeFine = false;
         else if (m_depth == 2)
             notAnObject();
@@ -252,8 +293,13 @@ private:
     std::vector<int> m_lines;
     std::size_t m_record = 0;
     int m_depth = 0;
-    bool m_inRecordsKey = false;
+    RootValue m_value = RootValue::None;
+    bool m_sawRecordsKey = false;
+    bool m_sawMetadataKey = false;
     bool m_sawRecords = false;
+    bool m_inMetadata = false;
+    std::string m_metadataKey;
+    std::size_t m_metadataAt = 0;
     bool m_shapeFine = true;
     int m_line = 1;
     std::vector<Field> m_fields;

@@ -23,9 +23,21 @@ struct TableRow {
     std::vector<TableCell> cells;
 };
 
+// One item of a file's own provenance as written, "title" and its text,
+// and where the item starts.
+struct MetadataItem {
+    std::string key;
+    std::string value;
+    int line = 1;
+    int column = 1;
+};
+
 // A file's records as texts, whatever its format: the column names, then one
 // row per record. Valid while the text it was read from is.
 struct TextTable {
+    std::vector<MetadataItem> metadata;
+    // The line of the column names.
+    int headerLine = 1;
     std::vector<std::string> header;
     std::vector<TableRow> rows;
     // Numbers may be written with a decimal comma.

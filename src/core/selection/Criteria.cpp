@@ -5,39 +5,72 @@
 
 namespace vitrana {
 
+namespace {
+
+template <BuiltInFigure... figures> bool holdsAll(const FacadeDataset& d) { return (d.holds(figures) && ...); }
+
+}  // namespace
+
 const std::array<Criterion, 9> CriterionCatalogue = {{
     {"peak-heating", "peak_heating", "Peak heating", "W/m² floor area", Better::Lower, 1, true, true, true,
-     [](const FacadeDataset& d, int option, int o) { return d.PeakHeating(option, o); }},
+     AddingUp::Peak, [](const FacadeDataset& d, int option, int o) { return d.PeakHeating(option, o); },
+     holdsAll<BuiltInFigure::PeakHeating>},
     {"peak-cooling", "peak_cooling", "Peak cooling", "W/m² floor area", Better::Lower, 1, true, true, true,
-     [](const FacadeDataset& d, int option, int o) { return d.PeakCooling(option, o); }},
+     AddingUp::Peak, [](const FacadeDataset& d, int option, int o) { return d.PeakCooling(option, o); },
+     holdsAll<BuiltInFigure::PeakCooling>},
     {"peak-solar", "peak_solar", "Peak solar gain", "W/m² floor area", Better::Lower, 1, true, true, true,
-     [](const FacadeDataset& d, int option, int o) { return d.PeakSolar(option, o); }},
+     AddingUp::Peak, [](const FacadeDataset& d, int option, int o) { return d.PeakSolar(option, o); },
+     holdsAll<BuiltInFigure::PeakSolar>},
     {"annual-heating", "annual_heating", "Annual heating", "kWh/m² floor area", Better::Lower, 1, true, true, true,
-     [](const FacadeDataset& d, int option, int o) { return d.AnnualHeating(option, o); }},
+     AddingUp::PerFloorArea, [](const FacadeDataset& d, int option, int o) { return d.AnnualHeating(option, o); },
+     holdsAll<BuiltInFigure::AnnualHeating>},
     {"annual-cooling", "annual_cooling", "Annual cooling", "kWh/m² floor area", Better::Lower, 1, true, true, true,
-     [](const FacadeDataset& d, int option, int o) { return d.AnnualCooling(option, o); }},
+     AddingUp::PerFloorArea, [](const FacadeDataset& d, int option, int o) { return d.AnnualCooling(option, o); },
+     holdsAll<BuiltInFigure::AnnualCooling>},
     {"annual-total", "annual_total", "Annual total", "kWh/m² floor area", Better::Lower, 1, true, true, false,
-     [](const FacadeDataset& d, int option, int o) { return d.AnnualHeating(option, o) + d.AnnualCooling(option, o); }},
-    {"daylight", "daylight_factor", "Daylight factor", "%", Better::Higher, 2, false, true, true,
-     [](const FacadeDataset& d, int option, int) { return d.DaylightFactors(option); }},
-    {"cost", "cost", "Façade cost", "£/m² façade area", Better::Lower, 0, false, true, true,
-     [](const FacadeDataset& d, int option, int) { return d.FacCost(option); }},
-    {"cost-index", "cost_index", "Cost index", "benchmark = 100", Better::Lower, 0, false, false, true,
-     [](const FacadeDataset& d, int option, int) { return d.CostIndex(option); }},
+     AddingUp::PerFloorArea,
+     [](const FacadeDataset& d, int option, int o) { return d.AnnualHeating(option, o) + d.AnnualCooling(option, o); },
+     holdsAll<BuiltInFigure::AnnualHeating, BuiltInFigure::AnnualCooling>},
+    {"daylight", "daylight_factor", "Daylight factor", "%", Better::Higher, 2, false, true, true, AddingUp::Mean,
+     [](const FacadeDataset& d, int option, int) { return d.DaylightFactors(option); },
+     holdsAll<BuiltInFigure::DaylightFactor>},
+    {"cost", "cost", "Façade cost", "£/m² façade area", Better::Lower, 0, false, true, true, AddingUp::PerFacadeArea,
+     [](const FacadeDataset& d, int option, int) { return d.FacCost(option); }, holdsAll<BuiltInFigure::Cost>},
+    {"cost-index", "cost_index", "Cost index", "benchmark = 100", Better::Lower, 0, false, false, true, AddingUp::Mean,
+     [](const FacadeDataset& d, int option, int) { return d.CostIndex(option); }, holdsAll<BuiltInFigure::CostIndex>},
 }};
 
 const Criterion& criterion(CriterionId id) { return CriterionCatalogue.at(static_cast<std::size_t>(id)); }
 
+bool datasetHas(const FacadeDataset& dataset, const Criterion& c)
+{
+    if (c.isOwn())
+        return static_cast<std::size_t>(c.ownFigure) < dataset.ownFigures().size();
+    return c.inDataset(dataset);
+}
+
 std::vector<Criterion> criteriaInUse(const FacadeDataset& dataset)
 {
-    std::vector<Criterion> criteria(CriterionCatalogue.begin(), CriterionCatalogue.end());
+    std::vector<Criterion> criteria;
+    for (const Criterion& row : CriterionCatalogue) {
+        if (row.inDataset(dataset))
+            criteria.push_back(row);
+    }
     const std::vector<OwnFigure>& own = dataset.ownFigures();
     for (std::size_t i = 0; i < own.size(); ++i) {
         const Better better = own[i].higherIsBetter ? Better::Higher : Better::Lower;
         criteria.push_back(Criterion{own[i].key, own[i].field, own[i].label, own[i].unit, better, 2, true, true, true,
-                                     nullptr, int(i)});
+                                     own[i].addingUp, nullptr, nullptr, int(i)});
     }
     return criteria;
+}
+
+std::string criterionKeyList(std::span<const Criterion> criteria)
+{
+    std::string list;
+    for (const Criterion& c : criteria)
+        list += (list.empty() ? "" : ", ") + std::string(c.key);
+    return list;
 }
 
 std::vector<Criterion> storedCriteria(const FacadeDataset& dataset, bool byOrientation)

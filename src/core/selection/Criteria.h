@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -31,8 +32,13 @@ struct Criterion {
     // Whether a dataset holds it (and so exports it); the annual total is
     // the sum of two that it holds.
     bool stored;
+    // How it adds up over a building's elevations.
+    AddingUp addingUp;
     // The figure of an option (by number) at an orientation code (1..8).
     double (*read)(const FacadeDataset& dataset, int option, int orientation);
+    // Whether a dataset has the figure: it holds it, or what it is worked
+    // out from.
+    bool (*inDataset)(const FacadeDataset& dataset);
     // For a figure the dataset brings, its position among them; the names
     // above then point into the dataset.
     int ownFigure = -1;
@@ -45,6 +51,7 @@ struct Criterion {
         return read(dataset, option, orientation);
     }
     bool operator==(const Criterion& other) const { return key == other.key; }
+    bool isOwn() const { return ownFigure >= 0; }
 };
 
 // The rows of the catalogue below, in its order.
@@ -65,10 +72,15 @@ extern const std::array<Criterion, 9> CriterionCatalogue;
 
 const Criterion& criterion(CriterionId id);
 
-// The criteria in use with a dataset: the catalogue's rows, in its order,
-// then the figures the dataset brings of its own. The list names them
-// through the dataset, which must outlive it.
+// Whether a dataset has a criterion: a catalogue row it holds the figures
+// of, or a figure of its own.
+bool datasetHas(const FacadeDataset& dataset, const Criterion& criterion);
+// The criteria in use with a dataset: the catalogue's rows it has, in its
+// order, then the figures the dataset brings of its own. The list names
+// them through the dataset, which must outlive it.
 std::vector<Criterion> criteriaInUse(const FacadeDataset& dataset);
+// The keys of a list, ", "-separated, for a complaint that names them.
+std::string criterionKeyList(std::span<const Criterion> criteria);
 // The criteria in use that the dataset holds (not the annual total, a sum)
 // and that do, or do not, vary with orientation: what a record of the
 // dataset carries, in the list's order.
