@@ -1,13 +1,13 @@
 // The main window's two heavier commands and one printed copy, timed in
 // process off screen from the click to the result on screen.
-#include "app/Application.h"
+#include "WindowBenchMain.h"
 #include "analysis/charts/ChartControl.h"
 #include "analysis/charts/ChartsWindow.h"
 #include "analysis/charts/ComparisonCharts.h"
-#include "gui/main/MainWindow.h"
+#include "app/Application.h"
 #include "gui/Prompts.h"
+#include "gui/main/MainWindow.h"
 #include "gui/main/ResultList.h"
-#include "WindowBenchMain.h"
 
 #include <QApplication>
 #include <QCheckBox>

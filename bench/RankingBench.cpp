@@ -2,8 +2,8 @@
 // normalised figures worked out once an orientation, a re-rank with its
 // stability after one weight moves (as a slider does), and "can it win?"
 // for one option.
-#include "core/dataset/DatasetFile.h"
 #include "GeneratedDataset.h"
+#include "core/dataset/DatasetFile.h"
 #include "core/selection/WinningWeights.h"
 
 #include <benchmark/benchmark.h>

@@ -1,11 +1,11 @@
 // How the core's costs grow with the dataset: 37, 1,000 and 10,000 options
 // read from a file, filtered, explained, put on a front and summed over a
 // building.
-#include "core/selection/BuildingAssessment.h"
+#include "GeneratedDataset.h"
 #include "core/dataset/DatasetFile.h"
+#include "core/selection/BuildingAssessment.h"
 #include "core/selection/Explanation.h"
 #include "core/selection/FilterInputs.h"
-#include "GeneratedDataset.h"
 #include "core/selection/ParetoFront.h"
 
 #include <benchmark/benchmark.h>

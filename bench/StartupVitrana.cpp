@@ -1,10 +1,10 @@
 // Vitrana's start as a user sees it: the splash, Enter, and the main window
 // painted; then the program ends.
+#include "FirstPaint.h"
 #include "app/Application.h"
 #include "app/ChartsModuleLoader.h"
-#include "FirstPaint.h"
-#include "gui/main/MainWindow.h"
 #include "app/ProgramStart.h"
+#include "gui/main/MainWindow.h"
 #include "gui/main/SplashWindow.h"
 
 #include <QApplication>

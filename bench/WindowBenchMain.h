@@ -2,8 +2,8 @@
 // fonts and the windows' owner, the charts linked in.
 #pragma once
 
-#include "app/Application.h"
 #include "analysis/module/ChartsCommands.h"
+#include "app/Application.h"
 #include "gui/WindowStyle.h"
 
 #include <QApplication>

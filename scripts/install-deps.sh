@@ -11,7 +11,7 @@ packages=(
   fonts-liberation fonts-dejavu-core
   xvfb xauth xdotool
   poppler-utils qpdf desktop-file-utils appstream
-  lintian help2man dpkg-dev file
+  lintian help2man dpkg-dev file clang-format
 )
 
 # Extra groups for the heavier checks: install-deps.sh fuzz memcheck

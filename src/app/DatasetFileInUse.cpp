@@ -1,8 +1,8 @@
 #include "app/DatasetFileInUse.h"
 
+#include "Version.h"
 #include "core/dataset/DatasetFile.h"
 #include "documents/reports/DocumentSet.h"
-#include "Version.h"
 
 #include <QCryptographicHash>
 #include <QCursor>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gui/main/DocumentLauncher.h"
 #include "core/dataset/FacadeDataset.h"
+#include "gui/main/DocumentLauncher.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,10 +1,10 @@
 #include "app/ProgramStart.h"
 
-#include "gui/AppStyle.h"
 #include "app/Application.h"
-#include "resources/Pictures.h"
+#include "gui/AppStyle.h"
 #include "gui/Prompts.h"
 #include "gui/WindowStyle.h"
+#include "resources/Pictures.h"
 
 #include <QApplication>
 

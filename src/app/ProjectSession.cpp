@@ -2,10 +2,10 @@
 
 #include "app/Application.h"
 #include "app/DatasetFileInUse.h"
-#include "gui/main/MainWindow.h"
 #include "core/project/ProjectFile.h"
 #include "documents/record/ProjectRecord.h"
 #include "gui/Prompts.h"
+#include "gui/main/MainWindow.h"
 #include "gui/main/RecentProjectsMenu.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "app/Application.h"
 #include "app/ChartsModuleLoader.h"
-#include "gui/main/DocumentLauncher.h"
 #include "app/ProgramStart.h"
 #include "app/StartupCheck.h"
+#include "gui/main/DocumentLauncher.h"
 
 #include <QApplication>
 

@@ -1,11 +1,11 @@
 #include "cli/Arguments.h"
 
+#include "Version.h"
 #include "cli/BuildingArguments.h"
 #include "cli/DecisionArguments.h"
+#include "cli/RankArguments.h"
 #include "core/dataset/FileProblem.h"
 #include "core/dataset/Options.h"
-#include "cli/RankArguments.h"
-#include "Version.h"
 
 #include <algorithm>
 #include <charconv>

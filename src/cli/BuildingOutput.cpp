@@ -1,8 +1,8 @@
 #include "cli/BuildingOutput.h"
 
+#include "cli/Records.h"
 #include "core/selection/BuildingAssessment.h"
 #include "core/selection/NumberText.h"
-#include "cli/Records.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 #include "cli/DecisionOutput.h"
 
+#include "cli/Records.h"
 #include "core/selection/Explanation.h"
 #include "core/selection/FailureText.h"
 #include "core/selection/NumberText.h"
 #include "core/selection/ParetoFront.h"
-#include "cli/Records.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "cli/RankOutput.h"
 
+#include "cli/Records.h"
 #include "core/selection/NumberText.h"
 #include "core/selection/PassingChanges.h"
-#include "cli/Records.h"
 #include "core/selection/WinningWeights.h"
 
 #include <algorithm>

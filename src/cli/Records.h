@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/dataset/FacadeDataset.h"
 #include "core/selection/Criteria.h"
 #include "core/selection/CsvText.h"
-#include "core/dataset/FacadeDataset.h"
 
 #include <ostream>
 #include <string>

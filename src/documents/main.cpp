@@ -2,9 +2,9 @@
 // those of a dataset file, into DIR; vitrana-documents --project FILE
 // --output FILE.pdf: a project's decision record.
 #include "core/dataset/DatasetFile.h"
-#include "documents/reports/DocumentSet.h"
-#include "documents/record/ProjectRecord.h"
 #include "documents/pictures/WindowPictures.h"
+#include "documents/record/ProjectRecord.h"
+#include "documents/reports/DocumentSet.h"
 
 #include <QApplication>
 #include <QFile>

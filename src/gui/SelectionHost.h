@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/dataset/FacadeDataset.h"
+#include "core/project/Project.h"
 #include "core/selection/FilterInputs.h"
 #include "core/selection/PassFlags.h"
-#include "core/project/Project.h"
 
 #include <functional>
 

@@ -1,9 +1,9 @@
 #include "gui/WindowStyle.h"
 
-#include "resources/BundledFonts.h"
 #include "gui/FocusRing.h"
 #include "gui/Twips.h"
 #include "gui/WindowPlacement.h"
+#include "resources/BundledFonts.h"
 
 #include <QApplication>
 #include <QLayout>

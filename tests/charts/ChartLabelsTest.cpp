@@ -1,10 +1,10 @@
 // The option numbers under the bars of a dataset of the user's own: every
 // one of up to 100 charted options reads in full, under its own bar, and a
 // list the axis can number side by side looks as it always has.
+#include "GuiTestSupport.h"
 #include "analysis/charts/ChartControl.h"
 #include "analysis/charts/ChartsWindow.h"
 #include "core/dataset/DatasetFile.h"
-#include "GuiTestSupport.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>

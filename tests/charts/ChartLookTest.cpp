@@ -1,15 +1,15 @@
 // How the charts read: series colours that stand out on white, a tooltip
 // naming the bar under the mouse, and the keys that choose, print and
 // close.
-#include "core/dataset/BuiltInCatalogue.h"
-#include "analysis/charts/ChartControl.h"
-#include "analysis/charts/ChartsWindow.h"
 #include "Contrast.h"
 #include "EveryWindow.h"
 #include "GuiTestSupport.h"
-#include "gui/Prompts.h"
-#include "analysis/export/SeriesColours.h"
 #include "VisibleCharts.h"
+#include "analysis/charts/ChartControl.h"
+#include "analysis/charts/ChartsWindow.h"
+#include "core/dataset/BuiltInCatalogue.h"
+#include "gui/Prompts.h"
+#include "resources/Palette.h"
 
 #include <QApplication>
 #include <QBarSeries>

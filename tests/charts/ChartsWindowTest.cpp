@@ -1,17 +1,17 @@
 // "Show Comparison Charts" from the main window, the charts window's menus
 // and its printing.
 #include "analysis/charts/ChartsWindow.h"
-#include "app/Application.h"
-#include "analysis/charts/ChartControl.h"
-#include "analysis/module/ChartsCommands.h"
-#include "analysis/charts/ComparisonCharts.h"
 #include "GuiTestSupport.h"
-#include "gui/main/MainWindow.h"
-#include "gui/Prompts.h"
-#include "gui/main/ResultList.h"
-#include "gui/Twips.h"
 #include "VisibleCharts.h"
+#include "analysis/charts/ChartControl.h"
+#include "analysis/charts/ComparisonCharts.h"
+#include "analysis/module/ChartsCommands.h"
+#include "app/Application.h"
+#include "gui/Prompts.h"
+#include "gui/Twips.h"
 #include "gui/WindowStyle.h"
+#include "gui/main/MainWindow.h"
+#include "gui/main/ResultList.h"
 
 #include <QAction>
 #include <QBarCategoryAxis>
@@ -21,8 +21,8 @@
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
-#include <QPageLayout>
 #include <QMenuBar>
+#include <QPageLayout>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>

@@ -1,9 +1,9 @@
 // building, run as a user would run it: answers worked out by hand from the
 // built-in figures, the usage errors, and peaks that are never added up.
 #include "CliCases.h"
+#include "RunProcess.h"
 #include "core/dataset/FacadeDataset.h"
 #include "core/selection/NumberText.h"
-#include "RunProcess.h"
 
 #include <gtest/gtest.h>
 

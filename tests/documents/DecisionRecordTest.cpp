@@ -2,11 +2,11 @@
 // against what vitrana-cli prints for the same question, its command lines
 // run as a shell runs them, and its structure checked by qpdf.
 #include "documents/record/DecisionRecord.h"
+#include "RunProcess.h"
+#include "RunProgram.h"
 #include "core/dataset/DatasetFile.h"
 #include "core/dataset/FacadeDataset.h"
 #include "core/project/ProjectFile.h"
-#include "RunProcess.h"
-#include "RunProgram.h"
 
 #include <QCryptographicHash>
 #include <QDir>

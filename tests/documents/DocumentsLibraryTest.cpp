@@ -2,11 +2,11 @@
 // written with the pictures it is handed, and the sentences that list
 // options. check-no-widgets.sh checks that this program loads no widget
 // library.
+#include "RunProgram.h"
 #include "core/dataset/BuiltInCatalogue.h"
 #include "documents/pdf/CompletePdf.h"
 #include "documents/reports/DocumentSet.h"
 #include "documents/reports/OptionLists.h"
-#include "RunProgram.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -1,13 +1,13 @@
 // The Data folder's documents as the build writes them, read back with
 // poppler's tools as a viewer would.
+#include "RunProgram.h"
+#include "Version.h"
 #include "core/dataset/BuiltInCatalogue.h"
+#include "core/dataset/FacadeDataset.h"
 #include "core/figures/ChartData.h"
 #include "documents/pdf/ColourScale.h"
-#include "core/dataset/FacadeDataset.h"
 #include "documents/pdf/PdfAdditions.h"
-#include "RunProgram.h"
-#include "analysis/export/SeriesColours.h"
-#include "Version.h"
+#include "resources/Palette.h"
 
 #include <QDir>
 #include <QFile>

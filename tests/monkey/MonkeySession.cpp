@@ -1,14 +1,14 @@
 #include "MonkeySession.h"
 
+#include "GuiTestSupport.h"
+#include "PlainFilter.h"
 #include "analysis/charts/ChartControl.h"
 #include "analysis/charts/ChartsWindow.h"
 #include "analysis/charts/ComparisonCharts.h"
 #include "core/selection/CriterionRanges.h"
-#include "GuiTestSupport.h"
-#include "gui/main/MainWindow.h"
 #include "core/selection/OrientationLookup.h"
-#include "PlainFilter.h"
 #include "gui/Prompts.h"
+#include "gui/main/MainWindow.h"
 #include "gui/main/ResultList.h"
 #include "gui/main/SplashWindow.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Application.h"
 #include "analysis/module/ChartsCommands.h"
+#include "app/Application.h"
 #include "core/selection/FilterInputs.h"
 
 #include <QMap>

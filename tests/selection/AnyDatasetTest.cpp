@@ -1,8 +1,8 @@
 // The core on datasets other than the compiled-in one: a three-option
 // fixture whose answers can be worked out by hand, and a generated one of
 // 2,000 options checked against plain readings of its records.
-#include "core/selection/CriterionRanges.h"
 #include "core/dataset/DatasetColumns.h"
+#include "core/selection/CriterionRanges.h"
 #include "core/selection/Explanation.h"
 #include "core/selection/FailureText.h"
 #include "core/selection/ParetoFront.h"

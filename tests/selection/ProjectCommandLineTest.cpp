@@ -1,7 +1,7 @@
 #include "core/project/ProjectCommandLine.h"
 
-#include "core/dataset/FacadeDataset.h"
 #include "RunProcess.h"
+#include "core/dataset/FacadeDataset.h"
 
 #include <gtest/gtest.h>
 

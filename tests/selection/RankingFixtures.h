@@ -2,9 +2,9 @@
 // from the records' raw figures, to check the ranking against.
 #pragma once
 
+#include "core/dataset/FacadeDataset.h"
 #include "core/selection/Criteria.h"
 #include "core/selection/CriterionWeights.h"
-#include "core/dataset/FacadeDataset.h"
 
 #include <algorithm>
 #include <limits>

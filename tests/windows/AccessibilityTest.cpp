@@ -1,11 +1,11 @@
 // Reads every window through Qt's accessibility tree, as a screen reader
 // does: every window, every focusable control and every control that
 // carries information has a name, and the names say what the user needs.
-#include "core/dataset/BuiltInCatalogue.h"
-#include "analysis/charts/ChartControl.h"
-#include "analysis/charts/ChartsWindow.h"
 #include "EveryWindow.h"
 #include "GuiTestSupport.h"
+#include "analysis/charts/ChartControl.h"
+#include "analysis/charts/ChartsWindow.h"
+#include "core/dataset/BuiltInCatalogue.h"
 #include "gui/main/MainWindow.h"
 #include "gui/main/ResultList.h"
 

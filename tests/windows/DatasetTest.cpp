@@ -1,16 +1,16 @@
 // A dataset file in every window: opened from the Project menu or the
 // command line, refused whole when it has problems, and the built-in
 // dataset put back.
-#include "gui/main/AboutWindow.h"
-#include "app/Application.h"
-#include "analysis/charts/ChartControl.h"
-#include "analysis/module/ChartsCommands.h"
-#include "analysis/charts/ChartsWindow.h"
-#include "documents/pdf/CompletePdf.h"
 #include "GuiTestSupport.h"
-#include "gui/main/MainWindow.h"
+#include "analysis/charts/ChartControl.h"
+#include "analysis/charts/ChartsWindow.h"
+#include "analysis/module/ChartsCommands.h"
+#include "app/Application.h"
 #include "app/ProgramStart.h"
+#include "documents/pdf/CompletePdf.h"
 #include "gui/Prompts.h"
+#include "gui/main/AboutWindow.h"
+#include "gui/main/MainWindow.h"
 #include "gui/main/ResultList.h"
 #include "gui/main/SplashWindow.h"
 

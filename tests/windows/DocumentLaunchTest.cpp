@@ -1,9 +1,9 @@
 // The four document commands hand files of the Data folder to the desktop,
 // or to the program's own viewer when the desktop has none.
-#include "app/Application.h"
-#include "analysis/module/ChartsCommands.h"
-#include "gui/main/DocumentLauncher.h"
 #include "GuiTestSupport.h"
+#include "analysis/module/ChartsCommands.h"
+#include "app/Application.h"
+#include "gui/main/DocumentLauncher.h"
 #include "gui/main/MainWindow.h"
 #include "gui/main/ResultList.h"
 

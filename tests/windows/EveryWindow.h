@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Application.h"
 #include "analysis/module/ChartsCommands.h"
+#include "app/Application.h"
 
 #include <QPalette>
 #include <QStringList>

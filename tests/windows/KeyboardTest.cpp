@@ -1,11 +1,11 @@
 // What keyboard users get: a visible ring around the focused control, and
 // Esc closing the secondary windows but never the splash or main window.
 #include "EveryWindow.h"
-#include "gui/FocusRing.h"
 #include "GuiTestSupport.h"
+#include "gui/FocusRing.h"
+#include "gui/WindowStyle.h"
 #include "gui/main/MainWindow.h"
 #include "gui/main/ResultList.h"
-#include "gui/WindowStyle.h"
 
 #include <QApplication>
 #include <QCheckBox>

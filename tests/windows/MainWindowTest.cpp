@@ -1,10 +1,10 @@
 // Drives the main window as a user would: picks, ticks, typing, buttons.
 #include "gui/main/MainWindow.h"
-#include "app/Application.h"
-#include "analysis/module/ChartsCommands.h"
 #include "GuiTestSupport.h"
-#include "gui/main/ResultList.h"
+#include "analysis/module/ChartsCommands.h"
+#include "app/Application.h"
 #include "gui/WindowStyle.h"
+#include "gui/main/ResultList.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -1,11 +1,11 @@
 // Start-up through the splash, the secondary windows, and how the program ends.
-#include "gui/main/AboutWindow.h"
-#include "app/Application.h"
-#include "analysis/module/ChartsCommands.h"
 #include "GuiTestSupport.h"
+#include "analysis/module/ChartsCommands.h"
+#include "app/Application.h"
+#include "gui/WindowStyle.h"
+#include "gui/main/AboutWindow.h"
 #include "gui/main/MainWindow.h"
 #include "gui/main/SplashWindow.h"
-#include "gui/WindowStyle.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -2,14 +2,14 @@
 // everything in place, the question before unsaved changes are lost, a
 // save that fails leaving the earlier file, and a damaged project or a
 // dataset gone or changed told to the user.
-#include "app/Application.h"
-#include "analysis/module/ChartsCommands.h"
-#include "app/DatasetFileInUse.h"
 #include "GuiTestSupport.h"
-#include "gui/main/MainWindow.h"
-#include "core/project/ProjectFile.h"
+#include "analysis/module/ChartsCommands.h"
+#include "app/Application.h"
+#include "app/DatasetFileInUse.h"
 #include "app/ProjectSession.h"
+#include "core/project/ProjectFile.h"
 #include "gui/Prompts.h"
+#include "gui/main/MainWindow.h"
 #include "gui/main/ResultList.h"
 
 #include <QCheckBox>

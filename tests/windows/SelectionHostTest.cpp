@@ -1,10 +1,10 @@
 // The main window as the charts module sees it: its SelectionHost answers
 // follow what the user did in the window, checked against the figures'
 // known outcomes rather than against the window's own controls.
-#include "app/Application.h"
-#include "analysis/module/ChartsCommands.h"
-#include "core/selection/FilterInputs.h"
 #include "GuiTestSupport.h"
+#include "analysis/module/ChartsCommands.h"
+#include "app/Application.h"
+#include "core/selection/FilterInputs.h"
 #include "gui/main/MainWindow.h"
 #include "gui/main/ResultList.h"
 

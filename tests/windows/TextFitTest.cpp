@@ -6,8 +6,8 @@
 // ones measured.
 #include "EveryWindow.h"
 #include "GuiTestSupport.h"
-#include "gui/main/MainWindow.h"
 #include "core/dataset/Options.h"
+#include "gui/main/MainWindow.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "analysis/building/BuildingChart.h"
 
-#include "analysis/export/SeriesColours.h"
 #include "analysis/export/TitledExport.h"
+#include "resources/Palette.h"
 
 #include <QLegendMarker>
 #include <QScatterSeries>

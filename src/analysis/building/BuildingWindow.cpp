@@ -1,12 +1,12 @@
 #include "analysis/building/BuildingWindow.h"
 
 #include "analysis/building/BuildingChart.h"
-#include "core/selection/CsvText.h"
 #include "analysis/export/ExportFile.h"
+#include "core/selection/CsvText.h"
 #include "core/selection/FilterInputs.h"
-#include "gui/FocusRing.h"
 #include "core/selection/NumberText.h"
 #include "core/selection/OrientationLookup.h"
+#include "gui/FocusRing.h"
 #include "gui/SelectionHost.h"
 #include "gui/WindowStyle.h"
 

@@ -1,7 +1,7 @@
 #include "analysis/charts/ChartControl.h"
 
 #include "core/dataset/Options.h"
-#include "analysis/export/SeriesColours.h"
+#include "resources/Palette.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>

@@ -1,8 +1,8 @@
 #include "analysis/charts/ChartsWindow.h"
 
 #include "analysis/charts/ChartControl.h"
-#include "gui/Controls.h"
 #include "analysis/charts/PrintJob.h"
+#include "gui/Controls.h"
 #include "gui/Twips.h"
 #include "gui/WindowPlacement.h"
 #include "gui/WindowStyle.h"

@@ -1,8 +1,8 @@
 #include "analysis/charts/ComparisonCharts.h"
 
 #include "analysis/charts/ChartsWindow.h"
-#include "gui/main/OrientationCheck.h"
 #include "core/selection/OrientationLookup.h"
+#include "gui/OrientationCheck.h"
 #include "gui/Prompts.h"
 #include "gui/SelectionHost.h"
 #include "gui/SingleWindow.h"

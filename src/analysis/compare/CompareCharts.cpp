@@ -1,8 +1,8 @@
 #include "analysis/compare/CompareCharts.h"
 
-#include "analysis/export/SeriesColours.h"
-#include "gui/ShortlistAdding.h"
 #include "core/selection/ShortlistComparison.h"
+#include "gui/ShortlistAdding.h"
+#include "resources/Palette.h"
 
 #include <QCategoryAxis>
 #include <QChart>
@@ -49,7 +49,7 @@ void setCategories(QCategoryAxis& axis, const QList<std::pair<QString, double>>&
         axis.append(label, end);
 }
 
-QLineSeries* optionLine(QChart& chart, int place, int option, bool dark)
+QLineSeries* addOptionLine(QChart& chart, int place, int option, bool dark)
 {
     auto* series = new QLineSeries;
     series->setName(optionCaption(option));
@@ -89,7 +89,7 @@ void drawAcrossOrientations(QChart& chart, const FacadeDataset& dataset, const C
     double low = 0.0;
     double high = 0.0;
     for (std::size_t place = 0; place < options.size(); ++place) {
-        QLineSeries* line = optionLine(chart, int(place), options[place], dark);
+        QLineSeries* line = addOptionLine(chart, int(place), options[place], dark);
         const auto values = acrossOrientations(dataset, criterion, options[place]);
         for (int orientation = 1; orientation <= OrientationCount; ++orientation)
             line->append(orientation, values[std::size_t(orientation - 1)]);
@@ -130,7 +130,7 @@ void drawRadar(QPolarChart& chart, const FacadeDataset& dataset, int orientation
     outward->setTickCount(5);
     outward->setLabelsVisible(false);
     for (std::size_t place = 0; place < options.size(); ++place) {
-        QLineSeries* line = optionLine(chart, int(place), options[place], dark);
+        QLineSeries* line = addOptionLine(chart, int(place), options[place], dark);
         for (int axis = 0; axis <= count; ++axis) {
             const RadarAxis& scale = axes[std::size_t(axis % count)];
             line->append(axis, radarPosition(scale, scale.criterion.valueOf(dataset, options[place], orientation)));

@@ -2,7 +2,6 @@
 
 #include "analysis/compare/CompareCharts.h"
 #include "analysis/export/ExportFile.h"
-#include "analysis/export/SeriesColours.h"
 #include "core/selection/CsvText.h"
 #include "core/selection/NumberText.h"
 #include "core/selection/OrientationLookup.h"
@@ -12,6 +11,7 @@
 #include "gui/ShortlistAdding.h"
 #include "gui/TypedText.h"
 #include "gui/WindowStyle.h"
+#include "resources/Palette.h"
 
 #include <QChartView>
 #include <QComboBox>

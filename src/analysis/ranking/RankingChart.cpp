@@ -1,7 +1,7 @@
 #include "analysis/ranking/RankingChart.h"
 
-#include "core/selection/OptionFilter.h"
 #include "analysis/ranking/RankingTable.h"
+#include "core/selection/OptionFilter.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -3,7 +3,7 @@
 #include "core/selection/CsvText.h"
 #include "core/selection/NumberText.h"
 #include "core/selection/OptionFilter.h"
-#include "analysis/export/SeriesColours.h"
+#include "resources/Palette.h"
 
 #include <QPainter>
 

@@ -1,17 +1,17 @@
 #include "analysis/ranking/RankingWindow.h"
 
 #include "analysis/export/ExportFile.h"
-#include "gui/FocusRing.h"
+#include "analysis/ranking/RankingChart.h"
+#include "analysis/ranking/RankingTable.h"
+#include "analysis/ranking/WeightSlider.h"
 #include "core/selection/NumberText.h"
 #include "core/selection/OptionFilter.h"
 #include "core/selection/OrientationLookup.h"
 #include "core/selection/PassingChanges.h"
+#include "gui/FocusRing.h"
 #include "gui/Prompts.h"
-#include "analysis/ranking/RankingChart.h"
-#include "analysis/ranking/RankingTable.h"
 #include "gui/SelectionHost.h"
 #include "gui/ShortlistAdding.h"
-#include "analysis/ranking/WeightSlider.h"
 #include "gui/WindowStyle.h"
 
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 #include "analysis/tradeoffs/TradeOffsChart.h"
 
+#include "analysis/export/TitledExport.h"
 #include "core/selection/NumberText.h"
 #include "core/selection/OptionFilter.h"
-#include "analysis/export/TitledExport.h"
 
 #include <QLegendMarker>
 #include <QLineSeries>

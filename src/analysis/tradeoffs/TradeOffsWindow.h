@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/selection/Criteria.h"
 #include "analysis/tradeoffs/TradeOffsContent.h"
+#include "core/selection/Criteria.h"
 
 #include <QWidget>
 

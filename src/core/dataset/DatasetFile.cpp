@@ -451,7 +451,8 @@ std::optional<FileProblem> foreignFileProblem(const TextTable& table)
     });
     if (namesAColumn)
         return std::nullopt;
-    return FileProblem{table.headerLine, 1, "the file is not a dataset: its first record names none of the dataset's columns",
+    return FileProblem{table.headerLine, 1,
+                       "the file is not a dataset: its first record names none of the dataset's columns",
                        "a CSV or JSON file as vitrana-cli dataset writes it"};
 }
 

@@ -1,9 +1,9 @@
 #include "core/project/ProjectCommandLine.h"
 
+#include "core/project/ProjectFile.h"
 #include "core/selection/LeadingNumber.h"
 #include "core/selection/NumberText.h"
 #include "core/selection/OrientationLookup.h"
-#include "core/project/ProjectFile.h"
 
 #include <cmath>
 #include <limits>

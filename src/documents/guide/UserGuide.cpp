@@ -1,9 +1,9 @@
 #include "documents/guide/UserGuide.h"
 
+#include "Version.h"
 #include "core/figures/ChartData.h"
 #include "documents/pdf/DocumentWriter.h"
 #include "documents/reports/FigureCells.h"
-#include "Version.h"
 
 #include <QFile>
 

@@ -15,11 +15,6 @@ namespace {
 constexpr double TextSize = 7;
 const QColor GridColour(205, 205, 205);
 
-// Okabe and Ito's palette, its yellow darkened to keep 3:1 against white.
-constexpr std::array<QRgb, 8> OptionColours = {0x0072b2, 0xd55e00, 0x009e73, 0xcc79a7,
-                                               0xe69f00, 0x56b4e9, 0x000000, 0x8f7f00};
-constexpr std::array<Qt::PenStyle, 4> OptionLines = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine};
-
 QPen optionPen(qsizetype place)
 {
     QPen pen(optionColour(place), 1.4, optionLine(place));
@@ -111,13 +106,6 @@ void paintLineScale(QPainter& painter, const QRectF& plot, const Scale& scale)
 }
 
 }  // namespace
-
-QColor optionColour(qsizetype place)
-{
-    return QColor::fromRgb(OptionColours[std::size_t(place) % OptionColours.size()]);
-}
-
-Qt::PenStyle optionLine(qsizetype place) { return OptionLines[std::size_t(place) % OptionLines.size()]; }
 
 void paintOptionKey(QPainter& painter, const QRectF& area, const QStringList& names)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "resources/Palette.h"
+
 #include <QColor>
 #include <QList>
 #include <QPainter>
@@ -9,12 +11,8 @@
 
 namespace vitrana::documents {
 
-// The colour and line of each shortlisted option, by its place on the list:
-// colours apart under colour blindness, and a dash pattern of their own so
-// that a greyscale print still tells them apart.
-QColor optionColour(qsizetype place);
-Qt::PenStyle optionLine(qsizetype place);
-
+// Each shortlisted option's colour and line, by its place on the list, are
+// the palette's (resources/Palette.h), as in the Compare window.
 // A row of keys: each option's line in its colour, then its name.
 void paintOptionKey(QPainter& painter, const QRectF& area, const QStringList& names);
 

@@ -1,14 +1,14 @@
 #include "documents/reports/DocumentSet.h"
 
-#include "documents/pdf/AtomicWrite.h"
-#include "resources/BundledFonts.h"
-#include "documents/pdf/CompletePdf.h"
 #include "core/dataset/FacadeDataset.h"
-#include "documents/reports/MatrixDocument.h"
 #include "core/selection/OptionFilter.h"
+#include "documents/guide/UserGuide.h"
+#include "documents/pdf/AtomicWrite.h"
+#include "documents/pdf/CompletePdf.h"
+#include "documents/reports/MatrixDocument.h"
 #include "documents/reports/OptionReport.h"
 #include "documents/reports/TechnicalDocument.h"
-#include "documents/guide/UserGuide.h"
+#include "resources/BundledFonts.h"
 
 #include <QDir>
 #include <QFontDatabase>

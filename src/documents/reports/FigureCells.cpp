@@ -1,7 +1,7 @@
 #include "documents/reports/FigureCells.h"
 
-#include "documents/pdf/ColourScale.h"
 #include "core/selection/NumberText.h"
+#include "documents/pdf/ColourScale.h"
 
 #include <algorithm>
 

@@ -1,12 +1,12 @@
 #include "documents/reports/OptionReport.h"
 
+#include "core/dataset/DataNotices.h"
+#include "core/selection/OptionFilter.h"
 #include "documents/pdf/BarChartPainter.h"
 #include "documents/pdf/ColourScale.h"
-#include "core/dataset/DataNotices.h"
 #include "documents/pdf/DocumentWriter.h"
 #include "documents/reports/FigureCells.h"
-#include "core/selection/OptionFilter.h"
-#include "analysis/export/SeriesColours.h"
+#include "resources/Palette.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,11 +1,11 @@
 #include "gui/main/AboutWindow.h"
 
-#include "gui/Controls.h"
-#include "resources/Pictures.h"
-#include "gui/Twips.h"
 #include "Version.h"
+#include "gui/Controls.h"
+#include "gui/Twips.h"
 #include "gui/WindowPlacement.h"
 #include "gui/WindowStyle.h"
+#include "resources/Pictures.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "gui/main/DefinitionsWindow.h"
 
-#include "gui/Controls.h"
 #include "core/dataset/Definitions.h"
+#include "gui/Controls.h"
 #include "gui/Twips.h"
 #include "gui/WindowStyle.h"
 

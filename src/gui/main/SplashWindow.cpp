@@ -1,11 +1,11 @@
 #include "gui/main/SplashWindow.h"
 
 #include "core/dataset/BuiltInCatalogue.h"
-#include "gui/Controls.h"
 #include "core/dataset/DataNotices.h"
-#include "resources/Pictures.h"
+#include "gui/Controls.h"
 #include "gui/Twips.h"
 #include "gui/WindowStyle.h"
+#include "resources/Pictures.h"
 
 #include <QFrame>
 #include <QKeyEvent>

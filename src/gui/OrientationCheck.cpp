@@ -1,4 +1,4 @@
-#include "gui/main/OrientationCheck.h"
+#include "gui/OrientationCheck.h"
 
 #include "core/selection/OrientationLookup.h"
 #include "gui/Prompts.h"
