@@ -1,22 +1,21 @@
 #include "analysis/building/BuildingWindow.h"
 
 #include "analysis/building/BuildingChart.h"
-#include "analysis/export/ExportFile.h"
+#include "analysis/export/ExportPicture.h"
 #include "core/selection/CsvText.h"
 #include "core/selection/FilterInputs.h"
 #include "core/selection/NumberText.h"
 #include "core/selection/OrientationLookup.h"
 #include "gui/FocusRing.h"
+#include "gui/NamedButton.h"
 #include "gui/SelectionHost.h"
 #include "gui/WindowStyle.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDate>
 #include <QDoubleSpinBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QImage>
 #include <QLabel>
 #include <QLocale>
 #include <QPainter>
@@ -27,7 +26,6 @@
 #include <QSplitter>
 #include <QStyle>
 #include <QStyledItemDelegate>
-#include <QSvgGenerator>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -158,14 +156,6 @@ public:
     }
 };
 
-QPushButton* button(const QString& name, const QString& caption, const QString& accessible)
-{
-    auto* b = new QPushButton(caption);
-    b->setObjectName(name);
-    b->setAccessibleName(accessible);
-    return b;
-}
-
 QDoubleSpinBox* figureBox(const QString& name, const QString& accessible, double min, double max, double value)
 {
     auto* box = new QDoubleSpinBox;
@@ -207,12 +197,12 @@ BuildingWindow::BuildingWindow(SelectionHost& host, QWidget* parent) : QWidget(p
     summary = new QLabel;
     summary->setObjectName(QStringLiteral("Building_Summary"));
     summary->setWordWrap(true);
-    exportTable = button(QStringLiteral("Building_ExportTable"), QStringLiteral("Export &Table (CSV)…"),
-                         QStringLiteral("Export the single systems and the per-elevation choice as CSV"));
-    exportPng = button(QStringLiteral("Building_ExportPng"), QStringLiteral("Export Chart (PN&G)…"),
-                       QStringLiteral("Export the chart as a PNG picture"));
-    exportSvg = button(QStringLiteral("Building_ExportSvg"), QStringLiteral("Export Chart (&SVG)…"),
-                       QStringLiteral("Export the chart as an SVG drawing"));
+    exportTable = namedButton(QStringLiteral("Building_ExportTable"), QStringLiteral("Export &Table (CSV)…"),
+                              QStringLiteral("Export the single systems and the per-elevation choice as CSV"));
+    exportPng = namedButton(QStringLiteral("Building_ExportPng"), QStringLiteral("Export Chart (PN&G)…"),
+                            QStringLiteral("Export the chart as a PNG picture"));
+    exportSvg = namedButton(QStringLiteral("Building_ExportSvg"), QStringLiteral("Export Chart (&SVG)…"),
+                            QStringLiteral("Export the chart as an SVG drawing"));
     auto* splitter = new QSplitter(Qt::Vertical);
     splitter->addWidget(buildEditor());
     tabs = new QTabWidget;
@@ -234,8 +224,8 @@ BuildingWindow::BuildingWindow(SelectionHost& host, QWidget* parent) : QWidget(p
     connect(tabs, &QTabWidget::currentChanged, this,
             [](int tab) { QSettings().setValue(ChoicesGroup + QStringLiteral("/tab"), tab); });
     connect(exportTable, &QPushButton::clicked, this, &BuildingWindow::saveTable);
-    connect(exportPng, &QPushButton::clicked, this, &BuildingWindow::saveChartPng);
-    connect(exportSvg, &QPushButton::clicked, this, &BuildingWindow::saveChartSvg);
+    connect(exportPng, &QPushButton::clicked, this, [this] { saveChart(PictureFormat::Png); });
+    connect(exportSvg, &QPushButton::clicked, this, [this] { saveChart(PictureFormat::Svg); });
     host.whenFilterRuns(this, [this] { recompute(); });
     host.whenProjectChanges(this, [this] {
         if (m_host.project().building != (m_building.elevations.empty() ? std::nullopt : std::optional(m_building)))
@@ -262,10 +252,10 @@ QWidget* BuildingWindow::buildEditor()
     elevations->verticalHeader()->hide();
     elevations->verticalHeader()->setDefaultSectionSize(elevations->fontMetrics().height() + 10);
     elevations->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    addElevation =
-        button(QStringLiteral("Building_Add"), QStringLiteral("&Add Elevation"), QStringLiteral("Add an elevation"));
-    removeElevation = button(QStringLiteral("Building_Remove"), QStringLiteral("Re&move Elevation"),
-                             QStringLiteral("Remove the selected elevation"));
+    addElevation = namedButton(QStringLiteral("Building_Add"), QStringLiteral("&Add Elevation"),
+                               QStringLiteral("Add an elevation"));
+    removeElevation = namedButton(QStringLiteral("Building_Remove"), QStringLiteral("Re&move Elevation"),
+                                  QStringLiteral("Remove the selected elevation"));
     elevationProblems = new QLabel;
     elevationProblems->setObjectName(QStringLiteral("Building_ElevationProblems"));
     elevationProblems->setAccessibleName(QStringLiteral("Problems with the elevations"));
@@ -634,8 +624,7 @@ QStringList BuildingWindow::exportTitle() const
     QStringList names;
     for (const Elevation& e : m_building.elevations)
         names << QString::fromStdString(e.name) + QLatin1Char(' ') + utf8(orientationName(e.orientation));
-    const QString date =
-        QLocale(QLocale::English, QLocale::UnitedKingdom).toString(QDate::currentDate(), QStringLiteral("d MMMM yyyy"));
+    const QString date = exportDate();
     return {QStringLiteral("Building of %1 elevations: %2").arg(m_building.elevations.size()).arg(names.join(u", ")),
             QStringLiteral("Systems that pass at every elevation, best first by %1; %2")
                 .arg(utf8(criterion(m_building.by).label).toLower(), date)};
@@ -646,70 +635,43 @@ QStringList BuildingWindow::exportTitle() const
 // elevation never summed.
 void BuildingWindow::saveTable()
 {
-    saveAs(this, QStringLiteral("Export Table"), QStringLiteral("CSV files (*.csv)"), QStringLiteral("building"),
-           [this](QIODevice& file) {
-               const std::vector<BuildingTotalColumn> columns = shownTotals(m_building);
-               std::string csv = "system,options,name";
-               for (const BuildingTotalColumn& column : columns)
-                   csv += "," + std::string(column.field);
-               csv += "\n";
-               const auto totalsCsv = [&columns](const std::optional<BuildingTotals>& totals) {
-                   std::string text;
-                   for (const BuildingTotalColumn& column : columns) {
-                       const std::optional<double> value = totals ? column.read(*totals) : std::nullopt;
-                       text += "," + (value ? shortestNumberText(roundedFigure(*value)) : std::string());
-                   }
-                   return text;
-               };
-               for (int r = 0; r < singleSystems->rowCount(); ++r) {
-                   const int option = singleSystems->item(r, 0)->data(Qt::UserRole).toInt();
-                   const auto s = std::find_if(m_assessment.singleSystems.begin(), m_assessment.singleSystems.end(),
-                                               [option](const SingleSystem& x) { return x.option == option; });
-                   csv += "single," + std::to_string(option) + "," + csvField(m_host.dataset().optionName(option))
-                          + totalsCsv(s->totals) + "\n";
-               }
-               std::string chosen;
-               for (const std::optional<int>& c : m_assessment.perElevation.choices)
-                   chosen += (chosen.empty() ? "" : ";") + (c ? std::to_string(*c) : std::string());
-               csv += "per elevation," + csvField(chosen) + "," + totalsCsv(m_assessment.perElevation.totals) + "\n";
-               csv +=
-                   "difference to best single,," + totalsCsv(m_assessment.perElevation.differenceToBestSingle) + "\n";
-               return file.write(csv.data(), qint64(csv.size())) == qint64(csv.size());
-           });
+    saveCsv(this, QStringLiteral("building"), [this] {
+        const std::vector<BuildingTotalColumn> columns = shownTotals(m_building);
+        std::string csv = "system,options,name";
+        for (const BuildingTotalColumn& column : columns)
+            csv += "," + std::string(column.field);
+        csv += "\n";
+        const auto totalsCsv = [&columns](const std::optional<BuildingTotals>& totals) {
+            std::string text;
+            for (const BuildingTotalColumn& column : columns) {
+                const std::optional<double> value = totals ? column.read(*totals) : std::nullopt;
+                text += "," + (value ? shortestNumberText(roundedFigure(*value)) : std::string());
+            }
+            return text;
+        };
+        for (int r = 0; r < singleSystems->rowCount(); ++r) {
+            const int option = singleSystems->item(r, 0)->data(Qt::UserRole).toInt();
+            const auto s = std::find_if(m_assessment.singleSystems.begin(), m_assessment.singleSystems.end(),
+                                        [option](const SingleSystem& x) { return x.option == option; });
+            csv += "single," + std::to_string(option) + "," + csvField(m_host.dataset().optionName(option))
+                   + totalsCsv(s->totals) + "\n";
+        }
+        std::string chosen;
+        for (const std::optional<int>& c : m_assessment.perElevation.choices)
+            chosen += (chosen.empty() ? "" : ";") + (c ? std::to_string(*c) : std::string());
+        csv += "per elevation," + csvField(chosen) + "," + totalsCsv(m_assessment.perElevation.totals) + "\n";
+        csv += "difference to best single,," + totalsCsv(m_assessment.perElevation.differenceToBestSingle) + "\n";
+        return csv;
+    });
 }
 
-void BuildingWindow::saveChartPng()
+void BuildingWindow::saveChart(PictureFormat format)
 {
-    saveAs(this, QStringLiteral("Export Chart"), QStringLiteral("PNG pictures (*.png)"), QStringLiteral("building"),
-           [this](QIODevice& file) {
-               const QStringList title = exportTitle();
-               const qreal ratio = devicePixelRatioF();
-               QImage image(chart->exportSize(title) * ratio, QImage::Format_ARGB32_Premultiplied);
-               image.setDevicePixelRatio(ratio);
-               QPainter painter(&image);
-               chart->paintForExport(painter, title);
-               painter.end();
-               return image.save(&file, "PNG");
-           });
-}
-
-void BuildingWindow::saveChartSvg()
-{
-    saveAs(this, QStringLiteral("Export Chart"), QStringLiteral("SVG drawings (*.svg)"), QStringLiteral("building"),
-           [this](QIODevice& file) {
-               const QStringList title = exportTitle();
-               const QSize size = chart->exportSize(title);
-               QSvgGenerator generator;
-               generator.setOutputDevice(&file);
-               generator.setSize(size);
-               generator.setViewBox(QRect(QPoint(), size));
-               generator.setTitle(title.value(0));
-               QPainter painter;
-               if (!painter.begin(&generator))
-                   return false;
-               chart->paintForExport(painter, title);
-               return painter.end();
-           });
+    savePicture(this, format, QStringLiteral("Export Chart"), QStringLiteral("building"), [this] {
+        const QStringList title = exportTitle();
+        return ExportPicture{chart->exportSize(title), title.value(0),
+                             [this, title](QPainter& painter) { chart->paintForExport(painter, title); }};
+    });
 }
 
 }  // namespace vitrana

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/export/ExportPicture.h"
 #include "core/selection/BuildingAssessment.h"
 
 #include <QWidget>
@@ -74,8 +75,7 @@ private:
     void showPerElevation();
     QStringList exportTitle() const;
     void saveTable();
-    void saveChartPng();
-    void saveChartSvg();
+    void saveChart(PictureFormat format);
 
     SelectionHost& m_host;
     BuildingInputs m_building;

@@ -1,11 +1,12 @@
 #include "analysis/compare/CompareWindow.h"
 
 #include "analysis/compare/CompareCharts.h"
-#include "analysis/export/ExportFile.h"
+#include "analysis/export/ExportPicture.h"
 #include "core/selection/CsvText.h"
 #include "core/selection/NumberText.h"
 #include "core/selection/OrientationLookup.h"
 #include "gui/FocusRing.h"
+#include "gui/NamedButton.h"
 #include "gui/Prompts.h"
 #include "gui/SelectionHost.h"
 #include "gui/ShortlistAdding.h"
@@ -15,21 +16,17 @@
 
 #include <QChartView>
 #include <QComboBox>
-#include <QDate>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QImage>
 #include <QLabel>
-#include <QLocale>
 #include <QPainter>
 #include <QPolarChart>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QSignalBlocker>
-#include <QSvgGenerator>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -50,14 +47,6 @@ constexpr std::array<std::pair<Verdict, const char*>, 3> VerdictCaptions = {{
     {Verdict::Maybe, "Maybe"},
     {Verdict::Reject, "Reject"},
 }};
-
-QPushButton* button(const QString& name, const QString& caption, const QString& accessible)
-{
-    auto* made = new QPushButton(caption);
-    made->setObjectName(name);
-    made->setAccessibleName(accessible);
-    return made;
-}
 
 QString figureText(const Criterion& criterion, double value) { return QString::number(value, 'f', criterion.decimals); }
 
@@ -170,8 +159,8 @@ CompareWindow::CompareWindow(SelectionHost& host, QWidget* parent) : QWidget(par
     connect(addOption, &QPushButton::clicked, this, &CompareWindow::addPicked);
     connect(removeOption, &QPushButton::clicked, this, &CompareWindow::removePicked);
     connect(exportTable, &QPushButton::clicked, this, &CompareWindow::saveTable);
-    connect(exportPng, &QPushButton::clicked, this, [this] { savePage("PNG"); });
-    connect(exportSvg, &QPushButton::clicked, this, [this] { savePage("SVG"); });
+    connect(exportPng, &QPushButton::clicked, this, [this] { savePage(PictureFormat::Png); });
+    connect(exportSvg, &QPushButton::clicked, this, [this] { savePage(PictureFormat::Svg); });
     host.whenFilterRuns(this, [this] { refresh(); });
     host.whenProjectChanges(this, [this] { refresh(); });
     look::closeOnEscape(this);
@@ -186,16 +175,16 @@ QWidget* CompareWindow::buildPicker()
     picker->setMinimumContentsLength(28);
     auto* label = new QLabel(QStringLiteral("O&ption:"));
     label->setBuddy(picker);
-    addOption = button(QStringLiteral("Compare_Add"), QStringLiteral("&Add"),
-                       QStringLiteral("Add the option to the shortlist"));
-    removeOption = button(QStringLiteral("Compare_Remove"), QStringLiteral("&Remove"),
-                          QStringLiteral("Remove the option from the shortlist"));
-    exportTable = button(QStringLiteral("Compare_ExportTable"), QStringLiteral("Export Table (&CSV)…"),
-                         QStringLiteral("Export the table of figures as CSV"));
-    exportPng = button(QStringLiteral("Compare_ExportPng"), QStringLiteral("Export Page (P&NG)…"),
-                       QStringLiteral("Export the page shown as a PNG picture"));
-    exportSvg = button(QStringLiteral("Compare_ExportSvg"), QStringLiteral("Export Page (&SVG)…"),
-                       QStringLiteral("Export the page shown as an SVG drawing"));
+    addOption = namedButton(QStringLiteral("Compare_Add"), QStringLiteral("&Add"),
+                            QStringLiteral("Add the option to the shortlist"));
+    removeOption = namedButton(QStringLiteral("Compare_Remove"), QStringLiteral("&Remove"),
+                               QStringLiteral("Remove the option from the shortlist"));
+    exportTable = namedButton(QStringLiteral("Compare_ExportTable"), QStringLiteral("Export Table (&CSV)…"),
+                              QStringLiteral("Export the table of figures as CSV"));
+    exportPng = namedButton(QStringLiteral("Compare_ExportPng"), QStringLiteral("Export Page (P&NG)…"),
+                            QStringLiteral("Export the page shown as a PNG picture"));
+    exportSvg = namedButton(QStringLiteral("Compare_ExportSvg"), QStringLiteral("Export Page (&SVG)…"),
+                            QStringLiteral("Export the page shown as an SVG drawing"));
     auto* row = new QWidget;
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -528,8 +517,7 @@ QStringList CompareWindow::exportTitle() const
     QStringList options;
     for (int option : m_comparison->options)
         options << optionCaption(option);
-    const QString date =
-        QLocale(QLocale::English, QLocale::UnitedKingdom).toString(QDate::currentDate(), QStringLiteral("d MMMM yyyy"));
+    const QString date = exportDate();
     return {
         QStringLiteral("Shortlist compared at %1").arg(QString::fromUtf8(orientationName(m_comparison->orientation))),
         options.join(QStringLiteral(", ")), date};
@@ -537,73 +525,51 @@ QStringList CompareWindow::exportTitle() const
 
 void CompareWindow::saveTable()
 {
-    saveAs(this, QStringLiteral("Export Table"), QStringLiteral("CSV files (*.csv)"), exportName(),
-           [this](QIODevice& file) {
-               std::string csv;
-               for (const QString& line : exportTitle())
-                   csv += csvField(line.toStdString()) + "\n";
-               const auto cellText = [this](int row, int column) {
-                   if (auto* verdict = qobject_cast<QComboBox*>(table->cellWidget(row, column)))
-                       return verdict->currentText();
-                   const QTableWidgetItem* item = table->item(row, column);
-                   if (!item)
-                       return QString();
-                   const QVariant exported = item->data(ExportRole);
-                   return exported.isValid() ? exported.toString() : item->text();
-               };
-               csv += "criterion";
-               for (int column = 0; column < table->columnCount(); ++column)
-                   csv += "," + csvField(table->horizontalHeaderItem(column)->text().toStdString());
-               csv += "\n";
-               for (int row = 0; row < table->rowCount(); ++row) {
-                   csv += csvField(table->verticalHeaderItem(row)->text().trimmed().toStdString());
-                   for (int column = 0; column < table->columnCount(); ++column)
-                       csv += "," + csvField(cellText(row, column).toStdString());
-                   csv += "\n";
-               }
-               return file.write(csv.data(), qint64(csv.size())) == qint64(csv.size());
-           });
+    saveCsv(this, exportName(), [this] {
+        std::string csv;
+        for (const QString& line : exportTitle())
+            csv += csvField(line.toStdString()) + "\n";
+        const auto cellText = [this](int row, int column) {
+            if (auto* verdict = qobject_cast<QComboBox*>(table->cellWidget(row, column)))
+                return verdict->currentText();
+            const QTableWidgetItem* item = table->item(row, column);
+            if (!item)
+                return QString();
+            const QVariant exported = item->data(ExportRole);
+            return exported.isValid() ? exported.toString() : item->text();
+        };
+        csv += "criterion";
+        for (int column = 0; column < table->columnCount(); ++column)
+            csv += "," + csvField(table->horizontalHeaderItem(column)->text().toStdString());
+        csv += "\n";
+        for (int row = 0; row < table->rowCount(); ++row) {
+            csv += csvField(table->verticalHeaderItem(row)->text().trimmed().toStdString());
+            for (int column = 0; column < table->columnCount(); ++column)
+                csv += "," + csvField(cellText(row, column).toStdString());
+            csv += "\n";
+        }
+        return csv;
+    });
 }
 
 // The page shown, under the export's title lines.
-void CompareWindow::savePage(const char* format)
+void CompareWindow::savePage(PictureFormat format)
 {
-    const bool png = qstrcmp(format, "PNG") == 0;
-    saveAs(this, QStringLiteral("Export Page"),
-           png ? QStringLiteral("PNG pictures (*.png)") : QStringLiteral("SVG drawings (*.svg)"), exportName(),
-           [this, png](QIODevice& file) {
-               QWidget* page = pages->currentWidget();
-               const QStringList title = exportTitle();
-               const int titleHeight = TitleMargin * 2 + fontMetrics().lineSpacing() * int(title.size());
-               const QSize size(page->width(), page->height() + titleHeight);
-               const auto paint = [&](QPainter& painter) {
-                   painter.fillRect(QRect(QPoint(), size), palette().color(QPalette::Window));
-                   painter.setPen(palette().color(QPalette::WindowText));
-                   painter.setFont(font());
-                   painter.drawText(QRect(TitleMargin, TitleMargin, size.width() - 2 * TitleMargin, titleHeight),
-                                    Qt::AlignLeft | Qt::AlignTop, title.join(u'\n'));
-                   page->render(&painter, QPoint(0, titleHeight), QRegion(), QWidget::DrawChildren);
-               };
-               if (png) {
-                   const qreal ratio = devicePixelRatioF();
-                   QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
-                   image.setDevicePixelRatio(ratio);
-                   QPainter painter(&image);
-                   paint(painter);
-                   painter.end();
-                   return image.save(&file, "PNG");
-               }
-               QSvgGenerator generator;
-               generator.setOutputDevice(&file);
-               generator.setSize(size);
-               generator.setViewBox(QRect(QPoint(), size));
-               generator.setTitle(title.value(0, QStringLiteral("Compare")));
-               QPainter painter;
-               if (!painter.begin(&generator))
-                   return false;
-               paint(painter);
-               return painter.end();
-           });
+    savePicture(this, format, QStringLiteral("Export Page"), exportName(), [this] {
+        QWidget* page = pages->currentWidget();
+        const QStringList title = exportTitle();
+        const int titleHeight = TitleMargin * 2 + fontMetrics().lineSpacing() * int(title.size());
+        const QSize size(page->width(), page->height() + titleHeight);
+        return ExportPicture{
+            size, title.value(0, QStringLiteral("Compare")), [this, page, title, size, titleHeight](QPainter& painter) {
+                painter.fillRect(QRect(QPoint(), size), palette().color(QPalette::Window));
+                painter.setPen(palette().color(QPalette::WindowText));
+                painter.setFont(font());
+                painter.drawText(QRect(TitleMargin, TitleMargin, size.width() - 2 * TitleMargin, titleHeight),
+                                 Qt::AlignLeft | Qt::AlignTop, title.join(u'\n'));
+                page->render(&painter, QPoint(0, titleHeight), QRegion(), QWidget::DrawChildren);
+            }};
+    });
 }
 
 }  // namespace vitrana

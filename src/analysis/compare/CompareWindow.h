@@ -1,5 +1,7 @@
 #pragma once
 
+#include "analysis/export/ExportPicture.h"
+
 #include "core/selection/FilterInputs.h"
 #include "core/selection/ShortlistComparison.h"
 
@@ -77,7 +79,7 @@ private:
     QString exportName() const;
     QStringList exportTitle() const;
     void saveTable();
-    void savePage(const char* format);
+    void savePage(PictureFormat format);
 
     SelectionHost& m_host;
     FilterInputs m_inputs;

@@ -1,6 +1,6 @@
 #include "analysis/ranking/RankingWindow.h"
 
-#include "analysis/export/ExportFile.h"
+#include "analysis/export/ExportPicture.h"
 #include "analysis/ranking/RankingChart.h"
 #include "analysis/ranking/RankingTable.h"
 #include "analysis/ranking/WeightSlider.h"
@@ -9,28 +9,25 @@
 #include "core/selection/OrientationLookup.h"
 #include "core/selection/PassingChanges.h"
 #include "gui/FocusRing.h"
+#include "gui/NamedButton.h"
 #include "gui/Prompts.h"
 #include "gui/SelectionHost.h"
 #include "gui/ShortlistAdding.h"
 #include "gui/WindowStyle.h"
 
 #include <QCheckBox>
-#include <QDate>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QImage>
 #include <QItemSelectionModel>
 #include <QLabel>
-#include <QLocale>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QSignalBlocker>
-#include <QSvgGenerator>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -64,14 +61,6 @@ QString weightsText(const CriterionWeights& weights)
     for (const CriterionWeight& w : weights)
         parts << label(w.id) + QLatin1Char(' ') + weightText(w.weight);
     return parts.join(QStringLiteral(", "));
-}
-
-QPushButton* button(const QString& name, const QString& caption, const QString& accessible)
-{
-    auto* b = new QPushButton(caption);
-    b->setObjectName(name);
-    b->setAccessibleName(accessible);
-    return b;
 }
 
 // What a weight's slider says of its stretch, in its tooltip and to screen
@@ -111,12 +100,12 @@ RankingWindow::RankingWindow(SelectionHost& host, QWidget* parent) : QWidget(par
     summary = new QLabel;
     summary->setObjectName(QStringLiteral("Ranking_Summary"));
     summary->setWordWrap(true);
-    exportTable = button(QStringLiteral("Ranking_ExportTable"), QStringLiteral("Export &Table (CSV)…"),
-                         QStringLiteral("Export the ranking as CSV"));
-    exportPng = button(QStringLiteral("Ranking_ExportPng"), QStringLiteral("Export Chart (&PNG)…"),
-                       QStringLiteral("Export the score bars as a PNG picture"));
-    exportSvg = button(QStringLiteral("Ranking_ExportSvg"), QStringLiteral("Export Chart (&SVG)…"),
-                       QStringLiteral("Export the score bars as an SVG drawing"));
+    exportTable = namedButton(QStringLiteral("Ranking_ExportTable"), QStringLiteral("Export &Table (CSV)…"),
+                              QStringLiteral("Export the ranking as CSV"));
+    exportPng = namedButton(QStringLiteral("Ranking_ExportPng"), QStringLiteral("Export Chart (&PNG)…"),
+                            QStringLiteral("Export the score bars as a PNG picture"));
+    exportSvg = namedButton(QStringLiteral("Ranking_ExportSvg"), QStringLiteral("Export Chart (&SVG)…"),
+                            QStringLiteral("Export the score bars as an SVG drawing"));
     auto* top = new QHBoxLayout;
     top->addWidget(summary, 1);
     for (QWidget* b : {exportTable, exportPng, exportSvg})
@@ -151,8 +140,8 @@ RankingWindow::RankingWindow(SelectionHost& host, QWidget* parent) : QWidget(par
     });
     connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, this, &RankingWindow::followSelection);
     connect(exportTable, &QPushButton::clicked, this, &RankingWindow::saveTable);
-    connect(exportPng, &QPushButton::clicked, this, &RankingWindow::saveChartPng);
-    connect(exportSvg, &QPushButton::clicked, this, &RankingWindow::saveChartSvg);
+    connect(exportPng, &QPushButton::clicked, this, [this] { saveChart(PictureFormat::Png); });
+    connect(exportSvg, &QPushButton::clicked, this, [this] { saveChart(PictureFormat::Svg); });
     host.whenFilterRuns(this, [this] { refresh(); });
     host.whenProjectChanges(this, [this] { refresh(); });
     look::closeOnEscape(this);
@@ -195,19 +184,19 @@ QWidget* RankingWindow::buildActions()
     auto* area = new QWidget;
     auto* layout = new QVBoxLayout(area);
     layout->setContentsMargins(0, 0, 0, 0);
-    canItWin = button(QStringLiteral("Ranking_CanItWin"), QStringLiteral("Can it &win?"),
-                      QStringLiteral("Can the selected option come first?"));
+    canItWin = namedButton(QStringLiteral("Ranking_CanItWin"), QStringLiteral("Can it &win?"),
+                           QStringLiteral("Can the selected option come first?"));
     canItWin->setToolTip(QStringLiteral("Whether some weights of the weighted criteria put the selected option "
                                         "first, and the nearest such weights"));
-    whatWouldItTake = button(QStringLiteral("Ranking_WhatWouldItTake"), QStringLiteral("What would it ta&ke?"),
-                             QStringLiteral("What would the selected option need to pass?"));
+    whatWouldItTake = namedButton(QStringLiteral("Ranking_WhatWouldItTake"), QStringLiteral("What would it ta&ke?"),
+                                  QStringLiteral("What would the selected option need to pass?"));
     whatWouldItTake->setToolTip(QStringLiteral("The thresholds the selected option fails, moved to its figures, and "
                                                "which other options each change would let in"));
-    useWeights = button(QStringLiteral("Ranking_UseWeights"), QStringLiteral("&Use These Weights"),
-                        QStringLiteral("Use the weights that put the option first"));
+    useWeights = namedButton(QStringLiteral("Ranking_UseWeights"), QStringLiteral("&Use These Weights"),
+                             QStringLiteral("Use the weights that put the option first"));
     useWeights->setEnabled(false);
-    addToShortlist = button(QStringLiteral("Ranking_AddToShortlist"), QStringLiteral("Add to &Shortlist"),
-                            QStringLiteral("Add the selected option to the project's shortlist"));
+    addToShortlist = namedButton(QStringLiteral("Ranking_AddToShortlist"), QStringLiteral("Add to &Shortlist"),
+                                 QStringLiteral("Add the selected option to the project's shortlist"));
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {canItWin, whatWouldItTake, useWeights, addToShortlist})
         buttons->addWidget(b);
@@ -458,53 +447,24 @@ QString RankingWindow::exportName() const
 
 QStringList RankingWindow::exportTitle() const
 {
-    const QString date =
-        QLocale(QLocale::English, QLocale::UnitedKingdom).toString(QDate::currentDate(), QStringLiteral("d MMMM yyyy"));
+    const QString date = exportDate();
     return {QStringLiteral("Vitrana ranking, %1, %2").arg(QString::fromUtf8(orientationName(m_orientation)), date),
             QStringLiteral("Weights: %1").arg(weightsText(m_model->ranking().weights))};
 }
 
 void RankingWindow::saveTable()
 {
-    saveAs(this, QStringLiteral("Export Table"), QStringLiteral("CSV files (*.csv)"), exportName(),
-           [this](QIODevice& file) {
-               const std::string csv = rankingCsv(m_host.dataset(), m_model->ranking());
-               return file.write(csv.data(), qint64(csv.size())) == qint64(csv.size());
-           });
+    saveCsv(this, exportName(), [this] { return rankingCsv(m_host.dataset(), m_model->ranking()); });
 }
 
-void RankingWindow::saveChartPng()
+void RankingWindow::saveChart(PictureFormat format)
 {
-    saveAs(this, QStringLiteral("Export Chart"), QStringLiteral("PNG pictures (*.png)"), exportName(),
-           [this](QIODevice& file) {
-               const QStringList title = exportTitle();
-               const qreal ratio = devicePixelRatioF();
-               QImage image(rankingChartSize(m_model->ranking(), title) * ratio, QImage::Format_ARGB32_Premultiplied);
-               image.setDevicePixelRatio(ratio);
-               QPainter painter(&image);
-               paintRankingChart(painter, m_model->ranking(), title);
-               painter.end();
-               return image.save(&file, "PNG");
-           });
-}
-
-void RankingWindow::saveChartSvg()
-{
-    saveAs(this, QStringLiteral("Export Chart"), QStringLiteral("SVG drawings (*.svg)"), exportName(),
-           [this](QIODevice& file) {
-               const QStringList title = exportTitle();
-               const QSize size = rankingChartSize(m_model->ranking(), title);
-               QSvgGenerator generator;
-               generator.setOutputDevice(&file);
-               generator.setSize(size);
-               generator.setViewBox(QRect(QPoint(), size));
-               generator.setTitle(title.front());
-               QPainter painter;
-               if (!painter.begin(&generator))
-                   return false;
-               paintRankingChart(painter, m_model->ranking(), title);
-               return painter.end();
-           });
+    savePicture(this, format, QStringLiteral("Export Chart"), exportName(), [this] {
+        const QStringList title = exportTitle();
+        return ExportPicture{
+            rankingChartSize(m_model->ranking(), title), title.front(),
+            [this, title](QPainter& painter) { paintRankingChart(painter, m_model->ranking(), title); }};
+    });
 }
 
 }  // namespace vitrana

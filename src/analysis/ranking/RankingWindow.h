@@ -1,5 +1,7 @@
 #pragma once
 
+#include "analysis/export/ExportPicture.h"
+
 #include "core/selection/Ranking.h"
 #include "core/selection/WinningWeights.h"
 
@@ -76,8 +78,7 @@ private:
     QString exportName() const;
     QStringList exportTitle() const;
     void saveTable();
-    void saveChartPng();
-    void saveChartSvg();
+    void saveChart(PictureFormat format);
 
     SelectionHost& m_host;
     std::vector<double> m_weights = std::vector<double>(rankingCriterionIds().size(), 0.0);

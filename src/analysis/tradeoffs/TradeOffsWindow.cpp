@@ -1,6 +1,6 @@
 #include "analysis/tradeoffs/TradeOffsWindow.h"
 
-#include "analysis/export/ExportFile.h"
+#include "analysis/export/ExportPicture.h"
 #include "analysis/tradeoffs/TradeOffsChart.h"
 #include "analysis/tradeoffs/TradeOffsTable.h"
 #include "analysis/tradeoffs/TradeOffsTableView.h"
@@ -13,13 +13,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDate>
 #include <QDoubleSpinBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QImage>
 #include <QLabel>
-#include <QLocale>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -27,7 +24,6 @@
 #include <QSignalBlocker>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
-#include <QSvgGenerator>
 #include <QVBoxLayout>
 
 namespace vitrana {
@@ -120,8 +116,8 @@ TradeOffsWindow::TradeOffsWindow(SelectionHost& host, QWidget* parent) : QWidget
     connect(upAxis, &QComboBox::currentIndexChanged, this, &TradeOffsWindow::rememberChoices);
     connect(table->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this, &TradeOffsWindow::rememberChoices);
     connect(exportTable, &QPushButton::clicked, this, &TradeOffsWindow::saveTable);
-    connect(exportPng, &QPushButton::clicked, this, &TradeOffsWindow::saveChartPng);
-    connect(exportSvg, &QPushButton::clicked, this, &TradeOffsWindow::saveChartSvg);
+    connect(exportPng, &QPushButton::clicked, this, [this] { saveChart(PictureFormat::Png); });
+    connect(exportSvg, &QPushButton::clicked, this, [this] { saveChart(PictureFormat::Svg); });
     host.whenFilterRuns(this, [this] { refresh(); });
     look::closeOnEscape(this);
     // The keyboard reaches the exports after the chart's controls.
@@ -360,8 +356,7 @@ QStringList TradeOffsWindow::exportTitle() const
 {
     QStringList lines;
     if (m_content) {
-        const QString date = QLocale(QLocale::English, QLocale::UnitedKingdom)
-                                 .toString(QDate::currentDate(), QStringLiteral("d MMMM yyyy"));
+        const QString date = exportDate();
         for (const std::string& line : vitrana::exportTitle(*m_content, m_inputs, date.toStdString()))
             lines << QString::fromStdString(line);
     }
@@ -370,45 +365,16 @@ QStringList TradeOffsWindow::exportTitle() const
 
 void TradeOffsWindow::saveTable()
 {
-    saveAs(this, QStringLiteral("Export Table"), QStringLiteral("CSV files (*.csv)"), exportName(),
-           [this](QIODevice& file) {
-               const std::string csv = tradeOffsCsv(*m_shown, m_host.dataset());
-               return file.write(csv.data(), qint64(csv.size())) == qint64(csv.size());
-           });
+    saveCsv(this, exportName(), [this] { return tradeOffsCsv(*m_shown, m_host.dataset()); });
 }
 
-void TradeOffsWindow::saveChartPng()
+void TradeOffsWindow::saveChart(PictureFormat format)
 {
-    saveAs(this, QStringLiteral("Export Chart"), QStringLiteral("PNG pictures (*.png)"), exportName(),
-           [this](QIODevice& file) {
-               const QStringList title = exportTitle();
-               const qreal ratio = devicePixelRatioF();
-               QImage image(chart->exportSize(title) * ratio, QImage::Format_ARGB32_Premultiplied);
-               image.setDevicePixelRatio(ratio);
-               QPainter painter(&image);
-               chart->paintForExport(painter, title);
-               painter.end();
-               return image.save(&file, "PNG");
-           });
-}
-
-void TradeOffsWindow::saveChartSvg()
-{
-    saveAs(this, QStringLiteral("Export Chart"), QStringLiteral("SVG drawings (*.svg)"), exportName(),
-           [this](QIODevice& file) {
-               const QStringList title = exportTitle();
-               const QSize size = chart->exportSize(title);
-               QSvgGenerator generator;
-               generator.setOutputDevice(&file);
-               generator.setSize(size);
-               generator.setViewBox(QRect(QPoint(), size));
-               generator.setTitle(title.value(0, QStringLiteral("Trade-offs")));
-               QPainter painter;
-               if (!painter.begin(&generator))
-                   return false;
-               chart->paintForExport(painter, title);
-               return painter.end();
-           });
+    savePicture(this, format, QStringLiteral("Export Chart"), exportName(), [this] {
+        const QStringList title = exportTitle();
+        return ExportPicture{chart->exportSize(title), title.value(0, QStringLiteral("Trade-offs")),
+                             [this, title](QPainter& painter) { chart->paintForExport(painter, title); }};
+    });
 }
 
 }  // namespace vitrana

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "analysis/export/ExportPicture.h"
+
 #include "analysis/tradeoffs/TradeOffsContent.h"
 #include "core/selection/Criteria.h"
 
@@ -71,8 +73,7 @@ private:
     QString exportName() const;
     QStringList exportTitle() const;
     void saveTable();
-    void saveChartPng();
-    void saveChartSvg();
+    void saveChart(PictureFormat format);
 
     SelectionHost& m_host;
     FilterInputs m_inputs;
