@@ -1,15 +1,15 @@
 #include "app/DatasetFileInUse.h"
 
+#include "app/BackgroundWork.h"
+
 #include "Version.h"
 #include "core/dataset/DatasetFile.h"
 #include "documents/reports/DocumentSet.h"
 
 #include <QCryptographicHash>
-#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QStandardPaths>
 
 namespace vitrana {
@@ -31,6 +31,11 @@ QString sha256Of(const QByteArray& content)
     return QString::fromLatin1(QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex());
 }
 
+QString failureText(const QString& path, const QString& cause)
+{
+    return QStringLiteral("The document could not be made: %1: %2").arg(QDir::toNativeSeparators(path), cause);
+}
+
 QStringList lines(const std::vector<std::string>& texts)
 {
     QStringList list;
@@ -39,20 +44,24 @@ QStringList lines(const std::vector<std::string>& texts)
     return list;
 }
 
-// Makes one document of the file unless an earlier call made it.
-QString makeDocument(const DatasetFileInUse& file, const QString& fileName, QString& failure)
+// Makes one document of the file unless an earlier call made it, on a
+// worker thread.
+QString makeDocument(QWidget* parent, const DatasetFileInUse& file, const QString& fileName, QString& failure)
 {
     const QString path = QDir(file.documentFolder).filePath(fileName);
     if (QFileInfo(path).isFile())
         return path;
-    QString cause = QDir().mkpath(file.documentFolder) ? QString() : QStringLiteral("the folder could not be created");
-    if (cause.isEmpty()) {
-        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-        cause = documents::writeDatasetDocument(file.dataset, file.documentFolder, fileName);
-        QGuiApplication::restoreOverrideCursor();
+    if (!QDir().mkpath(file.documentFolder)) {
+        failure = failureText(path, QStringLiteral("the folder could not be created"));
+        return path;
     }
-    if (!cause.isEmpty())
-        failure = QStringLiteral("The document could not be made: %1: %2").arg(QDir::toNativeSeparators(path), cause);
+    const DocumentWork work = writeInBackground(parent, QStringLiteral("Making %1").arg(fileName), [&file, &fileName] {
+        return documents::writeDatasetDocument(file.dataset, file.documentFolder, fileName);
+    });
+    if (work.cancelled)
+        return {};
+    if (!work.failure.isEmpty())
+        failure = failureText(path, work.failure);
     return path;
 }
 
@@ -76,7 +85,9 @@ std::variant<DatasetFileInUse, QStringList> readDatasetFileInUse(const QString& 
 
 DocumentMaker documentMaker(std::shared_ptr<const DatasetFileInUse> file)
 {
-    return [file](const QString& fileName, QString& failure) { return makeDocument(*file, fileName, failure); };
+    return [file](QWidget* parent, const QString& fileName, QString& failure) {
+        return makeDocument(parent, *file, fileName, failure);
+    };
 }
 
 }  // namespace vitrana

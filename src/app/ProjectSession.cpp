@@ -1,6 +1,7 @@
 #include "app/ProjectSession.h"
 
 #include "app/Application.h"
+#include "app/BackgroundWork.h"
 #include "app/DatasetFileInUse.h"
 #include "core/project/ProjectFile.h"
 #include "documents/record/ProjectRecord.h"
@@ -163,12 +164,12 @@ bool ProjectSession::exportDecisionRecord()
                                              QStringLiteral("PDF documents (*.pdf)"), suggested);
     if (path.isEmpty())
         return false;
-    const QString error = documents::writeProjectFileRecord(m_path, path);
-    if (!error.isEmpty()) {
-        showErrorMessage(m_window, QStringLiteral("The decision record was not written: %1").arg(error));
-        return false;
-    }
-    return true;
+    const QString projectPath = m_path;
+    const DocumentWork work = writeInBackground(m_window, QStringLiteral("Writing the decision record"),
+                                                [&] { return documents::writeProjectFileRecord(projectPath, path); });
+    if (!work.failure.isEmpty())
+        showErrorMessage(m_window, QStringLiteral("The decision record was not written: %1").arg(work.failure));
+    return work.failure.isEmpty() && !work.cancelled;
 }
 
 bool ProjectSession::saveProject() { return m_path.isEmpty() ? saveProjectAs() : writeProject(m_path); }

@@ -2,6 +2,7 @@
 // command line, refused whole when it has problems, and the built-in
 // dataset put back.
 #include "GuiTestSupport.h"
+#include "OpenedDocuments.h"
 #include "analysis/charts/ChartControl.h"
 #include "analysis/charts/ChartsWindow.h"
 #include "analysis/module/ChartsCommands.h"
@@ -98,17 +99,6 @@ void chooseInOpenDialog(const QString& path)
 }
 
 }  // namespace
-
-// Stands in for the desktop's opener and records what it was asked to open.
-class OpenedDocuments : public QObject {
-    Q_OBJECT
-
-public:
-    QList<QUrl> urls;
-
-public slots:
-    void open(const QUrl& url) { urls << url; }
-};
 
 class DatasetTest : public QObject {
     Q_OBJECT

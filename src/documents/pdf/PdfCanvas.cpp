@@ -1,6 +1,7 @@
 #include "documents/pdf/PdfCanvas.h"
 
 #include "Version.h"
+#include "documents/pdf/DocumentProgress.h"
 #include "documents/pdf/FlowingLines.h"
 
 #include <QFontMetricsF>
@@ -85,7 +86,7 @@ double PdfCanvas::bottom() const { return m_area.height() - FooterRoom; }
 
 bool PdfCanvas::finish()
 {
-    if (!m_painter.isActive())
+    if (!m_painter.isActive() || stopped())
         return false;
     drawFooter();
     return m_painter.end();
@@ -105,8 +106,21 @@ void PdfCanvas::drawFooter()
         QStringLiteral("page %1 of %2").arg(m_page).arg(m_previous.pageTotal > 0 ? m_previous.pageTotal : m_page));
 }
 
+bool PdfCanvas::stopped() const
+{
+    const DocumentProgress* progress = ProgressScope::current();
+    return progress && progress->cancelled();
+}
+
 void PdfCanvas::newPage()
 {
+    if (stopped()) {
+        // What is still drawn piles up on this page, which is never written.
+        m_y = 0;
+        return;
+    }
+    if (DocumentProgress* progress = ProgressScope::current())
+        progress->pageStarted();
     drawFooter();
     m_writer.newPage();
     ++m_page;
@@ -183,6 +197,8 @@ void PdfCanvas::flowingText(const QString& text, double size)
     m_painter.setFont(font);
     m_painter.setPen(Qt::black);
     for (const FlowingLine& line : flowingLines(laidOut, font, width(), &m_writer)) {
+        if (stopped())
+            break;
         ensureRoom(line.height);
         // Each line drawn on its own, so that a page break can fall between any two.
         const QString shown = laidOut.mid(line.start, line.length).remove(QChar::LineSeparator);
@@ -277,6 +293,8 @@ void PdfCanvas::table(const Table& table)
     ensureRoom(tableStartHeight(table));
     drawHeader(table);
     for (const QList<TableCell>& row : table.rows) {
+        if (stopped())
+            break;
         const double height = rowHeight(row, table.widths, table, false);
         if (m_y + height > bottom()) {
             newPage();

@@ -55,8 +55,11 @@ public:
     ~PdfCanvas();
 
     bool isOpen() const { return m_painter.isActive(); }
-    // Ends the document; false when any write to its file failed.
+    // Ends the document; false when any write to its file failed, or when
+    // the documents' progress was cancelled.
     bool finish();
+    // The documents' progress was cancelled: nothing more need be drawn.
+    bool stopped() const;
 
     QPainter& painter() { return m_painter; }
     double width() const { return m_area.width(); }

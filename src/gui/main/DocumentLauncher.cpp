@@ -24,11 +24,11 @@ DocumentMaker& datasetDocuments()
 
 // Where the document is, made first if it comes from the dataset in use;
 // an empty path with the cause when it could not be made.
-QString locate(const QString& fileName, QString& failure)
+QString locate(QWidget* parent, const QString& fileName, QString& failure)
 {
     if (fileName == UserGuideDocument || !datasetDocuments())
         return documentPath(fileName);
-    return datasetDocuments()(fileName, failure);
+    return datasetDocuments()(parent, fileName, failure);
 }
 
 // A file URL goes to the desktop's opener as it is: no shell and no
@@ -52,11 +52,13 @@ void setDatasetDocuments(DocumentMaker maker) { datasetDocuments() = std::move(m
 void openDocument(QWidget* parent, const QString& fileName)
 {
     QString failure;
-    const QString path = locate(fileName, failure);
+    const QString path = locate(parent, fileName, failure);
     if (!failure.isEmpty()) {
         showErrorMessage(parent, failure);
         return;
     }
+    if (path.isEmpty())  // cancelled
+        return;
     if (!QFileInfo(path).isFile()) {
         showErrorMessage(parent, QStringLiteral("Document not found: ") + QDir::toNativeSeparators(path));
         return;

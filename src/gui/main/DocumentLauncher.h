@@ -19,9 +19,10 @@ inline const QString UserGuideDocument = QStringLiteral("help.pdf");
 // directory, as it stands at the moment of the call.
 QString documentPath(const QString& fileName);
 
-// Makes a document of the dataset in use when it is not there yet: its full
-// path, or an empty one with the cause in `failure`.
-using DocumentMaker = std::function<QString(const QString& fileName, QString& failure)>;
+// Makes a document of the dataset in use when it is not there yet, any
+// question or progress shown over `parent`: its full path, or an empty one
+// with the cause in `failure` (none when the user cancelled the making).
+using DocumentMaker = std::function<QString(QWidget* parent, const QString& fileName, QString& failure)>;
 
 // The documents made from the figures (summary reports, matrix, technical
 // document) come from `maker` from now on, the Data folder's when it is
