@@ -1,6 +1,7 @@
 #include "core/dataset/DatasetColumns.h"
 
 #include "core/dataset/DatasetFile.h"
+#include "core/dataset/LifeFigureColumns.h"
 
 #include <algorithm>
 #include <span>
@@ -143,6 +144,8 @@ private:
         else if (own.badRule)
             problem(i, "the adding-up " + quotedText(*own.badRule) + " of " + quotedText(name) + " is unknown",
                     addingUpWords());
+        else if (std::optional<OwnFigure> life = lifeFigureNamed(name))
+            placeOwn(std::move(*life), i);
         else
             unknown(name, i);
     }

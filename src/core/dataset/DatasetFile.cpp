@@ -4,6 +4,7 @@
 #include "core/dataset/DatasetColumns.h"
 #include "core/dataset/DatasetMetadata.h"
 #include "core/dataset/JsonTable.h"
+#include "core/dataset/LifeFigureColumns.h"
 #include "core/dataset/Utf8Text.h"
 
 #include <algorithm>
@@ -19,6 +20,8 @@ namespace vitrana {
 namespace {
 
 using Column = DatasetColumn;
+
+constexpr std::string_view ServiceLifeField = "service_life";
 
 // What one row of the file holds, read and checked field by field.
 struct RowValues {
@@ -194,9 +197,23 @@ private:
         v.orientation = orientation(row);
         for (std::size_t i = 0; i < v.figures.size(); ++i)
             v.figures[i] = number(row, static_cast<Column>(static_cast<std::size_t>(Column::PeakHeating) + i), 0.0);
-        for (std::size_t position : m_columns.ownPositions)
-            v.own.push_back(numberAt(row, position, std::nullopt, std::nullopt));
+        for (std::size_t i = 0; i < m_columns.ownPositions.size(); ++i)
+            v.own.push_back(ownNumber(row, i));
         return v;
+    }
+
+    // A figure of the file's own; a service life is a year or more, as
+    // replacements are counted by whole years.
+    double ownNumber(const TableRow& row, std::size_t own)
+    {
+        const std::size_t position = m_columns.ownPositions[own];
+        const std::size_t before = m_problems.size();
+        const double value = numberAt(row, position, std::nullopt, std::nullopt);
+        if (m_problems.size() == before && m_columns.own[own].field == ServiceLifeField && value < 1.0)
+            problem(row.line, position,
+                    m_table.header[position] + " " + quotedText(row.cells[position].text) + " is under a year",
+                    "a service life of 1 year or more");
+        return value;
     }
 
     // The figure of a column the file has, else 0.

@@ -33,13 +33,21 @@ struct EnergyPrices {
 
 inline constexpr int MaxElevations = 16;
 
+// The totals over a building's life an appraisal gives, by which its
+// systems may be ordered too.
+enum class LifeMeasure { WholeLifeCarbon, LifeCycleCost };
+
 // A whole building as the user describes it: 1..16 elevations, the total
 // that orders its systems (cost, annual heating, cooling or total, or the
-// daylight factor) and, optionally, energy prices.
+// daylight factor, or a total over its life) and, optionally, energy
+// prices.
 struct BuildingInputs {
     std::vector<Elevation> elevations;
     CriterionId by = CriterionId::Cost;
     std::optional<EnergyPrices> energy;
+    // When set, orders the systems and chooses each elevation's best
+    // instead of `by`; an appraisal works it out.
+    std::optional<LifeMeasure> byLife = std::nullopt;
 
     bool operator==(const BuildingInputs&) const = default;
 };
