@@ -16,7 +16,8 @@ layer_rules() {
   cat <<'RULES'
 core/dataset         core/dataset/
 core/selection       core/dataset/ core/selection/
-core/project         core/dataset/ core/selection/ core/project/
+core/appraisal       core/dataset/ core/selection/ core/appraisal/
+core/project         core/dataset/ core/selection/ core/appraisal/ core/project/
 core                 core/
 model                core/ model/
 resources            core/ resources/
