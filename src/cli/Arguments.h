@@ -25,6 +25,13 @@ struct BoundArgument {
     double threshold = 0.0;
 };
 
+// One KEY=W of --weights as given: the key is resolved among the dataset's
+// criteria that rank once the dataset is known.
+struct WeightArgument {
+    std::string key;
+    double weight = 0.0;
+};
+
 // A command line that made sense: what to run and with what.
 struct Invocation {
     Command command = Command::Help;
@@ -55,7 +62,11 @@ struct Invocation {
     std::optional<std::string> glazingTypeText;
     // The project file whose question fills in what the flags leave out.
     std::optional<std::string> projectPath;
-    // rank and what-if: the weights of --weights, in the order given.
+    // rank and what-if: the value of --weights and its items as given, and
+    // the weights resolveWeights makes of them (or the project's), in the
+    // order given.
+    std::optional<std::string> weightsText;
+    std::vector<WeightArgument> weightArguments;
     CriterionWeights weights;
     // what-if: the option asked about.
     std::optional<int> option;

@@ -2,6 +2,7 @@
 
 #include "cli/Arguments.h"
 #include "cli/BuildingOutput.h"
+#include "cli/CriterionKeys.h"
 #include "cli/DecisionOutput.h"
 #include "cli/DescriptorBuffer.h"
 #include "cli/ProjectArguments.h"
@@ -239,11 +240,18 @@ int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
             err << line << '\n';
         return ExitUsage;
     }
-    std::optional<std::string> error = resolveCriterionKeys(inv, criteriaInUse(*file.dataset));
+    const std::vector<Criterion> criteria = criteriaInUse(*file.dataset);
+    std::optional<std::string> error = resolveCriterionKeys(inv, criteria);
+    if (!error)
+        error = resolveWeights(inv, criteria);
+    if (!error)
+        error = absentCriterionProblem(inv, *file.dataset);
     if (!error)
         error = resolveGlazingType(inv, file.dataset->glazingTypes());
     if (!error && project)
         error = applyProject(inv, *project, file.dataset->glazingTypes());
+    if (!error && project)
+        error = absentCriterionProblem(inv, *file.dataset);
     if (!error)
         error = checkOptionInDataset(inv, *file.dataset);
     if (error) {

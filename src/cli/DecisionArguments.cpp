@@ -1,5 +1,6 @@
 #include "cli/DecisionArguments.h"
 
+#include "cli/CriterionKeys.h"
 #include "core/dataset/FileProblem.h"
 
 #include <algorithm>
@@ -7,44 +8,22 @@
 namespace vitrana::cli {
 namespace {
 
-std::string keyList(const std::vector<Criterion>& criteria)
-{
-    std::string keys;
-    for (const Criterion& c : criteria)
-        keys += (keys.empty() ? "" : ", ") + std::string(c.key);
-    return keys;
-}
-
-// A key as the criteria name it: with hyphens where it was written with
-// underscores.
-std::string hyphenated(std::string_view key)
-{
-    std::string text(key);
-    std::replace(text.begin(), text.end(), '_', '-');
-    return text;
-}
-
 // The criterion a key names, written with hyphens or underscores.
 std::optional<Criterion> criterionNamed(const std::vector<Criterion>& criteria, std::string_view key)
 {
     return criterionByKey(criteria, hyphenated(key));
 }
 
-// What to say of a key that names no criterion: the one it most likely
-// meant, else every key there is.
-std::string unknownKey(const std::vector<Criterion>& criteria, std::string_view key)
+// What to say of a key that names no criterion of a list: that the
+// dataset lacks it, else the one it most likely meant, else every key
+// there is.
+std::string unknownKey(const std::vector<Criterion>& criteria, std::string_view key, std::span<const Criterion> inUse)
 {
-    std::vector<std::string_view> keys;
-    for (const Criterion& c : criteria)
-        keys.push_back(c.key);
-    const std::string told = "names no criterion " + quoted(key);
-    if (const std::optional<std::string_view> meant = nearestName(hyphenated(key), keys))
-        return told + "; did you mean " + quoted(*meant) + "?";
-    return told + "; use " + keyList(criteria);
+    return unknownKeyText("names no criterion ", key, criteria, inUse);
 }
 
 std::optional<std::string> resolveObjectives(Invocation& inv, const std::vector<Criterion>& objectives,
-                                             std::string_view value)
+                                             std::string_view value, std::span<const Criterion> inUse)
 {
     std::vector<Criterion> chosen;
     for (std::size_t start = 0; start <= value.size();) {
@@ -52,7 +31,7 @@ std::optional<std::string> resolveObjectives(Invocation& inv, const std::vector<
         const std::string_view key = value.substr(start, comma - start);
         const std::optional<Criterion> objective = criterionNamed(objectives, key);
         if (!objective)
-            return unknownKey(objectives, key);
+            return unknownKey(objectives, key, inUse);
         if (std::find(chosen.begin(), chosen.end(), *objective) != chosen.end())
             return "names " + quoted(key) + " twice";
         chosen.push_back(*objective);
@@ -91,18 +70,18 @@ std::optional<std::string> resolveCriterionKeys(Invocation& inv, const std::vect
 {
     const std::vector<Criterion> objectives = rankingCriteria(criteria);
     if (inv.objectiveKeys) {
-        if (std::optional<std::string> error = resolveObjectives(inv, objectives, *inv.objectiveKeys))
+        if (std::optional<std::string> error = resolveObjectives(inv, objectives, *inv.objectiveKeys, criteria))
             return "--objectives " + quoted(*inv.objectiveKeys) + " " + *error;
     }
     if (inv.sortKey) {
         inv.sortBy = criterionNamed(objectives, *inv.sortKey);
         if (!inv.sortBy)
-            return "--sort " + quoted(*inv.sortKey) + " " + unknownKey(objectives, *inv.sortKey);
+            return "--sort " + quoted(*inv.sortKey) + " " + unknownKey(objectives, *inv.sortKey, criteria);
     }
     for (const BoundArgument& given : inv.boundArguments) {
         const std::optional<Criterion> figure = criterionNamed(criteria, given.key);
         if (!figure)
-            return given.flag + " " + quoted(given.given) + " " + unknownKey(criteria, given.key);
+            return given.flag + " " + quoted(given.given) + " " + unknownKey(criteria, given.key, criteria);
         inv.criteria.bounds.push_back({*figure, given.limit, given.threshold});
     }
     return std::nullopt;

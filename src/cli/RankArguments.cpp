@@ -1,86 +1,75 @@
 #include "cli/RankArguments.h"
 
+#include "cli/CriterionKeys.h"
 #include "core/dataset/FileProblem.h"
 #include "core/selection/Ranking.h"
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 namespace vitrana::cli {
 namespace {
 
-std::vector<std::string_view> rankingKeys()
-{
-    std::vector<std::string_view> keys;
-    for (CriterionId id : rankingCriterionIds())
-        keys.push_back(criterion(id).key);
-    return keys;
-}
-
-// A key as the criteria name it: with hyphens where it was written with
-// underscores.
-std::string hyphenated(std::string_view key)
-{
-    std::string text(key);
-    std::replace(text.begin(), text.end(), '_', '-');
-    return text;
-}
-
-std::optional<CriterionId> rankingCriterionNamed(std::string_view key)
-{
-    for (CriterionId id : rankingCriterionIds()) {
-        if (criterion(id).key == hyphenated(key))
-            return id;
-    }
-    return std::nullopt;
-}
-
-std::string unknownRankingKey(std::string_view key)
-{
-    const std::vector<std::string_view> keys = rankingKeys();
-    const std::string told = "names no criterion that ranks, " + quoted(key);
-    if (const std::optional<std::string_view> meant = nearestName(hyphenated(key), keys))
-        return told + "; did you mean " + quoted(*meant) + "?";
-    std::string all;
-    for (std::string_view k : keys)
-        all += (all.empty() ? "" : ", ") + std::string(k);
-    return told + "; use " + all;
-}
-
-// One KEY=W of the list, added to the weights.
-std::optional<std::string> addWeight(CriterionWeights& weights, std::string_view item)
+// One KEY=W of the list, added to the weights as given.
+std::optional<std::string> addWeight(std::vector<WeightArgument>& weights, std::string_view item)
 {
     const std::size_t eq = item.find('=');
     if (eq == std::string_view::npos)
         return "has " + quoted(item) + ", which is not KEY=WEIGHT (as in cost=2)";
     const std::string_view key = item.substr(0, eq);
-    const std::optional<CriterionId> id = rankingCriterionNamed(key);
-    if (!id)
-        return unknownRankingKey(key);
     const std::optional<double> weight = parseStrictNumber(item.substr(eq + 1));
     if (!weight || *weight < 0)
         return "gives " + quoted(key) + " " + quoted(item.substr(eq + 1)) + ", which is not a weight of 0 or more";
-    if (std::any_of(weights.begin(), weights.end(), [&](const CriterionWeight& w) { return w.id == *id; }))
+    if (std::any_of(weights.begin(), weights.end(),
+                    [&](const WeightArgument& w) { return hyphenated(w.key) == hyphenated(key); }))
         return "names " + quoted(key) + " twice";
-    weights.push_back({*id, *weight});
+    weights.push_back({std::string(key), *weight});
     return std::nullopt;
+}
+
+// What to say of a key that names no criterion of the dataset that ranks:
+// the one it most likely meant, else every key there is.
+std::string unknownRankingKey(std::string_view key, const std::vector<Criterion>& ranking,
+                              const std::vector<Criterion>& inUse)
+{
+    return unknownKeyText("names no criterion that ranks, ", key, ranking, inUse);
 }
 
 }  // namespace
 
 std::optional<std::string> applyWeights(Invocation& inv, std::string_view value)
 {
-    CriterionWeights weights;
+    std::vector<WeightArgument> weights;
+    double total = 0.0;
     for (std::size_t start = 0; start <= value.size();) {
         const std::size_t comma = std::min(value.find(',', start), value.size());
         if (std::optional<std::string> error = addWeight(weights, value.substr(start, comma - start)))
             return error;
+        total += weights.back().weight;
         start = comma + 1;
     }
-    if (std::all_of(weights.begin(), weights.end(), [](const CriterionWeight& w) { return w.weight == 0.0; }))
+    if (total == 0.0)
         return "weighs every criterion 0; give one a weight above 0";
-    if (!validWeights(weights))
+    if (!std::isfinite(total))
         return "adds up to more than a number can hold";
+    inv.weightsText = std::string(value);
+    inv.weightArguments = std::move(weights);
+    return std::nullopt;
+}
+
+std::optional<std::string> resolveWeights(Invocation& inv, const std::vector<Criterion>& criteria)
+{
+    if (!inv.weightsText)
+        return std::nullopt;
+    const std::vector<Criterion> ranking = rankingCriteria(criteria);
+    CriterionWeights weights;
+    for (const WeightArgument& given : inv.weightArguments) {
+        const std::optional<Criterion> c = criterionByKey(ranking, hyphenated(given.key));
+        if (!c)
+            return "--weights " + quoted(*inv.weightsText) + " " + unknownRankingKey(given.key, ranking, criteria);
+        weights.push_back({criterionId(*c), given.weight});
+    }
     inv.weights = std::move(weights);
     return std::nullopt;
 }
@@ -98,7 +87,7 @@ std::optional<std::string> applyOption(Invocation& inv, std::string_view value)
 std::optional<std::string> missingRankFlag(const Invocation& inv)
 {
     // A project may bring the weights; that is checked once it is read.
-    if (inv.command == Command::Rank && inv.weights.empty() && !inv.projectPath)
+    if (inv.command == Command::Rank && !inv.weightsText && !inv.projectPath)
         return "rank needs --weights KEY=W[,KEY=W...] (see --help)";
     if (inv.command == Command::WhatIf && !inv.option)
         return "what-if needs --option N (see --help)";

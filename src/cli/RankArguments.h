@@ -13,6 +13,10 @@ namespace vitrana::cli {
 std::optional<std::string> applyWeights(Invocation& inv, std::string_view value);
 std::optional<std::string> applyOption(Invocation& inv, std::string_view value);
 
+// Turns the keys of --weights into the dataset's criteria that rank, in
+// the order given; returns the complaint when a key names none.
+std::optional<std::string> resolveWeights(Invocation& inv, const std::vector<Criterion>& criteria);
+
 // What rank (--weights) or what-if (--option) needs and was not given.
 std::optional<std::string> missingRankFlag(const Invocation& inv);
 

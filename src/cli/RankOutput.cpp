@@ -13,11 +13,12 @@ namespace {
 std::string optionalOption(const std::optional<int>& option) { return option ? std::to_string(*option) : "null"; }
 
 // {"cost": 2, "annual_total": 1}: one value per weight, by field name.
-std::string jsonByCriterion(const CriterionWeights& weights, const std::vector<double>& values)
+std::string jsonByCriterion(const FacadeDataset& d, const CriterionWeights& weights, const std::vector<double>& values)
 {
     std::string text = "{";
     for (std::size_t i = 0; i < weights.size(); ++i)
-        text += (i ? ", " : "") + jsonString(criterion(weights[i].id).field) + ": " + shortestNumberText(values[i]);
+        text +=
+            (i ? ", " : "") + jsonString(criterionIn(d, weights[i].id).field) + ": " + shortestNumberText(values[i]);
     return text + "}";
 }
 
@@ -38,11 +39,11 @@ std::string numberList(const std::vector<int>& numbers)
 }
 
 // "cost 2, annual-total 1"
-std::string weightsText(const CriterionWeights& weights)
+std::string weightsText(const FacadeDataset& d, const CriterionWeights& weights)
 {
     std::string text;
     for (const CriterionWeight& w : weights)
-        text += (text.empty() ? "" : ", ") + std::string(criterion(w.id).key) + " " + shortestNumberText(w.weight);
+        text += (text.empty() ? "" : ", ") + std::string(criterionIn(d, w.id).key) + " " + shortestNumberText(w.weight);
     return text;
 }
 
@@ -59,9 +60,9 @@ std::vector<int> passingOptions(const FacadeDataset& d, const Invocation& inv)
     return runFilter(d, inv.orientation, inv.criteria).OptionPass.passingOptions();
 }
 
-void writeStabilityJson(std::ostream& out, const StabilityInterval& s)
+void writeStabilityJson(std::ostream& out, const FacadeDataset& d, const StabilityInterval& s)
 {
-    out << "{\"criterion\": " << jsonString(criterion(s.criterion).key)
+    out << "{\"criterion\": " << jsonString(criterionIn(d, s.criterion).key)
         << ", \"weight\": " << shortestNumberText(s.weight) << ", \"low\": " << shortestNumberText(s.low)
         << ", \"high\": " << (s.high ? shortestNumberText(*s.high) : "null")
         << ", \"below\": " << optionalOption(s.below) << ", \"above\": " << optionalOption(s.above) << '}';
@@ -70,17 +71,17 @@ void writeStabilityJson(std::ostream& out, const StabilityInterval& s)
 void writeRankingJson(std::ostream& out, const FacadeDataset& d, const Ranking& r, const Invocation& inv)
 {
     out << "{\n  \"orientation\": " << jsonString(inv.orientation)
-        << ",\n  \"weights\": " << jsonByCriterion(r.weights, weightValues(r.weights)) << ",\n  \"options\": [";
+        << ",\n  \"weights\": " << jsonByCriterion(d, r.weights, weightValues(r.weights)) << ",\n  \"options\": [";
     for (const RankedOption& o : r.options) {
         out << (o.rank > 1 ? ",\n" : "\n") << "    {\"option\": " << o.option
             << ", \"name\": " << jsonString(d.optionName(o.option)) << ", \"rank\": " << o.rank
             << ", \"score\": " << shortestNumberText(o.score)
-            << ", \"contributions\": " << jsonByCriterion(r.weights, o.contributions) << '}';
+            << ", \"contributions\": " << jsonByCriterion(d, r.weights, o.contributions) << '}';
     }
     out << (r.options.empty() ? "],\n" : "\n  ],\n") << "  \"stability\": [";
     for (const StabilityInterval& s : r.stability) {
         out << (&s == &r.stability.front() ? "\n    " : ",\n    ");
-        writeStabilityJson(out, s);
+        writeStabilityJson(out, d, s);
     }
     out << (r.stability.empty() ? "]\n}\n" : "\n  ]\n}\n");
 }
@@ -89,7 +90,7 @@ void writeRankingCsv(std::ostream& out, const FacadeDataset& d, const Ranking& r
 {
     std::vector<std::string_view> keys = {"option", "name", "rank", "score"};
     for (const CriterionWeight& w : r.weights)
-        keys.push_back(criterion(w.id).field);
+        keys.push_back(criterionIn(d, w.id).field);
     std::vector<Record> records;
     for (const RankedOption& o : r.options) {
         Record record = {numberField("option", o.option), textField("name", d.optionName(o.option)),
@@ -103,9 +104,9 @@ void writeRankingCsv(std::ostream& out, const FacadeDataset& d, const Ranking& r
 
 // "cost 2: Option 12 stays first from 1.2 to 3.5; below, Option 3; above,
 // Option 7"
-std::string stabilityText(const StabilityInterval& s, int first)
+std::string stabilityText(const FacadeDataset& d, const StabilityInterval& s, int first)
 {
-    std::string text = std::string(criterion(s.criterion).key) + " " + shortestNumberText(s.weight) + ": "
+    std::string text = std::string(criterionIn(d, s.criterion).key) + " " + shortestNumberText(s.weight) + ": "
                        + resultEntry(first) + " stays first from " + shortestNumberText(s.low) + " to "
                        + (s.high ? shortestNumberText(*s.high) : "any height");
     if (s.below)
@@ -117,12 +118,12 @@ std::string stabilityText(const StabilityInterval& s, int first)
 
 void writeRankingText(std::ostream& out, const FacadeDataset& d, const Ranking& r, const Invocation& inv)
 {
-    out << inv.orientation << ", weights " << weightsText(r.weights) << '\n';
+    out << inv.orientation << ", weights " << weightsText(d, r.weights) << '\n';
     for (const RankedOption& o : r.options)
         out << o.rank << ". " << resultEntry(o.option) << ": " << shortestNumberText(o.score) << ", "
             << d.optionName(o.option) << '\n';
     for (const StabilityInterval& s : r.stability)
-        out << stabilityText(s, r.options.front().option) << '\n';
+        out << stabilityText(d, s, r.options.front().option) << '\n';
 }
 
 struct WhatIf {
@@ -147,7 +148,7 @@ WhatIf whatIf(const FacadeDataset& d, const Invocation& inv)
 // A relaxation's rule as the command line names it.
 const Criterion& ruleFigure(const Relaxation& r) { return r.bound ? r.bound->figure : criterionFigure(r.criterion); }
 
-void writeWhatIfJson(std::ostream& out, const WhatIf& w, const Invocation& inv)
+void writeWhatIfJson(std::ostream& out, const FacadeDataset& d, const WhatIf& w, const Invocation& inv)
 {
     out << "{\n  \"option\": " << *inv.option << ",\n  \"orientation\": " << jsonString(inv.orientation)
         << ",\n  \"passes\": " << boolText(w.changes.passes) << ",\n  \"relaxations\": [";
@@ -160,7 +161,7 @@ void writeWhatIfJson(std::ostream& out, const WhatIf& w, const Invocation& inv)
     out << (w.changes.relaxations.empty() ? "],\n" : "\n  ],\n");
     const bool canWin = w.chance && w.chance->canWin;
     out << "  \"can_win\": " << (w.chance ? boolText(canWin) : "null") << ",\n  \"nearest_weights\": "
-        << (canWin ? jsonByCriterion(w.chance->nearestWeights, weightValues(w.chance->nearestWeights)) : "null")
+        << (canWin ? jsonByCriterion(d, w.chance->nearestWeights, weightValues(w.chance->nearestWeights)) : "null")
         << ",\n  \"always_beaten_by\": " << (w.chance ? numberList(w.chance->alwaysBeatenBy) : "null") << "\n}\n";
 }
 
@@ -169,7 +170,7 @@ std::string alsoAdmitsText(const std::vector<int>& options)
     return options.empty() ? "lets in no other option" : "also lets in " + entryList(options);
 }
 
-void writeWhatIfText(std::ostream& out, const WhatIf& w, const Invocation& inv)
+void writeWhatIfText(std::ostream& out, const FacadeDataset& d, const WhatIf& w, const Invocation& inv)
 {
     out << resultEntry(*inv.option) << ", " << inv.orientation << ": " << (w.changes.passes ? "passes" : "fails")
         << '\n';
@@ -179,7 +180,7 @@ void writeWhatIfText(std::ostream& out, const WhatIf& w, const Invocation& inv)
     if (!w.chance)
         return;
     if (w.chance->canWin)
-        out << "Can come first with weights " << weightsText(w.chance->nearestWeights) << '\n';
+        out << "Can come first with weights " << weightsText(d, w.chance->nearestWeights) << '\n';
     else if (w.chance->alwaysBeatenBy.empty())
         out << "Cannot come first under any weights\n";
     else
@@ -218,9 +219,9 @@ void writeWhatIf(std::ostream& out, const FacadeDataset& dataset, const Invocati
 {
     const WhatIf answer = whatIf(dataset, inv);
     switch (inv.format) {
-    case Format::Text: writeWhatIfText(out, answer, inv); break;
+    case Format::Text: writeWhatIfText(out, dataset, answer, inv); break;
     case Format::Csv: writeWhatIfCsv(out, answer); break;
-    case Format::Json: writeWhatIfJson(out, answer, inv); break;
+    case Format::Json: writeWhatIfJson(out, dataset, answer, inv); break;
     }
 }
 

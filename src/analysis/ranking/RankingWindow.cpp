@@ -264,12 +264,12 @@ void RankingWindow::setWeight(std::size_t criterion, double weight)
         m_host.editProject([chosen](Project& project) { project.weights = chosen; });
 }
 
-// The criteria weighted above 0, in the catalogue's order.
+// The criteria of the dataset weighted above 0, in the catalogue's order.
 CriterionWeights RankingWindow::weights() const
 {
     CriterionWeights chosen;
     for (std::size_t i = 0; i < m_weights.size(); ++i) {
-        if (m_weights[i] > 0.0)
+        if (m_weights[i] > 0.0 && m_figures && m_figures->ranksBy(criterionAt(i)))
             chosen.push_back({criterionAt(i), m_weights[i]});
     }
     return chosen;

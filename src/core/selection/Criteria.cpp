@@ -42,6 +42,45 @@ const std::array<Criterion, 9> CriterionCatalogue = {{
 
 const Criterion& criterion(CriterionId id) { return CriterionCatalogue.at(static_cast<std::size_t>(id)); }
 
+CriterionId criterionId(const Criterion& c)
+{
+    if (c.isOwn())
+        return ownCriterionId(static_cast<std::size_t>(c.ownFigure));
+    const auto row = std::find(CriterionCatalogue.begin(), CriterionCatalogue.end(), c);
+    return static_cast<CriterionId>(row - CriterionCatalogue.begin());
+}
+
+std::optional<Criterion> criterionById(std::span<const Criterion> criteria, CriterionId id)
+{
+    const auto found =
+        std::find_if(criteria.begin(), criteria.end(), [id](const Criterion& c) { return criterionId(c) == id; });
+    if (found == criteria.end())
+        return std::nullopt;
+    return *found;
+}
+
+Criterion criterionIn(const FacadeDataset& dataset, CriterionId id)
+{
+    if (!isOwnCriterionId(id))
+        return criterion(id);
+    const std::size_t position = static_cast<std::size_t>(static_cast<int>(id) - OwnCriterionIds);
+    const OwnFigure& own = dataset.ownFigures().at(position);
+    const Better better = own.higherIsBetter ? Better::Higher : Better::Lower;
+    return Criterion{own.key,
+                     own.field,
+                     own.label,
+                     own.unit,
+                     better,
+                     2,
+                     true,
+                     true,
+                     true,
+                     own.addingUp,
+                     nullptr,
+                     nullptr,
+                     static_cast<int>(position)};
+}
+
 bool datasetHas(const FacadeDataset& dataset, const Criterion& c)
 {
     if (c.isOwn())
@@ -56,12 +95,8 @@ std::vector<Criterion> criteriaInUse(const FacadeDataset& dataset)
         if (row.inDataset(dataset))
             criteria.push_back(row);
     }
-    const std::vector<OwnFigure>& own = dataset.ownFigures();
-    for (std::size_t i = 0; i < own.size(); ++i) {
-        const Better better = own[i].higherIsBetter ? Better::Higher : Better::Lower;
-        criteria.push_back(Criterion{own[i].key, own[i].field, own[i].label, own[i].unit, better, 2, true, true, true,
-                                     own[i].addingUp, nullptr, nullptr, int(i)});
-    }
+    for (std::size_t i = 0; i < dataset.ownFigures().size(); ++i)
+        criteria.push_back(criterionIn(dataset, ownCriterionId(i)));
     return criteria;
 }
 

@@ -70,7 +70,25 @@ enum class CriterionId {
 // Every figure the program knows, in the order the program lists them.
 extern const std::array<Criterion, 9> CriterionCatalogue;
 
+// A catalogue row's id names it; from OwnCriterionIds on, an id names the
+// dataset's own criterion at that distance, which only the dataset's list
+// of criteria resolves.
+inline constexpr int OwnCriterionIds = 100;
+constexpr CriterionId ownCriterionId(std::size_t position)
+{
+    return static_cast<CriterionId>(OwnCriterionIds + static_cast<int>(position));
+}
+constexpr bool isOwnCriterionId(CriterionId id) { return static_cast<int>(id) >= OwnCriterionIds; }
+
+// A catalogue row, by its id; not for an own criterion's.
 const Criterion& criterion(CriterionId id);
+// The id of a criterion of the catalogue or of a dataset's own.
+CriterionId criterionId(const Criterion& criterion);
+// The criterion of a list with that id.
+std::optional<Criterion> criterionById(std::span<const Criterion> criteria, CriterionId id);
+// The catalogue row or the dataset's own criterion an id names; the own
+// criterion's names point into the dataset.
+Criterion criterionIn(const FacadeDataset& dataset, CriterionId id);
 
 // Whether a dataset has a criterion: a catalogue row it holds the figures
 // of, or a figure of its own.

@@ -115,8 +115,9 @@ bool validWeights(const CriterionWeights& weights)
     double total = 0.0;
     for (std::size_t i = 0; i < weights.size(); ++i) {
         const CriterionWeight& w = weights[i];
-        if (std::find(rankingIds().begin(), rankingIds().end(), w.id) == rankingIds().end() || !std::isfinite(w.weight)
-            || w.weight < 0.0)
+        const bool ranks =
+            isOwnCriterionId(w.id) || std::find(rankingIds().begin(), rankingIds().end(), w.id) != rankingIds().end();
+        if (!ranks || !std::isfinite(w.weight) || w.weight < 0.0)
             return false;
         for (std::size_t j = 0; j < i; ++j) {
             if (weights[j].id == w.id)
@@ -130,8 +131,20 @@ bool validWeights(const CriterionWeights& weights)
 RankingFigures::RankingFigures(const FacadeDataset& dataset, int orientation)
     : m_orientation(orientation), m_options(dataset.optionNumbers().begin(), dataset.optionNumbers().end())
 {
-    for (CriterionId id : rankingIds())
-        m_columns.push_back(normalisedColumn(dataset, criterion(id), orientation));
+    for (const Criterion& c : rankingCriteria(criteriaInUse(dataset))) {
+        m_criteria.push_back(criterionId(c));
+        m_columns.push_back(normalisedColumn(dataset, c, orientation));
+    }
+}
+
+bool RankingFigures::ranksBy(CriterionId id) const
+{
+    return std::find(m_criteria.begin(), m_criteria.end(), id) != m_criteria.end();
+}
+
+bool RankingFigures::ranksBy(const CriterionWeights& weights) const
+{
+    return std::all_of(weights.begin(), weights.end(), [this](const CriterionWeight& w) { return ranksBy(w.id); });
 }
 
 bool RankingFigures::hasOption(int option) const
@@ -145,17 +158,16 @@ std::size_t RankingFigures::row(int option) const
     return static_cast<std::size_t>(std::lower_bound(m_options.begin(), m_options.end(), option) - m_options.begin());
 }
 
-std::size_t RankingFigures::columnIndex(CriterionId id)
+std::size_t RankingFigures::columnIndex(CriterionId id) const
 {
-    const std::vector<CriterionId>& ids = rankingIds();
-    const auto at = std::find(ids.begin(), ids.end(), id);
-    assert(at != ids.end());
-    return static_cast<std::size_t>(at - ids.begin());
+    const auto at = std::find(m_criteria.begin(), m_criteria.end(), id);
+    assert(at != m_criteria.end());
+    return static_cast<std::size_t>(at - m_criteria.begin());
 }
 
 Ranking rankOptions(const RankingFigures& figures, const CriterionWeights& weights, std::span<const int> options)
 {
-    assert(validWeights(weights));
+    assert(validWeights(weights) && figures.ranksBy(weights));
     std::vector<std::size_t> rows;
     rows.reserve(options.size());
     for (int option : options)

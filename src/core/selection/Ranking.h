@@ -13,13 +13,15 @@ namespace vitrana {
 // (every one but the cost index).
 std::span<const CriterionId> rankingCriterionIds();
 
-// Whether weights can rank: each criterion one that ranks and named once,
-// each weight finite and 0 or more, and at least one above 0.
+// Whether weights can rank: each criterion one of the catalogue's that
+// ranks or one of a dataset's own, named once, each weight finite and 0 or
+// more, and at least one above 0. RankingFigures::ranksBy tells whether the
+// dataset has the criterion.
 bool validWeights(const CriterionWeights& weights);
 
 // Every option's figures of a dataset at one orientation, scaled to 0
 // (worst) … 1 (best) between the dataset's worst and best of each criterion
-// that ranks. The bounds span all the dataset's options, so leaving options
+// of the dataset that ranks, its own included. The bounds span all the dataset's options, so leaving options
 // out of a ranking never changes another option's figures. A criterion
 // whose figures are all equal gives everyone 1. Worked out once, then read
 // by every ranking at that orientation.
@@ -32,15 +34,20 @@ public:
     std::span<const int> options() const { return m_options; }
     bool hasOption(int option) const;
     std::size_t row(int option) const;
+    // Whether the dataset has the criterion and it ranks.
+    bool ranksBy(CriterionId id) const;
+    // Whether it has every criterion of the weights.
+    bool ranksBy(const CriterionWeights& weights) const;
     // The normalised figure of the option in a row.
     double normalised(CriterionId id, std::size_t row) const { return m_columns[columnIndex(id)][row]; }
     std::span<const double> column(CriterionId id) const { return m_columns[columnIndex(id)]; }
 
 private:
-    static std::size_t columnIndex(CriterionId id);
+    std::size_t columnIndex(CriterionId id) const;
 
     int m_orientation;
     std::vector<int> m_options;
+    std::vector<CriterionId> m_criteria;
     std::vector<std::vector<double>> m_columns;
 };
 

@@ -63,9 +63,10 @@ struct Record {
 
     // The passing options ranked by the project's weights, when they can rank.
     const std::optional<Ranking> ranking = [this]() -> std::optional<Ranking> {
-        if (!validWeights(in.project.weights))
+        const RankingFigures figures(d, orientation);
+        if (!validWeights(in.project.weights) || !figures.ranksBy(in.project.weights))
             return std::nullopt;
-        return rankOptions(RankingFigures(d, orientation), in.project.weights, passing);
+        return rankOptions(figures, in.project.weights, passing);
     }();
     // The project's building under the question's criteria at each
     // elevation's orientation.

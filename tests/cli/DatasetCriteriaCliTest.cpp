@@ -1,0 +1,83 @@
+// The command line on datasets of other criteria: a practice's catalogue
+// with embodied carbon and no simulated figures, and a daylight study of
+// only its own two criteria. Its own criteria weigh, sort and bound like
+// the built-in ones; what a dataset lacks is refused by name.
+#include "CliCases.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const std::string Catalogue = std::string(VITRANA_EXAMPLES_DIR) + "/practice-catalogue.csv";
+const std::string Study = std::string(VITRANA_EXAMPLES_DIR) + "/daylight-study.csv";
+
+std::vector<std::string> on(const std::string& dataset, std::vector<std::string> args)
+{
+    args.insert(args.begin(), {"--dataset", dataset});
+    return args;
+}
+
+class CriteriaAnswers : public testing::TestWithParam<CliCase> {};
+
+TEST_P(CriteriaAnswers, PrintTheirLines) { expectAnswer(GetParam()); }
+
+// The catalogue's embodied carbon runs 32.5 (option 1) to 71 (option 12) in
+// steps of 3.5, so option 2 scores (71 − 36) / (71 − 32.5) = 10/11; its cost
+// runs 420 to 805 in steps of 35, the same shares.
+INSTANTIATE_TEST_SUITE_P(
+    Lines, CriteriaAnswers,
+    testing::Values(
+        CliCase{"OwnCriterionWeighs",
+                on(Catalogue, {"rank", "--weights", "embodied_carbon=1", "--format", "csv"}),
+                {"option,name,rank,score,embodied_carbon", "1,Clear DGU 2750,1,1,1",
+                 "2,Clear DGU 3200,2,0.9090909090909091,0.9090909090909091",
+                 "12,Aluminium Curtain Wall TGU,12,0,0"},
+                false},
+        CliCase{"OwnAndBuiltInWeighTogether",
+                on(Catalogue, {"rank", "--weights", "embodied-carbon=3,cost=1", "--format", "json"}),
+                {"  \"weights\": {\"embodied_carbon\": 3, \"cost\": 1},"},
+                false},
+        // South: option 6 has the most sDA (91) and the most glare (7),
+        // option 1 the least of both (61 and 0).
+        CliCase{"StudySortsByItsOwn",
+                on(Study, {"options", "--orientation", "S", "--sort", "sda"}),
+                {"Option 6", "Option 5", "Option 4", "Option 3", "Option 2", "Option 1"}},
+        CliCase{"StudyBoundsItsOwn",
+                on(Study, {"options", "--orientation", "S", "--at-most", "glare=2.5", "--at-least", "sda=67"}),
+                {"Option 2", "Option 3"}},
+        CliCase{"StudyRanksByItsOwn",
+                on(Study, {"rank", "--orientation", "S", "--weights", "glare=1"}),
+                {"South, weights glare 1", "1. Option 1: 1, Study option 1"},
+                false}),
+    [](const testing::TestParamInfo<CliCase>& info) { return std::string(info.param.name); });
+
+class CriteriaRefusals : public testing::TestWithParam<UsageLine> {};
+
+TEST_P(CriteriaRefusals, NameWhatTheDatasetLacksAndWhatItHas) { expectUsageLine(GetParam()); }
+
+const std::string StudyCriteria = "; its criteria are sda, glare";
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, CriteriaRefusals,
+    testing::Values(
+        UsageLine{"ThresholdFlag", on(Study, {"options", "--peak-cooling", "100"}),
+                  "--peak-cooling names \"peak-cooling\", which is not in this dataset" + StudyCriteria},
+        UsageLine{"Bound", on(Study, {"explain", "--at-most", "annual_total=90"}),
+                  "--at-most \"annual_total=90\" names \"annual_total\", which is not in this dataset" + StudyCriteria},
+        UsageLine{"Weight", on(Study, {"rank", "--weights", "sda=1,cost=2"}),
+                  "--weights \"sda=1,cost=2\" names \"cost\", which is not in this dataset" + StudyCriteria},
+        UsageLine{"SortKey", on(Study, {"options", "--sort", "daylight"}),
+                  "--sort \"daylight\" names \"daylight\", which is not in this dataset" + StudyCriteria},
+        UsageLine{"GlazingType", on(Study, {"options", "--glazing-type", "1"}),
+                  "--glazing-type names a glazing type, which is not in this dataset" + StudyCriteria},
+        UsageLine{"Shading", on(Study, {"options", "--without-shading"}),
+                  "--without-shading names the shading, which is not in this dataset" + StudyCriteria},
+        UsageLine{"DefaultObjectives", on(Study, {"pareto"}),
+                  "pareto's objectives cost, annual-total are not all in this dataset; give --objectives with two "
+                  "or more of sda, glare"},
+        UsageLine{"UnknownOwnKeyListsTheDatasets", on(Catalogue, {"rank", "--weights", "carbon=1"}),
+                  "--weights \"carbon=1\" names no criterion that ranks, \"carbon\"; use daylight, cost, "
+                  "embodied-carbon, u-value, g-value"}),
+    [](const testing::TestParamInfo<UsageLine>& info) { return std::string(info.param.name); });
+
+}  // namespace
