@@ -1,0 +1,201 @@
+#include "core/import/EnergyPlusStudy.h"
+
+#include "core/import/ImportFile.h"
+#include "core/import/ImportText.h"
+#include "core/import/RunFigures.h"
+#include "core/import/StudyRows.h"
+#include "core/import/StudySources.h"
+
+#include "CsvTable.h"
+#include "DatasetFile.h"
+#include "NumberText.h"
+#include "Options.h"
+
+#include <map>
+
+namespace vitrana::import {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t MaxDaylightFileBytes = 64u * 1024u * 1024u;
+
+// Whether the path leads out of the folder, once both are resolved.
+bool isOutside(const fs::path& path, const fs::path& folder)
+{
+    std::error_code error;
+    const fs::path file = fs::weakly_canonical(path, error);
+    const fs::path base = fs::weakly_canonical(folder, error);
+    if (error)
+        return false;
+    const fs::path relative = file.lexically_relative(base);
+    return relative.empty() || *relative.begin() == "..";
+}
+
+class StudyImporter {
+public:
+    StudyImporter(const fs::path& study, const StudyOptions& options)
+        : m_study(study), m_folder(study.parent_path()), m_options(options)
+    {
+    }
+
+    ImportResult run()
+    {
+        const FileText file = readBoundedFile(m_study, MaxDatasetFileBytes);
+        if (!file.text)
+            return {std::nullopt, {m_study.string() + ":1:1: " + file.error + " (a study CSV file)"}};
+        std::optional<ImportedDataset> dataset = read(*file.text);
+        if (!m_problems.empty())
+            return {std::nullopt, problemLines(m_study.string(), std::move(m_problems))};
+        return {std::move(dataset), {}};
+    }
+
+private:
+    std::optional<ImportedDataset> read(const std::string& text)
+    {
+        const TextTable table = splitCsv(text, m_problems);
+        if (table.header.empty() || table.rows.empty()) {
+            if (m_problems.empty())
+                m_problems.push_back({1, 1, "the study holds no row", "a header, then one row per run"});
+            return std::nullopt;
+        }
+        if (table.rows.size() > MaxDatasetRows) {
+            m_problems.push_back({table.rows[MaxDatasetRows].line, 1,
+                                  "more than " + std::to_string(MaxDatasetRows) + " rows", "at most that many runs"});
+            return std::nullopt;
+        }
+        const std::optional<StudyColumns> columns = readStudyColumns(table.header, m_problems);
+        if (!columns)
+            return std::nullopt;
+        m_rows = readStudyRows(table, *columns, m_problems);
+        std::vector<GridRow> grid;
+        for (const StudyRow& row : m_rows)
+            grid.push_back(row.grid);
+        const std::vector<std::size_t> order = gridOrder(grid, static_cast<int>(columns->orientation) + 1, m_problems);
+        if (!m_problems.empty())
+            return std::nullopt;
+        readRuns(*columns);
+        if (!m_problems.empty())
+            return std::nullopt;
+        return dataset(table, *columns, order);
+    }
+
+    void readRuns(const StudyColumns& columns)
+    {
+        for (const StudyRow& row : m_rows) {
+            m_runs.push_back(&runOf(row, static_cast<int>(columns.results) + 1));
+            if (row.daylight)
+                m_daylight.push_back(daylightMean(row, static_cast<int>(*columns.daylight) + 1));
+        }
+    }
+
+    // The run of a row, read once for every row that names it with the
+    // same zones.
+    const StudyRun& runOf(const StudyRow& row, int column)
+    {
+        std::string key = row.results;
+        for (const std::string& zone : row.zones)
+            key += '\n' + zone;
+        const auto known = m_cache.find(key);
+        if (known != m_cache.end())
+            return known->second;
+        StudyRun run{row.results, {}, false, true};
+        const fs::path path = m_folder / fs::path(row.results);
+        run.outside = isOutside(path, m_folder);
+        try {
+            RunDatabase database(path, m_options.timeLimitPerRun);
+            run.reading = readRunFigures(database, row.zones);
+        } catch (const RunFileError& error) {
+            m_problems.push_back({row.grid.line, column,
+                                  "results " + quotedText(row.results, 200) + ": " + error.what(), error.expected()});
+            run.read = false;
+        }
+        return m_cache.emplace(std::move(key), std::move(run)).first->second;
+    }
+
+    double daylightMean(const StudyRow& row, int column)
+    {
+        const auto fail = [&](const std::string& what, const std::string& expected) {
+            m_problems.push_back(
+                {row.grid.line, column, "daylight " + quotedText(*row.daylight, 200) + ": " + what, expected});
+            return 0.0;
+        };
+        const FileText file = readBoundedFile(m_folder / fs::path(*row.daylight), MaxDaylightFileBytes);
+        if (!file.text)
+            return fail(file.error, "a file of one number per line");
+        double sum = 0.0;
+        std::size_t count = 0;
+        int line = 0;
+        for (std::string_view rest = *file.text; !rest.empty();) {
+            const std::size_t end = std::min(rest.find('\n'), rest.size());
+            std::string_view value = trimmedText(rest.substr(0, end));
+            if (value.ends_with('\r'))
+                value = trimmedText(value.substr(0, value.size() - 1));
+            rest.remove_prefix(std::min(end + 1, rest.size()));
+            ++line;
+            if (value.empty())
+                continue;
+            const std::optional<double> number = fieldNumber(value, false);
+            if (!number)
+                return fail("line " + std::to_string(line) + " " + quotedText(value) + " is not a number",
+                            "a file of one number per line");
+            sum += *number;
+            ++count;
+        }
+        if (count == 0)
+            return fail("the file holds no value", "a file of one number per line");
+        return sum / static_cast<double>(count);
+    }
+
+    ImportedDataset dataset(const TextTable& table, const StudyColumns& columns, const std::vector<std::size_t>& order)
+    {
+        StudySummary summary{m_study.string(), table, columns, m_rows, m_runs};
+        ImportedDataset d;
+        d.header = {"option", "name"};
+        for (std::size_t position : columns.copied)
+            d.header.push_back(table.header[position]);
+        if (columns.daylight)
+            d.header.emplace_back("daylight_factor");
+        d.header.emplace_back("orientation");
+        const std::vector<RunFigure> figures = summary.figuresTaken();
+        for (RunFigure figure : figures)
+            d.header.emplace_back(RunFigureColumns[static_cast<std::size_t>(figure)]);
+        for (std::size_t i : order)
+            d.rows.push_back(datasetRow(i, figures));
+        d.optionCount = static_cast<int>(order.size() / OrientationCount);
+        d.sourceLines = summary.sourceLines();
+        d.criteria = summary.criteria();
+        return d;
+    }
+
+    std::vector<std::string> datasetRow(std::size_t i, const std::vector<RunFigure>& figures) const
+    {
+        const StudyRow& row = m_rows[i];
+        std::vector<std::string> cells = {std::to_string(row.grid.option), row.name};
+        cells.insert(cells.end(), row.copied.begin(), row.copied.end());
+        if (row.daylight)
+            cells.push_back(shortestNumberText(m_daylight[i]));
+        cells.emplace_back(orientationName(row.grid.orientation));
+        for (RunFigure figure : figures)
+            cells.push_back(shortestNumberText(m_runs[i]->reading.figures[static_cast<std::size_t>(figure)]->value));
+        return cells;
+    }
+
+    fs::path m_study;
+    fs::path m_folder;
+    StudyOptions m_options;
+    std::vector<FileProblem> m_problems;
+    std::vector<StudyRow> m_rows;
+    std::map<std::string, StudyRun> m_cache;
+    std::vector<const StudyRun*> m_runs;
+    std::vector<double> m_daylight;
+};
+
+}  // namespace
+
+ImportResult importEnergyPlusStudy(const std::filesystem::path& study, const StudyOptions& options)
+{
+    return StudyImporter(study, options).run();
+}
+
+}  // namespace vitrana::import

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vitrana::import {
+
+// The text without the blanks and tabs around it.
+std::string_view trimmedText(std::string_view text);
+
+// A decimal number as a table writes it: an optional sign, digits with a
+// point or, where the table separates fields by ";", a decimal comma, and
+// an optional exponent. Only finite numbers are read.
+std::optional<double> fieldNumber(std::string_view field, bool decimalComma);
+
+// The text in lower case (ASCII letters only).
+std::string lowerText(std::string_view text);
+
+// Whether the texts are equal but for the case of ASCII letters.
+bool sameIgnoringCase(std::string_view a, std::string_view b);
+
+// "a, b, c", or the first `most` of them and "and N more".
+std::string listText(const std::vector<std::string>& items, std::size_t most = 5);
+
+}  // namespace vitrana::import

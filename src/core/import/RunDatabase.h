@@ -1,0 +1,67 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace vitrana::import {
+
+// Why a run's file gave no figures: what is wrong, and what was expected.
+class RunFileError : public std::runtime_error {
+public:
+    RunFileError(const std::string& what, std::string expected)
+        : std::runtime_error(what), m_expected(std::move(expected))
+    {
+    }
+    const std::string& expected() const { return m_expected; }
+
+private:
+    std::string m_expected;
+};
+
+// One result row of a query, valid during the call that gets it.
+class RunRow {
+public:
+    explicit RunRow(sqlite3_stmt* statement) : m_statement(statement) {}
+    bool isNull(int column) const;
+    double number(int column) const;
+    std::string text(int column) const;
+
+private:
+    sqlite3_stmt* m_statement;
+};
+
+// An EnergyPlus SQLite output opened read-only: the file is checked to be
+// a regular SQLite file of its full length before SQLite sees it, opened
+// immutable (no lock taken, nothing written beside it), and every query
+// stops at a row limit and at the time limit of the whole file. Every
+// failure throws RunFileError.
+class RunDatabase {
+public:
+    RunDatabase(const std::filesystem::path& path, std::chrono::milliseconds timeLimit);
+    ~RunDatabase();
+    RunDatabase(const RunDatabase&) = delete;
+    RunDatabase& operator=(const RunDatabase&) = delete;
+
+    bool hasTable(const std::string& name);
+    // Runs the query with the texts bound to ?1, ?2, … and calls back once
+    // per row; more than maxRows rows is a RunFileError naming `what`.
+    void each(const std::string& sql, const std::vector<std::string>& texts, std::size_t maxRows,
+              const std::string& what, const std::function<void(const RunRow&)>& row);
+
+private:
+    [[noreturn]] void fail(int code, const std::string& during) const;
+
+    sqlite3* m_db = nullptr;
+    std::chrono::steady_clock::time_point m_deadline;
+    std::chrono::milliseconds m_timeLimit;
+};
+
+}  // namespace vitrana::import
