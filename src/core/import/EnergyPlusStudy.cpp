@@ -68,6 +68,9 @@ private:
         if (!columns)
             return std::nullopt;
         m_rows = readStudyRows(table, *columns, m_problems);
+        // A row left out for its own fault is not told again as missing.
+        if (!m_problems.empty())
+            return std::nullopt;
         std::vector<GridRow> grid;
         for (const StudyRow& row : m_rows)
             grid.push_back(row.grid);
