@@ -54,16 +54,8 @@ private:
     std::optional<ImportedDataset> read(const std::string& text)
     {
         const TextTable table = splitCsv(text, m_problems);
-        if (table.header.empty() || table.rows.empty()) {
-            if (m_problems.empty())
-                m_problems.push_back({1, 1, "the study holds no row", "a header, then one row per run"});
+        if (!checkRowCount(table, "study", m_problems))
             return std::nullopt;
-        }
-        if (table.rows.size() > MaxDatasetRows) {
-            m_problems.push_back({table.rows[MaxDatasetRows].line, 1,
-                                  "more than " + std::to_string(MaxDatasetRows) + " rows", "at most that many runs"});
-            return std::nullopt;
-        }
         const std::optional<StudyColumns> columns = readStudyColumns(table.header, m_problems);
         if (!columns)
             return std::nullopt;

@@ -1,5 +1,6 @@
 #include "core/import/OrientationGrid.h"
 
+#include "DatasetFile.h"
 #include "Options.h"
 
 #include <array>
@@ -46,6 +47,21 @@ std::vector<std::size_t> gridOrder(const std::vector<GridRow>& rows, int orienta
         }
     }
     return order;
+}
+
+bool checkRowCount(const TextTable& table, const std::string& kind, std::vector<FileProblem>& problems)
+{
+    if (table.header.empty() || table.rows.empty()) {
+        if (problems.empty())
+            problems.push_back({1, 1, "the " + kind + " holds no row", "a header, then one row per run"});
+        return false;
+    }
+    if (table.rows.size() > MaxDatasetRows) {
+        problems.push_back({table.rows[MaxDatasetRows].line, 1, "more than " + std::to_string(MaxDatasetRows) + " rows",
+                            "at most that many runs"});
+        return false;
+    }
+    return true;
 }
 
 }  // namespace vitrana::import

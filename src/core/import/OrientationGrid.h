@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FileProblem.h"
+#include "TextTable.h"
 
 #include <string>
 #include <vector>
@@ -21,5 +22,9 @@ struct GridRow {
 // wrong is added to problems, the orientation's column (from 1) named.
 std::vector<std::size_t> gridOrder(const std::vector<GridRow>& rows, int orientationColumn,
                                    std::vector<FileProblem>& problems);
+
+// Whether the table has rows, and no more than a dataset may; otherwise the
+// problem is added, the table named as `kind` ("study").
+bool checkRowCount(const TextTable& table, const std::string& kind, std::vector<FileProblem>& problems);
 
 }  // namespace vitrana::import

@@ -50,16 +50,8 @@ private:
     std::optional<ImportedDataset> read(std::string_view text)
     {
         m_table = splitCsv(text, m_problems);
-        if (m_table.header.empty() || m_table.rows.empty()) {
-            if (m_problems.empty())
-                m_problems.push_back({1, 1, "the table holds no row", "a header, then one row per run"});
+        if (!checkRowCount(m_table, "table", m_problems))
             return std::nullopt;
-        }
-        if (m_table.rows.size() > MaxDatasetRows) {
-            m_problems.push_back({m_table.rows[MaxDatasetRows].line, 1,
-                                  "more than " + std::to_string(MaxDatasetRows) + " rows", "at most that many runs"});
-            return std::nullopt;
-        }
         std::optional<TableColumns> columns = readTableColumns(m_table.header, m_options, m_problems);
         if (!columns)
             return std::nullopt;
