@@ -5,6 +5,7 @@
 #include "cli/CriterionKeys.h"
 #include "cli/DecisionOutput.h"
 #include "cli/DescriptorBuffer.h"
+#include "cli/ImportCommand.h"
 #include "cli/ProjectArguments.h"
 #include "cli/RankArguments.h"
 #include "cli/RankOutput.h"
@@ -199,7 +200,7 @@ std::optional<std::string> datasetPath(const Invocation& inv)
 void run(std::ostream& out, const FacadeDataset& dataset, const Invocation& inv, bool fromFile)
 {
     switch (inv.command) {
-    case Command::Help: out << usageText(dataset.optionCount()); break;
+    case Command::Help: out << usageText(dataset.optionCount()) << importUsageText(); break;
     case Command::Version: break;  // answered before any dataset is read
     case Command::Options: writeOptions(out, dataset, inv, runFilter(dataset, inv.orientation, inv.criteria)); break;
     case Command::Ranges: writeRanges(out, dataset, inv); break;
@@ -214,6 +215,8 @@ void run(std::ostream& out, const FacadeDataset& dataset, const Invocation& inv,
 
 int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
+    if (!args.empty() && args.front() == "import")
+        return runImport(args, out, err);
     const ParsedArguments parsed = parseArguments(args);
     if (!parsed.invocation) {
         err << "vitrana-cli: " << parsed.error << '\n';

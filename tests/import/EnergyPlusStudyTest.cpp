@@ -2,7 +2,7 @@
 
 #include "core/import/EnergyPlusStudy.h"
 
-#include "DatasetFile.h"
+#include "core/dataset/DatasetFile.h"
 
 #include <gtest/gtest.h>
 

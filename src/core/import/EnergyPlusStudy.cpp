@@ -6,10 +6,10 @@
 #include "core/import/StudyRows.h"
 #include "core/import/StudySources.h"
 
-#include "CsvTable.h"
-#include "DatasetFile.h"
-#include "NumberText.h"
-#include "Options.h"
+#include "core/dataset/CsvTable.h"
+#include "core/dataset/DatasetFile.h"
+#include "core/dataset/Options.h"
+#include "core/selection/NumberText.h"
 
 #include <map>
 

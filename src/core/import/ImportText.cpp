@@ -49,4 +49,6 @@ std::string listText(const std::vector<std::string>& items, std::size_t most)
     return list;
 }
 
+std::string optionCountText(int count) { return std::to_string(count) + (count == 1 ? " option" : " options"); }
+
 }  // namespace vitrana::import

@@ -24,4 +24,7 @@ bool sameIgnoringCase(std::string_view a, std::string_view b);
 // "a, b, c", or the first `most` of them and "and N more".
 std::string listText(const std::vector<std::string>& items, std::size_t most = 5);
 
+// "1 option", "3 options".
+std::string optionCountText(int count);
+
 }  // namespace vitrana::import

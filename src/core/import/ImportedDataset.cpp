@@ -1,6 +1,6 @@
 #include "core/import/ImportedDataset.h"
 
-#include "CsvText.h"
+#include "core/selection/CsvText.h"
 
 namespace vitrana::import {
 namespace {

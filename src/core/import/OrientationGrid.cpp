@@ -1,7 +1,7 @@
 #include "core/import/OrientationGrid.h"
 
-#include "DatasetFile.h"
-#include "Options.h"
+#include "core/dataset/DatasetFile.h"
+#include "core/dataset/Options.h"
 
 #include <array>
 #include <map>

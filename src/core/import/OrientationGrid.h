@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FileProblem.h"
-#include "TextTable.h"
+#include "core/dataset/FileProblem.h"
+#include "core/dataset/TextTable.h"
 
 #include <string>
 #include <vector>

@@ -5,11 +5,11 @@
 #include "core/import/OrientationGrid.h"
 #include "core/import/TableColumns.h"
 
-#include "CsvTable.h"
-#include "DatasetFile.h"
-#include "FacadeDataset.h"
-#include "NumberText.h"
-#include "Options.h"
+#include "core/dataset/CsvTable.h"
+#include "core/dataset/DatasetFile.h"
+#include "core/dataset/FacadeDataset.h"
+#include "core/dataset/Options.h"
+#include "core/selection/NumberText.h"
 
 #include <cmath>
 #include <map>
@@ -162,9 +162,9 @@ private:
         for (const TableColumn& in : m_columns.inputs)
             inputs.push_back(in.header);
         std::vector<std::string> lines = {
-            "parametric study table " + m_file + ": " + std::to_string(options) + " options at 8 orientations",
-            "options: one per combination of " + (inputs.empty() ? std::string("no input") : listText(inputs, 40))
-                + ", named by them",
+            "parametric study table " + m_file + ": " + optionCountText(options) + " at 8 orientations",
+            inputs.empty() ? "options: one, the table having no in: column but the orientation's"
+                           : "options: one per combination of " + listText(inputs, 40) + ", named by them",
             "orientation: " + m_columns.orientation.header
                 + ", degrees clockwise from north, each within 5° of one of the eight"};
         for (const TableColumn& out : m_columns.outputs)

@@ -2,7 +2,7 @@
 
 #include "core/import/ImportText.h"
 
-#include "Options.h"
+#include "core/dataset/Options.h"
 
 #include <algorithm>
 #include <charconv>

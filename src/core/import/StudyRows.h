@@ -2,7 +2,7 @@
 
 #include "core/import/OrientationGrid.h"
 
-#include "TextTable.h"
+#include "core/dataset/TextTable.h"
 
 #include <optional>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "core/import/ImportText.h"
 
-#include "Options.h"
+#include "core/dataset/Options.h"
 
 #include <algorithm>
 #include <set>
@@ -111,8 +111,8 @@ std::vector<std::string> StudySummary::copiedColumns() const
 std::vector<std::string> StudySummary::sourceLines() const
 {
     const std::size_t options = m_rows.size() / OrientationCount;
-    std::vector<std::string> lines = {"EnergyPlus study " + m_study + ": " + std::to_string(options)
-                                      + " options at 8 orientations, " + std::to_string(m_runs.size()) + " runs"};
+    std::vector<std::string> lines = {"EnergyPlus study " + m_study + ": " + optionCountText(static_cast<int>(options))
+                                      + " at 8 orientations, " + std::to_string(m_runs.size()) + " runs"};
     std::vector<std::string> versions;
     for (const StudyRun* run : m_runs) {
         if (std::find(versions.begin(), versions.end(), run->reading.version) == versions.end())

@@ -4,7 +4,7 @@
 #include "core/import/RunFigures.h"
 #include "core/import/StudyRows.h"
 
-#include "TextTable.h"
+#include "core/dataset/TextTable.h"
 
 #include <functional>
 #include <string>

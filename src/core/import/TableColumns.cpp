@@ -2,8 +2,8 @@
 
 #include "core/import/ImportText.h"
 
-#include "DatasetColumns.h"
-#include "DatasetFile.h"
+#include "core/dataset/DatasetColumns.h"
+#include "core/dataset/DatasetFile.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include "core/import/ParametricTable.h"
 
-#include "FileProblem.h"
+#include "core/dataset/FileProblem.h"
 
 #include <string>
 #include <vector>
