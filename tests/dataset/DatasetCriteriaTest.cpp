@@ -233,8 +233,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"UnknownMetadata", fileOf("\"cost\"", 1, "400", "# titel: T\n"),
                 "f.csv:1:1: the metadata item \"titel\" is unknown (\"key: value\" with a key of title, source, "
                 "cost basis, currency)"},
-        BadFile{"MetadataTwice", fileOf("\"cost\"", 1, "400", "# source: A\n# source: B\n"),
-                "f.csv:2:1: the metadata item \"source\" appears twice (each item once)"},
+        BadFile{"MetadataTwice", fileOf("\"cost\"", 1, "400", "# title: A\n# title: B\n"),
+                "f.csv:2:1: the metadata item \"title\" appears twice (each item once)"},
         BadFile{"MetadataAfterHeader", "option,name,orientation,cost\n# title: T\n1,A,North,400\n",
                 "f.csv:2:1: a metadata line after the header (\"# key: value\" lines before the header only)"},
         BadFile{"HeaderProblemOnItsOwnLine", fileOf("\"costt\"", 1, "400", "# title: T\n"),

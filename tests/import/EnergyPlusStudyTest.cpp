@@ -106,13 +106,13 @@ TEST(EnergyPlusStudy, SourceLinesNameTheStudyTheVersionAndEachRule)
     EXPECT_NE(text.find("\n# source: zones taken: every zone of each run\n"), std::string::npos);
 }
 
-// The table written is a dataset: read back, it holds the figures worked
-// out by hand, each exactly as imported.
-TEST(EnergyPlusStudy, TheTableReadsBackAsADataset)
+// The file written is a dataset: read back, it holds the figures worked
+// out by hand, each exactly as imported, and its source lines.
+TEST(EnergyPlusStudy, TheFileReadsBackAsADataset)
 {
     TemporaryFolder folder;
     const ImportedDataset d = imported(fixtures::writeHandWorkedStudy(folder.path()));
-    const DatasetFileResult back = readDatasetText("imported.csv", tableText(d));
+    const DatasetFileResult back = readDatasetText("imported.csv", datasetText(d));
     ASSERT_TRUE(back.dataset) << joined(back.errors);
     const FacadeDataset& data = *back.dataset;
     EXPECT_EQ(data.optionCount(), 3);
@@ -122,6 +122,23 @@ TEST(EnergyPlusStudy, TheTableReadsBackAsADataset)
     EXPECT_EQ(data.AnnualCooling(1, 1), number(d, 0, "annual_cooling"));
     EXPECT_DOUBLE_EQ(data.FacCost(3), 600.0);
     EXPECT_EQ(data.GlzShding(2), WithShading);
+    EXPECT_TRUE(data.provenance().source.starts_with("EnergyPlus study "));
+    EXPECT_NE(data.provenance().source.find("; zones taken: every zone of each run; "), std::string::npos);
+}
+
+// A run without annual or solar figures still makes a dataset that opens,
+// with the peak loads alone.
+TEST(EnergyPlusStudy, ADatasetWithSomeFiguresReadsBack)
+{
+    TemporaryFolder folder;
+    RunDescription run = fixtures::handWorkedRun(1, 1);
+    run.runPeriodDays = 0;
+    fixtures::writeRunFile((folder.path() / "run.sql").string(), run);
+    fixtures::writeText(folder.path() / "study.csv", fixtures::sameRunStudy(2, "run.sql"));
+    const DatasetFileResult back = readDatasetText("imported.csv", datasetText(imported(folder.path() / "study.csv")));
+    ASSERT_TRUE(back.dataset) << joined(back.errors);
+    EXPECT_EQ(back.dataset->optionCount(), 2);
+    EXPECT_DOUBLE_EQ(back.dataset->PeakCooling(2, 8), 22.0);
 }
 
 // OFFICE alone: 200 m²; heating load 100 s W gives 0.5 s W/m²; its

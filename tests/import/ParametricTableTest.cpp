@@ -1,5 +1,7 @@
 #include "core/import/ParametricTable.h"
 
+#include "core/dataset/DatasetFile.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -60,6 +62,20 @@ TEST(ParametricTable, EachCombinationOfInputsIsAnOptionAtEightOrientations)
     ASSERT_EQ(d.criteria.size(), 2u);
     EXPECT_EQ(d.criteria[1].unit, "%");
     EXPECT_EQ(d.criteria[1].rule, "out:sDA [%], higher is better");
+}
+
+// The file written opens as a dataset of the table's own criteria.
+TEST(ParametricTable, TheFileReadsBackAsADataset)
+{
+    const DatasetFileResult back = readDatasetText("imported.csv", datasetText(imported(DesignExplorerTable)));
+    ASSERT_TRUE(back.dataset) << (back.errors.empty() ? "" : back.errors.front());
+    const FacadeDataset& d = *back.dataset;
+    EXPECT_EQ(d.optionName(2), "Depth 12 ft, WWR 0.6");
+    ASSERT_EQ(d.ownFigures().size(), 2u);
+    EXPECT_EQ(d.ownFigures()[1].field, "sda");
+    EXPECT_TRUE(d.ownFigures()[1].higherIsBetter);
+    EXPECT_EQ(d.ownFigure(0, 2, 4), 1100.0);
+    EXPECT_TRUE(d.provenance().source.starts_with("parametric study table table.csv: 2 options"));
 }
 
 TEST(ParametricTable, HigherNamesAColumnWithOrWithoutItsPrefixAndUnit)

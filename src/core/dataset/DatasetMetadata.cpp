@@ -57,6 +57,9 @@ DatasetProvenance readProvenance(const std::vector<MetadataItem>& items, std::ve
         if (!field) {
             problems.push_back({item.line, item.column, "the metadata item " + quotedText(item.key) + " is unknown",
                                 "\"key: value\" with a key of " + keyList()});
+        } else if (key == "source" && !provenance.source.empty()) {
+            // A source may take several lines, as an import writes it.
+            provenance.source += "; " + item.value;
         } else if (std::find(seen.begin(), seen.end(), key) != seen.end()) {
             problems.push_back({item.line, item.column, "the metadata item " + quotedText(item.key) + " appears twice",
                                 "each item once"});

@@ -11,7 +11,8 @@
 namespace vitrana {
 
 // The provenance a file's metadata items state: "title", "source",
-// "cost basis" (or "cost_basis") and "currency", each at most once; a
+// "cost basis" (or "cost_basis") and "currency", each at most once but the
+// source, whose lines join with "; "; a
 // currency symbol is 1 to 3 characters. Anything else is a problem at the
 // item's place.
 DatasetProvenance readProvenance(const std::vector<MetadataItem>& items, std::vector<FileProblem>& problems);
