@@ -198,7 +198,7 @@ std::string paybackText(const SingleSystem& s)
 {
     if (!s.totals.runningCost)
         return "";
-    return "; payback " + (s.paybackYears ? fixedDecimalsText(*s.paybackYears, 1) + " years" : std::string("never"));
+    return "; payback " + paybackYearsText(s.paybackYears) + (s.paybackYears ? " years" : "");
 }
 
 // Each peak at every elevation, the largest marked with "*".

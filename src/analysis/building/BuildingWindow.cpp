@@ -2,6 +2,7 @@
 
 #include "analysis/building/BuildingChart.h"
 #include "analysis/export/ExportPicture.h"
+#include "core/figures/Utf8Text.h"
 #include "core/selection/CsvText.h"
 #include "core/selection/FilterInputs.h"
 #include "core/selection/NumberText.h"
@@ -38,11 +39,9 @@ enum ElevationColumn { NameColumn, OrientationColumn, FacadeColumn, FloorColumn 
 // Where the window's choices are kept between uses.
 const QString ChoicesGroup = QStringLiteral("Building");
 
-QString utf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
-
 QString columnTitle(const BuildingTotalColumn& column)
 {
-    return utf8(column.label) + QStringLiteral(" (") + utf8(column.unit) + QLatin1Char(')');
+    return utf8Text(column.label) + QStringLiteral(" (") + utf8Text(column.unit) + QLatin1Char(')');
 }
 
 QString optionText(int option) { return QString::fromStdString(resultEntry(option)); }
@@ -98,17 +97,6 @@ void setHeaders(QTableWidget* table, const QStringList& headers)
     table->setHorizontalHeaderLabels(headers);
 }
 
-// The totals' columns shown: the running cost only with energy prices.
-std::vector<BuildingTotalColumn> shownTotals(const BuildingInputs& building)
-{
-    std::vector<BuildingTotalColumn> shown;
-    for (const BuildingTotalColumn& column : buildingTotalColumns()) {
-        if (column.field != "running_cost" || building.energy)
-            shown.push_back(column);
-    }
-    return shown;
-}
-
 void putTotals(QTableWidget* table, int row, int firstColumn, const std::vector<BuildingTotalColumn>& columns,
                const BuildingTotals& totals, bool withSign = false)
 {
@@ -142,7 +130,7 @@ public:
         auto* box = new QComboBox(parent);
         box->setAccessibleName(QStringLiteral("Orientation"));
         for (std::string_view name : OrientationNames)
-            box->addItem(utf8(name));
+            box->addItem(utf8Text(name));
         return box;
     }
     void setEditorData(QWidget* editor, const QModelIndex& index) const override
@@ -265,7 +253,7 @@ QWidget* BuildingWindow::buildEditor()
     orderBy->setObjectName(QStringLiteral("Building_OrderBy"));
     orderBy->setAccessibleName(QStringLiteral("Order the systems and choose each elevation's best by"));
     for (CriterionId id : BuildingTotalCriteria)
-        orderBy->addItem(utf8(criterion(id).label), int(id));
+        orderBy->addItem(utf8Text(criterion(id).label), int(id));
 
     auto* area = new QWidget;
     auto* layout = new QVBoxLayout(area);
@@ -378,7 +366,7 @@ void BuildingWindow::fillElevationTable()
     for (int r = 0; r < elevations->rowCount(); ++r) {
         const Elevation& e = m_building.elevations[std::size_t(r)];
         elevations->setItem(r, NameColumn, new QTableWidgetItem(QString::fromStdString(e.name)));
-        elevations->setItem(r, OrientationColumn, new QTableWidgetItem(utf8(orientationName(e.orientation))));
+        elevations->setItem(r, OrientationColumn, new QTableWidgetItem(utf8Text(orientationName(e.orientation))));
         elevations->setItem(r, FacadeColumn, new QTableWidgetItem(areaText(e.facadeArea)));
         elevations->setItem(r, FloorColumn, new QTableWidgetItem(areaText(e.floorArea)));
     }
@@ -396,7 +384,7 @@ void BuildingWindow::addRow()
         const QSignalBlocker keep(elevations);
         elevations->insertRow(r);
         elevations->setItem(r, NameColumn, new QTableWidgetItem(QStringLiteral("Elevation %1").arg(r + 1)));
-        elevations->setItem(r, OrientationColumn, new QTableWidgetItem(utf8(orientationName(1 + 2 * (r % 4)))));
+        elevations->setItem(r, OrientationColumn, new QTableWidgetItem(utf8Text(orientationName(1 + 2 * (r % 4)))));
         elevations->setItem(r, FacadeColumn, new QTableWidgetItem(QStringLiteral("100")));
         elevations->setItem(r, FloorColumn, new QTableWidgetItem(QStringLiteral("400")));
     }
@@ -505,7 +493,7 @@ void BuildingWindow::recompute()
                 .arg(areaText(roundedFigure(facade)), areaText(roundedFigure(floor)))
                 .arg(count)
                 .arg(m_host.dataset().optionCount())
-                .arg(utf8(criterion(m_building.by).label).toLower()));
+                .arg(utf8Text(criterion(m_building.by).label).toLower()));
     }
     showSingleSystems();
     showPerElevation();
@@ -514,7 +502,7 @@ void BuildingWindow::recompute()
 
 void BuildingWindow::showSingleSystems()
 {
-    const std::vector<BuildingTotalColumn> columns = shownTotals(m_building);
+    const std::vector<BuildingTotalColumn> columns = shownTotalColumns(m_building);
     QStringList headers = {QStringLiteral("Option"), QStringLiteral("Name")};
     for (const BuildingTotalColumn& column : columns)
         headers << columnTitle(column);
@@ -531,8 +519,9 @@ void BuildingWindow::showSingleSystems()
         putTotals(singleSystems, r, 2, columns, s.totals);
         if (m_building.energy) {
             singleSystems->setItem(r, int(headers.size()) - 1,
-                                   s.paybackYears ? figureItem(*s.paybackYears, 1)
-                                                  : new NumberItem(1e300, QStringLiteral("never")));
+                                   s.paybackYears
+                                       ? figureItem(*s.paybackYears, 1)
+                                       : new NumberItem(1e300, QString::fromStdString(paybackYearsText(std::nullopt))));
         }
     }
     singleSystems->resizeColumnsToContents();
@@ -545,7 +534,8 @@ void BuildingWindow::showPeaksOfSelected()
 {
     QStringList headers = {QStringLiteral("Elevation"), QStringLiteral("Orientation")};
     for (CriterionId id : PeakCriteria)
-        headers << utf8(criterion(id).label) + QStringLiteral(" (") + utf8(criterion(id).unit) + QLatin1Char(')');
+        headers << utf8Text(criterion(id).label) + QStringLiteral(" (") + utf8Text(criterion(id).unit)
+                       + QLatin1Char(')');
     setHeaders(peaks, headers);
     const QList<QTableWidgetItem*> selected = singleSystems->selectedItems();
     if (selected.isEmpty())
@@ -559,7 +549,7 @@ void BuildingWindow::showPeaksOfSelected()
     for (int r = 0; r < peaks->rowCount(); ++r) {
         const Elevation& e = m_building.elevations[std::size_t(r)];
         peaks->setItem(r, 0, textItem(QString::fromStdString(e.name)));
-        peaks->setItem(r, 1, textItem(utf8(orientationName(e.orientation))));
+        peaks->setItem(r, 1, textItem(utf8Text(orientationName(e.orientation))));
     }
     for (std::size_t kind = 0; kind < PeakCriteria.size(); ++kind) {
         const CriterionId peak = PeakCriteria[kind];
@@ -589,13 +579,13 @@ void BuildingWindow::showPerElevation()
         const Elevation& e = m_building.elevations[std::size_t(r)];
         const std::optional<int> choice = p.choices[std::size_t(r)];
         choices->setItem(r, 0, textItem(QString::fromStdString(e.name)));
-        choices->setItem(r, 1, textItem(utf8(orientationName(e.orientation))));
+        choices->setItem(r, 1, textItem(utf8Text(orientationName(e.orientation))));
         choices->setItem(r, 2, textItem(choice ? optionText(*choice) : QStringLiteral("none passes")));
         choices->setItem(r, 3,
                          textItem(choice ? QString::fromStdString(m_host.dataset().optionName(*choice)) : QString()));
     }
     choices->resizeColumnsToContents();
-    const std::vector<BuildingTotalColumn> columns = shownTotals(m_building);
+    const std::vector<BuildingTotalColumn> columns = shownTotalColumns(m_building);
     QStringList headers = {QString()};
     for (const BuildingTotalColumn& column : columns)
         headers << columnTitle(column);
@@ -623,11 +613,11 @@ QStringList BuildingWindow::exportTitle() const
 {
     QStringList names;
     for (const Elevation& e : m_building.elevations)
-        names << QString::fromStdString(e.name) + QLatin1Char(' ') + utf8(orientationName(e.orientation));
+        names << QString::fromStdString(e.name) + QLatin1Char(' ') + utf8Text(orientationName(e.orientation));
     const QString date = exportDate();
     return {QStringLiteral("Building of %1 elevations: %2").arg(m_building.elevations.size()).arg(names.join(u", ")),
             QStringLiteral("Systems that pass at every elevation, best first by %1; %2")
-                .arg(utf8(criterion(m_building.by).label).toLower(), date)};
+                .arg(utf8Text(criterion(m_building.by).label).toLower(), date)};
 }
 
 // The single systems as listed, then the best per elevation and its
@@ -636,7 +626,7 @@ QStringList BuildingWindow::exportTitle() const
 void BuildingWindow::saveTable()
 {
     saveCsv(this, QStringLiteral("building"), [this] {
-        const std::vector<BuildingTotalColumn> columns = shownTotals(m_building);
+        const std::vector<BuildingTotalColumn> columns = shownTotalColumns(m_building);
         std::string csv = "system,options,name";
         for (const BuildingTotalColumn& column : columns)
             csv += "," + std::string(column.field);

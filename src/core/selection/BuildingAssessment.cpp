@@ -1,6 +1,7 @@
 #include "core/selection/BuildingAssessment.h"
 
 #include "core/selection/FilterRules.h"
+#include "core/selection/NumberText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -246,6 +247,21 @@ BuildingAssessment assessBuilding(const FacadeDataset& dataset, const FilterCrit
     result.perElevation = perElevationChoice(
         dataset, building, passes, chooser ? chooser : chooseByCriterion(dataset, building.by), result.singleSystems);
     return result;
+}
+
+std::vector<BuildingTotalColumn> shownTotalColumns(const BuildingInputs& building)
+{
+    std::vector<BuildingTotalColumn> shown;
+    for (const BuildingTotalColumn& column : buildingTotalColumns()) {
+        if (column.field != "running_cost" || building.energy)
+            shown.push_back(column);
+    }
+    return shown;
+}
+
+std::string paybackYearsText(const std::optional<double>& years)
+{
+    return years ? fixedDecimalsText(*years, 1) : std::string("never");
 }
 
 }  // namespace vitrana

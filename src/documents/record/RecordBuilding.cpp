@@ -7,26 +7,14 @@ namespace {
 // "Façade cost (£)": a building total's label and unit.
 QString totalHeading(const BuildingTotalColumn& column)
 {
-    return QStringLiteral("%1 (%2)").arg(text(column.label), text(column.unit));
-}
-
-// The building's totals that have a value: the running cost only with
-// energy prices.
-std::vector<BuildingTotalColumn> shownTotals(const BuildingInputs& building)
-{
-    std::vector<BuildingTotalColumn> columns;
-    for (const BuildingTotalColumn& column : buildingTotalColumns()) {
-        if (building.energy || column.read(BuildingTotals{}))
-            columns.push_back(column);
-    }
-    return columns;
+    return QStringLiteral("%1 (%2)").arg(utf8Text(column.label), utf8Text(column.unit));
 }
 
 // A table of totals: a first column of its own, then each total, then the
 // payback when there are energy prices.
 Table totalsTable(const BuildingInputs& building, const QString& firstHeader)
 {
-    const std::vector<BuildingTotalColumn> columns = shownTotals(building);
+    const std::vector<BuildingTotalColumn> columns = shownTotalColumns(building);
     const qsizetype count = qsizetype(columns.size()) + (building.energy ? 1 : 0);
     Table table;
     table.fontSize = FigureSize;
@@ -48,9 +36,9 @@ Table totalsTable(const BuildingInputs& building, const QString& firstHeader)
 QList<TableCell> totalsCells(const BuildingInputs& building, const BuildingTotals& totals, bool signedFigures)
 {
     QList<TableCell> cells;
-    for (const BuildingTotalColumn& column : shownTotals(building)) {
+    for (const BuildingTotalColumn& column : shownTotalColumns(building)) {
         const double value = *column.read(totals);
-        const QString magnitude = text(fixedDecimalsText(std::abs(value), column.decimals));
+        const QString magnitude = utf8Text(fixedDecimalsText(std::abs(value), column.decimals));
         const bool zero = magnitude.toDouble() == 0;
         const QString sign = zero ? QString() : (value < 0 ? QStringLiteral("−") : QStringLiteral("+"));
         cells << TableCell{(signedFigures || value < 0 ? sign : QString()) + magnitude};
@@ -58,10 +46,7 @@ QList<TableCell> totalsCells(const BuildingInputs& building, const BuildingTotal
     return cells;
 }
 
-QString paybackText(const SingleSystem& system)
-{
-    return system.paybackYears ? text(fixedDecimalsText(*system.paybackYears, 1)) : QStringLiteral("never");
-}
+QString paybackText(const SingleSystem& system) { return utf8Text(paybackYearsText(system.paybackYears)); }
 
 Table elevationsTable(const Record& r, const BuildingInputs& building)
 {
@@ -76,7 +61,8 @@ Table elevationsTable(const Record& r, const BuildingInputs& building)
     for (std::size_t e = 0; e < building.elevations.size(); ++e) {
         const Elevation& elevation = building.elevations[e];
         table.rows << QList<TableCell>{
-            TableCell{QString::fromStdString(elevation.name)}, TableCell{text(orientationName(elevation.orientation))},
+            TableCell{QString::fromStdString(elevation.name)},
+            TableCell{utf8Text(orientationName(elevation.orientation))},
             TableCell{shortestText(roundedFigure(elevation.facadeArea))},
             TableCell{shortestText(roundedFigure(elevation.floorArea))},
             TableCell{choice.choices[e] ? entryText(*choice.choices[e]) : QStringLiteral("no option passes")}};
@@ -149,7 +135,7 @@ void writeBuilding(PdfCanvas& canvas, const Record& r)
         return;
     const BuildingInputs& building = *r.in.project.building;
     const BuildingAssessment& assessment = *r.building;
-    const QString by = text(criterion(building.by).label).toLower();
+    const QString by = utf8Text(criterion(building.by).label).toLower();
     const Table elevations = elevationsTable(r, building);
     canvas.section(QStringLiteral("Whole building"), canvas.tableStartHeight(elevations) + 40);
     canvas.paragraph(QStringLiteral("The building's elevations, each under the criteria above at its own "

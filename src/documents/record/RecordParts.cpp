@@ -7,7 +7,7 @@ QString criterionName(FilterCriterion c)
     switch (c) {
     case FilterCriterion::GlazingType: return QStringLiteral("Glazing type");
     case FilterCriterion::Shading: return QStringLiteral("Without shading device");
-    default: return text(criterionFigure(c).label);
+    default: return utf8Text(criterionFigure(c).label);
     }
 }
 
@@ -75,7 +75,7 @@ void writeSectionCommands(PdfCanvas& canvas, const Record& r, std::string_view c
     canvas.code(lines);
 }
 
-QString shortestText(double value) { return text(shortestNumberText(value)); }
+QString shortestText(double value) { return utf8Text(shortestNumberText(value)); }
 QString entryOrNone(const std::optional<int>& option) { return option ? entryText(*option) : QStringLiteral("none"); }
 
 }  // namespace vitrana::documents::record

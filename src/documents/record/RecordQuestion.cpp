@@ -9,7 +9,7 @@ QString readText(const ThresholdInput& input, const Criterion& c)
     if (!input.ticked)
         return {};
     return QStringLiteral("%1 %2").arg(c.lowerIsBetter() ? QStringLiteral("at most") : QStringLiteral("at least"),
-                                       text(numberToText(readLeadingNumber(input.text))));
+                                       utf8Text(numberToText(readLeadingNumber(input.text))));
 }
 
 QString glazingReading(const Record& r)
@@ -102,7 +102,7 @@ void writeNearMisses(PdfCanvas& canvas, const Record& r)
     Table table = optionTable({QStringLiteral("Figure, threshold and shortfall")}, {185});
     for (int option : near)
         table.rows << (optionCells(r, option)
-                       << TableCell{text(failureText(r.explanation.of(option).failures.front(), r.d))});
+                       << TableCell{utf8Text(failureText(r.explanation.of(option).failures.front(), r.d))});
     canvas.table(table);
 }
 

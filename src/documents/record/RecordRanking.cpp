@@ -12,7 +12,7 @@ Table weightsTable(const Ranking& ranking)
     table.alignments << Qt::AlignLeft << Qt::AlignRight;
     table.header << TableCell{QStringLiteral("Criterion")} << TableCell{QStringLiteral("Weight")};
     for (const CriterionWeight& w : ranking.weights)
-        table.rows << QList<TableCell>{TableCell{text(criterion(w.id).label)}, TableCell{shortestText(w.weight)}};
+        table.rows << QList<TableCell>{TableCell{utf8Text(criterion(w.id).label)}, TableCell{shortestText(w.weight)}};
     return table;
 }
 
@@ -37,7 +37,7 @@ Table stabilityTable(const Ranking& ranking)
                  << TableCell{QStringLiteral("First from")} << TableCell{QStringLiteral("to")}
                  << TableCell{QStringLiteral("First below")} << TableCell{QStringLiteral("First above")};
     for (const StabilityInterval& s : ranking.stability)
-        table.rows << QList<TableCell>{TableCell{text(criterion(s.criterion).label)},
+        table.rows << QList<TableCell>{TableCell{utf8Text(criterion(s.criterion).label)},
                                        TableCell{shortestText(s.weight)},
                                        TableCell{shortestText(s.low)},
                                        TableCell{s.high ? shortestText(*s.high) : QStringLiteral("any height")},

@@ -6,6 +6,7 @@
 
 #include "documents/record/DecisionRecord.h"
 
+#include "core/figures/Utf8Text.h"
 #include "core/project/ProjectCommandLine.h"
 #include "core/project/ProjectFile.h"
 #include "core/selection/BuildingAssessment.h"
@@ -32,8 +33,7 @@ constexpr double NumberWidth = 52;
 constexpr double LabelWidth = 150;
 constexpr double FigureSize = 8;
 
-// Text of a view of UTF-8, and the entry of an option in a list.
-inline QString text(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+// The entry of an option in a list.
 inline QString entryText(int option) { return QString::fromStdString(resultEntry(option)); }
 
 // Everything the record says, worked out once from its inputs.
@@ -43,7 +43,7 @@ struct Record {
     // The orientation's code; North, as the command line takes it, when the
     // project names none of the eight.
     const int orientation = orientationCode(in.project.orientation).value_or(1);
-    const QString orientationText = text(orientationName(orientation));
+    const QString orientationText = utf8Text(orientationName(orientation));
     const FilterInputs inputs = [this] {
         FilterInputs read = projectInputs(in.project, d.glazingTypes());
         read.orientationText = orientationName(orientation);

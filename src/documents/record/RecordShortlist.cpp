@@ -14,7 +14,7 @@ Table verdictsTable(const Record& r)
             continue;
         const OptionStatus status = optionStatus(r.explanation.of(entry.option), RecordNearMissPercent);
         table.rows << (optionCells(r, entry.option) << TableCell{verdictText(entry.verdict), Qt::transparent, true}
-                                                    << TableCell{text(statusText(status))});
+                                                    << TableCell{utf8Text(statusText(status))});
     }
     return table;
 }
@@ -107,7 +107,7 @@ QString criterionVerdict(const Record& r, int option, FilterCriterion c)
         return QStringLiteral("fails");
     return QStringLiteral("fails by %1")
         .arg(failure->relative ? QString::number(*failure->relative, 'f', 1) + QStringLiteral(" %")
-                               : text(numberToText(failure->shortfall)));
+                               : utf8Text(numberToText(failure->shortfall)));
 }
 
 Table passFailTable(const Record& r)
@@ -121,7 +121,7 @@ Table passFailTable(const Record& r)
     }
     QList<TableCell> all = {TableCell{QStringLiteral("All ticked criteria"), Qt::transparent, true}};
     for (int option : r.shortlisted)
-        all << TableCell{text(statusText(optionStatus(r.explanation.of(option), RecordNearMissPercent))),
+        all << TableCell{utf8Text(statusText(optionStatus(r.explanation.of(option), RecordNearMissPercent))),
                          Qt::transparent, true};
     table.rows << all;
     return table;
@@ -144,8 +144,8 @@ Radar shortlistRadar(const Record& r)
         const double worst = c.lowerIsBetter() ? range.high : range.low;
         const double best = c.lowerIsBetter() ? range.low : range.high;
         const int decimals = decimalsShowing({worst, best}, c.decimals);
-        radar.axes << RadarAxis{text(c.label), QStringLiteral("%1 at the centre, %2 at the rim")
-                                                   .arg(fixedText(worst, decimals), fixedText(best, decimals))};
+        radar.axes << RadarAxis{utf8Text(c.label), QStringLiteral("%1 at the centre, %2 at the rim")
+                                                       .arg(fixedText(worst, decimals), fixedText(best, decimals))};
     }
     for (int option : r.shortlisted) {
         QList<double> reach;
@@ -164,7 +164,7 @@ Radar shortlistRadar(const Record& r)
 QString orientationInitials(int code)
 {
     QString initials;
-    for (const QString& word : text(orientationName(code)).split(u' '))
+    for (const QString& word : utf8Text(orientationName(code)).split(u' '))
         initials += word.front();
     return initials;
 }

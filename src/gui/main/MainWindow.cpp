@@ -1,6 +1,7 @@
 #include "gui/main/MainWindow.h"
 
 #include "core/dataset/Options.h"
+#include "core/figures/Utf8Text.h"
 #include "core/selection/CriterionRanges.h"
 #include "core/selection/OrientationLookup.h"
 #include "gui/Controls.h"
@@ -97,14 +98,12 @@ QLabel* captionFor(QWidget* control, QLabel* caption)
     return caption;
 }
 
-QString text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
-
 // What a screen reader says for a range box, e.g. "Peak heating minimum,
 // North: 37.2 W/m² floor area".
 QString spokenRange(const Criterion& criterion, const char* bound, const QString& orientation, const QString& value)
 {
     return QStringLiteral("%1 %2, %3: %4 %5")
-        .arg(text(criterion.label), QLatin1String(bound), orientation, value, text(criterion.unit));
+        .arg(utf8Text(criterion.label), QLatin1String(bound), orientation, value, utf8Text(criterion.unit));
 }
 
 }  // namespace
@@ -191,32 +190,32 @@ void MainWindow::buildCriteria(QWidget* client)
     for (std::size_t i = 0; i < CriterionRows.size(); ++i) {
         const CriterionRow& row = CriterionRows[i];
         const ThresholdCriterion& criterion = ThresholdCriteria[i];
-        const QString name = text(row.checkName);
+        const QString name = utf8Text(row.checkName);
         this->*row.check = new PushCheckBox(client, name, twipsRect(CheckLeft, row.top, CheckSize, CheckSize));
         QLabel* caption =
-            captionFor(this->*row.check, look::addLabel(client, name + QStringLiteral("Caption"), text(row.caption),
+            captionFor(this->*row.check, look::addLabel(client, name + QStringLiteral("Caption"), utf8Text(row.caption),
                                                         twipsRect(CaptionLeft, row.top, 3480, LabelHeight)));
-        QLineEdit* threshold = look::addTextBox(client, text(row.thresholdName), text(criterion.defaultText),
+        QLineEdit* threshold = look::addTextBox(client, utf8Text(row.thresholdName), utf8Text(criterion.defaultText),
                                                 twipsRect(4080, row.top, 375, BoxHeight));
         threshold->setEnabled(false);
         threshold->setAccessibleName(caption->text());
         // Says below the box when its text is not read as written.
-        new ThresholdMark(threshold, text(criterion.criterion().unit), twipsRect(4148, row.top + 330, 240, 240));
+        new ThresholdMark(threshold, utf8Text(criterion.criterion().unit), twipsRect(4148, row.top + 330, 240, 240));
         this->*row.threshold = threshold;
         if (row.unit) {
-            look::addLabel(client, name + QStringLiteral("Unit"), text(row.unit),
+            look::addLabel(client, name + QStringLiteral("Unit"), utf8Text(row.unit),
                            twipsRect(4560, row.top, 1620, LabelHeight))
                 ->setBuddy(threshold);
         }
 
         const int rangeTop = row.top + 360;
         this->*row.minBox =
-            look::addTextBox(client, text(row.minName), QString(), twipsRect(1680, rangeTop, 495, BoxHeight));
+            look::addTextBox(client, utf8Text(row.minName), QString(), twipsRect(1680, rangeTop, 495, BoxHeight));
         look::addLabel(client, name + QStringLiteral("MinLabel"), QStringLiteral("Min Value"),
                        twipsRect(CaptionLeft, rangeTop, 1020, LabelHeight))
             ->setBuddy(this->*row.minBox);
         this->*row.maxBox =
-            look::addTextBox(client, text(row.maxName), QString(), twipsRect(3480, rangeTop, 495, BoxHeight));
+            look::addTextBox(client, utf8Text(row.maxName), QString(), twipsRect(3480, rangeTop, 495, BoxHeight));
         look::addLabel(client, name + QStringLiteral("MaxLabel"), QStringLiteral("Max Value"),
                        twipsRect(2400, rangeTop, 1020, LabelHeight))
             ->setBuddy(this->*row.maxBox);
