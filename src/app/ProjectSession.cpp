@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "app/BackgroundWork.h"
 #include "app/DatasetFileInUse.h"
+#include "core/dataset/RegularFile.h"
 #include "core/project/ProjectFile.h"
 #include "documents/record/ProjectRecord.h"
 #include "gui/Prompts.h"
@@ -10,8 +11,8 @@
 #include "gui/main/RecentProjectsMenu.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -195,14 +196,12 @@ bool ProjectSession::writeProject(QString path)
     Project project = currentProject();
     if (project.name.empty())
         project.name = toStd(QFileInfo(path).completeBaseName());
-    const QByteArray text = QByteArray::fromStdString(projectText(project));
-    QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit();
-    if (!written) {
+    const std::string failure = replaceRegularFile(QFile::encodeName(path).toStdString(), projectText(project));
+    if (!failure.empty()) {
         m_path = previousPath;
         showErrorMessage(m_window,
                          QStringLiteral("The project was not saved: %1: %2\nThe file there, if any, is as it was.")
-                             .arg(QDir::toNativeSeparators(path), file.errorString()));
+                             .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(failure)));
         return false;
     }
     m_started = true;

@@ -2,6 +2,7 @@
 #include "app/ChartsModuleLoader.h"
 #include "app/ProgramStart.h"
 #include "app/StartupCheck.h"
+#include "core/dataset/RegularFile.h"
 #include "gui/main/DocumentLauncher.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 
 int main(int argc, char** argv)
 {
+    vitrana::ignoreFileSizeLimitSignal();
     if (const QString reason = vitrana::missingDisplayReason(); !reason.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(reason));
         return 1;

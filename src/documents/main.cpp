@@ -2,6 +2,7 @@
 // those of a dataset file, into DIR; vitrana-documents --project FILE
 // --output FILE.pdf: a project's decision record.
 #include "core/dataset/DatasetFile.h"
+#include "core/dataset/RegularFile.h"
 #include "documents/pictures/WindowPictures.h"
 #include "documents/record/ProjectRecord.h"
 #include "documents/reports/DocumentSet.h"
@@ -47,7 +48,9 @@ SOURCE_DATE_EPOCH sets the record's date, as the documents' creation date.
 Each document is written to a hidden temporary file in DIR (the record:
 beside FILE.pdf), checked to be complete and then renamed over its final
 name, so that a failed run never leaves an empty or cut document and never
-replaces a good one.
+replaces a good one. A symbolic link is written through to its file, a
+replaced file keeps its permissions, and a name held by what is not a
+regular file (a folder, a device, a pipe) is refused and left as it is.
 
 Exit status: 0 when all documents were written; 1 when any failed (each is
 named on stderr with its cause, the others are still written) or when the
@@ -122,6 +125,7 @@ int writeRecord(const char* project, const char* output)
 
 int main(int argc, char** argv)
 {
+    vitrana::ignoreFileSizeLimitSignal();
     if (argc == 2 && std::strcmp(argv[1], "--help") == 0)
         return printHelp();
     const bool asksRecord =

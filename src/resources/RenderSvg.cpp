@@ -2,11 +2,14 @@
 // stretched to the size given in pixels:
 //   vitrana-render-svg DRAWING.svg OUTPUT WIDTH HEIGHT
 // Runs at build time, so the program itself never loads the SVG machinery.
+#include "core/dataset/RegularFile.h"
+
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSvgRenderer>
 
 #include <cstdio>
@@ -24,20 +27,21 @@ QImage render(QSvgRenderer& drawing, const QSize& size, bool opaque)
     return image;
 }
 
-// Written whole or not at all; flushed first, since commit() misses a write
-// error that only the final flush meets.
+// Written whole or not at all.
 bool save(const QImage& image, const QString& fileName, const char* format)
 {
-    QSaveFile file(fileName);
-    return QDir().mkpath(QFileInfo(fileName).absolutePath()) && file.open(QIODevice::WriteOnly)
-           && image.save(&file, format, qstrcmp(format, "JPEG") == 0 ? JpegQuality : -1) && file.flush()
-           && file.commit();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    return QDir().mkpath(QFileInfo(fileName).absolutePath()) && buffer.open(QIODevice::WriteOnly)
+           && image.save(&buffer, format, qstrcmp(format, "JPEG") == 0 ? JpegQuality : -1)
+           && vitrana::replaceRegularFile(QFile::encodeName(fileName).toStdString(), bytes.toStdString()).empty();
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    vitrana::ignoreFileSizeLimitSignal();
     if (argc != 5) {
         std::fprintf(stderr, "usage: vitrana-render-svg DRAWING.svg OUTPUT WIDTH HEIGHT\n");
         return 2;

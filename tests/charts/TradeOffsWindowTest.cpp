@@ -453,21 +453,57 @@ private slots:
         QVERIFY(!QFile::exists(path));
     }
 
-    // Exporting over a device writes through it: a full device is reported,
-    // and the device stays a device instead of being replaced by a file.
-    void anExportOverADeviceWritesThroughIt()
+    // An export over a device, a pipe or a link to one is refused, each
+    // staying what it was; a link to a file is written through, the file
+    // keeping its permissions.
+    void anExportOverWhatIsNoFileIsRefused()
     {
         QTemporaryDir dir;
-        const QString path = dir.filePath(u"full"_s);
-        if (mknod(QFile::encodeName(path).constData(), S_IFCHR | 0666, makedev(1, 7)) != 0)
-            QSKIP("making a device node needs root");
+        const QString full = dir.filePath(u"full"_s);  // as /dev/full: character device 1, 7
+        QCOMPARE(mknod(QFile::encodeName(full).constData(), S_IFCHR | 0666, makedev(1, 7)), 0);
+        const QString fifo = dir.filePath(u"fifo.csv"_s);
+        QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        const QString link = dir.filePath(u"link.csv"_s);
+        QVERIFY(QFile::link(u"full"_s, link));
         TradeOffsWindow* window = open();
-        const ShownMessage message = captureMessage([&] { exportTo(window, u"TradeOffs_ExportTable"_s, path); });
-        QCOMPARE(message.title, u"Error Message"_s);
-        QVERIFY2(message.text.startsWith(u"Could not save \""_s + path + u"\": "_s), qPrintable(message.text));
+        for (const QString& path : {full, fifo, link}) {
+            for (const QString& button :
+                 {u"TradeOffs_ExportTable"_s, u"TradeOffs_ExportPng"_s, u"TradeOffs_ExportSvg"_s}) {
+                const ShownMessage message = captureMessage([&] { exportTo(window, button, path); });
+                QCOMPARE(message.title, u"Error Message"_s);
+                QCOMPARE(message.text, u"Could not save \"%1\": it is not a regular file (a device, a pipe or a "
+                                       "socket)."_s.arg(path));
+            }
+        }
         struct stat node {};
-        QCOMPARE(stat(QFile::encodeName(path).constData(), &node), 0);
+        QCOMPARE(stat(QFile::encodeName(full).constData(), &node), 0);
         QVERIFY(S_ISCHR(node.st_mode));
+        QCOMPARE(lstat(QFile::encodeName(fifo).constData(), &node), 0);
+        QVERIFY(S_ISFIFO(node.st_mode));
+        QVERIFY(QFileInfo(link).isSymLink());
+    }
+
+    void anExportThroughALinkKeepsTheLinkAndTheMode()
+    {
+        QTemporaryDir dir;
+        const QString target = dir.filePath(u"table.csv"_s);
+        QFile old(target);
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old\n") == 4);
+        old.close();
+        QCOMPARE(chmod(QFile::encodeName(target).constData(), 0600), 0);
+        const QString link = dir.filePath(u"link.csv"_s);
+        QVERIFY(QFile::link(u"table.csv"_s, link));
+        TradeOffsWindow* window = open();
+        const ShownMessage message = captureMessage([&] { exportTo(window, u"TradeOffs_ExportTable"_s, link); });
+        QVERIFY2(!message.shown, qPrintable(message.text));
+        QVERIFY(QFileInfo(link).isSymLink());
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QVERIFY(old.readAll().startsWith("option,"));
+        struct stat status {};
+        QCOMPARE(stat(QFile::encodeName(target).constData(), &status), 0);
+        QCOMPARE(status.st_mode & 07777, mode_t(0600));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                 (QStringList{u"link.csv"_s, u"table.csv"_s}));
     }
 
     void escapeClosesAndEveryControlHasAName()

@@ -26,13 +26,15 @@ bool writeBytes(const QString& path, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
 }
 
-bool writeRealPdf(const QString& path)
+bool drawPdf(const QString& path)
 {
     QPdfWriter writer(path);
     QPainter painter(&writer);
     painter.drawText(100, 100, u"Vitrana"_s);
     return painter.end();
 }
+
+QString writeRealPdf(const QString& path) { return drawPdf(path) ? QString() : u"the PDF was not drawn"_s; }
 
 QByteArray contents(const QString& path)
 {
@@ -52,19 +54,19 @@ private slots:
         QTest::addColumn<QString>("cause");
         QTest::newRow("writer reports a failed write") << FileWriter([](const QString& path) {
             writeBytes(path, "%PDF-1.4\n");
-            return false;
-        }) << u"a write to the file failed"_s;
+            return u"No space left on device"_s;
+        }) << u"No space left on device"_s;
         QTest::newRow("writer leaves nothing")
-            << FileWriter([](const QString&) { return true; }) << u"the file is empty"_s;
+            << FileWriter([](const QString&) { return QString(); }) << u"the file is empty"_s;
         QTest::newRow("file cut before its end") << FileWriter([](const QString& path) {
-            return writeRealPdf(path) && writeBytes(path, contents(path).chopped(40));
+            return drawPdf(path) && writeBytes(path, contents(path).chopped(40)) ? QString() : u"not written"_s;
         }) << u"the file is cut short"_s;
         QTest::newRow("cross-reference lost in the middle") << FileWriter([](const QString& path) {
-            if (!writeRealPdf(path))
-                return false;
+            if (!drawPdf(path))
+                return u"not written"_s;
             QByteArray whole = contents(path);
             whole.remove(whole.lastIndexOf("\nxref") - 200, 100);  // the table no longer at its offset
-            return writeBytes(path, whole);
+            return writeBytes(path, whole) ? QString() : u"not written"_s;
         }) << u"the file's cross-reference is missing"_s;
     }
 
@@ -102,7 +104,7 @@ private slots:
         const QString target = dir.filePath(u"help.pdf"_s);
         QVERIFY(QDir().mkpath(target + u"/inside"_s));
         const QString cause = vitrana::documents::writeAtomically(target, writeRealPdf, vitrana::pdfIncompleteness);
-        QVERIFY2(cause.contains(u"directory"_s), qPrintable(cause));
+        QCOMPARE(cause, u"it is a folder, not a regular file"_s);
         QVERIFY(QFileInfo(target + u"/inside"_s).isDir());
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
     }

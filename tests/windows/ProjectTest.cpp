@@ -27,6 +27,8 @@
 #include <memory>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 using namespace vitrana;
@@ -260,6 +262,40 @@ private slots:
         QVERIFY(captureMessage([&] { triggerMenuItem(form, u"SaveProjectAs"_s); }).shown);
         QVERIFY(QFileInfo(pathOf(u"in-the-way.vitrana"_s)).isDir());
         QCOMPARE(form->windowTitle(), u"Vitrana — kept[*]"_s);
+    }
+
+    // Save As over a device node or a pipe is refused, naming the path; over
+    // a link it writes the link's file, which keeps its permissions.
+    void saveAsWritesThroughLinksAndRefusesNodes()
+    {
+        const QString node = pathOf(u"node.vitrana"_s);  // as /dev/null: character device 1, 3
+        QCOMPARE(::mknod(QFile::encodeName(node).constData(), S_IFCHR | 0666, makedev(1, 3)), 0);
+        const QString fifo = pathOf(u"fifo.vitrana"_s);
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        for (const QString& path : {node, fifo}) {
+            saveAs(path);
+            const ShownMessage message = captureMessage([&] { triggerMenuItem(form, u"SaveProjectAs"_s); });
+            QCOMPARE(message.text, u"The project was not saved: %1: it is not a regular file (a device, a pipe or a "
+                                   "socket)\nThe file there, if any, is as it was."_s.arg(path));
+        }
+        struct stat status {};
+        QCOMPARE(::lstat(QFile::encodeName(node).constData(), &status), 0);
+        QVERIFY(S_ISCHR(status.st_mode));
+        QCOMPARE(::lstat(QFile::encodeName(fifo).constData(), &status), 0);
+        QVERIFY(S_ISFIFO(status.st_mode));
+
+        const QString target = pathOf(u"private.vitrana"_s);
+        QVERIFY(writeFile(target, "{}"));
+        QCOMPARE(::chmod(QFile::encodeName(target).constData(), 0600), 0);
+        const QString link = pathOf(u"link.vitrana"_s);
+        QVERIFY(QFile::link(target, link));
+        saveAs(link);
+        const ShownMessage message = captureMessage([&] { triggerMenuItem(form, u"SaveProjectAs"_s); });
+        QVERIFY2(!message.shown, qPrintable(message.text));
+        QVERIFY(QFileInfo(link).isSymLink());
+        QVERIFY(readProjectFile(QFile::encodeName(target).toStdString()).project);
+        QCOMPARE(::stat(QFile::encodeName(target).constData(), &status), 0);
+        QCOMPARE(status.st_mode & 07777, mode_t(0600));
     }
 
     void aDamagedProjectOpensNothing()

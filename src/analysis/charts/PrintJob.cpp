@@ -1,5 +1,6 @@
 #include "analysis/charts/PrintJob.h"
 
+#include "core/dataset/RegularFile.h"
 #include "documents/pdf/CompletePdf.h"
 #include "gui/Prompts.h"
 
@@ -27,19 +28,6 @@ QString cannotWrite(const QString& fileName, const QString& cause)
     return QStringLiteral("The printout could not be written to %1: %2").arg(fileName, cause);
 }
 
-// Why the printer could not open its output file, as the file system says;
-// the probe leaves no file behind that was not there before.
-QString outputFileProblem(const QString& fileName)
-{
-    const bool existed = QFile::exists(fileName);
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
-        return cannotWrite(fileName, file.errorString());
-    if (!existed)
-        file.remove();
-    return QStringLiteral("The printer could not start the printout.");
-}
-
 bool setA4Landscape(QPrinter& printer)
 {
     return printer.setPageSize(QPageSize(QPageSize::A4)) && printer.setPageOrientation(QPageLayout::Landscape);
@@ -64,23 +52,38 @@ QString CopyFiles::next(QString& error)
     }
 }
 
+// A printout to a file goes to a temporary one beside it, which replaces the
+// file only once it is complete (replaceRegularFile: through a link, keeping
+// the permissions, refusing a device, a pipe or a folder in the way).
+QString printToFile(QPrinter& printer, const std::function<bool(QPrinter&)>& draw)
+{
+    const QString fileName = printer.outputFileName();
+    QString incomplete;
+    const std::string failure =
+        replaceRegularFile(QFile::encodeName(fileName).toStdString(), [&](const std::string& temporary) {
+            const QString path = QFile::decodeName(QByteArray::fromStdString(temporary));
+            printer.setOutputFileName(path);
+            if (!draw(printer) || printer.printerState() == QPrinter::Error)
+                return std::string("the printer could not write the printout");
+            incomplete = pdfIncompleteness(path);
+            return QFile::encodeName(incomplete).toStdString();
+        });
+    printer.setOutputFileName(fileName);
+    // The printer says nothing of a failed write; a cut file is the sign.
+    if (!incomplete.isEmpty())
+        return QStringLiteral("The printout could not be written completely to %1 (%2); is the disk full?")
+            .arg(fileName, incomplete);
+    return failure.empty() ? QString() : cannotWrite(fileName, QString::fromLocal8Bit(failure));
+}
+
 QString printCopy(QPrinter& printer, const std::function<bool(QPrinter&)>& draw)
 {
     if (!setA4Landscape(printer))
         return QStringLiteral("The printer does not take A4 landscape paper.");
-    const QString fileName = printer.outputFileName();
-    const bool printed = draw(printer);
-    if (!printed && !fileName.isEmpty())
-        return outputFileProblem(fileName);
-    if (!printed || printer.printerState() == QPrinter::Error)
+    if (!printer.outputFileName().isEmpty())
+        return printToFile(printer, draw);
+    if (!draw(printer) || printer.printerState() == QPrinter::Error)
         return QStringLiteral("The printer reported an error; the printout may be missing.");
-    if (fileName.isEmpty())
-        return {};
-    if (const QString problem = pdfIncompleteness(fileName); !problem.isEmpty()) {
-        QFile::remove(fileName);
-        return QStringLiteral("The printout could not be written completely to %1 (%2); is the disk full?")
-            .arg(fileName, problem);
-    }
     return {};
 }
 

@@ -31,8 +31,8 @@ private:
 
 // Prints one copy on A4 landscape paper with draw, which returns false when
 // the printer refused the page. Returns what went wrong, for the warning
-// box, or an empty text when the copy was printed whole. A file that the
-// printer left incomplete is removed.
+// box, or an empty text when the copy was printed whole. A printout to a
+// file replaces it only when complete, as replaceRegularFile does.
 QString printCopy(QPrinter& printer, const std::function<bool(QPrinter&)>& draw);
 
 // The print command: asks with the print dialog, which shows A4 landscape

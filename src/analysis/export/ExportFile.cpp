@@ -1,47 +1,30 @@
 #include "analysis/export/ExportFile.h"
 
+#include "core/dataset/RegularFile.h"
 #include "gui/Prompts.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 
 namespace vitrana {
 namespace {
 
-QString failureReason(const QFileDevice& file)
+// The file is written whole or not at all, through a link to its target,
+// keeping the permissions of the file it replaces; what is not a regular
+// file is refused. The reason when it failed, or an empty text.
+QString replaceWhole(const QString& path, const std::function<bool(QIODevice&)>& write)
 {
-    return file.errorString().isEmpty() ? QStringLiteral("the data could not be written") : file.errorString();
-}
-
-// A regular file is replaced whole or not at all: written beside it, then
-// renamed over it. Flushed before the commit, which misses an error that
-// only the last flush meets.
-bool replaceWhole(const QString& path, const std::function<bool(QIODevice&)>& write, QString& reason)
-{
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && write(file) && file.flush() && file.commit())
-        return true;
-    reason = failureReason(file);
-    file.cancelWriting();
-    return false;
-}
-
-// A device or a pipe is written through: renaming a copy over it would
-// replace the device itself.
-bool writeThrough(const QString& path, const std::function<bool(QIODevice&)>& write, QString& reason)
-{
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly) && write(file) && file.flush()) {
-        file.close();
-        if (file.error() == QFileDevice::NoError)
-            return true;
-    }
-    reason = failureReason(file);
-    return false;
+    QBuffer buffer;
+    if (!buffer.open(QIODevice::WriteOnly) || !write(buffer))
+        return QStringLiteral("the data could not be made");
+    const QByteArray& bytes = buffer.data();
+    return QString::fromLocal8Bit(
+        replaceRegularFile(QFile::encodeName(path).toStdString(), std::string_view(bytes.constData(), bytes.size())));
 }
 
 const QString FolderKey = QStringLiteral("Export/folder");
@@ -70,12 +53,9 @@ void saveAs(QWidget* parent, const QString& caption, const QString& filter, cons
     if (chosen.isEmpty())
         return;
     const QString path = withExtension(chosen, filter);
-    const QFileInfo target(path);
-    QString reason;
-    const bool saved =
-        target.exists() && !target.isFile() ? writeThrough(path, write, reason) : replaceWhole(path, write, reason);
-    if (saved)
-        QSettings().setValue(FolderKey, target.absolutePath());
+    const QString reason = replaceWhole(path, write);
+    if (reason.isEmpty())
+        QSettings().setValue(FolderKey, QFileInfo(path).absolutePath());
     else
         showErrorMessage(parent, QStringLiteral("Could not save \"%1\": %2.").arg(path, reason));
 }

@@ -10,9 +10,9 @@ namespace vitrana {
 
 // Asks where to save (SaveFileDialog; a cancelled choice writes nothing),
 // suggesting `name` in the folder of the last export (the Documents folder
-// at first), then writes there: a regular file whole or not at all (`write`
-// fills a temporary file that replaces it only when everything was
-// written), a device or a pipe through. A new file's name without an
+// at first), then writes there whole or not at all (replaceRegularFile:
+// through a link, keeping the replaced file's permissions, refusing a
+// device, a pipe or a folder in the way). A new file's name without an
 // extension gets the one of the filter ("CSV files (*.csv)"). Says what went
 // wrong in the warning box.
 void saveAs(QWidget* parent, const QString& caption, const QString& filter, const QString& name,

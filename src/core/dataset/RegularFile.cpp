@@ -228,12 +228,16 @@ std::string replaceRegularFile(const std::string& path, const TemporaryFill& fil
 
 std::string replaceRegularFile(const std::string& path, std::string_view bytes)
 {
-    return replaceRegularFile(path, [bytes](const std::string& temporaryPath) -> std::string {
-        Descriptor fd(::open(temporaryPath.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
-        if (fd.get() < 0 || !writeAll(fd.get(), bytes) || !fd.close())
-            return systemError(errno);
-        return {};
-    });
+    return replaceRegularFile(
+        path, [bytes](const std::string& temporaryPath) { return writeFileBytes(temporaryPath, bytes); });
+}
+
+std::string writeFileBytes(const std::string& path, std::string_view bytes)
+{
+    Descriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    if (fd.get() < 0 || !writeAll(fd.get(), bytes) || !fd.close())
+        return systemError(errno);
+    return {};
 }
 
 void ignoreFileSizeLimitSignal() { std::signal(SIGXFSZ, SIG_IGN); }

@@ -39,6 +39,10 @@ std::string replaceRegularFile(const std::string& path, const TemporaryFill& fil
 // The same with the contents in hand.
 std::string replaceRegularFile(const std::string& path, std::string_view bytes);
 
+// Writes the bytes to the file at the path, creating or emptying it first,
+// for a TemporaryFill; why it failed, as the system says, or an empty text.
+std::string writeFileBytes(const std::string& path, std::string_view bytes);
+
 // Makes a write past the file-size limit (ulimit -f) fail with "File too
 // large" instead of ending the process; every program calls it first.
 void ignoreFileSizeLimitSignal();

@@ -253,7 +253,7 @@ QList<Step> readSteps(const QString& text, const GuidePictures& pictures, QStrin
 
 }  // namespace
 
-bool writeUserGuide(const FacadeDataset& d, const GuidePictures& pictures, const QString& path)
+QString writeUserGuide(const FacadeDataset& d, const GuidePictures& pictures, const QString& path)
 {
     const DocumentInfo info{QStringLiteral("Using Vitrana"),
                             QStringLiteral("How to choose a glazed façade option with Vitrana: every window, menu, "

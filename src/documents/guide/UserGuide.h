@@ -9,6 +9,6 @@ namespace vitrana::documents {
 
 // Writes the user guide ("help.pdf") with the pictures given; its figures
 // and the charts' scales it explains come from the dataset.
-bool writeUserGuide(const FacadeDataset& dataset, const GuidePictures& pictures, const QString& path);
+QString writeUserGuide(const FacadeDataset& dataset, const GuidePictures& pictures, const QString& path);
 
 }  // namespace vitrana::documents

@@ -1,5 +1,7 @@
 #include "documents/pdf/DocumentWriter.h"
 
+#include "core/dataset/RegularFile.h"
+
 #include <QBuffer>
 #include <QFile>
 
@@ -34,14 +36,10 @@ std::optional<Layout> layOut(const DocumentInfo& info, const PreviousLayout& pre
     return layout;
 }
 
-bool writeFile(const QString& path, const QByteArray& bytes)
+QString writeFile(const QString& path, const QByteArray& bytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    const bool written = file.write(bytes) == bytes.size() && file.flush();
-    file.close();
-    return written && file.error() == QFileDevice::NoError;
+    return QString::fromLocal8Bit(
+        writeFileBytes(QFile::encodeName(path).toStdString(), std::string_view(bytes.constData(), bytes.size())));
 }
 
 // The date SOURCE_DATE_EPOCH gives in seconds since 1970, so that two
@@ -60,7 +58,7 @@ std::optional<QDateTime> sourceDate()
 
 QDateTime documentDate() { return sourceDate().value_or(QDateTime::currentDateTimeUtc()); }
 
-bool writeDocument(const QString& path, const DocumentInfo& info, const std::function<void(PdfCanvas&)>& content)
+QString writeDocument(const QString& path, const DocumentInfo& info, const std::function<void(PdfCanvas&)>& content)
 {
     const std::optional<Layout> draft = layOut(info, {}, content);
     // Laid out again to number the pages "of M" and give the contents their
@@ -68,13 +66,13 @@ bool writeDocument(const QString& path, const DocumentInfo& info, const std::fun
     const std::optional<Layout> final =
         draft && draft->pages.pageTotal > 1 ? layOut(info, draft->pages, content) : draft;
     if (!final)
-        return false;
+        return QStringLiteral("the document could not be laid out");
     const std::optional<QDateTime> date = sourceDate();
     const QByteArray written = date ? withCreationDate(final->pdf, *date) : final->pdf;
     const QByteArray pdf =
         withAdditions(written, PdfAdditions{QStringLiteral("Vitrana"), info.subject, QStringLiteral("en-GB"),
                                             final->pages.bookmarks, final->links});
-    return !pdf.isEmpty() && writeFile(path, pdf);
+    return pdf.isEmpty() ? QStringLiteral("the document could not be completed") : writeFile(path, pdf);
 }
 
 }  // namespace vitrana::documents

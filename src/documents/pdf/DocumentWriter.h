@@ -15,7 +15,7 @@ QDateTime documentDate();
 
 // Lays a document out once to count its pages, then writes it to the path
 // with "page N of M" footers, its bookmarks, language, author and subject.
-// True when the whole file was written.
-bool writeDocument(const QString& path, const DocumentInfo& info, const std::function<void(PdfCanvas&)>& content);
+// Why the file could not be written, or an empty text when all of it was.
+QString writeDocument(const QString& path, const DocumentInfo& info, const std::function<void(PdfCanvas&)>& content);
 
 }  // namespace vitrana::documents

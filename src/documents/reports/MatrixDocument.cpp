@@ -83,7 +83,7 @@ void writeOptionPage(PdfCanvas& canvas, const FacadeDataset& d)
 
 }  // namespace
 
-bool writeMatrix(const FacadeDataset& d, const QString& path)
+QString writeMatrix(const FacadeDataset& d, const QString& path)
 {
     const DocumentInfo info{QStringLiteral("Vitrana comparison matrix"),
                             QStringLiteral("Peak loads, solar gains, annual demand, daylight factor and cost of the "

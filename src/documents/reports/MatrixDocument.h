@@ -8,6 +8,6 @@ namespace vitrana::documents {
 
 // Writes the comparison matrix ("matrix.pdf"): one landscape page per
 // orientation, then one of the per-option figures.
-bool writeMatrix(const FacadeDataset& dataset, const QString& path);
+QString writeMatrix(const FacadeDataset& dataset, const QString& path);
 
 }  // namespace vitrana::documents

@@ -174,7 +174,7 @@ QString reportTitle(const FacadeDataset& d, int option)
 
 }  // namespace
 
-bool writeOptionReport(const FacadeDataset& d, int option, const QString& path)
+QString writeOptionReport(const FacadeDataset& d, int option, const QString& path)
 {
     const DocumentInfo info{reportTitle(d, option),
                             QStringLiteral("Vitrana summary report of glazed façade option %1 at the eight "

@@ -6,8 +6,8 @@
 
 namespace vitrana::documents {
 
-// Writes the summary report of one option ("Option N.pdf"); false when the
-// file could not be written.
-bool writeOptionReport(const FacadeDataset& dataset, int option, const QString& path);
+// Writes the summary report of one option ("Option N.pdf"); why the file
+// could not be written, or an empty text.
+QString writeOptionReport(const FacadeDataset& dataset, int option, const QString& path);
 
 }  // namespace vitrana::documents

@@ -162,7 +162,7 @@ void writeDefinitions(PdfCanvas& canvas)
 
 }  // namespace
 
-bool writeTechnicalDocument(const FacadeDataset& d, const QString& path)
+QString writeTechnicalDocument(const FacadeDataset& d, const QString& path)
 {
     const DocumentInfo info{QStringLiteral("Vitrana technical document"),
                             QStringLiteral("What the figures of the %1 glazed façade options are, their units, "

@@ -8,6 +8,6 @@ namespace vitrana::documents {
 
 // Writes "technical document.pdf": what the dataset holds and means, its
 // units, codes and limits.
-bool writeTechnicalDocument(const FacadeDataset& dataset, const QString& path);
+QString writeTechnicalDocument(const FacadeDataset& dataset, const QString& path);
 
 }  // namespace vitrana::documents
