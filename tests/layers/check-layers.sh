@@ -26,7 +26,7 @@ gui/main             core/ model/ resources/ gui/
 analysis             core/ model/ resources/ gui/ analysis/ documents/pdf/ !gui/main/
 app                  core/ model/ resources/ gui/ app/ documents/ !analysis/
 cli                  core/ cli/
-documents/pdf        documents/pdf/
+documents/pdf        core/dataset/ documents/pdf/
 documents            core/ resources/ documents/ !documents/pictures/
 documents/pictures   core/ model/ resources/ gui/ analysis/ app/ documents/
 documents/main.cpp   core/ resources/ documents/
