@@ -468,8 +468,8 @@ Flags of what-if: those of rank, and
                          failing options that change lets in) or json
 With weights, what-if says whether some weights of the criteria given make
 the option first among those that pass and itself, and the nearest such
-weights (least total change, the same total); or which options beat it
-under any weights.
+weights (least total change, the same total), in the fewest digits that
+still rank it first; or which options beat it under any weights.
 Flags of building: those of options but --orientation and --sort, and
   --elevation NAME:ORIENTATION:FACADE_M2:FLOOR_M2
                          one elevation: its name, orientation (as above),

@@ -28,6 +28,16 @@ std::optional<std::string> addWeight(std::vector<WeightArgument>& weights, std::
     return std::nullopt;
 }
 
+// A criterion that ranks by its key, with underscores or hyphens, or by the
+// field name that JSON answers print ("daylight_factor").
+std::optional<Criterion> rankingCriterionNamed(const std::vector<Criterion>& ranking, std::string_view key)
+{
+    if (std::optional<Criterion> c = criterionByKey(ranking, hyphenated(key)))
+        return c;
+    const auto named = std::find_if(ranking.begin(), ranking.end(), [&](const Criterion& c) { return c.field == key; });
+    return named == ranking.end() ? std::nullopt : std::optional<Criterion>(*named);
+}
+
 // What to say of a key that names no criterion of the dataset that ranks:
 // the one it most likely meant, else every key there is.
 std::string unknownRankingKey(std::string_view key, const std::vector<Criterion>& ranking,
@@ -65,7 +75,7 @@ std::optional<std::string> resolveWeights(Invocation& inv, const std::vector<Cri
     const std::vector<Criterion> ranking = rankingCriteria(criteria);
     CriterionWeights weights;
     for (const WeightArgument& given : inv.weightArguments) {
-        const std::optional<Criterion> c = criterionByKey(ranking, hyphenated(given.key));
+        const std::optional<Criterion> c = rankingCriterionNamed(ranking, given.key);
         if (!c)
             return "--weights " + quoted(*inv.weightsText) + " " + unknownRankingKey(given.key, ranking, criteria);
         weights.push_back({criterionId(*c), given.weight});

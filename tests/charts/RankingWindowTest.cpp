@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSlider>
 #include <QStandardPaths>
@@ -205,6 +206,41 @@ private slots:
         QVERIFY(host->project().weights != even);
         QCOMPARE(shownOptions(table(window)).first(), challenger);
         QCOMPARE(shownOptions(table(window)), plainOrder(host->dataset(), host->project().weights, passing()));
+    }
+
+    // The weights each answer names are those Use These Weights sets and
+    // the boxes show, to the last digit, and they put the option first;
+    // some answers need more than one decimal.
+    void theAnswersWeightsAreTheOnesSetAndShown()
+    {
+        const CriterionWeights even = {{CriterionId::AnnualTotal, 1.0}, {CriterionId::DaylightFactor, 1.0}};
+        RankingWindow* window = open();
+        window->findChild<QCheckBox*>(u"Ranking_AllOptions"_s)->click();
+        const std::vector<int> all(host->dataset().optionNumbers().begin(), host->dataset().optionNumbers().end());
+        const QStringList order = plainOrder(host->dataset(), even, all);
+        int finelyWeighed = 0;
+        for (const QString& option : order.mid(1)) {
+            host->editProject([even](Project& p) { p.weights = even; });
+            selectRowOf(window, option.mid(7).toInt());
+            window->findChild<QPushButton*>(u"Ranking_CanItWin"_s)->click();
+            const QString answer = window->findChild<QLabel*>(u"Ranking_Answer"_s)->text();
+            const QRegularExpressionMatch named =
+                QRegularExpression(u"the weights Annual total ([0-9.]+), Daylight factor ([0-9.]+), the nearest"_s)
+                    .match(answer);
+            if (!named.hasMatch())
+                continue;
+            const CriterionWeights told = {{CriterionId::AnnualTotal, named.captured(1).toDouble()},
+                                           {CriterionId::DaylightFactor, named.captured(2).toDouble()}};
+            QCOMPARE(plainOrder(host->dataset(), told, all).first(), option);
+            window->findChild<QPushButton*>(u"Ranking_UseWeights"_s)->click();
+            QCOMPARE(host->project().weights, told);
+            QCOMPARE(window->findChild<QDoubleSpinBox*>(u"Ranking_WeightBox_annual-total"_s)->text(),
+                     named.captured(1));
+            QCOMPARE(window->findChild<QDoubleSpinBox*>(u"Ranking_WeightBox_daylight"_s)->text(), named.captured(2));
+            QCOMPARE(shownOptions(table(window)).first(), option);
+            finelyWeighed += named.captured(2).section(u'.', 1).size() > 1 ? 1 : 0;
+        }
+        QVERIFY(finelyWeighed > 0);
     }
 
     void whatItWouldTakeANearMissToPass()

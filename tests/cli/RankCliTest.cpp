@@ -71,14 +71,16 @@ INSTANTIATE_TEST_SUITE_P(
                 {"{", "  \"orientation\": \"North\",", "  \"weights\": {\"cost\": 1},", "  \"options\": [],",
                  "  \"stability\": []", "}"}},
         // Option 2 leads 1 once annual total ≥ cost / 2 + 4e-6 (a
-        // millionth of the total 4): cost (4 - 4e-6) / 1.5.
+        // millionth of the total 4): cost (4 - 4e-6) / 1.5 = 2.6666640.
+        // Fewer digits leave 2 behind or level (2.6667 and 1.3333 give it
+        // 1.3333 against 1.33335) until 2.66666 and 1.33334.
         CliCase{"WhatIfJsonCanWin",
                 onFixture({"what-if", "--option", "2", "--peak-cooling", "80", "--weights", "cost=3,annual-total=1",
                            "--format", "json"}),
                 {"{", "  \"option\": 2,", "  \"orientation\": \"North\",", "  \"passes\": false,",
                  "  \"relaxations\": [",
                  "    {\"criterion\": \"peak-cooling\", \"threshold\": 80, \"to\": 85, \"also_admits\": []}", "  ],",
-                 "  \"can_win\": true,", "  \"nearest_weights\": {\"cost\": 2.666664, \"annual_total\": 1.333336},",
+                 "  \"can_win\": true,", "  \"nearest_weights\": {\"cost\": 2.66666, \"annual_total\": 1.33334},",
                  "  \"always_beaten_by\": []", "}"}},
         CliCase{"WhatIfJsonAlwaysBeaten",
                 onFixture({"what-if", "--option", "3", "--weights", "cost=1,annual-total=1", "--format", "json"}),
@@ -112,6 +114,51 @@ INSTANTIATE_TEST_SUITE_P(
                 {"Option 3, North: fails", "Move peak-cooling from 88 to 90: lets in no other option",
                  "Can come first with weights cost 1, annual-total 3"}}),
     [](const testing::TestParamInfo<CliCase>& info) { return std::string(info.param.name); });
+
+// The weights what-if prints, as --weights text.
+std::string weightsFlag(const std::string& json)
+{
+    const std::string start = "\"nearest_weights\": {";
+    const std::size_t from = json.find(start);
+    EXPECT_NE(from, std::string::npos) << json;
+    if (from == std::string::npos)
+        return {};
+    const std::string inner = json.substr(from + start.size(), json.find('}', from) - from - start.size());
+    std::string flag;
+    for (char c : inner) {
+        if (c == ':')
+            flag += '=';
+        else if (c != '"' && c != ' ')
+            flag += c;
+    }
+    return flag;
+}
+
+// Options 1 and 2 of the built-in dataset cost alike at South East, and a
+// tie goes to 1: the weights given do not make 2 first, and those printed
+// must, ranked again from their very text.
+TEST(RankCommandsAgain, WhatIfWeightsRankTheOptionFirst)
+{
+    struct Case {
+        const char* option;
+        const char* weights;
+    };
+    for (const Case& c : {Case{"2", "cost=1,daylight=0"}, Case{"8", "cost=2,annual-total=1,daylight=0.5"},
+                          Case{"12", "peak-cooling=1,cost=1"}}) {
+        SCOPED_TRACE(c.option);
+        const ProcessResult asked =
+            runProcess(VITRANA_CLI_PATH, {"what-if", "--option", c.option, "--orientation", "South East", "--weights",
+                                          c.weights, "--format", "json"});
+        ASSERT_EQ(asked.exitCode, 0) << asked.err;
+        ASSERT_NE(asked.out.find("\"can_win\": true"), std::string::npos) << asked.out;
+        const std::string weights = weightsFlag(asked.out);
+        const ProcessResult ranked =
+            runProcess(VITRANA_CLI_PATH, {"rank", "--orientation", "South East", "--weights", weights});
+        ASSERT_EQ(ranked.exitCode, 0) << ranked.err;
+        EXPECT_NE(ranked.out.find(std::string("\n1. Option ") + c.option + ":"), std::string::npos) << weights << '\n'
+                                                                                                    << ranked.out;
+    }
+}
 
 class RankUsageErrors : public testing::TestWithParam<UsageLine> {};
 

@@ -3,12 +3,15 @@
 // search of weights on a fine grid.
 #include "RankingFixtures.h"
 
+#include "core/selection/NumberText.h"
 #include "core/selection/WinningWeights.h"
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <numeric>
+#include <string>
 
 namespace vitrana {
 namespace {
@@ -49,14 +52,16 @@ TEST(WinningByHand, EachOptionOfTheFixture)
     struct Case {
         int option;
         bool canWin;
-        // Cost's nearest weight when it can win; the annual total takes the
-        // rest of 2.
+        // The nearest weights when it can win.
         double cost;
+        double annualTotal;
         std::vector<int> alwaysBeatenBy;
     };
-    // Option 1 leads 2 once cost·2/3 > total·0.8, cost > 2·1.2/2.2.
+    // Option 1 leads 2 once cost·2/3 > total·0.8, cost > 2·1.2/2.2 =
+    // 1.0909…; written to one decimal that is 1.1 and 0.9, under which 1
+    // scores 1.1 + 0.18 = 1.28 against 2's 0.3667 + 0.9 = 1.2667.
     const std::vector<Case> cases = {
-        {1, true, 2.4 / 2.2, {}}, {2, true, 1.0, {}}, {3, false, 0.0, {}}, {4, false, 0.0, {1, 2, 3}}};
+        {1, true, 1.1, 0.9, {}}, {2, true, 1, 1, {}}, {3, false, 0, 0, {}}, {4, false, 0, 0, {1, 2, 3}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.option);
         const WinningChance chance = winningChance(figures, EvenWeights, AllFour, c.option);
@@ -69,9 +74,19 @@ TEST(WinningByHand, EachOptionOfTheFixture)
         ASSERT_EQ(chance.nearestWeights.size(), 2u);
         EXPECT_EQ(chance.nearestWeights[0].id, CriterionId::Cost);
         EXPECT_EQ(chance.nearestWeights[1].id, CriterionId::AnnualTotal);
-        EXPECT_NEAR(chance.nearestWeights[0].weight, c.cost, 1e-5);
-        EXPECT_NEAR(chance.nearestWeights[1].weight, 2.0 - c.cost, 1e-5);
+        EXPECT_EQ(chance.nearestWeights[0].weight, c.cost);
+        EXPECT_EQ(chance.nearestWeights[1].weight, c.annualTotal);
     }
+}
+
+// The weights as their shortest text reads back, and the option first
+// under them in a ranking of the set.
+int firstFromText(const RankingFigures& figures, const CriterionWeights& weights, std::span<const int> options)
+{
+    CriterionWeights read = weights;
+    for (CriterionWeight& w : read)
+        w.weight = std::stod(shortestNumberText(w.weight));
+    return rankOptions(figures, read, options).options.front().option;
 }
 
 TEST(WinningByHand, OnlyTheGivenCriteriaTakePartAndTiesGoToTheLowerNumber)
@@ -80,14 +95,37 @@ TEST(WinningByHand, OnlyTheGivenCriteriaTakePartAndTiesGoToTheLowerNumber)
     const FacadeDataset d =
         datasetOf({rankedRecord(1, 100, 10, 40), rankedRecord(2, 100, 10, 20), rankedRecord(3, 300, 10, 10)});
     const RankingFigures figures(d, 1);
-    const WinningChance byCost = winningChance(figures, {{CriterionId::Cost, 1}}, std::vector<int>{1, 2, 3}, 2);
+    const std::vector<int> all = {1, 2, 3};
+    const WinningChance byCost = winningChance(figures, {{CriterionId::Cost, 1}}, all, 2);
     EXPECT_FALSE(byCost.canWin);
     EXPECT_EQ(byCost.alwaysBeatenBy, std::vector<int>{1});
-    // With the annual total at weight 0 taking part, 2 can win.
-    const WinningChance both =
-        winningChance(figures, {{CriterionId::Cost, 1}, {CriterionId::AnnualTotal, 0}}, std::vector<int>{1, 2, 3}, 2);
+    // With the annual total at weight 0 taking part, 2 can win, but not
+    // with the weights given: they tie it with 1, which the tie puts first.
+    const CriterionWeights given = {{CriterionId::Cost, 1}, {CriterionId::AnnualTotal, 0}};
+    const WinningChance both = winningChance(figures, given, all, 2);
     EXPECT_TRUE(both.canWin);
     EXPECT_TRUE(both.alwaysBeatenBy.empty());
+    EXPECT_NE(both.nearestWeights, given);
+    EXPECT_EQ(firstFromText(figures, both.nearestWeights, all), 2);
+}
+
+TEST(WinningByHand, ATieWithAHigherNumberIsAWin)
+{
+    // Normalised (cost, annual total): 1 (1, 0), 2 (1, 1), 3 (0, 0.5). Option
+    // 1 leads no one anywhere, but ties 2 under cost alone and so comes
+    // first there: the nearest weights to 1 and 1 are cost 2, total 0.
+    const FacadeDataset d =
+        datasetOf({rankedRecord(1, 100, 10, 40), rankedRecord(2, 100, 10, 20), rankedRecord(3, 300, 10, 30)});
+    const RankingFigures figures(d, 1);
+    const std::vector<int> all = {1, 2, 3};
+    const WinningChance chance = winningChance(figures, EvenWeights, all, 1);
+    EXPECT_TRUE(chance.canWin);
+    EXPECT_TRUE(chance.alwaysBeatenBy.empty());
+    const CriterionWeights costOnly = {{CriterionId::Cost, 2}, {CriterionId::AnnualTotal, 0}};
+    EXPECT_EQ(chance.nearestWeights, costOnly);
+    // Option 2 is numbered higher and better in one only: 1 does not
+    // always lose to it. Option 3 loses to 2 under every weighting.
+    EXPECT_EQ(winningChance(figures, EvenWeights, all, 3).alwaysBeatenBy, std::vector<int>{2});
 }
 
 // The normalised figures of each option on each weighted criterion, read
@@ -145,6 +183,21 @@ bool firstUnder(const std::vector<std::vector<double>>& g, const std::vector<int
     return true;
 }
 
+// 10^-d for the most decimals d of the weights' shortest texts, written
+// without an exponent.
+double roundingStep(const CriterionWeights& weights)
+{
+    std::size_t decimals = 0;
+    for (const CriterionWeight& w : weights) {
+        char buffer[400];
+        const auto written = std::to_chars(buffer, buffer + sizeof buffer, w.weight, std::chars_format::fixed);
+        const std::string text(buffer, written.ptr);
+        if (const std::size_t point = text.find('.'); point != std::string::npos)
+            decimals = std::max(decimals, text.size() - point - 1);
+    }
+    return std::pow(10.0, -double(decimals));
+}
+
 // Checks every option's answer against the grid: an option first anywhere
 // on the grid can win, and no nearer than the nearest such point; weights
 // the programme gives make it first, by the plain scores too.
@@ -168,12 +221,16 @@ void checkAgainstGrid(const FacadeDataset& d, int orientation, const CriterionWe
         if (!chance.canWin)
             continue;
         EXPECT_TRUE(chance.alwaysBeatenBy.empty());
-        EXPECT_NEAR(totalOf(chance.nearestWeights), totalOf(current), 1e-9);
+        // The weights are rounded to a step of their text's last decimal,
+        // each by at most half of it.
+        const double rounding = double(current.size()) * roundingStep(chance.nearestWeights) / 2;
+        EXPECT_NEAR(totalOf(chance.nearestWeights), totalOf(current), rounding + 1e-9);
         for (const CriterionWeight& w : chance.nearestWeights)
             EXPECT_GE(w.weight, 0.0);
         EXPECT_TRUE(firstUnder(g, options, chance.nearestWeights, i));
         EXPECT_EQ(test::plainFirst(d, orientation, chance.nearestWeights, options), options[i]);
-        EXPECT_LE(distance(chance.nearestWeights, current), nearestOnGrid + 1e-4 * totalOf(current));
+        EXPECT_EQ(firstFromText(figures, chance.nearestWeights, options), options[i]);
+        EXPECT_LE(distance(chance.nearestWeights, current), nearestOnGrid + 1e-4 * totalOf(current) + rounding);
     }
 }
 
@@ -197,7 +254,7 @@ TEST_P(WinningAgainstGridRandom, EveryOption)
 
 INSTANTIATE_TEST_SUITE_P(Seeds, WinningAgainstGridRandom, testing::Range(100u, 130u));
 
-TEST(WinningAlwaysBeaten, ListsExactlyTheOptionsAtLeastAsGoodEverywhere)
+TEST(WinningAlwaysBeaten, ListsExactlyTheOptionsBetterEverywhereOrLevelAndNumberedLower)
 {
     std::mt19937 random(7);
     const FacadeDataset d = test::randomDataset(random, 30);
@@ -209,16 +266,15 @@ TEST(WinningAlwaysBeaten, ListsExactlyTheOptionsAtLeastAsGoodEverywhere)
         const WinningChance chance = winningChance(figures, weights, options, option);
         std::vector<int> expected;
         for (int other : options) {
-            bool atLeast = other != option;
-            bool better = false;
+            // A level figure goes to the lower number.
+            bool beats = other != option;
             for (const CriterionWeight& w : weights) {
                 const Criterion& c = criterion(w.id);
                 const double mine = c.valueOf(d, option, 3);
                 const double theirs = c.valueOf(d, other, 3);
-                atLeast = atLeast && (c.lowerIsBetter() ? theirs <= mine : theirs >= mine);
-                better = better || theirs != mine;
+                beats = beats && (theirs == mine ? other < option : c.lowerIsBetter() == (theirs < mine));
             }
-            if (atLeast && better)
+            if (beats)
                 expected.push_back(other);
         }
         EXPECT_EQ(chance.alwaysBeatenBy, expected) << option;

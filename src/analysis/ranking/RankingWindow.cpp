@@ -3,6 +3,7 @@
 #include "analysis/export/ExportPicture.h"
 #include "analysis/ranking/RankingChart.h"
 #include "analysis/ranking/RankingTable.h"
+#include "analysis/ranking/WeightBox.h"
 #include "analysis/ranking/WeightSlider.h"
 #include "core/selection/NumberText.h"
 #include "core/selection/OptionFilter.h"
@@ -16,7 +17,6 @@
 #include "gui/WindowStyle.h"
 
 #include <QCheckBox>
-#include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -52,7 +52,11 @@ QString entries(const std::vector<int>& options)
     return names.join(QStringLiteral(", "));
 }
 
-QString weightText(double weight) { return QString::number(weight, 'g', 4); }
+// A weight as it reads back exactly, as the weight boxes show it.
+QString weightText(double weight) { return QString::fromStdString(shortestNumberText(weight)); }
+
+// Where a weight's stretch ends, to four digits.
+QString boundText(double weight) { return QString::number(weight, 'g', 4); }
 
 // "Peak cooling 1.2, Cost 0.8"
 QString weightsText(const CriterionWeights& weights)
@@ -67,9 +71,8 @@ QString weightsText(const CriterionWeights& weights)
 // readers.
 QString stretchText(const StabilityInterval& s, int first)
 {
-    QString text =
-        QStringLiteral("%1 stays first while this weight is from %2 to %3")
-            .arg(entry(first), weightText(s.low), s.high ? weightText(*s.high) : QStringLiteral("any height"));
+    QString text = QStringLiteral("%1 stays first while this weight is from %2 to %3")
+                       .arg(entry(first), boundText(s.low), s.high ? boundText(*s.high) : QStringLiteral("any height"));
     if (s.below)
         text += QStringLiteral("; below, %1 comes first").arg(entry(*s.below));
     if (s.above)
@@ -158,13 +161,10 @@ QWidget* RankingWindow::buildWeights()
         controls.slider = new WeightSlider;
         controls.slider->setObjectName(QStringLiteral("Ranking_Weight_") + key);
         controls.slider->setAccessibleName(QStringLiteral("Weight of ") + label(criterionAt(i)).toLower());
-        controls.box = new QDoubleSpinBox;
+        controls.box = new WeightBox;
         controls.box->setObjectName(QStringLiteral("Ranking_WeightBox_") + key);
         controls.box->setAccessibleName(QStringLiteral("Weight of ") + label(criterionAt(i)).toLower()
                                         + QStringLiteral(", number"));
-        controls.box->setRange(0, 10);
-        controls.box->setDecimals(1);
-        controls.box->setSingleStep(0.1);
         auto* caption = new QLabel(label(criterionAt(i)) + QLatin1Char(':'));
         caption->setBuddy(controls.slider);
         grid->addWidget(colourKey(criterionAt(i)), int(i), 0);

@@ -10,7 +10,6 @@
 #include <optional>
 
 class QCheckBox;
-class QDoubleSpinBox;
 class QLabel;
 class QPushButton;
 class QTableView;
@@ -19,6 +18,7 @@ namespace vitrana {
 
 class RankingTableModel;
 class SelectionHost;
+class WeightBox;
 class WeightSlider;
 
 // Ranking: the options that pass the main window's criteria (or all), best
@@ -43,7 +43,7 @@ public:
 private:
     struct WeightControls {
         WeightSlider* slider = nullptr;
-        QDoubleSpinBox* box = nullptr;
+        WeightBox* box = nullptr;
     };
 
     // Tests find the controls by their object names.

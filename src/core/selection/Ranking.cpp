@@ -204,15 +204,16 @@ bool alwaysBeats(const RankingFigures& figures, std::span<const CriterionId> cri
 {
     const std::size_t ra = figures.row(a);
     const std::size_t rb = figures.row(b);
-    bool better = false;
+    // A tie in one criterion leaves b level under the weights of that one
+    // alone, and a level score goes to the lower number.
+    const bool levelWins = a < b;
     for (CriterionId id : criteria) {
         const double ga = figures.normalised(id, ra);
         const double gb = figures.normalised(id, rb);
-        if (ga < gb)
+        if (ga < gb || (ga == gb && !levelWins))
             return false;
-        better = better || ga > gb;
     }
-    return better || a < b;
+    return true;
 }
 
 }  // namespace vitrana

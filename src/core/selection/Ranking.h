@@ -89,9 +89,9 @@ struct Ranking {
 // that validWeights accepts.
 Ranking rankOptions(const RankingFigures& figures, const CriterionWeights& weights, std::span<const int> options);
 
-// Whether option a beats b under every weighting of the criteria: at least
-// as good in each and better in one, or equal in all and numbered lower
-// (ties go to the lower number).
+// Whether option a comes before b under every weighting of the criteria
+// (ties go to the lower number): numbered lower and at least as good in
+// each, or numbered higher and better in each.
 bool alwaysBeats(const RankingFigures& figures, std::span<const CriterionId> criteria, int a, int b);
 
 }  // namespace vitrana

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cassert>
+#include <charconv>
+#include <cmath>
 #include <memory>
 #include <numeric>
 #include <optional>
@@ -36,12 +38,14 @@ struct Matrix {
 };
 
 // The option's lead over each rival in each criterion of the weights: row r
-// holds rival r's K leads.
+// holds rival r's K leads, and the least lead the weights must give it, in
+// parts of the total weight.
 struct Leads {
     std::size_t width = 0;
     std::vector<double> values;
+    std::vector<double> required;
 
-    std::size_t count() const { return width ? values.size() / width : 0; }
+    std::size_t count() const { return required.size(); }
     std::span<const double> of(std::size_t rival) const { return {values.data() + rival * width, width}; }
     double under(const CriterionWeights& weights, std::size_t rival) const
     {
@@ -52,15 +56,19 @@ struct Leads {
     }
 };
 
-Leads leadsOver(const RankingFigures& figures, const CriterionWeights& weights, std::span<const int> rivals, int option)
+// A lead of LeadFraction over every rival, or, where `tiesWin`, a tie with
+// a rival numbered above the option (ties go to the lower number).
+Leads leadsOver(const RankingFigures& figures, const CriterionWeights& weights, std::span<const int> rivals, int option,
+                bool tiesWin)
 {
-    Leads leads{weights.size(), {}};
+    Leads leads{weights.size(), {}, {}};
     leads.values.reserve(rivals.size() * weights.size());
     const std::size_t own = figures.row(option);
     for (int rival : rivals) {
         const std::size_t theirs = figures.row(rival);
         for (const CriterionWeight& w : weights)
             leads.values.push_back(figures.normalised(w.id, own) - figures.normalised(w.id, theirs));
+        leads.required.push_back(tiesWin && rival > option ? 0.0 : LeadFraction);
     }
     return leads;
 }
@@ -101,7 +109,7 @@ Problem nearestWeightsProblem(const CriterionWeights& current, const Leads& lead
     int row = 2 * k + 1;
     for (std::size_t rival : active) {
         ++row;
-        glp_set_row_bnds(lp.get(), row, GLP_LO, LeadFraction * total, 0.0);
+        glp_set_row_bnds(lp.get(), row, GLP_LO, leads.required[rival] * total, 0.0);
         const std::span<const double> lead = leads.of(rival);
         for (int c = 1; c <= k; ++c) {
             if (lead[static_cast<std::size_t>(c - 1)] != 0.0)
@@ -117,7 +125,9 @@ std::optional<CriterionWeights> solvedWeights(glp_prob* lp, const CriterionWeigh
     glp_smcp parameters;
     glp_init_smcp(&parameters);
     parameters.msg_lev = GLP_MSG_OFF;
-    parameters.presolve = GLP_ON;
+    // The presolver drops a lead as small as LeadFraction as if it were
+    // rounding, and answers with weights that leave the option level.
+    parameters.presolve = GLP_OFF;
     if (glp_simplex(lp, &parameters) != 0 || glp_get_status(lp) != GLP_OPT)
         return std::nullopt;
     CriterionWeights weights = current;
@@ -130,10 +140,10 @@ std::optional<CriterionWeights> solvedWeights(glp_prob* lp, const CriterionWeigh
 // for, the furthest behind first, at most `limit`.
 std::vector<std::size_t> rivalsAhead(const Leads& leads, const CriterionWeights& weights, std::size_t limit)
 {
-    const double wanted = LeadFraction * totalOf(weights) / 2;
+    const double total = totalOf(weights);
     std::vector<std::pair<double, std::size_t>> behind;
     for (std::size_t r = 0; r < leads.count(); ++r) {
-        if (const double lead = leads.under(weights, r); lead < wanted)
+        if (const double lead = leads.under(weights, r); lead < leads.required[r] * total / 2)
             behind.push_back({lead, r});
     }
     std::sort(behind.begin(), behind.end());
@@ -174,6 +184,64 @@ std::optional<CriterionWeights> nearestWinningWeights(const CriterionWeights& cu
     }
 }
 
+// The weights rounded to one step, `digits` significant digits of the
+// largest: each written with at most that step's decimals.
+CriterionWeights roundedWeights(const CriterionWeights& weights, int digits)
+{
+    const double largest = std::max_element(weights.begin(), weights.end(), [](const auto& a, const auto& b) {
+                               return a.weight < b.weight;
+                           })->weight;
+    const int decimals = digits - 1 - static_cast<int>(std::floor(std::log10(largest)));
+    CriterionWeights rounded = weights;
+    for (CriterionWeight& w : rounded) {
+        if (decimals < 0) {
+            const double step = std::pow(10.0, -decimals);
+            w.weight = std::round(w.weight / step) * step;
+            continue;
+        }
+        char text[400];
+        const auto written = std::to_chars(text, text + sizeof text, w.weight, std::chars_format::fixed, decimals);
+        std::from_chars(text, written.ptr, w.weight);
+    }
+    return rounded;
+}
+
+bool firstUnder(const RankingFigures& figures, const CriterionWeights& weights, std::span<const int> options,
+                int option)
+{
+    return validWeights(weights) && rankOptions(figures, weights, options).options.front().option == option;
+}
+
+// The weights with the fewest digits, down to the exact ones, that keep the
+// option first, both when ranked and with half the lead the programme asked.
+std::optional<CriterionWeights> shortestWinning(const RankingFigures& figures, const CriterionWeights& exact,
+                                                const Leads& leads, std::span<const int> options, int option)
+{
+    constexpr int MostDigits = 17;
+    for (int digits = 1; digits <= MostDigits; ++digits) {
+        CriterionWeights weights = roundedWeights(exact, digits);
+        if (firstUnder(figures, weights, options, option) && rivalsAhead(leads, weights, 1).empty())
+            return weights;
+    }
+    if (firstUnder(figures, exact, options, option))
+        return exact;
+    return std::nullopt;
+}
+
+// The nearest weights that make the option first with a lead over every
+// rival, or failing that with a tie with those numbered above it; then
+// their shortest text that still does.
+std::optional<CriterionWeights> winningWeights(const RankingFigures& figures, const CriterionWeights& current,
+                                               std::span<const int> rivals, std::span<const int> options, int option)
+{
+    for (bool tiesWin : {false, true}) {
+        const Leads leads = leadsOver(figures, current, rivals, option, tiesWin);
+        if (std::optional<CriterionWeights> exact = nearestWinningWeights(current, leads))
+            return shortestWinning(figures, *exact, leads, options, option);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 WinningChance winningChance(const RankingFigures& figures, const CriterionWeights& current,
@@ -196,8 +264,7 @@ WinningChance winningChance(const RankingFigures& figures, const CriterionWeight
     std::sort(chance.alwaysBeatenBy.begin(), chance.alwaysBeatenBy.end());
     if (!chance.alwaysBeatenBy.empty())
         return chance;
-    if (std::optional<CriterionWeights> weights =
-            nearestWinningWeights(current, leadsOver(figures, current, rivals, option))) {
+    if (std::optional<CriterionWeights> weights = winningWeights(figures, current, rivals, options, option)) {
         chance.canWin = true;
         chance.nearestWeights = std::move(*weights);
     }
