@@ -46,6 +46,24 @@ std::string replaced(std::string text, const std::string& from, const std::strin
     return text;
 }
 
+// The file as a spreadsheet set to a decimal comma writes it: ";" between
+// fields and "," before decimals.
+std::string semicolonCsv(int count)
+{
+    std::string text = validCsv(count);
+    std::replace(text.begin(), text.end(), ',', ';');
+    std::replace(text.begin(), text.end(), '.', ',');
+    return text;
+}
+
+// The file with each row's cost and cost index written as `cells`.
+std::string costCellsAs(std::string text, const std::string& cells)
+{
+    for (std::size_t at = text.find(",400,100,"); at != std::string::npos; at = text.find(",400,100,", at + 1))
+        text.replace(at, 9, cells);
+    return text;
+}
+
 struct BadFile {
     const char* name;
     std::function<std::string()> text;
@@ -123,6 +141,27 @@ INSTANTIATE_TEST_SUITE_P(
                 "f.csv:1:7: unknown column \"price\" " + KnownColumns},
         BadFile{"NotANumber", [] { return replaced(validCsv(1), ",400,", ",cheap,"); },
                 "f.csv:2:6: cost \"cheap\" is not a number (a decimal number such as 12.5)"},
+        // 1.120 is a thousand and a hundred and twenty as the file is
+        // written, and would read as 1.12.
+        BadFile{"DecimalCommaFileWithAPoint", [] { return replaced(semicolonCsv(1), ";400;", ";1.120;"); },
+                "f.csv:2:6: cost \"1.120\" is not a number (a decimal comma, no thousands separator)"},
+        BadFile{"DecimalCommaFileWithPointAndComma", [] { return replaced(semicolonCsv(1), ";4,5;", ";1.004,5;"); },
+                "f.csv:2:5: daylight_factor \"1.004,5\" is not a number (a decimal comma, no thousands separator)"},
+        BadFile{"DecimalCommaFileOptionWithAPoint",
+                [] { return replaced(semicolonCsv(1), "1;Option 1;", "1.000;Option 1;"); },
+                "f.csv:2:1: the option \"1.000\" is no option number (a whole number from 1 to 1000000000)"},
+        BadFile{"CommaFileQuotedNumberWithAComma", [] { return replaced(validCsv(1), ",400,", ",\"1,120\","); },
+                "f.csv:2:6: cost \"1,120\" is not a number (a decimal point, no thousands separator)"},
+        // The row cut short is the cause; that its option lacks a row
+        // follows from it, and comes after it.
+        BadFile{"ShortRowBeforeTheOptionItLeavesShort",
+                [] { return replaced(validCsv(1), row(1, 5), "1,Option 1,1,1,4.5,400,100,South,50,51,52,1.5\n"); },
+                "f.csv:6:13: the row has 12 fields (as many as the header's 13)"},
+        BadFile{"BadOrientationBeforeTheOptionItLeavesShort", [] { return replaced(validCsv(1), ",South,", ",Sud,"); },
+                "f.csv:6:8: the orientation \"Sud\" is unknown (one of North, North East, East, South East, South, "
+                "South West, West, North West)"},
+        BadFile{"CostIndexPartlyBlank", [] { return replaced(validCsv(1), ",400,100,West,", ",400,,West,"); },
+                "f.csv:8:7: cost_index \"\" is not a number (a decimal number such as 12.5)"},
         BadFile{"Infinity", [] { return replaced(validCsv(1), "North,10,", "North,inf,"); },
                 "f.csv:2:9: peak_heating \"inf\" is not a finite number (a finite decimal number)"},
         BadFile{"NegativeLoad", [] { return replaced(validCsv(1), "North,10,11,", "North,10,-11,"); },
@@ -314,6 +353,28 @@ TEST(DatasetFile, JsonReadsAsItsCsvTwin)
     ASSERT_TRUE(csv.dataset);
     ASSERT_TRUE(json.dataset) << json.errors.front();
     EXPECT_EQ(everything(*csv.dataset), everything(*json.dataset));
+}
+
+TEST(DatasetFile, TheCauseComesFirstAndWhatFollowsAfter)
+{
+    const std::string text = replaced(validCsv(2), row(1, 5), "1,Option 1,1,1,4.5,400,100,South,50,51,52,1.5\n");
+    const DatasetFileResult result = readDatasetText("f.csv", text);
+    const std::vector<std::string> expected = {
+        "f.csv:6:13: the row has 12 fields (as many as the header's 13)",
+        "f.csv:2:1: option 1 lacks South (8 rows per option, one per orientation)"};
+    EXPECT_EQ(result.errors, expected);
+}
+
+TEST(DatasetFile, ABlankCostIndexColumnIsTheColumnLeftOut)
+{
+    const DatasetFileResult blank = readDatasetText("f.csv", costCellsAs(validCsv(3), ",400,,"));
+    ASSERT_TRUE(blank.dataset) << blank.errors.front();
+    const DatasetFileResult omitted =
+        readDatasetText("g.csv", costCellsAs(validCsv(3, replaced(Header, ",cost_index", "")), ",400,"));
+    ASSERT_TRUE(omitted.dataset) << omitted.errors.front();
+    EXPECT_EQ(everything(*blank.dataset), everything(*omitted.dataset));
+    // Every option costs as the benchmark, option 1: index 100.
+    EXPECT_EQ(blank.dataset->CostIndex(3), 100.0);
 }
 
 TEST(DatasetFile, CostIndexOmittedIsComputedAgainstTheMarkedBenchmark)

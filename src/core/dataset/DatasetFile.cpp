@@ -62,13 +62,20 @@ std::string_view trimmed(std::string_view text)
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
+// The mark a number of the file must not hold: a file with a decimal comma
+// cannot tell a "." from a thousands separator (1.120), nor a file with a
+// decimal point a ",".
+char foreignMark(bool decimalComma) { return decimalComma ? '.' : ','; }
+
 // A decimal number as a spreadsheet writes it: an optional sign, and a
 // decimal comma where the file separates fields by ";". Infinities and NaN
 // are read, for the caller to refuse.
 std::optional<double> decimalNumber(std::string_view field, bool decimalComma)
 {
     std::string text(trimmed(field));
-    if (decimalComma && text.find('.') == std::string::npos)
+    if (text.find(foreignMark(decimalComma)) != std::string::npos)
+        return std::nullopt;
+    if (decimalComma)
         std::replace(text.begin(), text.end(), ',', '.');
     std::string_view digits = text;
     if (digits.starts_with('+'))
@@ -229,8 +236,7 @@ private:
         const std::string& name = m_table.header[position];
         const std::optional<double> value = decimalNumber(text, m_table.decimalComma);
         if (!value) {
-            problem(row.line, position, name + " " + quotedText(text) + " is not a number",
-                    m_table.decimalComma ? "a decimal number such as 12,5" : "a decimal number such as 12.5");
+            problem(row.line, position, name + " " + quotedText(text) + " is not a number", numberExpected(text));
         } else if (!std::isfinite(*value)) {
             problem(row.line, position, name + " " + quotedText(text) + " is not a finite number",
                     "a finite decimal number");
@@ -243,10 +249,19 @@ private:
         return 0.0;
     }
 
+    std::string numberExpected(std::string_view text) const
+    {
+        if (text.find(foreignMark(m_table.decimalComma)) != std::string_view::npos)
+            return m_table.decimalComma ? "a decimal comma, no thousands separator"
+                                        : "a decimal point, no thousands separator";
+        return m_table.decimalComma ? "a decimal number such as 12,5" : "a decimal number such as 12.5";
+    }
+
     int optionNumber(const TableRow& row)
     {
         const TableCell& c = cell(row, Column::Option);
-        const std::optional<double> value = decimalNumber(c.text, false);
+        const std::optional<double> value =
+            c.text.find(',') == std::string_view::npos ? decimalNumber(c.text, m_table.decimalComma) : std::nullopt;
         if (!value || !(*value >= 1 && *value <= 1e9) || std::floor(*value) != *value) {
             problem(row.line, *m_columns.at(Column::Option),
                     "the option " + quotedText(c.text) + " is no option number", "a whole number from 1 to 1000000000");
@@ -360,9 +375,11 @@ private:
             if (!seen[static_cast<std::size_t>(code - 1)])
                 missing += (missing.empty() ? "" : ", ") + std::string(orientationName(code));
         }
-        if (!missing.empty())
+        if (!missing.empty()) {
             problem(first.line, 0, "option " + std::to_string(number) + " lacks " + missing,
                     "8 rows per option, one per orientation");
+            m_problems.back().follows = true;
+        }
     }
 
     // The option the file marks, else the lowest-numbered one.
@@ -473,6 +490,17 @@ std::optional<FileProblem> foreignFileProblem(const TextTable& table)
                        "a CSV or JSON file as vitrana-cli dataset writes it"};
 }
 
+// A column blank on every row, as a spreadsheet exports one nobody filled
+// in, reads as the column left out.
+void leaveOutIfBlank(DatasetColumns& columns, DatasetColumn column, const TextTable& table)
+{
+    const std::optional<std::size_t> position = columns.at(column);
+    if (position && std::all_of(table.rows.begin(), table.rows.end(), [&](const TableRow& row) {
+            return trimmed(row.cells[*position].text).empty();
+        }))
+        columns.known[static_cast<std::size_t>(column)].reset();
+}
+
 bool looksLikeJson(std::string_view text)
 {
     const std::size_t first = text.find_first_not_of(" \t\r\n");
@@ -500,9 +528,10 @@ std::optional<FacadeDataset> readDataset(std::string_view text, std::vector<File
         return std::nullopt;
     }
     DatasetProvenance provenance = readProvenance(table.metadata, problems);
-    const std::optional<DatasetColumns> columns = readDatasetColumns(table.header, table.headerLine, problems);
+    std::optional<DatasetColumns> columns = readDatasetColumns(table.header, table.headerLine, problems);
     if (!columns)
         return std::nullopt;
+    leaveOutIfBlank(*columns, DatasetColumn::CostIndex, table);
     std::optional<FacadeDataset> dataset = DatasetValidator(table, *columns, problems).run();
     if (!problems.empty())
         return std::nullopt;

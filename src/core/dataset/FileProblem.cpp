@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <tuple>
 
 namespace vitrana {
 namespace {
@@ -42,7 +43,7 @@ std::optional<std::string_view> nearestName(std::string_view name, std::span<con
 std::vector<std::string> problemLines(const std::string& fileName, std::vector<FileProblem> problems)
 {
     std::stable_sort(problems.begin(), problems.end(), [](const FileProblem& a, const FileProblem& b) {
-        return a.line != b.line ? a.line < b.line : a.column < b.column;
+        return std::tie(a.follows, a.line, a.column) < std::tie(b.follows, b.line, b.column);
     });
     std::vector<std::string> lines;
     for (std::size_t i = 0; i < problems.size() && i < MaxShownProblems; ++i) {

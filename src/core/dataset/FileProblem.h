@@ -15,9 +15,13 @@ struct FileProblem {
     int column = 1;
     std::string what;
     std::string expected;
+    // What may follow from another problem (an option lacking the row a
+    // faulty one would have given) is listed after those that do not.
+    bool follows = false;
 };
 
-// The problems in file order as "FILE:LINE:COLUMN: what (expected)", at most
+// The problems in file order, those that follow from others after the rest,
+// as "FILE:LINE:COLUMN: what (expected)", at most
 // the first MaxShown, then one line saying how many more there are.
 std::vector<std::string> problemLines(const std::string& fileName, std::vector<FileProblem> problems);
 
