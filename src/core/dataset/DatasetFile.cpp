@@ -5,13 +5,11 @@
 #include "core/dataset/DatasetMetadata.h"
 #include "core/dataset/JsonTable.h"
 #include "core/dataset/LifeFigureColumns.h"
+#include "core/dataset/SpreadsheetNumber.h"
 #include "core/dataset/Utf8Text.h"
 
 #include <algorithm>
-#include <charconv>
-#include <clocale>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <sstream>
@@ -54,52 +52,15 @@ std::string orientationList()
     return list;
 }
 
-std::string_view trimmed(std::string_view text)
-{
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
-// The mark a number of the file must not hold: a file with a decimal comma
-// cannot tell a "." from a thousands separator (1.120), nor a file with a
-// decimal point a ",".
-char foreignMark(bool decimalComma) { return decimalComma ? '.' : ','; }
-
-// A decimal number as a spreadsheet writes it: an optional sign, and a
-// decimal comma where the file separates fields by ";". Infinities and NaN
-// are read, for the caller to refuse.
-std::optional<double> decimalNumber(std::string_view field, bool decimalComma)
-{
-    std::string text(trimmed(field));
-    if (text.find(foreignMark(decimalComma)) != std::string::npos)
-        return std::nullopt;
-    if (decimalComma)
-        std::replace(text.begin(), text.end(), ',', '.');
-    std::string_view digits = text;
-    if (digits.starts_with('+'))
-        digits.remove_prefix(1);
-    double value = 0.0;
-    const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (digits.empty() || result.ptr != digits.data() + digits.size())
-        return std::nullopt;
-    if (result.ec == std::errc::result_out_of_range) {
-        static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
-        value = strtod_l(std::string(digits).c_str(), nullptr, cLocale);
-    }
-    return value;
-}
-
 // The glazing type a field names: codes 1 to 4 and the compiled-in names
 // (with or without the trailing blank) give the compiled-in entry.
 std::string_view glazingTypeOf(std::string_view field)
 {
-    const std::string_view text = trimmed(field);
+    const std::string_view text = trimmedField(field);
     for (std::size_t i = 0; i < GlazingTypeEntries.size(); ++i) {
         const std::string_view entry = GlazingTypeEntries[i];
         const bool isCode = text.size() == 1 && text[0] == char('1' + i);
-        if (isCode || text == entry || text == trimmed(entry))
+        if (isCode || text == entry || text == trimmedField(entry))
             return entry;
     }
     return text;
@@ -185,7 +146,7 @@ private:
         RowValues v;
         v.line = row.line;
         v.option = optionNumber(row);
-        v.name = trimmed(cell(row, Column::Name).text);
+        v.name = trimmedField(cell(row, Column::Name).text);
         if (v.name.empty())
             problem(row.line, *m_columns.at(Column::Name), "the name is empty", "the option's name");
         if (has(Column::GlazingType)) {
@@ -234,9 +195,10 @@ private:
     {
         const std::string_view text = row.cells[position].text;
         const std::string& name = m_table.header[position];
-        const std::optional<double> value = decimalNumber(text, m_table.decimalComma);
+        const std::optional<double> value = spreadsheetNumber(text, m_table.decimalComma);
         if (!value) {
-            problem(row.line, position, name + " " + quotedText(text) + " is not a number", numberExpected(text));
+            problem(row.line, position, name + " " + quotedText(text) + " is not a number",
+                    spreadsheetNumberExpected(text, m_table.decimalComma));
         } else if (!std::isfinite(*value)) {
             problem(row.line, position, name + " " + quotedText(text) + " is not a finite number",
                     "a finite decimal number");
@@ -249,19 +211,11 @@ private:
         return 0.0;
     }
 
-    std::string numberExpected(std::string_view text) const
-    {
-        if (text.find(foreignMark(m_table.decimalComma)) != std::string_view::npos)
-            return m_table.decimalComma ? "a decimal comma, no thousands separator"
-                                        : "a decimal point, no thousands separator";
-        return m_table.decimalComma ? "a decimal number such as 12,5" : "a decimal number such as 12.5";
-    }
-
     int optionNumber(const TableRow& row)
     {
         const TableCell& c = cell(row, Column::Option);
         const std::optional<double> value =
-            c.text.find(',') == std::string_view::npos ? decimalNumber(c.text, m_table.decimalComma) : std::nullopt;
+            c.text.find(',') == std::string_view::npos ? spreadsheetNumber(c.text, m_table.decimalComma) : std::nullopt;
         if (!value || !(*value >= 1 && *value <= 1e9) || std::floor(*value) != *value) {
             problem(row.line, *m_columns.at(Column::Option),
                     "the option " + quotedText(c.text) + " is no option number", "a whole number from 1 to 1000000000");
@@ -272,7 +226,7 @@ private:
 
     int shading(const TableRow& row)
     {
-        const std::string_view text = trimmed(cell(row, Column::Shading).text);
+        const std::string_view text = trimmedField(cell(row, Column::Shading).text);
         if (text == "1" || text == "without")
             return WithoutShading;
         if (text == "2" || text == "with")
@@ -286,7 +240,7 @@ private:
     {
         if (!m_columns.at(Column::Benchmark))
             return false;
-        const std::string_view text = trimmed(cell(row, Column::Benchmark).text);
+        const std::string_view text = trimmedField(cell(row, Column::Benchmark).text);
         if (text == "yes" || text == "1" || text == "true")
             return true;
         if (!(text.empty() || text == "no" || text == "0" || text == "false"))
@@ -298,7 +252,7 @@ private:
 
     int orientation(const TableRow& row)
     {
-        const std::string_view text = trimmed(cell(row, Column::Orientation).text);
+        const std::string_view text = trimmedField(cell(row, Column::Orientation).text);
         const auto found = std::find(OrientationNames.begin(), OrientationNames.end(), text);
         if (found == OrientationNames.end()) {
             problem(row.line, *m_columns.at(Column::Orientation), "the orientation " + quotedText(text) + " is unknown",
@@ -496,7 +450,7 @@ void leaveOutIfBlank(DatasetColumns& columns, DatasetColumn column, const TextTa
 {
     const std::optional<std::size_t> position = columns.at(column);
     if (position && std::all_of(table.rows.begin(), table.rows.end(), [&](const TableRow& row) {
-            return trimmed(row.cells[*position].text).empty();
+            return trimmedField(row.cells[*position].text).empty();
         }))
         columns.known[static_cast<std::size_t>(column)].reset();
 }
