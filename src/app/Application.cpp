@@ -11,6 +11,7 @@
 #include "gui/main/MainWindow.h"
 #include "gui/main/OptionsWindow.h"
 #include "gui/main/SplashWindow.h"
+#include "model/ProjectModel.h"
 
 namespace vitrana {
 namespace {
@@ -29,7 +30,8 @@ template <typename Window, typename Show> void rebuildIfOpen(QPointer<Window>& s
 }  // namespace
 
 Application::Application(ChartsModule& charts, QObject* parent)
-    : QObject(parent), m_charts(charts), m_projectSession(new ProjectSession(*this, this))
+    : QObject(parent), m_charts(charts), m_projectModel(new ProjectModel(this)),
+      m_projectSession(new ProjectSession(*this, *m_projectModel, this))
 {
 }
 
@@ -50,10 +52,8 @@ MainWindow* Application::showMainWindow()
 
 MainWindow* Application::createMainWindow()
 {
-    auto* window = new MainWindow;
+    auto* window = new MainWindow(*m_projectModel);
     m_mainWindow = window;
-    if (m_datasetFile)
-        window->useDataset(m_datasetFile->dataset, datasetName());
     connectCommands(window);
     m_projectSession->attach(window);
     // The load step ends with the options list, open before the main window.
@@ -83,10 +83,7 @@ OptionsWindow* Application::showOptionsWindow()
 {
     // The options of the main window's dataset; before there is one, those
     // of the dataset in use (the compiled-in names need no figure).
-    static const FacadeDataset compiledIn;
-    const FacadeDataset& dataset = m_mainWindow    ? m_mainWindow->dataset()
-                                   : m_datasetFile ? m_datasetFile->dataset
-                                                   : compiledIn;
+    const FacadeDataset& dataset = m_projectModel->dataset();
     return showSingleWindow(m_optionsWindow, [&dataset] { return new OptionsWindow(dataset); });
 }
 
@@ -125,11 +122,11 @@ void Application::useDatasetFile(std::shared_ptr<const DatasetFileInUse> file)
 {
     m_datasetFile = std::move(file);
     setDatasetDocuments(m_datasetFile ? documentMaker(m_datasetFile) : DocumentMaker());
-    if (m_mainWindow)
-        m_mainWindow->useDataset(m_datasetFile ? m_datasetFile->dataset : FacadeDataset::loaded(), datasetName());
+    m_projectModel->useDataset(m_datasetFile ? m_datasetFile->dataset : FacadeDataset::loaded(),
+                               m_datasetFile ? DatasetSource{m_datasetFile->path, m_datasetFile->sha256}
+                                             : DatasetSource());
     rebuildIfOpen(m_optionsWindow, [this] { return showOptionsWindow(); });
     rebuildIfOpen(m_aboutWindow, [this] { return showAboutWindow(); });
-    m_projectSession->datasetChanged();
 }
 
 QString Application::datasetName() const { return m_datasetFile ? m_datasetFile->fileName() : QString(); }

@@ -13,6 +13,7 @@ class ChartsModule;
 class DefinitionsWindow;
 class MainWindow;
 class OptionsWindow;
+class ProjectModel;
 class ProjectSession;
 class SplashWindow;
 
@@ -51,7 +52,9 @@ public:
     // The dataset file in use, null for the built-in dataset.
     std::shared_ptr<const DatasetFileInUse> datasetFile() const { return m_datasetFile; }
 
-    // The main window's project as a file.
+    // The project in use, which every window shows.
+    ProjectModel& projectModel() { return *m_projectModel; }
+    // The project as a file.
     ProjectSession& projectSession() { return *m_projectSession; }
     // Opens the project file once the main window is shown
     // (`vitrana FILE.vitrana`).
@@ -73,6 +76,7 @@ private:
     QPointer<DefinitionsWindow> m_definitionsWindow;
     QPointer<AboutWindow> m_aboutWindow;
     std::shared_ptr<const DatasetFileInUse> m_datasetFile;  // null: the built-in dataset
+    ProjectModel* m_projectModel = nullptr;
     ProjectSession* m_projectSession = nullptr;
     QString m_startProject;
 };

@@ -9,6 +9,7 @@
 #include "gui/Prompts.h"
 #include "gui/main/MainWindow.h"
 #include "gui/main/RecentProjectsMenu.h"
+#include "model/ProjectModel.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,31 +25,33 @@ constexpr qsizetype RecentCount = 5;
 const QString ProjectFilter = QStringLiteral("Vitrana projects (*.vitrana);;All files (*)");
 
 QString fromStd(const std::string& text) { return QString::fromStdString(text); }
-std::string toStd(const QString& text) { return text.toStdString(); }
 std::string fileNameText(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
-// The options of the shortlist that the dataset does not hold, taken off.
-QStringList dropMissingOptions(Project& project, const FacadeDataset& dataset)
+// "8, 12 and 30"
+QString optionList(const std::vector<int>& options)
 {
-    QStringList dropped;
-    for (const ShortlistEntry& entry : project.shortlist.entries()) {
-        if (!dataset.hasOption(entry.option))
-            dropped << QString::number(entry.option);
-    }
-    project.shortlist.keepOnly([&dataset](int option) { return dataset.hasOption(option); });
-    return dropped;
+    QStringList numbers;
+    for (int option : options)
+        numbers << QString::number(option);
+    const QString last = numbers.takeLast();
+    return numbers.isEmpty() ? last : numbers.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
 }
 
 }  // namespace
 
-ProjectSession::ProjectSession(Application& application, QObject* parent) : QObject(parent), m_application(application)
+ProjectSession::ProjectSession(Application& application, ProjectModel& model, QObject* parent)
+    : QObject(parent), m_application(application), m_model(model)
 {
+    connect(&m_model, &ProjectModel::changed, this, &ProjectSession::showState);
+    connect(&m_model, &ProjectModel::pathChanged, this, &ProjectSession::showState);
+    connect(&m_model, &ProjectModel::modifiedChanged, this, &ProjectSession::showState);
 }
 
 void ProjectSession::attach(MainWindow* window)
 {
     m_window = window;
-    m_saved = currentProject();
+    m_started = false;
+    m_model.startProject(Project(), QString());
     connect(window, &MainWindow::newProjectRequested, this, &ProjectSession::newProject);
     connect(window, &MainWindow::openProjectRequested, this, [this] {
         const QString path = OpenFileDialog::ask(m_window, QStringLiteral("Open Project"), ProjectFilter);
@@ -59,50 +62,19 @@ void ProjectSession::attach(MainWindow* window)
     connect(window, &MainWindow::saveProjectAsRequested, this, &ProjectSession::saveProjectAs);
     connect(window, &MainWindow::decisionRecordRequested, this, &ProjectSession::exportDecisionRecord);
     connect(window->recentProjectsMenu(), &RecentProjectsMenu::projectChosen, this, &ProjectSession::openProject);
-    connect(window, &MainWindow::inputsEdited, this, &ProjectSession::showState);
-    connect(window, &MainWindow::projectChanged, this, &ProjectSession::showState);
     window->setCloseGuard([this] { return mayCloseProject(); });
     window->recentProjectsMenu()->setPaths(recentProjects());
     showState();
 }
 
-Project ProjectSession::currentProject() const
-{
-    if (!m_window)
-        return m_saved;
-    Project project = m_window->project();
-    setProjectInputs(project, m_window->filterInputs(), m_window->dataset().glazingTypes());
-    const std::shared_ptr<const DatasetFileInUse> file = m_application.datasetFile();
-    if (!file) {
-        project.dataset = {};
-        return project;
-    }
-    // The file the project names keeps the path as the project gives it.
-    const QString named = m_path.isEmpty() || m_saved.dataset.builtIn
-                              ? QString()
-                              : fromStd(projectDatasetPath(fileNameText(m_path), m_saved.dataset.path));
-    const bool same = !named.isEmpty() && QFileInfo(named) == QFileInfo(file->path)
-                      && fromStd(m_saved.dataset.sha256) == file->sha256;
-    if (same) {
-        project.dataset = m_saved.dataset;
-        return project;
-    }
-    const QString folder = m_path.isEmpty() ? QString() : QFileInfo(m_path).absolutePath();
-    const QString path = folder.isEmpty() ? QFileInfo(file->path).absoluteFilePath()
-                                          : QDir(folder).relativeFilePath(QFileInfo(file->path).absoluteFilePath());
-    project.dataset = {false, toStd(QDir::fromNativeSeparators(path)), toStd(file->sha256)};
-    return project;
-}
+Project ProjectSession::currentProject() const { return m_model.projectToSave(m_model.path()); }
 
 bool ProjectSession::hasProject() const
 {
-    if (m_started || !m_window)
-        return m_started;
-    const Project& project = m_window->project();
-    return project.shortlist.size() > 0 || !project.weights.empty() || project.building || !project.notes.empty();
+    const Project& project = m_model.project();
+    return m_started || project.shortlist.size() > 0 || !project.weights.empty() || project.building
+           || !project.notes.empty();
 }
-
-bool ProjectSession::isModified() const { return currentProject() != m_saved; }
 
 void ProjectSession::showState()
 {
@@ -110,20 +82,21 @@ void ProjectSession::showState()
         return;
     const bool shown = hasProject();
     m_window->setProjectName(shown ? displayName() : QString());
-    m_window->setWindowModified(shown && isModified());
+    m_window->setWindowModified(shown && m_model.isModified());
 }
 
 QString ProjectSession::displayName() const
 {
-    const std::string& name = m_window->project().name;
+    const std::string& name = m_model.project().name;
     if (!name.empty())
         return fromStd(name);
-    return m_path.isEmpty() ? QStringLiteral("Untitled project") : QFileInfo(m_path).completeBaseName();
+    const QString path = m_model.path();
+    return path.isEmpty() ? QStringLiteral("Untitled project") : QFileInfo(path).completeBaseName();
 }
 
 bool ProjectSession::mayCloseProject()
 {
-    if (!hasProject() || !isModified())
+    if (!hasProject() || !m_model.isModified())
         return true;
     const int choice = ChoiceBox::ask(
         m_window,
@@ -138,11 +111,9 @@ void ProjectSession::newProject()
 {
     if (!m_window || !mayCloseProject())
         return;
-    m_path.clear();
     m_started = true;
-    m_window->setProject(Project());
-    m_window->showQuestion(FilterInputs());
-    m_saved = currentProject();
+    m_model.startProject(Project(), QString());
+    m_window->showQuestion();
     showState();
 }
 
@@ -150,7 +121,7 @@ bool ProjectSession::exportDecisionRecord()
 {
     if (!m_window)
         return false;
-    if (m_path.isEmpty() || isModified()) {
+    if (m_model.path().isEmpty() || m_model.isModified()) {
         const int choice =
             ChoiceBox::ask(m_window,
                            QStringLiteral("The decision record is made from the project as saved, so that the "
@@ -160,12 +131,12 @@ bool ProjectSession::exportDecisionRecord()
             return false;
     }
     const QString suggested =
-        QDir(QFileInfo(m_path).absolutePath()).filePath(displayName() + QStringLiteral(" decision record.pdf"));
+        QDir(QFileInfo(m_model.path()).absolutePath()).filePath(displayName() + QStringLiteral(" decision record.pdf"));
     const QString path = SaveFileDialog::ask(m_window, QStringLiteral("Export Decision Record"),
                                              QStringLiteral("PDF documents (*.pdf)"), suggested);
     if (path.isEmpty())
         return false;
-    const QString projectPath = m_path;
+    const QString projectPath = m_model.path();
     const DocumentWork work = writeInBackground(m_window, QStringLiteral("Writing the decision record"),
                                                 [&] { return documents::writeProjectFileRecord(projectPath, path); });
     if (!work.failure.isEmpty())
@@ -173,40 +144,35 @@ bool ProjectSession::exportDecisionRecord()
     return work.failure.isEmpty() && !work.cancelled;
 }
 
-bool ProjectSession::saveProject() { return m_path.isEmpty() ? saveProjectAs() : writeProject(m_path); }
+bool ProjectSession::saveProject() { return m_model.path().isEmpty() ? saveProjectAs() : writeProject(m_model.path()); }
 
 bool ProjectSession::saveProjectAs()
 {
     if (!m_window)
         return false;
-    const QString folder = m_path.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                                            : QFileInfo(m_path).absolutePath();
+    const QString path = m_model.path();
+    const QString folder = path.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                                          : QFileInfo(path).absolutePath();
     const QString suggested = QDir(folder).filePath(displayName() + QStringLiteral(".vitrana"));
-    QString path = SaveFileDialog::ask(m_window, QStringLiteral("Save Project"), ProjectFilter, suggested);
-    if (path.isEmpty())
+    QString chosen = SaveFileDialog::ask(m_window, QStringLiteral("Save Project"), ProjectFilter, suggested);
+    if (chosen.isEmpty())
         return false;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".vitrana");
-    return writeProject(QFileInfo(path).absoluteFilePath());
+    if (QFileInfo(chosen).suffix().isEmpty())
+        chosen += QStringLiteral(".vitrana");
+    return writeProject(QFileInfo(chosen).absoluteFilePath());
 }
 
 bool ProjectSession::writeProject(QString path)
 {
-    const QString previousPath = std::exchange(m_path, path);  // path is a copy: it may be m_path
-    Project project = currentProject();
-    if (project.name.empty())
-        project.name = toStd(QFileInfo(path).completeBaseName());
-    const std::string failure = replaceRegularFile(QFile::encodeName(path).toStdString(), projectText(project));
+    const std::string failure = replaceRegularFile(fileNameText(path), projectText(m_model.projectToSave(path)));
     if (!failure.empty()) {
-        m_path = previousPath;
         showErrorMessage(m_window,
                          QStringLiteral("The project was not saved: %1: %2\nThe file there, if any, is as it was.")
                              .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(failure)));
         return false;
     }
     m_started = true;
-    m_saved = project;
-    m_window->setProject(project);
+    m_model.markSaved(path);
     remember(path);
     showState();
     return true;
@@ -224,33 +190,31 @@ bool ProjectSession::openProject(const QString& path)
         return false;
     }
     const QString absolute = QFileInfo(path).absoluteFilePath();
-    m_openingDataset = true;
-    const bool datasetInUse = useProjectDataset(*reading.project, absolute);
-    m_openingDataset = false;
-    if (!datasetInUse)
+    if (!useProjectDataset(*reading.project, absolute))
         return false;
-    m_path = absolute;
     m_started = true;
-    m_saved = *reading.project;
-    showProject(std::move(*reading.project));
+    m_model.startProject(std::move(*reading.project), absolute);
+    m_window->showQuestion();
     remember(absolute);
+    showState();
+    tellWhatTheDatasetLacks();
     return true;
 }
 
-void ProjectSession::showProject(Project project)
+// What the project holds that the dataset in use does not list stays in
+// it, and is saved again; the user is told once, as it opens.
+void ProjectSession::tellWhatTheDatasetLacks()
 {
-    const FacadeDataset& dataset = m_window->dataset();
-    const FilterInputs inputs = projectInputs(project, dataset.glazingTypes());
     QStringList notices;
-    if (!project.glazingType.empty() && inputs.glazingIndex < 0)
-        notices << QStringLiteral("The dataset lists no glazing type \"%1\"; none is selected.")
+    const Project& project = m_model.project();
+    if (!project.glazingType.empty() && m_model.question().glazingIndex < 0)
+        notices << QStringLiteral("The dataset lists no glazing type \"%1\"; none is selected, and the project keeps "
+                                  "it.")
                        .arg(fromStd(project.glazingType));
-    if (const QStringList dropped = dropMissingOptions(project, dataset); !dropped.isEmpty())
-        notices << QStringLiteral("The dataset holds no option %1; the shortlist leaves it out.")
-                       .arg(dropped.join(QStringLiteral(", ")));
-    m_window->setProject(std::move(project));
-    m_window->showQuestion(inputs);
-    showState();
+    if (const std::vector<int> missing = m_model.missingOptions(); !missing.empty())
+        notices << QStringLiteral("The dataset holds no option %1; the shortlist keeps %2, shown as not in this "
+                                  "dataset.")
+                       .arg(optionList(missing), missing.size() == 1 ? QStringLiteral("it") : QStringLiteral("them"));
     if (!notices.isEmpty())
         showErrorMessage(m_window, notices.join(u'\n'));
 }
@@ -304,19 +268,6 @@ bool ProjectSession::locateDataset()
     const QString path = OpenFileDialog::ask(m_window, QStringLiteral("Locate Dataset"),
                                              QStringLiteral("Datasets (*.csv *.json);;All files (*)"));
     return !path.isEmpty() && m_application.openDataset(path);
-}
-
-void ProjectSession::datasetChanged()
-{
-    if (!m_window || m_openingDataset)
-        return;
-    Project project = m_window->project();
-    if (const QStringList dropped = dropMissingOptions(project, m_window->dataset()); !dropped.isEmpty()) {
-        m_window->setProject(std::move(project));
-        showErrorMessage(m_window, QStringLiteral("The dataset holds no option %1; the shortlist leaves it out.")
-                                       .arg(dropped.join(QStringLiteral(", "))));
-    }
-    showState();
 }
 
 QStringList ProjectSession::recentProjects() { return QSettings().value(RecentKey).toStringList(); }

@@ -4,23 +4,27 @@
 #include "core/project/Project.h"
 #include "core/selection/FilterInputs.h"
 #include "core/selection/PassFlags.h"
+#include "model/ProjectModel.h"
+
+#include <QObject>
 
 #include <functional>
 
-class QObject;
 class QWidget;
 
 namespace vitrana {
 
 // What the windows loaded with the charts may know of the main window: the
-// dataset, the inputs as its filter reads them, and the outcome of its last
-// filter run. Header-only and abstract, so the charts module depends on no
-// class of the main window and reads none of its widgets.
+// project model it shows, the inputs as its filter reads them, and the
+// outcome of its last filter run. Header-only and abstract, so the charts
+// module depends on no class of the main window and reads none of its
+// widgets.
 class SelectionHost {
 public:
     virtual ~SelectionHost() = default;
 
-    virtual const FacadeDataset& dataset() const = 0;
+    // The project in use, which every window reads and edits.
+    virtual ProjectModel& projectModel() const = 0;
     // Orientation text, ticks, threshold texts and glazing type selection,
     // as the filter would read them now.
     virtual FilterInputs filterInputs() const = 0;
@@ -32,17 +36,31 @@ public:
     // Calls `callback` after every filter run until `receiver` is destroyed.
     virtual void whenFilterRuns(QObject* receiver, std::function<void()> callback) = 0;
 
+    const FacadeDataset& dataset() const { return projectModel().dataset(); }
     // The project's shortlist, weights and building, which other windows
-    // show and edit. Its question (orientation, ticks, thresholds) is
-    // brought up to date only when the project is saved: read it through
-    // filterInputs().
-    virtual const Project& project() const = 0;
-    // Applies an edit to the project, marks it changed and tells every
-    // window that follows it.
-    virtual void editProject(const std::function<void(Project&)>& edit) = 0;
-    // Calls `callback` after every change of the project (an edit, another
-    // project or dataset) until `receiver` is destroyed.
-    virtual void whenProjectChanges(QObject* receiver, std::function<void()> callback) = 0;
+    // show and edit. Read its question through filterInputs().
+    const Project& project() const { return projectModel().project(); }
+    // Applies an edit to the project as one step of the undo stack, named
+    // `text`; see ProjectModel::edit.
+    void editProject(const QString& text, const std::function<void(Project&)>& edit, int mergeKey = 0)
+    {
+        projectModel().edit(text, edit, mergeKey);
+    }
+    void editProject(const std::function<void(Project&)>& edit) { editProject(QStringLiteral("Edit Project"), edit); }
+    // Calls `callback` after every change of the project that touches one
+    // of `aspects`, until `receiver` is destroyed.
+    void whenProjectChanges(QObject* receiver, ProjectAspects aspects, std::function<void()> callback)
+    {
+        QObject::connect(&projectModel(), &ProjectModel::changed, receiver,
+                         [aspects, callback = std::move(callback)](ProjectAspects changed) {
+                             if (changed & aspects)
+                                 callback();
+                         });
+    }
+    void whenProjectChanges(QObject* receiver, std::function<void()> callback)
+    {
+        whenProjectChanges(receiver, AllAspects, std::move(callback));
+    }
 };
 
 }  // namespace vitrana

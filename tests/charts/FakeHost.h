@@ -8,8 +8,8 @@
 namespace vitrana::test {
 
 // A stand-in for the main window that the charts module's windows read:
-// the built-in dataset, inputs set by the test, the filter run on demand,
-// and a project the windows edit.
+// a project model of its own (the built-in dataset), inputs set by the
+// test and the filter run on demand.
 class FakeHost : public QWidget, public SelectionHost {
     Q_OBJECT
 
@@ -18,13 +18,13 @@ public:
 
     void runFilter()
     {
-        const FilterResult result = vitrana::runFilter(m_dataset, inputs);
+        const FilterResult result = vitrana::runFilter(dataset(), inputs);
         m_flags = result.OptionPass;
         m_listed = int(result.entries.size());
         emit filterRan();
     }
 
-    const FacadeDataset& dataset() const override { return m_dataset; }
+    ProjectModel& projectModel() const override { return m_model; }
     FilterInputs filterInputs() const override { return inputs; }
     const PassFlags& passFlags() const override { return m_flags; }
     int listedCount() const override { return m_listed; }
@@ -33,26 +33,14 @@ public:
     {
         connect(this, &FakeHost::filterRan, receiver, [callback = std::move(callback)] { callback(); });
     }
-    const Project& project() const override { return m_project; }
-    void editProject(const std::function<void(Project&)>& edit) override
-    {
-        edit(m_project);
-        emit projectChanged();
-    }
-    void whenProjectChanges(QObject* receiver, std::function<void()> callback) override
-    {
-        connect(this, &FakeHost::projectChanged, receiver, [callback = std::move(callback)] { callback(); });
-    }
 
 signals:
     void filterRan();
-    void projectChanged();
 
 private:
-    FacadeDataset m_dataset = FacadeDataset::loaded();
+    mutable ProjectModel m_model;
     PassFlags m_flags;
     int m_listed = 0;
-    Project m_project;
 };
 
 }  // namespace vitrana::test

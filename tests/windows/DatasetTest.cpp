@@ -14,6 +14,7 @@
 #include "gui/main/MainWindow.h"
 #include "gui/main/ResultList.h"
 #include "gui/main/SplashWindow.h"
+#include "model/ProjectModel.h"
 
 #include <QAbstractItemModel>
 #include <QCheckBox>
@@ -350,7 +351,8 @@ private slots:
 
     void builtInDatasetPutsBackTheStart()
     {
-        MainWindow fresh;
+        ProjectModel freshModel;
+        MainWindow fresh(freshModel);
         const QStringList atStart = whatTheMainWindowShows(&fresh);
         m_app.showOptionsWindow();
         const QStringList optionsAtStart = optionsWindowLabels();

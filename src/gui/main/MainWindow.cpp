@@ -21,6 +21,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -108,7 +109,7 @@ QString spokenRange(const Criterion& criterion, const char* bound, const QString
 
 }  // namespace
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
+MainWindow::MainWindow(ProjectModel& model, QWidget* parent) : QMainWindow(parent), m_model(model)
 {
     setObjectName(QStringLiteral("Form1"));
     QWidget* client = look::addWhiteClientArea(this, QStringLiteral("Form1Client"));
@@ -116,12 +117,16 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     buildMenus();
     coupleCheckBoxes();
     watchInputs();
+    writeEditsToModel();
     look::makeFixedWindow(this, look::Frame::Single, QStringLiteral("Vitrana"), 8505, 7635);
 
-    // The load step: tables and ranges for the initial orientation; the
-    // application object then opens the options list before this window.
-    m_dataset.loadAll();
-    Update_MinMax();
+    // The load step: ranges for the initial orientation of the model's
+    // tables; the application object then opens the options list before
+    // this window.
+    showDataset();
+    followQuestion();
+    connect(&m_model, &ProjectModel::datasetChanged, this, &MainWindow::showDataset);
+    connect(&m_model, &ProjectModel::questionChanged, this, &MainWindow::followQuestion);
 }
 
 void MainWindow::buildControls(QWidget* client)
@@ -179,7 +184,7 @@ void MainWindow::buildOrientationAndGlazing(QWidget* client)
 void MainWindow::fillGlazingTypes()
 {
     Select_Glz_Type->clear();
-    for (const std::string& entry : m_dataset.glazingTypes())
+    for (const std::string& entry : dataset().glazingTypes())
         Select_Glz_Type->addItem(QString::fromStdString(entry));
     Select_Glz_Type->setCurrentIndex(-1);
     Select_Glz_Type->setEditText(QStringLiteral("Glazing Type"));
@@ -329,10 +334,7 @@ void MainWindow::coupleCheckBoxes()
 // the next run.
 void MainWindow::watchInputs()
 {
-    const auto follow = [this] {
-        showWhetherListIsStale();
-        emit inputsEdited();
-    };
+    const auto follow = [this] { showWhetherListIsStale(); };
     connect(Combo_Orientation, &QComboBox::editTextChanged, this, follow);
     connect(Select_Glz_Type, &QComboBox::currentIndexChanged, this, follow);
     for (QCheckBox* box : {ChkBox_Glz_Type, ChkBox_Shading})
@@ -340,6 +342,23 @@ void MainWindow::watchInputs()
     for (const CriterionRow& row : CriterionRows) {
         connect(this->*row.check, &QCheckBox::toggled, this, follow);
         connect(this->*row.threshold, &QLineEdit::textChanged, this, follow);
+    }
+}
+
+// What the user does to the controls goes into the model, one step each;
+// the controls set from the model say nothing back.
+void MainWindow::writeEditsToModel()
+{
+    const auto write = [this] { m_model.setQuestion(filterInputs()); };
+    for (QComboBox* box : {Combo_Orientation, Select_Glz_Type}) {
+        connect(box, &QComboBox::activated, this, write);
+        connect(box->lineEdit(), &QLineEdit::textEdited, this, write);
+    }
+    for (QCheckBox* box : {ChkBox_Glz_Type, ChkBox_Shading})
+        connect(box, &QCheckBox::clicked, this, write);
+    for (const CriterionRow& row : CriterionRows) {
+        connect(this->*row.check, &QCheckBox::clicked, this, write);
+        connect(this->*row.threshold, &QLineEdit::textEdited, this, write);
     }
 }
 
@@ -354,7 +373,7 @@ void MainWindow::Update_MinMax()
     if (!code)
         return;
     const CriterionRangeTexts texts =
-        criterionRangeTexts(criterionRanges(m_dataset, *code), locale().decimalPoint().toStdString());
+        criterionRangeTexts(criterionRanges(dataset(), *code), locale().decimalPoint().toStdString());
     const QString orientation = Combo_Orientation->currentText();
     for (std::size_t i = 0; i < CriterionRows.size(); ++i) {
         const CriterionRow& row = CriterionRows[i];
@@ -368,15 +387,17 @@ void MainWindow::Update_MinMax()
     }
 }
 
-void MainWindow::useDataset(FacadeDataset dataset, const QString& fileName)
+void MainWindow::showDataset()
 {
-    m_dataset = std::move(dataset);
-    m_datasetName = fileName;
+    const DatasetSource& source = m_model.datasetSource();
+    m_datasetName = source.isBuiltIn() ? QString() : QFileInfo(source.path).fileName();
     showCaption();
-    m_useBuiltIn->setEnabled(!fileName.isEmpty());
+    m_useBuiltIn->setEnabled(!source.isBuiltIn());
     // An empty list, as at the start, describes no run to be out of date.
     m_lastRunInputs.reset();
     fillGlazingTypes();
+    if (const int glazing = m_model.question().glazingIndex; glazing >= 0)
+        Select_Glz_Type->setCurrentIndex(glazing);
     Update_MinMax();
     OptionPass = PassFlags();
     List1->refill({});
@@ -396,13 +417,17 @@ void MainWindow::showCaption()
     setWindowTitle(subject.isEmpty() ? QStringLiteral("Vitrana") : QStringLiteral("Vitrana — ") + subject);
 }
 
-void MainWindow::setProject(Project project)
+void MainWindow::followQuestion()
 {
-    m_project = std::move(project);
-    emit projectChanged();
+    const FilterInputs question = m_model.question();
+    if (question == filterInputs())
+        return;
+    setControls(question);
+    Update_MinMax();
+    showWhetherListIsStale();
 }
 
-void MainWindow::showQuestion(const FilterInputs& inputs)
+void MainWindow::setControls(const FilterInputs& inputs)
 {
     const QString orientation = QString::fromStdString(inputs.orientationText);
     const int known = Combo_Orientation->findText(orientation, Qt::MatchExactly);
@@ -415,15 +440,20 @@ void MainWindow::showQuestion(const FilterInputs& inputs)
     }
     ChkBox_Glz_Type->setChecked(inputs.glazingTypeTicked);
     Select_Glz_Type->setCurrentIndex(inputs.glazingIndex);
+    if (inputs.glazingIndex < 0)
+        Select_Glz_Type->setEditText(QStringLiteral("Glazing Type"));
     ChkBox_Shading->setChecked(inputs.shadingTicked);
+}
+
+void MainWindow::showQuestion()
+{
+    setControls(m_model.question());
     Update_MinMax();
     m_lastRunInputs.reset();
     OptionPass = PassFlags();
     List1->refill({});
-    if (runFilter(m_dataset, inputs).status == FilterStatus::Done) {
-        Button1_Click();
+    if (listPassingOptions(false))
         return;
-    }
     showWhetherListIsStale();
     emit filterRan();
 }
@@ -451,24 +481,28 @@ FilterInputs MainWindow::filterInputs() const
     return in;
 }
 
-void MainWindow::Button1_Click()
+void MainWindow::Button1_Click() { listPassingOptions(true); }
+
+bool MainWindow::listPassingOptions(bool sayWhyRefused)
 {
     const FilterInputs inputs = filterInputs();
-    const FilterResult result = runFilter(m_dataset, inputs);
-    if (result.status == FilterStatus::UnknownOrientation) {  // refused: say why, change nothing
-        checkOrientation(this, inputs.orientationText);
-        return;
+    const FilterResult result = runFilter(dataset(), inputs);
+    if (result.status == FilterStatus::UnknownOrientation) {  // refused, changing nothing
+        if (sayWhyRefused)
+            checkOrientation(this, inputs.orientationText);
+        return false;
     }
     OptionPass = result.OptionPass;
     QList<ResultList::Entry> entries;
     for (int option : OptionPass.passingOptions()) {
         entries.append({QString::fromStdString(resultEntry(option)), option,
-                        QString::fromStdString(m_dataset.optionName(option))});
+                        QString::fromStdString(dataset().optionName(option))});
     }
     List1->refill(entries);
     m_lastRunInputs = inputs;
     showWhetherListIsStale();
     emit filterRan();
+    return true;
 }
 
 int MainWindow::listedCount() const { return List1->count(); }
@@ -476,17 +510,6 @@ int MainWindow::listedCount() const { return List1->count(); }
 void MainWindow::whenFilterRuns(QObject* receiver, std::function<void()> callback)
 {
     connect(this, &MainWindow::filterRan, receiver, std::move(callback));
-}
-
-void MainWindow::editProject(const std::function<void(Project&)>& edit)
-{
-    edit(m_project);
-    emit projectChanged();
-}
-
-void MainWindow::whenProjectChanges(QObject* receiver, std::function<void()> callback)
-{
-    connect(this, &MainWindow::projectChanged, receiver, std::move(callback));
 }
 
 void MainWindow::showSummaryReport()

@@ -22,15 +22,17 @@ class StaleNotice;
 
 // Form1, where the user works: orientation, criteria with thresholds, the
 // ranges of every criterion, the options that pass, and the commands that
-// open reports and charts (other windows it asks for with signals). It owns the dataset and the pass flags, which
-// the windows of the charts module read through SelectionHost.
+// open reports and charts (other windows it asks for with signals). It shows
+// the project model's question and dataset, writes the user's edits of its
+// controls into the model, and owns the pass flags of its last filter run,
+// which the windows of the charts module read through SelectionHost.
 class MainWindow : public QMainWindow, public SelectionHost {
     Q_OBJECT
 
 public:
-    explicit MainWindow(QWidget* parent = nullptr);
+    explicit MainWindow(ProjectModel& model, QWidget* parent = nullptr);
 
-    const FacadeDataset& dataset() const override { return m_dataset; }
+    ProjectModel& projectModel() const override { return m_model; }
     // What the filter reads from the controls: ticks, thresholds as typed,
     // orientation text and glazing type selection.
     FilterInputs filterInputs() const override;
@@ -38,23 +40,11 @@ public:
     int listedCount() const override;
     QWidget* hostWindow() override { return this; }
     void whenFilterRuns(QObject* receiver, std::function<void()> callback) override;
-    const Project& project() const override { return m_project; }
-    void editProject(const std::function<void(Project&)>& edit) override;
-    void whenProjectChanges(QObject* receiver, std::function<void()> callback) override;
 
-    // Puts another dataset in use: the ranges of the orientation shown, the
-    // dataset's glazing types and an empty list, as at the start; the
-    // caption names the file it came from (`fileName`, with its extension;
-    // empty for the built-in dataset, which leaves the caption "Vitrana").
-    // Windows that follow the filter runs follow the change too.
-    void useDataset(FacadeDataset dataset, const QString& fileName);
-
-    // Sets the controls to a question, as a project holds it: the ranges of
-    // its orientation and an empty list, which the filter then fills when
-    // the question names an orientation.
-    void showQuestion(const FilterInputs& inputs);
-    // Replaces the project the other windows show and edit.
-    void setProject(Project project);
+    // Shows the model's question afresh, as when a project opens: the
+    // ranges of its orientation and an empty list, which the filter then
+    // fills when the question names an orientation.
+    void showQuestion();
     // The caption names the project while there is one (an empty name: no
     // project), else the dataset file; a mark shows unsaved changes.
     void setProjectName(const QString& name);
@@ -108,10 +98,6 @@ public:
 signals:
     // "Show Façade Options" refilled OptionPass and List1.
     void filterRan();
-    // The user changed an input of the filter.
-    void inputsEdited();
-    // The project changed: an edit, or another project or dataset.
-    void projectChanged();
 
     // The commands that open other windows or end the program; the
     // application object answers them.
@@ -151,13 +137,22 @@ private:
     void showCaption();
     void coupleCheckBoxes();
     void watchInputs();
+    void writeEditsToModel();
     void showWhetherListIsStale();
     void fillGlazingTypes();
+    // The model's dataset: its ranges and glazing types and an empty list,
+    // as at the start; the caption names the file it came from.
+    void showDataset();
+    // Sets the controls that differ from the model's question.
+    void followQuestion();
+    void setControls(const FilterInputs& inputs);
 
+    // Runs the filter into OptionPass and List1; false when it refuses the
+    // inputs, which it says why only when `sayWhyRefused`.
+    bool listPassingOptions(bool sayWhyRefused);
     void showSummaryReport();
 
-    FacadeDataset m_dataset;
-    Project m_project;
+    ProjectModel& m_model;
     // The inputs of the last run, against which the list is out of date.
     std::optional<FilterInputs> m_lastRunInputs;
     StaleNotice* m_staleNotice = nullptr;

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/project/Project.h"
+
+#include <QUndoCommand>
+
+namespace vitrana {
+
+class ProjectModel;
+
+// One step on the project model's undo stack: the project before and after
+// it (a project is small: eight shortlisted options, sixteen elevations).
+// Undo and redo set only the parts the step changed, so that what saving
+// adds (a name, the dataset's entry) stays.
+class ProjectEdit : public QUndoCommand {
+public:
+    ProjectEdit(ProjectModel& model, const QString& text, Project before, Project after, int mergeKey);
+
+    void undo() override;
+    void redo() override;
+    int id() const override { return m_mergeKey == 0 ? -1 : m_mergeKey; }
+    // The next step of the same kind carries this one on; a step that ends
+    // where it began leaves the stack.
+    bool mergeWith(const QUndoCommand* other) override;
+
+private:
+    void show(const Project& side);
+
+    ProjectModel& m_model;
+    Project m_before;
+    Project m_after;
+    int m_mergeKey;
+};
+
+}  // namespace vitrana
