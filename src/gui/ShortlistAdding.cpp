@@ -24,7 +24,8 @@ void addToShortlist(SelectionHost& host, int option, QWidget* parent)
                                      .arg(Shortlist::MaxEntries)
                                      .arg(optionCaption(option)));
     } else {
-        host.editProject([option](Project& project) { project.shortlist.add(option); });
+        host.editProject(QStringLiteral("Add %1 to Shortlist").arg(optionCaption(option)),
+                         [option](Project& project) { project.shortlist.add(option); });
     }
 }
 

@@ -1,7 +1,7 @@
 #include "model/ProjectModel.h"
 
-#include "model/ProjectEdit.h"
 #include "core/project/ProjectFile.h"
+#include "model/ProjectEdit.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,6 +19,8 @@ namespace {
 constexpr int QuestionMergeKey = 0x5100;
 
 std::string fileNameText(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+QString absolutePath(const QString& path) { return QDir::cleanPath(QFileInfo(path).absoluteFilePath()); }
 
 bool sameQuestion(const Project& a, const Project& b)
 {
@@ -45,7 +47,7 @@ DatasetSource namedSource(const ProjectDataset& dataset, const QString& projectP
     if (dataset.builtIn)
         return {};
     const QString path = QString::fromStdString(projectDatasetPath(fileNameText(projectPath), dataset.path));
-    return {QFileInfo(path).absoluteFilePath(), QString::fromStdString(dataset.sha256)};
+    return {absolutePath(path), QString::fromStdString(dataset.sha256)};
 }
 
 }  // namespace
@@ -59,8 +61,8 @@ ProjectAspects differingAspects(const Project& before, const Project& after)
         {ProjectAspect::Weights, before.weights != after.weights},
         {ProjectAspect::Building, before.building != after.building},
         {ProjectAspect::Notes, before.notes != after.notes},
-        {ProjectAspect::File, before.name != after.name || before.dataset != after.dataset
-                                  || before.unknownFields != after.unknownFields},
+        {ProjectAspect::File,
+         before.name != after.name || before.dataset != after.dataset || before.unknownFields != after.unknownFields},
     }};
     for (const auto& [aspect, differs] : parts)
         aspects.setFlag(aspect, differs);
@@ -94,7 +96,7 @@ void copyAspects(Project& target, const Project& source, ProjectAspects aspects)
 ProjectModel::ProjectModel(QObject* parent)
     : QObject(parent), m_dataset(FacadeDataset::loaded()), m_undo(new QUndoStack(this))
 {
-    connect(m_undo, &QUndoStack::cleanChanged, this, [this] { emit modifiedChanged(isModified()); });
+    connect(m_undo, &QUndoStack::cleanChanged, this, &ProjectModel::showModified);
 }
 
 ProjectModel::~ProjectModel() = default;
@@ -164,15 +166,15 @@ void ProjectModel::startProject(Project project, const QString& path, bool modif
     m_undo->setClean();
     replaceProject(project);
     emit pathChanged();
-    emit modifiedChanged(isModified());
+    showModified();
 }
 
 void ProjectModel::useDataset(FacadeDataset dataset, DatasetSource source)
 {
     m_dataset = std::move(dataset);
-    m_source = std::move(source);
+    m_source = {source.isBuiltIn() ? QString() : absolutePath(source.path), source.sha256};
     announce(ProjectAspect::Dataset);
-    emit modifiedChanged(isModified());
+    showModified();
 }
 
 void ProjectModel::markSaved(const QString& path)
@@ -186,13 +188,10 @@ void ProjectModel::markSaved(const QString& path)
     m_unsavedFromStart = false;
     m_undo->setClean();
     emit pathChanged();
-    emit modifiedChanged(isModified());
+    showModified();
 }
 
-bool ProjectModel::isModified() const
-{
-    return m_unsavedFromStart || !m_undo->isClean() || m_source != m_savedSource;
-}
+bool ProjectModel::isModified() const { return m_unsavedFromStart || !m_undo->isClean() || m_source != m_savedSource; }
 
 Project ProjectModel::projectToSave(const QString& path) const
 {
@@ -204,9 +203,8 @@ Project ProjectModel::projectToSave(const QString& path) const
     } else if (namedSource(m_fileDataset, path) == m_source) {
         project.dataset = m_fileDataset;  // named as the file names it
     } else {
-        const QString absolute = QFileInfo(m_source.path).absoluteFilePath();
-        const QString named =
-            path.isEmpty() ? absolute : QFileInfo(path).absoluteDir().relativeFilePath(absolute);
+        const QString& absolute = m_source.path;
+        const QString named = path.isEmpty() ? absolute : QFileInfo(path).absoluteDir().relativeFilePath(absolute);
         project.dataset = {false, QDir::fromNativeSeparators(named).toStdString(), m_source.sha256.toStdString()};
     }
     return project;
@@ -220,6 +218,12 @@ std::vector<int> ProjectModel::missingOptions() const
             missing.push_back(entry.option);
     }
     return missing;
+}
+
+void ProjectModel::showModified()
+{
+    if (std::exchange(m_shownModified, isModified()) != m_shownModified)
+        emit modifiedChanged(m_shownModified);
 }
 
 }  // namespace vitrana

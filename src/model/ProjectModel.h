@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/dataset/FacadeDataset.h"
-#include "core/selection/FilterInputs.h"
 #include "core/project/Project.h"
+#include "core/selection/FilterInputs.h"
 
 #include <QFlags>
 #include <QObject>
@@ -30,6 +30,12 @@ Q_DECLARE_FLAGS(ProjectAspects, ProjectAspect)
 Q_DECLARE_OPERATORS_FOR_FLAGS(ProjectAspects)
 
 inline constexpr ProjectAspects AllAspects = ProjectAspects(0x7f);
+
+// The keys of edits that merge into one step while repeated: a weight's
+// slider dragged (one key per criterion, from WeightMergeKey on), a
+// building's figure typed.
+inline constexpr int WeightMergeKey = 0x100;
+inline constexpr int BuildingMergeKey = 0x200;
 
 // The parts in which two projects differ.
 ProjectAspects differingAspects(const Project& before, const Project& after);
@@ -117,6 +123,8 @@ private:
     void replaceProject(const Project& project);
     void announce(ProjectAspects aspects);
     void push(const QString& text, Project after, int mergeKey);
+    // Tells of a change of isModified().
+    void showModified();
 
     Project m_project;
     FacadeDataset m_dataset;
@@ -128,6 +136,7 @@ private:
     DatasetSource m_savedSource;
     // A recovered project is modified until saved, however it is undone.
     bool m_unsavedFromStart = false;
+    bool m_shownModified = false;
     QUndoStack* m_undo;
 };
 

@@ -28,6 +28,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUndoStack>
 
 #include <algorithm>
 
@@ -234,6 +235,54 @@ private slots:
         });
         QCOMPARE(verdict->currentText(), u"Keep"_s);
         QCOMPARE(rowTexts(t, u"Note"_s), QStringList({u"deep reveals"_s, u"client likes it"_s}));
+    }
+
+    void verdictsNotesAndRemovalsAreStepsUndoneInTheWindow()
+    {
+        CompareWindow* window = open();
+        shortlist({12, 3, 8});
+        pickFromList(control<QComboBox>(window, u"Compare_Verdict_3"_s), u"Keep"_s);
+        pick(window, 12);
+        QTest::mouseClick(control<QPushButton>(window, u"Compare_Remove"_s), Qt::LeftButton);
+        QCOMPARE(rowTexts(table(window), u"Name"_s).size(), 2);
+
+        QUndoStack& steps = host->projectModel().undoStack();
+        QCOMPARE(steps.undoText(), u"Remove Option 12"_s);
+        steps.undo();
+        QCOMPARE(shortlistOf(*host), QList<int>({12, 3, 8}));
+        QCOMPARE(rowTexts(table(window), u"Name"_s).size(), 3);
+        QCOMPARE(steps.undoText(), u"Verdict on Option 3"_s);
+        steps.undo();
+        QCOMPARE(control<QComboBox>(window, u"Compare_Verdict_3"_s)->currentText(), u"Maybe"_s);
+        steps.redo();
+        QCOMPARE(control<QComboBox>(window, u"Compare_Verdict_3"_s)->currentText(), u"Keep"_s);
+    }
+
+    // Options the dataset in use lacks stay on the shortlist, listed
+    // greyed apart from those compared.
+    void optionsNotInTheDatasetAreKeptAndListedApart()
+    {
+        CompareWindow* window = open();
+        shortlist({12, 3, 8});
+        const FacadeDataset builtIn = FacadeDataset::loaded();
+        std::vector<OptionRecord> records;
+        for (int option : {5, 8, 12})
+            records.push_back(builtIn.record(option));
+        host->projectModel().useDataset(FacadeDataset::fromRecords(records, builtIn.glazingTypes(), 5),
+                                        {u"/data/three.csv"_s, u"ab"_s});
+        host->runFilter();
+        auto* missing = control<QLabel>(window, u"Compare_NotInDataset"_s);
+        QVERIFY(missing->isVisible());
+        QVERIFY(!missing->isEnabled());
+        QCOMPARE(missing->text(), u"Option 3: not in this dataset"_s);
+        QCOMPARE(rowTexts(table(window), u"Name"_s), QStringList({QString::fromStdString(builtIn.optionName(12)),
+                                                                  QString::fromStdString(builtIn.optionName(8))}));
+        QCOMPARE(shortlistOf(*host), QList<int>({12, 3, 8}));
+
+        host->projectModel().useDataset(FacadeDataset::loaded(), {});
+        host->runFilter();
+        QVERIFY(!missing->isVisible());
+        QCOMPARE(rowTexts(table(window), u"Name"_s).size(), 3);
     }
 
     void figuresAreTheDatasetsWithTheBestMarkedAndTheShortfalls()

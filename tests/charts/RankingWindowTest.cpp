@@ -17,11 +17,13 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUndoStack>
 
 using namespace vitrana;
 using namespace vitrana::test;
@@ -164,6 +166,34 @@ private slots:
         QCOMPARE(shownOptions(table(window)), plainOrder(host->dataset(), expected, all));
     }
 
+    // One move, one ranking: the window's own edit comes back from the
+    // project model without a second. Moves of one slider are one step.
+    void oneWeightMovedRanksOnceAndADragIsOneStep()
+    {
+        RankingWindow* window = open();
+        QSignalSpy ranked(table(window)->model(), &QAbstractItemModel::modelReset);
+        auto* slider = window->findChild<QSlider*>(u"Ranking_Weight_annual-total"_s);
+        slider->setFocus();
+        QTest::keyClick(slider, Qt::Key_PageUp);
+        QCOMPARE(ranked.count(), 1);
+        QTest::keyClick(slider, Qt::Key_PageUp);
+        QTest::keyClick(slider, Qt::Key_PageUp);
+        QCOMPARE(ranked.count(), 3);
+        const int dragged = slider->value();
+        QVERIFY(dragged > 0);
+
+        QUndoStack& steps = host->projectModel().undoStack();
+        QCOMPARE(steps.undoText(), u"Weight of annual total"_s);
+        steps.undo();
+        QCOMPARE(ranked.count(), 4);
+        QCOMPARE(slider->value(), 0);
+        QVERIFY(host->project().weights == CriterionWeights({{CriterionId::Cost, 1.0}}));
+        QCOMPARE(shownOptions(table(window)), plainOrder(host->dataset(), {{CriterionId::Cost, 1.0}}, passing()));
+        steps.redo();
+        QCOMPARE(ranked.count(), 5);
+        QCOMPARE(slider->value(), dragged);
+    }
+
     void anotherProjectsWeightsMoveTheSliders()
     {
         RankingWindow* window = open();
@@ -206,6 +236,14 @@ private slots:
         QVERIFY(host->project().weights != even);
         QCOMPARE(shownOptions(table(window)).first(), challenger);
         QCOMPARE(shownOptions(table(window)), plainOrder(host->dataset(), host->project().weights, passing()));
+
+        // A step of its own, undone in the sliders and the order.
+        QUndoStack& steps = host->projectModel().undoStack();
+        QCOMPARE(steps.undoText(), u"Use These Weights"_s);
+        steps.undo();
+        QVERIFY(host->project().weights == even);
+        QCOMPARE(window->findChild<QSlider*>(u"Ranking_Weight_cost"_s)->value(), 10);
+        QCOMPARE(shownOptions(table(window)).first(), first);
     }
 
     // The weights each answer names are those Use These Weights sets and

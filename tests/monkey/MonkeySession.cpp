@@ -284,7 +284,13 @@ void MonkeySession::triggerMenuItem()
                               || name.startsWith(QStringLiteral("RecentProject"));
     QPointer<MainWindow> shown = form();
     const QSignalSpy projectShown(shown.data(), &MainWindow::filterRan);
+    const QString orientation = shown ? shown->Combo_Orientation->currentText() : QString();
     item->trigger();
+    // An orientation undone or redone shows its ranges, as a pick does.
+    const bool stepped = name == QStringLiteral("Undo") || name == QStringLiteral("Redo");
+    if (stepped && shown && shown->Combo_Orientation->currentText() != orientation
+        && orientationCode(shown->Combo_Orientation->currentText().toStdString()))
+        m_lastPicked = shown->Combo_Orientation->currentText();
     if (!showsProject || !shown || projectShown.isEmpty())
         return;
     m_expectedList = plainlyPassing(*shown).value_or(listEntries(shown));

@@ -3,6 +3,7 @@
 // save that fails leaving the earlier file, and a damaged project or a
 // dataset gone or changed told to the user.
 #include "GuiTestSupport.h"
+#include "ProgramFixture.h"
 #include "analysis/module/ChartsCommands.h"
 #include "app/Application.h"
 #include "app/DatasetFileInUse.h"
@@ -99,24 +100,8 @@ void askAndShortlist(MainWindow* form)
 
 }  // namespace
 
-class ProjectTest : public QObject {
+class ProjectTest : public QObject, private ProgramFixture {
     Q_OBJECT
-
-private:
-    QTemporaryDir m_folder;
-    ChartsCommands m_charts;
-    std::unique_ptr<Application> m_app;
-    MainWindow* form = nullptr;
-
-    QString pathOf(const QString& name) const { return m_folder.filePath(name); }
-
-    // The program as started afresh, its main window shown.
-    void restart()
-    {
-        closeAllWindows();
-        m_app = std::make_unique<Application>(m_charts);
-        form = m_app->showMainWindow();
-    }
 
 private slots:
     void initTestCase()
@@ -125,19 +110,8 @@ private slots:
         QVERIFY(m_folder.isValid());
     }
 
-    void init()
-    {
-        QSettings().remove(u"Projects"_s);
-        restart();
-    }
-
-    void cleanup()
-    {
-        answer(u"&Discard"_s);  // nothing left to ask about
-        closeAllWindows();
-        ChoiceBox::setNextAnswer(nullptr);
-        m_app.reset();
-    }
+    void init() { startWithoutRecentProjects(); }
+    void cleanup() { discardAndClose(); }
 
     void everythingIsInPlaceAfterARestart()
     {

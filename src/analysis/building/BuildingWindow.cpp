@@ -215,7 +215,7 @@ BuildingWindow::BuildingWindow(SelectionHost& host, QWidget* parent) : QWidget(p
     connect(exportPng, &QPushButton::clicked, this, [this] { saveChart(PictureFormat::Png); });
     connect(exportSvg, &QPushButton::clicked, this, [this] { saveChart(PictureFormat::Svg); });
     host.whenFilterRuns(this, [this] { recompute(); });
-    host.whenProjectChanges(this, [this] {
+    host.whenProjectChanges(this, ProjectAspect::Building, [this] {
         if (m_host.project().building != (m_building.elevations.empty() ? std::nullopt : std::optional(m_building)))
             showProjectBuilding();
     });
@@ -444,7 +444,7 @@ void BuildingWindow::readElevationTable()
     if (!problems.isEmpty())
         return;
     m_building.elevations = std::move(read);
-    storeInProject();
+    storeInProject(QStringLiteral("Elevations"), 0);
     recompute();
 }
 
@@ -458,16 +458,17 @@ void BuildingWindow::readChoices()
     if (energy->isChecked())
         m_building.energy =
             EnergyPrices{heatPrice->value(), heatEfficiency->value(), coolPrice->value(), coolCop->value()};
-    storeInProject();
+    storeInProject(QStringLiteral("Building Totals and Prices"), BuildingMergeKey);
     recompute();
 }
 
-void BuildingWindow::storeInProject()
+void BuildingWindow::storeInProject(const QString& step, int mergeKey)
 {
     std::optional<BuildingInputs> stored;
     if (!m_building.elevations.empty())
         stored = m_building;
-    m_host.editProject([stored](Project& project) { project.building = stored; });
+    m_host.editProject(
+        step, [stored](Project& project) { project.building = stored; }, mergeKey);
 }
 
 void BuildingWindow::recompute()

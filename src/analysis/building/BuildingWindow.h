@@ -68,7 +68,8 @@ private:
     void removeRow();
     void readElevationTable();
     void readChoices();
-    void storeInProject();
+    // Puts the building into the project as one step named `step`.
+    void storeInProject(const QString& step, int mergeKey);
     void recompute();
     void showSingleSystems();
     void showPeaksOfSelected();

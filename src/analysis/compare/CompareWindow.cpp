@@ -142,6 +142,11 @@ CompareWindow::CompareWindow(SelectionHost& host, QWidget* parent) : QWidget(par
     summary->setObjectName(QStringLiteral("Compare_Summary"));
     summary->setWordWrap(true);
     layout->addWidget(summary);
+    notInDataset = new QLabel;
+    notInDataset->setObjectName(QStringLiteral("Compare_NotInDataset"));
+    notInDataset->setWordWrap(true);
+    notInDataset->setEnabled(false);  // greyed: kept, but nothing to compare
+    layout->addWidget(notInDataset);
     layout->addWidget(buildPicker());
     pages = new QTabWidget;
     pages->setObjectName(QStringLiteral("Compare_Pages"));
@@ -162,7 +167,14 @@ CompareWindow::CompareWindow(SelectionHost& host, QWidget* parent) : QWidget(par
     connect(exportPng, &QPushButton::clicked, this, [this] { savePage(PictureFormat::Png); });
     connect(exportSvg, &QPushButton::clicked, this, [this] { savePage(PictureFormat::Svg); });
     host.whenFilterRuns(this, [this] { refresh(); });
-    host.whenProjectChanges(this, [this] { refresh(); });
+    // A verdict or note set here is in the table already; other options
+    // compared are drawn afresh.
+    host.whenProjectChanges(this, ProjectAspect::Shortlist, [this] {
+        if (m_comparison && m_comparison->options == shortlisted())
+            showDecisions();
+        else
+            redraw();
+    });
     look::closeOnEscape(this);
 }
 
@@ -268,9 +280,22 @@ void CompareWindow::fillPicker()
 std::vector<int> CompareWindow::shortlisted() const
 {
     std::vector<int> options;
-    for (const ShortlistEntry& entry : m_host.project().shortlist.entries())
-        options.push_back(entry.option);
+    for (const ShortlistEntry& entry : m_host.project().shortlist.entries()) {
+        if (m_host.dataset().hasOption(entry.option))
+            options.push_back(entry.option);
+    }
     return options;
+}
+
+// The shortlisted options the dataset in use lacks stay on the shortlist,
+// listed apart.
+void CompareWindow::showNotInDataset()
+{
+    QStringList lines;
+    for (int option : m_host.projectModel().missingOptions())
+        lines << optionCaption(option) + QStringLiteral(": not in this dataset");
+    notInDataset->setText(lines.join(u'\n'));
+    notInDataset->setVisible(!lines.isEmpty());
 }
 
 void CompareWindow::redraw()
@@ -287,6 +312,7 @@ void CompareWindow::redraw()
             QStringLiteral("\"%1\" is not one of the eight orientations; pick one in the main window's "
                            "list. The figures below are at %2, the last one read.")
                 .arg(typedExcerpt(m_inputs.orientationText), QString::fromUtf8(orientationName(orientation))));
+    showNotInDataset();
     showTable(comparison);
     showOrientationCharts();
     drawRadar(*m_radarChart, m_host.dataset(), comparison.orientation, comparison.options, isDark());
@@ -402,6 +428,7 @@ void CompareWindow::showDecisions()
                 const int option = verdict->property("option").toInt();
                 const auto chosen = Verdict(verdict->currentData().toInt());
                 m_host.editProject(
+                    QStringLiteral("Verdict on ") + optionCaption(option),
                     [option, chosen](Project& project) { project.shortlist.setVerdict(option, chosen); });
             });
         }
@@ -425,7 +452,8 @@ void CompareWindow::noteEdited(QTableWidgetItem* item)
         return;
     const int option = m_comparison->options[std::size_t(item->column())];
     const std::string note = item->text().toStdString();
-    m_host.editProject([option, note](Project& project) { project.shortlist.setNote(option, note); });
+    m_host.editProject(QStringLiteral("Note on ") + optionCaption(option),
+                       [option, note](Project& project) { project.shortlist.setNote(option, note); });
 }
 
 void CompareWindow::showOrientationCharts()
@@ -490,7 +518,8 @@ void CompareWindow::removePicked()
         showErrorMessage(this, QStringLiteral("%1 is not on the shortlist.").arg(optionCaption(option)));
         return;
     }
-    m_host.editProject([option](Project& project) { project.shortlist.remove(option); });
+    m_host.editProject(QStringLiteral("Remove ") + optionCaption(option),
+                       [option](Project& project) { project.shortlist.remove(option); });
 }
 
 bool CompareWindow::isDark() const { return palette().color(QPalette::Window).lightness() < 128; }

@@ -45,6 +45,7 @@ protected:
 private:
     // Tests find the controls by their object names.
     QLabel* summary = nullptr;
+    QLabel* notInDataset = nullptr;
     QComboBox* picker = nullptr;
     QPushButton* addOption = nullptr;
     QPushButton* removeOption = nullptr;
@@ -75,6 +76,7 @@ private:
     void noteEdited(QTableWidgetItem* item);
     int pickedOption() const;
     std::vector<int> shortlisted() const;
+    void showNotInDataset();
     bool isDark() const;
     QString exportName() const;
     QStringList exportTitle() const;

@@ -146,7 +146,14 @@ RankingWindow::RankingWindow(SelectionHost& host, QWidget* parent) : QWidget(par
     connect(exportPng, &QPushButton::clicked, this, [this] { saveChart(PictureFormat::Png); });
     connect(exportSvg, &QPushButton::clicked, this, [this] { saveChart(PictureFormat::Svg); });
     host.whenFilterRuns(this, [this] { refresh(); });
-    host.whenProjectChanges(this, [this] { refresh(); });
+    // Weights set elsewhere (undone, redone, another project) are shown;
+    // those this window has just set are shown already.
+    host.whenProjectChanges(this, ProjectAspect::Weights, [this] {
+        if (m_host.project().weights != weights()) {
+            readProjectWeights();
+            rerank();
+        }
+    });
     look::closeOnEscape(this);
 }
 
@@ -260,8 +267,10 @@ void RankingWindow::setWeight(std::size_t criterion, double weight)
     showWeights();
     rerank();
     const CriterionWeights chosen = weights();
-    if (validWeights(chosen) && chosen != m_host.project().weights)
-        m_host.editProject([chosen](Project& project) { project.weights = chosen; });
+    if (validWeights(chosen))
+        m_host.editProject(
+            QStringLiteral("Weight of ") + label(criterionAt(criterion)).toLower(),
+            [chosen](Project& project) { project.weights = chosen; }, WeightMergeKey + int(criterion));
 }
 
 // The criteria of the dataset weighted above 0, in the catalogue's order.
@@ -425,7 +434,7 @@ void RankingWindow::applyNearestWeights()
     if (!m_chance || !m_chance->canWin)
         return;
     const CriterionWeights nearest = m_chance->nearestWeights;
-    m_host.editProject([nearest](Project& project) { project.weights = nearest; });
+    m_host.editProject(QStringLiteral("Use These Weights"), [nearest](Project& project) { project.weights = nearest; });
 }
 
 void RankingWindow::addSelectedToShortlist()

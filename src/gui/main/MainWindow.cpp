@@ -13,7 +13,6 @@
 #include "gui/Twips.h"
 #include "gui/WindowStyle.h"
 #include "gui/main/DocumentLauncher.h"
-#include "gui/main/RecentProjectsMenu.h"
 #include "gui/main/ResultList.h"
 #include "gui/main/StaleNotice.h"
 #include "gui/main/ThresholdMark.h"
@@ -25,7 +24,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
 
@@ -246,80 +244,6 @@ void MainWindow::buildResults(QWidget* client)
     offerShortlistAdding(List1, *this, [this] { return List1->selectedOption(); });
 }
 
-void MainWindow::buildMenus()
-{
-    const auto addMenu = [this](const QString& name, const QString& caption) {
-        QMenu* menu = menuBar()->addMenu(caption);
-        menu->setObjectName(name);
-        return menu;
-    };
-    const auto addItem = [this](QMenu* menu, const QString& name, const QString& caption, auto handler) {
-        QAction* action = menu->addAction(caption);
-        action->setObjectName(name);
-        connect(action, &QAction::triggered, this, handler);
-        return action;
-    };
-
-    QMenu* file = addMenu(QStringLiteral("File"), QStringLiteral("&File"));
-    addItem(file, QStringLiteral("Exit"), QStringLiteral("&Exit"), &MainWindow::exitRequested);
-
-    QMenu* view = addMenu(QStringLiteral("Documentation"), QStringLiteral("&View"));
-    addItem(view, QStringLiteral("Report"), QStringLiteral("&Technical Document"),
-            [this] { openDocument(this, TechnicalDocument); });
-    addItem(view, QStringLiteral("Matrix"), QStringLiteral("Matri&x"), [this] { openDocument(this, MatrixDocument); });
-    addItem(view, QStringLiteral("OptionList"), QStringLiteral("Options List"), &MainWindow::optionsListRequested);
-    m_viewMenu = view;
-
-    buildProjectMenu();
-
-    QMenu* help = addMenu(QStringLiteral("Help"), QStringLiteral("&Help"));
-    addItem(help, QStringLiteral("Definitions"), QStringLiteral("Definitions"), &MainWindow::definitionsRequested);
-    addItem(help, QStringLiteral("Using_Vitrana"), QStringLiteral("Using Vitrana"),
-            [this] { openDocument(this, UserGuideDocument); });
-    addItem(help, QStringLiteral("About_Vitrana_Item"), QStringLiteral("About Vitrana"), &MainWindow::aboutRequested);
-}
-
-void MainWindow::addAnalysisWindows(const QList<AnalysisWindowItem>& items)
-{
-    for (const AnalysisWindowItem& item : items) {
-        QAction* action = m_viewMenu->addAction(item.text);
-        action->setObjectName(item.id);
-        connect(action, &QAction::triggered, this, [this, id = item.id] { emit analysisWindowRequested(id); });
-    }
-}
-
-void MainWindow::buildProjectMenu()
-{
-    QMenu* project = menuBar()->addMenu(QStringLiteral("&Project"));
-    project->setObjectName(QStringLiteral("Project"));
-    const auto addItem = [this, project](const QString& name, const QString& caption, auto signal,
-                                         QKeySequence::StandardKey key = QKeySequence::UnknownKey) {
-        QAction* action = project->addAction(caption);
-        action->setObjectName(name);
-        action->setShortcut(key);
-        connect(action, &QAction::triggered, this, signal);
-        return action;
-    };
-    addItem(QStringLiteral("NewProject"), QStringLiteral("&New Project"), &MainWindow::newProjectRequested,
-            QKeySequence::New);
-    addItem(QStringLiteral("OpenProject"), QStringLiteral("&Open Project…"), &MainWindow::openProjectRequested,
-            QKeySequence::Open);
-    addItem(QStringLiteral("SaveProject"), QStringLiteral("&Save Project"), &MainWindow::saveProjectRequested,
-            QKeySequence::Save);
-    addItem(QStringLiteral("SaveProjectAs"), QStringLiteral("Save Project &As…"), &MainWindow::saveProjectAsRequested,
-            QKeySequence::SaveAs);
-    m_recentProjects = new RecentProjectsMenu(project);
-    project->addMenu(m_recentProjects);
-    project->addSeparator();
-    addItem(QStringLiteral("OpenDataset"), QStringLiteral("Open &Dataset…"), &MainWindow::openDatasetRequested);
-    m_useBuiltIn = addItem(QStringLiteral("UseBuiltInDataset"), QStringLiteral("Use &Built-in Dataset"),
-                           &MainWindow::builtInDatasetRequested);
-    m_useBuiltIn->setEnabled(false);  // it is in use
-    project->addSeparator();
-    addItem(QStringLiteral("ExportDecisionRecord"), QStringLiteral("Export Decision &Record…"),
-            &MainWindow::decisionRecordRequested);
-}
-
 void MainWindow::coupleCheckBoxes()
 {
     // Ticking enables the criterion's input; its text and selection stay.
@@ -422,8 +346,11 @@ void MainWindow::followQuestion()
     const FilterInputs question = m_model.question();
     if (question == filterInputs())
         return;
+    // Another orientation shows its ranges, as a pick from the list does.
+    const bool turned = question.orientationText != Combo_Orientation->currentText().toStdString();
     setControls(question);
-    Update_MinMax();
+    if (turned)
+        Update_MinMax();
     showWhetherListIsStale();
 }
 

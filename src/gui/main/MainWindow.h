@@ -12,6 +12,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 
 namespace vitrana {
@@ -134,6 +135,7 @@ private:
     void buildResults(QWidget* client);
     void buildMenus();
     void buildProjectMenu();
+    void addUndoItems(QMenu* menu);
     void showCaption();
     void coupleCheckBoxes();
     void watchInputs();
