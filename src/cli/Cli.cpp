@@ -237,7 +237,9 @@ int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
         project = std::move(reading.project);
     }
     const std::optional<std::string> path = project ? projectDatasetFile(inv, *project) : datasetPath(inv);
-    DatasetFileResult file = path ? readDatasetFile(*path) : DatasetFileResult{FacadeDataset::loaded(), {}};
+    DatasetFileResult file = !path                         ? DatasetFileResult{FacadeDataset::loaded(), {}}
+                             : project && !inv.datasetPath ? readProjectDataset(*project, *path, err)
+                                                           : readDatasetFile(*path);
     if (!file.dataset) {
         for (const std::string& line : file.errors)
             err << line << '\n';

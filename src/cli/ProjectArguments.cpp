@@ -1,9 +1,11 @@
 #include "cli/ProjectArguments.h"
 
 #include "core/project/ProjectFile.h"
+#include "core/project/Sha256.h"
 #include "core/selection/ThresholdReading.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace vitrana::cli {
 
@@ -14,6 +16,20 @@ std::optional<std::string> projectDatasetFile(const Invocation& inv, const Proje
     if (project.dataset.builtIn)
         return std::nullopt;
     return projectDatasetPath(*inv.projectPath, project.dataset.path);
+}
+
+DatasetFileResult readProjectDataset(const Project& project, const std::string& path, std::ostream& err)
+{
+    const FileReading reading = readDatasetBytes(path);
+    if (!reading.error.empty())
+        return {std::nullopt, {unreadableDatasetLine(path, reading.error)}};
+    const std::string now = sha256Hex(reading.bytes);
+    std::string then = project.dataset.sha256;
+    std::transform(then.begin(), then.end(), then.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    if (then != now)
+        err << "vitrana-cli: the project's dataset " << path << " has changed since the project was saved (SHA-256 "
+            << project.dataset.sha256 << " then, " << now << " now); going on with the file as it is\n";
+    return readDatasetText(path, reading.bytes);
 }
 
 namespace {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "cli/Arguments.h"
+#include "core/dataset/DatasetFile.h"
 #include "core/project/Project.h"
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 namespace vitrana::cli {
@@ -11,6 +13,11 @@ namespace vitrana::cli {
 // The dataset file a project names, unless --dataset names one; none for
 // the built-in dataset.
 std::optional<std::string> projectDatasetFile(const Invocation& inv, const Project& project);
+
+// Reads the dataset file the project names; when its SHA-256 is not the one
+// the project was saved with, says so in one line on `err`, naming the file
+// and both, and goes on with the file as it is.
+DatasetFileResult readProjectDataset(const Project& project, const std::string& path, std::ostream& err);
 
 // Fills in what the flags leave out from the project's question, read as
 // the main window reads it: its orientation, and each ticked criterion the

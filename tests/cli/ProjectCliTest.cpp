@@ -2,16 +2,20 @@
 // flags that say the same, flags given as well win, and a project that
 // cannot be used is refused with its cause.
 #include "RunProcess.h"
+#include "core/project/Sha256.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include <unistd.h>
 
 namespace {
+
+using vitrana::sha256Hex;
 
 ProcessResult cli(const std::vector<std::string>& args) { return runProcess(VITRANA_CLI_PATH, args); }
 
@@ -28,6 +32,12 @@ std::string saved(const std::string& name, const std::string& text)
     const std::filesystem::path path = folder() / name;
     std::ofstream(path, std::ios::binary) << text;
     return path.string();
+}
+
+std::string contentsOf(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 std::string project(const std::string& fields)
@@ -83,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"--orientation", "E", "--glazing-type", "4"}},
         Equivalent{"dataset-file",
                    R"("dataset": {"path": ")" + Examples + R"(/small-semicolon.csv", "sha256": ")"
-                       + std::string(64, '0')
+                       + sha256Hex(contentsOf(Examples + "/small-semicolon.csv"))
                        + R"("}, "orientation": "North", "criteria": {"cost": {"ticked": true, "threshold": "300"}})",
                    {"--dataset", Examples + "/small-semicolon.csv"},
                    {"--cost", "300"}}));
@@ -92,12 +102,52 @@ TEST(ProjectCli, ADatasetPathIsReadFromTheProjectsFolder)
 {
     std::filesystem::copy_file(Examples + "/small-semicolon.csv", folder() / "options.csv",
                                std::filesystem::copy_options::overwrite_existing);
-    const std::string path = saved("relative.vitrana", project(R"("dataset": {"path": "options.csv", "sha256": ")"
-                                                               + std::string(64, '0') + R"("})"));
+    const std::string path =
+        saved("relative.vitrana", project(R"("dataset": {"path": "options.csv", "sha256": ")"
+                                          + sha256Hex(contentsOf(Examples + "/small-semicolon.csv")) + R"("})"));
     const ProcessResult byProject = cli({"options", "--project", path});
     const ProcessResult byFlag = cli({"--dataset", Examples + "/small-semicolon.csv", "options"});
     EXPECT_EQ(byProject.err, "");
     EXPECT_EQ(byProject.out, byFlag.out);
+}
+
+// A dataset file changed since the project was saved: each command says so
+// in one line on stderr, naming the file and both SHA-256s, and answers
+// from the file as it is, as the flag --dataset would.
+TEST(ProjectCli, AChangedDatasetIsSaidAndUsedAsItIs)
+{
+    const std::string dataset = (folder() / "changing.csv").string();
+    const std::string original = contentsOf(Examples + "/small-semicolon.csv");
+    saved("changing.csv", original);
+    const std::string path =
+        saved("changing.vitrana", project(R"("dataset": {"path": ")" + dataset + R"(", "sha256": ")"
+                                          + sha256Hex(original) + R"("}, "weights": {"cost": 1},
+        "building": {"elevations": [{"name": "Front", "orientation": "North", "facade_area": 100,
+                                     "floor_area": 200}], "by": "cost"})"));
+    EXPECT_EQ(cli({"options", "--project", path}).err, "");
+    std::string changed = original;
+    for (std::size_t at = changed.find(";415,5;"); at != std::string::npos; at = changed.find(";415,5;", at))
+        changed.replace(at, 7, ";999,5;");
+    saved("changing.csv", changed);
+    const std::string notice = "vitrana-cli: the project's dataset " + dataset
+                               + " has changed since the project was saved (SHA-256 " + sha256Hex(original) + " then, "
+                               + sha256Hex(changed) + " now); going on with the file as it is\n";
+    const std::vector<std::vector<std::string>> commands = {{"options"}, {"explain"},  {"pareto"},
+                                                            {"rank"},    {"building"}, {"what-if", "--option", "1"}};
+    for (const std::vector<std::string>& command : commands) {
+        SCOPED_TRACE(command.front());
+        std::vector<std::string> args = command;
+        args.insert(args.end(), {"--project", path});
+        const ProcessResult told = cli(args);
+        EXPECT_EQ(told.exitCode, 0);
+        EXPECT_EQ(told.err, notice);
+        args.insert(args.begin(), {"--dataset", dataset});
+        const ProcessResult byFlag = cli(args);
+        EXPECT_EQ(byFlag.err, "");
+        EXPECT_EQ(told.out, byFlag.out);
+    }
+    const std::string listed = cli({"options", "--project", path, "--format", "csv"}).out;
+    EXPECT_NE(listed.find("999.5"), std::string::npos) << listed;
 }
 
 TEST(ProjectCli, FlagsGivenAsWellWin)
