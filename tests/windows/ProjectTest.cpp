@@ -322,6 +322,30 @@ private slots:
         QVERIFY(form->project().shortlist.contains(2));
     }
 
+    // A project whose dataset has moved, opened with "Continue" and saved
+    // elsewhere, keeps the options the dataset in use lacks, with their
+    // verdicts and notes.
+    void continuingWithoutItsDatasetLosesNoShortlistedOption()
+    {
+        const QString path = pathOf(u"moved-away.vitrana"_s);
+        const QByteArray text = R"({"format": "vitrana-project", "version": "1.0",
+            "dataset": {"path": "gone.csv", "sha256": "9f86d081884c7d659a2feaa0c55ad015a3bf4f1b2b0b822cd15d6c15b0f00a08"},
+            "shortlist": [{"option": 8, "verdict": "keep", "note": "favourite"},
+                          {"option": 45, "verdict": "reject", "note": "too dark"}]})";
+        QVERIFY(writeFile(path, text));
+        answer(u"&Continue"_s);
+        const ShownMessage told = captureMessage([&] { QVERIFY(m_app->projectSession().openProject(path)); });
+        QCOMPARE(told.text, u"The dataset holds no option 45; the shortlist keeps it, shown as not in this dataset."_s);
+        const QString copy = pathOf(u"kept.vitrana"_s);
+        saveAs(copy);
+        triggerMenuItem(form, u"SaveProjectAs"_s);
+        const ProjectReading saved = readProjectFile(copy.toStdString());
+        QVERIFY(saved.project);
+        const std::vector<ShortlistEntry> expected = {{8, Verdict::Keep, "favourite"},
+                                                      {45, Verdict::Reject, "too dark"}};
+        QVERIFY(saved.project->shortlist.entries() == expected);
+    }
+
     void theDecisionRecordIsMadeFromTheSavedProject()
     {
         askAndShortlist(form);
