@@ -32,6 +32,7 @@
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -242,6 +243,29 @@ private slots:
         QCOMPARE(table->model()->rowCount(), 37);
         QVERIFY(!visibleWindow(u"Form2"_s));
         QVERIFY(!m_app.showAboutWindow()->findChild<QLabel*>(u"lblDataset"_s));
+    }
+
+    // Another dataset through the menus while the Compare window shows
+    // shortlisted options it lacks: the window compares those the dataset
+    // holds and lists the others apart, and the program goes on.
+    void compareFollowsADatasetThatLacksAShortlistedOption()
+    {
+        form->editProject([](Project& p) {
+            p.shortlist.add(1);
+            p.shortlist.add(2);
+            p.shortlist.add(30);
+        });
+        triggerMenuItem(form, u"Compare"_s);
+        QWidget* compare = visibleWindow(u"Compare"_s);
+        QVERIFY(compare);
+        auto* table = compare->findChild<QTableWidget*>(u"Compare_Table"_s);
+        QCOMPARE(table->columnCount(), 3);
+        QVERIFY(!openThroughMenu(SmallFile).shown);
+        QCOMPARE(table->columnCount(), 2);
+        QCOMPARE(table->horizontalHeaderItem(1)->text(), u"Option 2"_s);
+        QCOMPARE(compare->findChild<QLabel*>(u"Compare_NotInDataset"_s)->text(), u"Option 30: not in this dataset"_s);
+        triggerMenuItem(form, u"UseBuiltInDataset"_s);
+        QCOMPARE(table->columnCount(), 3);
     }
 
     void summaryReportOfAnOpenedDatasetIsMadeForIt()
