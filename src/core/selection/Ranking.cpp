@@ -137,6 +137,13 @@ RankingFigures::RankingFigures(const FacadeDataset& dataset, int orientation)
     }
 }
 
+RankingFigures::RankingFigures(std::vector<int> options, std::vector<CriterionId> criteria,
+                               std::vector<std::vector<double>> columns)
+    : m_orientation(0), m_options(std::move(options)), m_criteria(std::move(criteria)), m_columns(std::move(columns))
+{
+    assert(std::is_sorted(m_options.begin(), m_options.end()) && m_criteria.size() == m_columns.size());
+}
+
 bool RankingFigures::ranksBy(CriterionId id) const
 {
     return std::find(m_criteria.begin(), m_criteria.end(), id) != m_criteria.end();

@@ -28,6 +28,10 @@ bool validWeights(const CriterionWeights& weights);
 class RankingFigures {
 public:
     RankingFigures(const FacadeDataset& dataset, int orientation);
+    // Figures scaled already: one column per criterion, each with a row per
+    // number of `options` (ascending), as a building's candidates have them.
+    RankingFigures(std::vector<int> options, std::vector<CriterionId> criteria,
+                   std::vector<std::vector<double>> columns);
 
     int orientation() const { return m_orientation; }
     // The dataset's options, ascending; rows follow this order.
