@@ -76,6 +76,9 @@ struct Invocation {
     // Whether --by was given, which a project's total then does not
     // override.
     bool buildingByGiven = false;
+    // The value of --by when it names no built-in total: resolveBuildingBy
+    // looks for it among the dataset's own criteria.
+    std::optional<std::string> buildingByKey;
 };
 
 // Either an invocation or the one line that explains what is wrong.

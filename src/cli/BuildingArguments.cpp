@@ -1,5 +1,6 @@
 #include "cli/BuildingArguments.h"
 
+#include "cli/CriterionKeys.h"
 #include "core/selection/BuildingAssessment.h"
 
 #include <array>
@@ -42,15 +43,25 @@ std::optional<double> area(std::string_view text)
     return number && isValidArea(*number) ? number : std::nullopt;
 }
 
-// The keys --by takes, in the order the help lists them.
-std::string totalKeys()
+// "cost, annual-heating or daylight"
+std::string orList(const std::vector<Criterion>& criteria)
 {
     std::string keys;
-    for (std::size_t i = 0; i < BuildingTotalCriteria.size(); ++i) {
-        keys += i == 0 ? "" : (i + 1 == BuildingTotalCriteria.size() ? " or " : ", ");
-        keys += criterion(BuildingTotalCriteria[i]).key;
+    for (std::size_t i = 0; i < criteria.size(); ++i) {
+        keys += i == 0 ? "" : (i + 1 == criteria.size() ? " or " : ", ");
+        keys += criteria[i].key;
     }
     return keys;
+}
+
+// The keys --by takes with the compiled-in dataset, in the order the help
+// lists them.
+std::string totalKeys()
+{
+    std::vector<Criterion> totals;
+    for (CriterionId id : BuildingTotalCriteria)
+        totals.push_back(criterion(id));
+    return orList(totals);
 }
 
 }  // namespace
@@ -89,7 +100,28 @@ std::optional<std::string> applyBuildingBy(Invocation& inv, std::string_view val
         if (criterion(peak).key == value)
             return "is a peak load, which is never added up over a building; use " + totalKeys();
     }
-    return "names no building total; use " + totalKeys();
+    // A dataset's own criterion is known once the dataset is read.
+    inv.buildingByKey = std::string(value);
+    inv.buildingByGiven = true;
+    return std::nullopt;
+}
+
+std::optional<std::string> resolveBuildingBy(Invocation& inv, const FacadeDataset& dataset)
+{
+    if (!inv.buildingByKey)
+        return std::nullopt;
+    const std::vector<Criterion> totals = buildingTotalCriteria(dataset);
+    const std::string key = hyphenated(*inv.buildingByKey);
+    const std::string flag = "--by " + quoted(*inv.buildingByKey);
+    if (const std::optional<Criterion> total = criterionByKey(totals, key)) {
+        inv.building.by = criterionId(*total);
+        return std::nullopt;
+    }
+    if (criterionByKey(peakCriteria(dataset), key))
+        return flag + " is a peak, shown per elevation and never added up over a building; use " + orList(totals);
+    if (lacksCatalogueKey(criteriaInUse(dataset), key))
+        return flag + " " + notInDatasetText(key, criteriaInUse(dataset));
+    return flag + " names no building total; use " + orList(totals);
 }
 
 std::optional<std::string> applyEnergy(Invocation& inv, std::string_view value)

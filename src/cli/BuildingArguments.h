@@ -14,6 +14,11 @@ std::optional<std::string> applyElevation(Invocation& inv, std::string_view valu
 std::optional<std::string> applyBuildingBy(Invocation& inv, std::string_view value);
 std::optional<std::string> applyEnergy(Invocation& inv, std::string_view value);
 
+// Turns a --by key that names no built-in total into the dataset's own
+// criterion of that key; returns the complaint when it names none that
+// adds up.
+std::optional<std::string> resolveBuildingBy(Invocation& inv, const FacadeDataset& dataset);
+
 // What is wrong with a building command line as a whole, once every flag
 // was read: no elevation.
 std::optional<std::string> checkBuilding(const Invocation& inv);

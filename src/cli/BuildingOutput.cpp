@@ -15,14 +15,23 @@ constexpr std::string_view PeakNote =
 // A sum as it adds up, rounded to 15 significant digits.
 std::string totalText(double value) { return shortestNumberText(roundedFigure(value)); }
 
+// What a dataset's building outputs show: its totals, and its peaks per
+// elevation only.
+struct BuildingLayout {
+    std::vector<BuildingTotalField> totals;
+    std::vector<Criterion> peaks;
+
+    explicit BuildingLayout(const FacadeDataset& d) : totals(buildingTotalFields(d)), peaks(peakCriteria(d)) {}
+};
+
 // --- Records for CSV and JSON ---
 
-Record totalsRecord(const std::optional<BuildingTotals>& totals)
+Record totalsRecord(const BuildingLayout& layout, const std::optional<BuildingTotals>& totals)
 {
     Record record;
-    for (const BuildingTotalColumn& column : buildingTotalColumns()) {
-        const std::optional<double> value = totals ? column.read(*totals) : std::nullopt;
-        record.push_back(value ? Field{column.field, totalText(*value), false} : emptyNumberField(column.field));
+    for (const BuildingTotalField& total : layout.totals) {
+        const std::optional<double> value = totals ? total.read(*totals) : std::nullopt;
+        record.push_back(value ? Field{total.field, totalText(*value), false} : emptyNumberField(total.field));
     }
     return record;
 }
@@ -32,18 +41,19 @@ Field paybackField(const std::optional<double>& years)
     return years ? numberField("payback_years", roundedFigure(*years)) : emptyNumberField("payback_years");
 }
 
-std::string jsonTotals(const std::optional<BuildingTotals>& totals)
+std::string jsonTotals(const BuildingLayout& layout, const std::optional<BuildingTotals>& totals)
 {
-    return totals ? jsonObject(totalsRecord(totals)) : "null";
+    return totals ? jsonObject(totalsRecord(layout, totals)) : "null";
 }
 
-std::string jsonPeaks(const BuildingInputs& building, const std::vector<ElevationPeaks>& peaks)
+std::string jsonPeaks(const BuildingLayout& layout, const BuildingInputs& building,
+                      const std::vector<ElevationPeaks>& peaks)
 {
     std::string text = "[";
     for (std::size_t e = 0; e < peaks.size(); ++e) {
         Record record = {textField("elevation", building.elevations[e].name)};
-        for (CriterionId peak : PeakCriteria)
-            record.push_back(figureField(criterion(peak), peaks[e].of(peak)));
+        for (const Criterion& peak : layout.peaks)
+            record.push_back(figureField(peak, peaks[e].of(criterionId(peak))));
         text += (e ? ", " : "") + jsonObject(record);
     }
     return text + ']';
@@ -51,6 +61,7 @@ std::string jsonPeaks(const BuildingInputs& building, const std::vector<Elevatio
 
 void writeJson(std::ostream& out, const FacadeDataset& d, const BuildingInputs& b, const BuildingAssessment& a)
 {
+    const BuildingLayout layout(d);
     std::vector<Record> elevations;
     for (const Elevation& e : b.elevations) {
         elevations.push_back({textField("name", e.name), textField("orientation", orientationName(e.orientation)),
@@ -59,10 +70,10 @@ void writeJson(std::ostream& out, const FacadeDataset& d, const BuildingInputs& 
     std::vector<Record> systems;
     for (const SingleSystem& s : a.singleSystems) {
         Record record = {numberField("option", s.option), textField("name", d.optionName(s.option))};
-        const Record totals = totalsRecord(s.totals);
+        const Record totals = totalsRecord(layout, s.totals);
         record.insert(record.end(), totals.begin(), totals.end());
         record.push_back(paybackField(s.paybackYears));
-        record.push_back(jsonValueField("peaks", jsonPeaks(b, s.peaks)));
+        record.push_back(jsonValueField("peaks", jsonPeaks(layout, b, s.peaks)));
         systems.push_back(std::move(record));
     }
     std::vector<Record> choices;
@@ -73,64 +84,63 @@ void writeJson(std::ostream& out, const FacadeDataset& d, const BuildingInputs& 
     }
     out << "{\n  \"elevations\": ";
     writeJsonArray(out, elevations);
-    out << ",\n  \"by\": " << jsonString(criterion(b.by).key) << ",\n  \"single_systems\": ";
+    out << ",\n  \"by\": " << jsonString(criterionIn(d, b.by).key) << ",\n  \"single_systems\": ";
     writeJsonArray(out, systems);
     out << ",\n  \"per_elevation\": {\n    \"choices\": [";
     for (std::size_t e = 0; e < choices.size(); ++e)
         out << (e ? ", " : "") << jsonObject(choices[e]);
-    out << "],\n    \"totals\": " << jsonTotals(a.perElevation.totals)
-        << ",\n    \"difference_to_best_single\": " << jsonTotals(a.perElevation.differenceToBestSingle)
+    out << "],\n    \"totals\": " << jsonTotals(layout, a.perElevation.totals)
+        << ",\n    \"difference_to_best_single\": " << jsonTotals(layout, a.perElevation.differenceToBestSingle)
         << "\n  }\n}\n";
 }
 
 // CSV: one row per single system, then the per-elevation choice and its
 // difference to the best single system; the peaks of elevation N in
 // peak_heating_N, peak_cooling_N and peak_solar_N, never summed.
-std::vector<std::string> csvKeys(const BuildingInputs& b)
+std::vector<std::string> csvKeys(const BuildingLayout& layout, const BuildingInputs& b)
 {
     std::vector<std::string> keys = {"system", "options", "name"};
-    for (const BuildingTotalColumn& column : buildingTotalColumns())
-        keys.emplace_back(column.field);
+    for (const BuildingTotalField& total : layout.totals)
+        keys.emplace_back(total.field);
     keys.emplace_back("payback_years");
     for (std::size_t e = 1; e <= b.elevations.size(); ++e) {
-        for (CriterionId peak : PeakCriteria)
-            keys.push_back(std::string(criterion(peak).field) + "_" + std::to_string(e));
+        for (const Criterion& peak : layout.peaks)
+            keys.push_back(std::string(peak.field) + "_" + std::to_string(e));
     }
     return keys;
 }
 
-// A row's peaks: each elevation's three, or empty fields where there is none.
-Record csvPeaks(const std::vector<std::optional<ElevationPeaks>>& peaks)
+// A row's peaks: each elevation's, or empty fields where there is none.
+Record csvPeaks(const BuildingLayout& layout, const std::vector<std::optional<ElevationPeaks>>& peaks)
 {
     Record record;
     for (const std::optional<ElevationPeaks>& p : peaks) {
-        for (CriterionId peak : PeakCriteria) {
-            const Criterion& c = criterion(peak);
-            record.push_back(p ? figureField(c, p->of(peak)) : emptyNumberField(c.field));
-        }
+        for (const Criterion& c : layout.peaks)
+            record.push_back(p ? figureField(c, p->of(criterionId(c))) : emptyNumberField(c.field));
     }
     return record;
 }
 
-Record csvRow(std::string_view system, std::string options, std::string_view name,
+Record csvRow(const BuildingLayout& layout, std::string_view system, std::string options, std::string_view name,
               const std::optional<BuildingTotals>& totals, const std::optional<double>& payback,
               const std::vector<std::optional<ElevationPeaks>>& peaks)
 {
     Record row = {textField("system", system), textField("options", options), textField("name", name)};
-    const Record totalFields = totalsRecord(totals);
+    const Record totalFields = totalsRecord(layout, totals);
     row.insert(row.end(), totalFields.begin(), totalFields.end());
     row.push_back(paybackField(payback));
-    const Record peakFields = csvPeaks(peaks);
+    const Record peakFields = csvPeaks(layout, peaks);
     row.insert(row.end(), peakFields.begin(), peakFields.end());
     return row;
 }
 
 void writeCsvRows(std::ostream& out, const FacadeDataset& d, const BuildingInputs& b, const BuildingAssessment& a)
 {
+    const BuildingLayout layout(d);
     std::vector<Record> rows;
     for (const SingleSystem& s : a.singleSystems) {
-        rows.push_back(csvRow("single", std::to_string(s.option), d.optionName(s.option), s.totals, s.paybackYears,
-                              {s.peaks.begin(), s.peaks.end()}));
+        rows.push_back(csvRow(layout, "single", std::to_string(s.option), d.optionName(s.option), s.totals,
+                              s.paybackYears, {s.peaks.begin(), s.peaks.end()}));
     }
     std::string options;
     std::vector<std::optional<ElevationPeaks>> chosenPeaks;
@@ -139,10 +149,10 @@ void writeCsvRows(std::ostream& out, const FacadeDataset& d, const BuildingInput
         options += (e ? ";" : "") + (choice ? std::to_string(*choice) : std::string());
         chosenPeaks.push_back(choice ? std::optional(peaksAt(d, *choice, b.elevations[e].orientation)) : std::nullopt);
     }
-    rows.push_back(csvRow("per elevation", options, "", a.perElevation.totals, std::nullopt, chosenPeaks));
-    rows.push_back(csvRow("difference to best single", "", "", a.perElevation.differenceToBestSingle, std::nullopt,
-                          std::vector<std::optional<ElevationPeaks>>(b.elevations.size())));
-    const std::vector<std::string> keys = csvKeys(b);
+    rows.push_back(csvRow(layout, "per elevation", options, "", a.perElevation.totals, std::nullopt, chosenPeaks));
+    rows.push_back(csvRow(layout, "difference to best single", "", "", a.perElevation.differenceToBestSingle,
+                          std::nullopt, std::vector<std::optional<ElevationPeaks>>(b.elevations.size())));
+    const std::vector<std::string> keys = csvKeys(layout, b);
     writeCsv(out, {keys.begin(), keys.end()}, rows);
 }
 
@@ -181,15 +191,15 @@ std::string inSentence(std::string_view label)
 
 // "Façade cost £68000; Annual heating 9000 kWh/yr; …", signed for a
 // difference.
-std::string totalsText(const BuildingTotals& totals, bool signedFigures)
+std::string totalsText(const BuildingLayout& layout, const BuildingTotals& totals, bool signedFigures)
 {
     std::string text;
-    for (const BuildingTotalColumn& column : buildingTotalColumns()) {
-        const std::optional<double> value = column.read(totals);
+    for (const BuildingTotalField& total : layout.totals) {
+        const std::optional<double> value = total.read(totals);
         if (!value)
             continue;
-        text += (text.empty() ? "" : "; ") + std::string(column.label) + " "
-                + amountText(fixedDecimalsText(*value, column.decimals), column.unit, signedFigures);
+        text += (text.empty() ? "" : "; ") + total.label + " "
+                + amountText(fixedDecimalsText(*value, total.decimals), total.unit, signedFigures);
     }
     return text;
 }
@@ -202,10 +212,11 @@ std::string paybackText(const SingleSystem& s)
 }
 
 // Each peak at every elevation, the largest marked with "*".
-void writePeaksText(std::ostream& out, const BuildingInputs& b, const std::vector<ElevationPeaks>& peaks)
+void writePeaksText(std::ostream& out, const BuildingLayout& layout, const BuildingInputs& b,
+                    const std::vector<ElevationPeaks>& peaks)
 {
-    for (CriterionId peak : PeakCriteria) {
-        const Criterion& c = criterion(peak);
+    for (const Criterion& c : layout.peaks) {
+        const CriterionId peak = criterionId(c);
         const auto largest = std::max_element(peaks.begin(), peaks.end(),
                                               [peak](const auto& x, const auto& y) { return x.of(peak) < y.of(peak); });
         out << "    " << c.label << " (" << c.unit << "):";
@@ -233,10 +244,12 @@ void writeBuildingText(std::ostream& out, const BuildingInputs& b)
     }
 }
 
-void writePerElevationText(std::ostream& out, const BuildingInputs& b, const BuildingAssessment& a)
+void writePerElevationText(std::ostream& out, const FacadeDataset& d, const BuildingInputs& b,
+                           const BuildingAssessment& a)
 {
+    const BuildingLayout layout(d);
     const PerElevationChoice& p = a.perElevation;
-    out << "\nEach elevation's best that passes there, by " << inSentence(criterion(b.by).label) << ":\n";
+    out << "\nEach elevation's best that passes there, by " << inSentence(criterionIn(d, b.by).label) << ":\n";
     for (std::size_t e = 0; e < b.elevations.size(); ++e) {
         out << "  " << elevationText(b.elevations[e]) << ": "
             << (p.choices[e] ? resultEntry(*p.choices[e]) : std::string("no option passes")) << '\n';
@@ -245,24 +258,25 @@ void writePerElevationText(std::ostream& out, const BuildingInputs& b, const Bui
         out << "  Totals: none, since no option passes at some elevation\n";
         return;
     }
-    out << "  Totals: " << totalsText(*p.totals, false) << '\n';
+    out << "  Totals: " << totalsText(layout, *p.totals, false) << '\n';
     if (p.differenceToBestSingle) {
         out << "  Against " << resultEntry(a.singleSystems.front().option)
-            << " on every elevation: " << totalsText(*p.differenceToBestSingle, true) << '\n';
+            << " on every elevation: " << totalsText(layout, *p.differenceToBestSingle, true) << '\n';
     }
 }
 
 void writeText(std::ostream& out, const FacadeDataset& d, const BuildingInputs& b, const BuildingAssessment& a)
 {
+    const BuildingLayout layout(d);
     writeBuildingText(out, b);
-    out << "\nSystems that pass at every elevation, best first by " << inSentence(criterion(b.by).label) << ": "
+    out << "\nSystems that pass at every elevation, best first by " << inSentence(criterionIn(d, b.by).label) << ": "
         << a.singleSystems.size() << '\n';
     for (const SingleSystem& s : a.singleSystems) {
-        out << resultEntry(s.option) << " (" << d.optionName(s.option) << "): " << totalsText(s.totals, false)
+        out << resultEntry(s.option) << " (" << d.optionName(s.option) << "): " << totalsText(layout, s.totals, false)
             << paybackText(s) << '\n';
-        writePeaksText(out, b, s.peaks);
+        writePeaksText(out, layout, b, s.peaks);
     }
-    writePerElevationText(out, b, a);
+    writePerElevationText(out, d, b, a);
     out << '\n' << PeakNote << '\n';
 }
 

@@ -1,6 +1,7 @@
 #include "cli/Cli.h"
 
 #include "cli/Arguments.h"
+#include "cli/BuildingArguments.h"
 #include "cli/BuildingOutput.h"
 #include "cli/CriterionKeys.h"
 #include "cli/DecisionOutput.h"
@@ -249,6 +250,8 @@ int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     std::optional<std::string> error = resolveCriterionKeys(inv, criteria);
     if (!error)
         error = resolveWeights(inv, criteria);
+    if (!error)
+        error = resolveBuildingBy(inv, *file.dataset);
     if (!error)
         error = absentCriterionProblem(inv, *file.dataset);
     if (!error)

@@ -1,6 +1,7 @@
 #include "cli/CriterionKeys.h"
 
 #include "core/dataset/FileProblem.h"
+#include "core/selection/BuildingAssessment.h"
 
 #include <algorithm>
 
@@ -84,9 +85,10 @@ std::optional<std::string> absentCriterionProblem(const Invocation& inv, const F
         return "pareto's objectives " + criterionKeyList(inv.objectives)
                + " are not all in this dataset; give --objectives with two or more of "
                + criterionKeyList(rankingCriteria(criteria));
-    if (inv.command == Command::Building && !criterionById(criteria, inv.building.by))
-        return "the building's total " + quoted(criterionIn(d, inv.building.by).key)
-               + " is not in this dataset; give --by with one of " + criterionKeyList(criteria);
+    const std::vector<Criterion> totals = buildingTotalCriteria(d);
+    if (inv.command == Command::Building && !criterionById(totals, inv.building.by))
+        return (inv.buildingByGiven ? "--by " : "the building's total ") + quoted(criterionIn(d, inv.building.by).key)
+               + " is not in this dataset; give --by with one of " + criterionKeyList(totals);
     return std::nullopt;
 }
 

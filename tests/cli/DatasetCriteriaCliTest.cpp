@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include <unistd.h>
+
 namespace {
 
 const std::string Catalogue = std::string(VITRANA_EXAMPLES_DIR) + "/practice-catalogue.csv";
@@ -30,8 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
         CliCase{"OwnCriterionWeighs",
                 on(Catalogue, {"rank", "--weights", "embodied_carbon=1", "--format", "csv"}),
                 {"option,name,rank,score,embodied_carbon", "1,Clear DGU 2750,1,1,1",
-                 "2,Clear DGU 3200,2,0.9090909090909091,0.9090909090909091",
-                 "12,Aluminium Curtain Wall TGU,12,0,0"},
+                 "2,Clear DGU 3200,2,0.9090909090909091,0.9090909090909091", "12,Aluminium Curtain Wall TGU,12,0,0"},
                 false},
         CliCase{"OwnAndBuiltInWeighTogether",
                 on(Catalogue, {"rank", "--weights", "embodied-carbon=3,cost=1", "--format", "json"}),
@@ -50,6 +53,45 @@ INSTANTIATE_TEST_SUITE_P(
                 {"South, weights glare 1", "1. Option 1: 1, Study option 1"},
                 false}),
     [](const testing::TestParamInfo<CliCase>& info) { return std::string(info.param.name); });
+
+// A file of one option whose embodied carbon is 38.5 kgCO2e per m² of
+// façade at every orientation.
+std::string carbonFile()
+{
+    const std::string path = testing::TempDir() + std::to_string(getpid()) + "-carbon.csv";
+    std::ofstream out(path, std::ios::binary);
+    out << "option,name,orientation,\"embodied_carbon (kgCO2e/m² façade area, lower)\"\n";
+    for (const char* o : {"North", "North East", "East", "South East", "South", "South West", "West", "North West"})
+        out << "1,Unitised,\"" << o << "\",38.5\n";
+    return path;
+}
+
+// On one elevation of 620 m² of façade: 38.5 × 620 = 23870, as a single
+// system and in the per-elevation totals.
+TEST(DatasetCriteriaCli, AnOwnCriterionPerFacadeAreaAddsUpOverTheBuilding)
+{
+    const ProcessResult r =
+        runProcess(VITRANA_CLI_PATH, on(carbonFile(), {"building", "--elevation", "Front:S:620:1500", "--by",
+                                                       "embodied-carbon", "--format", "json"}));
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("{\"option\": 1, \"name\": \"Unitised\", \"embodied_carbon\": 23870, "), std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("\"totals\": {\"embodied_carbon\": 23870}"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\"by\": \"embodied-carbon\""), std::string::npos) << r.out;
+}
+
+// The study's sDA is a mean: at South option 1 has 61, at North 31, so over
+// 1500 m² and 500 m² of floor (61 × 1500 + 31 × 500) / 2000 = 53.5. Its
+// glare is a peak, per elevation only: 0 at South, 11.5 at North.
+TEST(DatasetCriteriaCli, AMeanIsWeightedByFloorAreaAndAPeakStaysPerElevation)
+{
+    const ProcessResult r =
+        runProcess(VITRANA_CLI_PATH, on(Study, {"building", "--elevation", "Front:S:620:1500", "--elevation",
+                                                "Back:N:100:500", "--by", "sda", "--format", "csv"}));
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "system,options,name,sda,payback_years,glare_1,glare_2");
+    EXPECT_NE(r.out.find("\nsingle,1,Study option 1,53.5,,0,11.5\n"), std::string::npos) << r.out;
+}
 
 class CriteriaRefusals : public testing::TestWithParam<UsageLine> {};
 
@@ -75,6 +117,12 @@ INSTANTIATE_TEST_SUITE_P(
         UsageLine{"DefaultObjectives", on(Study, {"pareto"}),
                   "pareto's objectives cost, annual-total are not all in this dataset; give --objectives with two "
                   "or more of sda, glare"},
+        UsageLine{"ByAPeak", on(Study, {"building", "--elevation", "F:S:1:1", "--by", "glare"}),
+                  "--by \"glare\" is a peak, shown per elevation and never added up over a building; use sda"},
+        UsageLine{"ByWhatTheDatasetLacks", on(Study, {"building", "--elevation", "F:S:1:1", "--by", "cost"}),
+                  "--by \"cost\" is not in this dataset; give --by with one of sda"},
+        UsageLine{"DefaultByTheDatasetLacks", on(Study, {"building", "--elevation", "F:S:1:1"}),
+                  "the building's total \"cost\" is not in this dataset; give --by with one of sda"},
         UsageLine{"UnknownOwnKeyListsTheDatasets", on(Catalogue, {"rank", "--weights", "carbon=1"}),
                   "--weights \"carbon=1\" names no criterion that ranks, \"carbon\"; use daylight, cost, "
                   "embodied-carbon, u-value, g-value"}),

@@ -86,8 +86,8 @@ std::vector<int> optionsOf(const std::vector<SingleSystem>& systems)
 // 30×200 + 10×100 + 20×100 = 9,000 kWh of heating and 5×200 + 25×100 +
 // 15×100 = 5,000 of cooling over 400 m² of floor; option 7 costs £102,000,
 // uses 6,000 and 4,800.
-const BuildingTotals Option3 = {68000, 9000, 5000, 14000, 35, 2.0, 1150};
-const BuildingTotals Option7 = {102000, 6000, 4800, 10800, 27, 4.0, 840};
+const BuildingTotals Option3 = {68000, 9000, 5000, 14000, 35, 2.0, 1150, {}};
+const BuildingTotals Option7 = {102000, 6000, 4800, 10800, 27, 4.0, 840, {}};
 
 TEST(BuildingFixture, SingleSystemsAddUpByAreaBestFirst)
 {
@@ -119,11 +119,11 @@ TEST(BuildingFixture, PerElevationMixesAndSaysWhatItChanges)
     EXPECT_EQ(a.perElevation.choices, (std::vector<std::optional<int>>{7, 3, 7}));
     // £600×100 + 400×50 + 600×20; 20×200 + 10×100 + 12×100; 4×200 + 25×100 +
     // 10×100; daylight (4×200 + 2×100 + 4×100) / 400.
-    const BuildingTotals mixed = {92000, 6200, 4300, 10500, 26.25, 3.5, 835};
+    const BuildingTotals mixed = {92000, 6200, 4300, 10500, 26.25, 3.5, 835, {}};
     ASSERT_TRUE(a.perElevation.totals);
     expectTotals(*a.perElevation.totals, mixed);
     ASSERT_TRUE(a.perElevation.differenceToBestSingle);
-    expectTotals(*a.perElevation.differenceToBestSingle, {-10000, 200, -500, -300, -0.75, -0.5, -5});
+    expectTotals(*a.perElevation.differenceToBestSingle, {-10000, 200, -500, -300, -0.75, -0.5, -5, {}});
 }
 
 TEST(BuildingFixture, ThresholdsApplyAtEachElevationsOrientation)

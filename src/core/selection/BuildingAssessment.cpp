@@ -10,11 +10,27 @@
 namespace vitrana {
 namespace {
 
+// What an elevation adds to the total of an own criterion: its figure times
+// the façade or floor area, or times the floor area for the mean the caller
+// then divides by the building's; nothing for a peak.
+double ownShare(const FacadeDataset& d, std::size_t figure, int option, const Elevation& elevation)
+{
+    const double value = d.ownFigure(figure, option, elevation.orientation);
+    switch (d.ownFigures()[figure].addingUp) {
+    case AddingUp::PerFacadeArea: return value * elevation.facadeArea;
+    case AddingUp::PerFloorArea:
+    case AddingUp::Mean: return value * elevation.floorArea;
+    case AddingUp::Peak: break;
+    }
+    return 0.0;
+}
+
 // Adds up the building's totals; choiceAt(e) is the option of elevation e.
 template <typename ChoiceAt>
 BuildingTotals totalsOf(const FacadeDataset& d, const BuildingInputs& building, ChoiceAt&& choiceAt)
 {
     BuildingTotals totals;
+    totals.own.assign(d.ownFigures().size(), 0.0);
     double floorArea = 0.0;
     double daylightTimesFloor = 0.0;
     for (std::size_t e = 0; e < building.elevations.size(); ++e) {
@@ -25,10 +41,16 @@ BuildingTotals totalsOf(const FacadeDataset& d, const BuildingInputs& building, 
         totals.annualCooling += d.AnnualCooling(option, elevation.orientation) * elevation.floorArea;
         daylightTimesFloor += d.DaylightFactors(option) * elevation.floorArea;
         floorArea += elevation.floorArea;
+        for (std::size_t i = 0; i < totals.own.size(); ++i)
+            totals.own[i] += ownShare(d, i, option, elevation);
     }
     totals.annualTotal = totals.annualHeating + totals.annualCooling;
     totals.annualTotalPerFloorArea = totals.annualTotal / floorArea;
     totals.daylightFactor = daylightTimesFloor / floorArea;
+    for (std::size_t i = 0; i < totals.own.size(); ++i) {
+        if (d.ownFigures()[i].addingUp == AddingUp::Mean)
+            totals.own[i] /= floorArea;
+    }
     if (building.energy) {
         const EnergyPrices& e = *building.energy;
         totals.runningCost =
@@ -38,7 +60,7 @@ BuildingTotals totalsOf(const FacadeDataset& d, const BuildingInputs& building, 
 }
 
 // Whether a total is better than another for the criterion.
-bool better(CriterionId by, double a, double b) { return criterion(by).lowerIsBetter() ? a < b : a > b; }
+bool better(const Criterion& by, double a, double b) { return by.lowerIsBetter() ? a < b : a > b; }
 
 // One pass flag per option position at each orientation the building uses
 // (elevations sharing an orientation share the run); empty for the others.
@@ -93,9 +115,11 @@ std::vector<SingleSystem> singleSystems(const FacadeDataset& d, const BuildingIn
         system.peaks = elevationPeaks(d, building, option);
         systems.push_back(std::move(system));
     }
-    std::stable_sort(systems.begin(), systems.end(), [by = building.by](const SingleSystem& a, const SingleSystem& b) {
-        return better(by, a.totals.value(by), b.totals.value(by));
-    });
+    const Criterion by = criterionIn(d, building.by);
+    std::stable_sort(systems.begin(), systems.end(),
+                     [&by, id = building.by](const SingleSystem& a, const SingleSystem& b) {
+                         return better(by, a.totals.value(id), b.totals.value(id));
+                     });
     return systems;
 }
 
@@ -123,6 +147,20 @@ PerElevationChoice perElevationChoice(const FacadeDataset& d, const BuildingInpu
     return result;
 }
 
+// The unit of an own criterion's building total: its unit without the area
+// the figure is per, or with the area multiplied in.
+std::string ownTotalUnit(const Criterion& c)
+{
+    const std::string unit(c.unit);
+    if (c.addingUp == AddingUp::Mean)
+        return unit;
+    for (std::string_view perArea : {std::string_view("/m² façade area"), std::string_view("/m² floor area")}) {
+        if (unit.ends_with(perArea))
+            return unit.substr(0, unit.size() - perArea.size());
+    }
+    return unit + "·m²";
+}
+
 }  // namespace
 
 bool isValidArea(double area) { return std::isfinite(area) && area > 0.0; }
@@ -137,6 +175,8 @@ bool isValidEnergy(const EnergyPrices& energy)
 
 double BuildingTotals::value(CriterionId id) const
 {
+    if (isOwnCriterionId(id))
+        return own.at(static_cast<std::size_t>(static_cast<int>(id) - OwnCriterionIds));
     switch (id) {
     case CriterionId::AnnualHeating: return annualHeating;
     case CriterionId::AnnualCooling: return annualCooling;
@@ -150,7 +190,11 @@ const std::array<BuildingTotalColumn, 7>& buildingTotalColumns()
 {
     const auto fromCatalogue = [](CriterionId id, std::string_view unit, int decimals,
                                   std::optional<double> (*read)(const BuildingTotals&)) {
-        return BuildingTotalColumn{criterion(id).field, criterion(id).label, unit, decimals, read};
+        return BuildingTotalColumn{criterion(id).field,    criterion(id).label, unit, decimals, read,
+                                   criterion(id).inDataset};
+    };
+    const auto bothDemands = [](const FacadeDataset& d) {
+        return d.holds(BuiltInFigure::AnnualHeating) && d.holds(BuiltInFigure::AnnualCooling);
     };
     static const std::array<BuildingTotalColumn, 7> columns = {
         fromCatalogue(CriterionId::Cost, "£", 0, [](const BuildingTotals& t) { return std::optional(t.cost); }),
@@ -161,17 +205,20 @@ const std::array<BuildingTotalColumn, 7>& buildingTotalColumns()
         fromCatalogue(CriterionId::AnnualTotal, "kWh/yr", 0,
                       [](const BuildingTotals& t) { return std::optional(t.annualTotal); }),
         BuildingTotalColumn{"annual_total_per_floor_area", "Annual total per floor area", "kWh/m² floor area", 1,
-                            [](const BuildingTotals& t) { return std::optional(t.annualTotalPerFloorArea); }},
+                            [](const BuildingTotals& t) { return std::optional(t.annualTotalPerFloorArea); },
+                            bothDemands},
         fromCatalogue(CriterionId::DaylightFactor, "%", 2,
                       [](const BuildingTotals& t) { return std::optional(t.daylightFactor); }),
         BuildingTotalColumn{"running_cost", "Running cost", "£/yr", 0,
-                            [](const BuildingTotals& t) { return t.runningCost; }},
+                            [](const BuildingTotals& t) { return t.runningCost; }, bothDemands},
     };
     return columns;
 }
 
 double ElevationPeaks::of(CriterionId peak) const
 {
+    if (isOwnCriterionId(peak))
+        return own.at(static_cast<std::size_t>(static_cast<int>(peak) - OwnCriterionIds));
     switch (peak) {
     case CriterionId::PeakHeating: return heating;
     case CriterionId::PeakCooling: return cooling;
@@ -190,18 +237,20 @@ BuildingTotals difference(const BuildingTotals& these, const BuildingTotals& tho
     d.daylightFactor = these.daylightFactor - those.daylightFactor;
     if (these.runningCost && those.runningCost)
         d.runningCost = *these.runningCost - *those.runningCost;
+    d.own.resize(these.own.size());
+    for (std::size_t i = 0; i < d.own.size(); ++i)
+        d.own[i] = these.own[i] - those.own.at(i);
     return d;
 }
 
 ElevationChooser chooseByCriterion(const FacadeDataset& dataset, CriterionId by)
 {
-    return [&dataset, by](const Elevation& elevation, std::span<const int> passing) {
-        const Criterion& c = criterion(by);
+    return [&dataset, c = criterionIn(dataset, by)](const Elevation& elevation, std::span<const int> passing) {
         int best = passing.front();
         double bestValue = c.valueOf(dataset, best, elevation.orientation);
         for (int option : passing.subspan(1)) {
             const double value = c.valueOf(dataset, option, elevation.orientation);
-            if (better(by, value, bestValue)) {
+            if (better(c, value, bestValue)) {
                 best = option;
                 bestValue = value;
             }
@@ -212,8 +261,56 @@ ElevationChooser chooseByCriterion(const FacadeDataset& dataset, CriterionId by)
 
 ElevationPeaks peaksAt(const FacadeDataset& dataset, int option, int orientation)
 {
-    return {dataset.PeakHeating(option, orientation), dataset.PeakCooling(option, orientation),
-            dataset.PeakSolar(option, orientation)};
+    ElevationPeaks peaks{dataset.PeakHeating(option, orientation),
+                         dataset.PeakCooling(option, orientation),
+                         dataset.PeakSolar(option, orientation),
+                         {}};
+    for (std::size_t i = 0; i < dataset.ownFigures().size(); ++i)
+        peaks.own.push_back(dataset.ownFigure(i, option, orientation));
+    return peaks;
+}
+
+std::optional<double> BuildingTotalField::read(const BuildingTotals& totals) const
+{
+    return column ? column->read(totals) : std::optional(totals.own.at(own));
+}
+
+std::vector<BuildingTotalField> buildingTotalFields(const FacadeDataset& dataset)
+{
+    std::vector<BuildingTotalField> fields;
+    for (const BuildingTotalColumn& column : buildingTotalColumns()) {
+        if (column.inDataset(dataset))
+            fields.push_back(
+                {column.field, std::string(column.label), std::string(column.unit), column.decimals, &column, 0});
+    }
+    for (const Criterion& c : buildingTotalCriteria(dataset)) {
+        if (c.isOwn())
+            fields.push_back({c.field, std::string(c.label), ownTotalUnit(c),
+                              c.addingUp == AddingUp::Mean ? c.decimals : 0, nullptr,
+                              static_cast<std::size_t>(c.ownFigure)});
+    }
+    return fields;
+}
+
+std::vector<Criterion> peakCriteria(const FacadeDataset& dataset)
+{
+    std::vector<Criterion> criteria = criteriaInUse(dataset);
+    std::erase_if(criteria, [](const Criterion& c) { return c.addingUp != AddingUp::Peak; });
+    return criteria;
+}
+
+std::vector<Criterion> buildingTotalCriteria(const FacadeDataset& dataset)
+{
+    std::vector<Criterion> criteria;
+    for (CriterionId id : BuildingTotalCriteria) {
+        if (datasetHas(dataset, criterion(id)))
+            criteria.push_back(criterion(id));
+    }
+    for (const Criterion& c : criteriaInUse(dataset)) {
+        if (c.isOwn() && c.addingUp != AddingUp::Peak)
+            criteria.push_back(c);
+    }
+    return criteria;
 }
 
 std::vector<ElevationPeaks> elevationPeaks(const FacadeDataset& dataset, const BuildingInputs& building, int option)

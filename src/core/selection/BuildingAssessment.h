@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -39,10 +40,18 @@ struct BuildingTotals {
     double daylightFactor = 0.0;
     // £/yr to heat and cool, given energy prices.
     std::optional<double> runningCost;
+    // Each criterion of the dataset's own, by its position, added up as it
+    // says (see AddingUp); 0 for a peak, which is never added up.
+    std::vector<double> own;
 
-    // The total an id of BuildingTotalCriteria names.
+    // The total an id of BuildingTotalCriteria or of an own criterion names.
     double value(CriterionId id) const;
 };
+
+// The criteria a building's systems can be ordered by with a dataset: the
+// rows of BuildingTotalCriteria it has, then its own criteria but the peak
+// ones.
+std::vector<Criterion> buildingTotalCriteria(const FacadeDataset& dataset);
 
 // A total as the outputs name and show it: its CSV column and JSON field,
 // its label and unit, and the decimals of tables.
@@ -52,6 +61,8 @@ struct BuildingTotalColumn {
     std::string_view unit;
     int decimals;
     std::optional<double> (*read)(const BuildingTotals& totals);
+    // Whether a dataset has what the total adds up.
+    bool (*inDataset)(const FacadeDataset& dataset);
 };
 
 // Every total, in the order the outputs list them.
@@ -65,6 +76,24 @@ std::vector<BuildingTotalColumn> shownTotalColumns(const BuildingInputs& buildin
 // "never" when the system saves nothing.
 std::string paybackYearsText(const std::optional<double>& years);
 
+// A total as a dataset's building outputs show it: a column of the
+// built-in totals, or the total of an own criterion at that position.
+struct BuildingTotalField {
+    std::string_view field;
+    std::string label;
+    std::string unit;
+    int decimals = 0;
+    const BuildingTotalColumn* column = nullptr;
+    std::size_t own = 0;
+
+    std::optional<double> read(const BuildingTotals& totals) const;
+};
+
+// The totals a dataset's building outputs show, in order: the built-in
+// totals it has the figures of, then one of each own criterion but the
+// peaks, in the unit of its figure without the area it is per ("kgCO2e").
+std::vector<BuildingTotalField> buildingTotalFields(const FacadeDataset& dataset);
+
 // These totals minus those; a running cost only when both have one.
 BuildingTotals difference(const BuildingTotals& these, const BuildingTotals& those);
 
@@ -74,14 +103,21 @@ struct ElevationPeaks {
     double heating = 0.0;
     double cooling = 0.0;
     double solar = 0.0;
+    // Each criterion of the dataset's own, by its position; only the peak
+    // ones are shown.
+    std::vector<double> own;
 
-    // The peak a criterion of PeakCriteria names.
+    // The peak a criterion of PeakCriteria or an own criterion names.
     double of(CriterionId peak) const;
 };
 
 // The peak loads, in the order ElevationPeaks holds them.
 inline constexpr std::array<CriterionId, 3> PeakCriteria = {CriterionId::PeakHeating, CriterionId::PeakCooling,
                                                             CriterionId::PeakSolar};
+
+// The peaks a dataset has, shown per elevation: those of PeakCriteria it
+// holds, then its own criteria that add up as a peak.
+std::vector<Criterion> peakCriteria(const FacadeDataset& dataset);
 
 // One option on every elevation.
 struct SingleSystem {

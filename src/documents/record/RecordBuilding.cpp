@@ -5,23 +5,34 @@ namespace vitrana::documents::record {
 namespace {
 
 // "Façade cost (£)": a building total's label and unit.
-QString totalHeading(const BuildingTotalColumn& column)
+QString totalHeading(const BuildingTotalField& total)
 {
-    return QStringLiteral("%1 (%2)").arg(utf8Text(column.label), utf8Text(column.unit));
+    return QStringLiteral("%1 (%2)").arg(utf8Text(total.label), utf8Text(total.unit));
+}
+
+// The dataset's building totals that have a value: the running cost only
+// with energy prices.
+std::vector<BuildingTotalField> shownTotals(const FacadeDataset& d, const BuildingInputs& building)
+{
+    std::vector<BuildingTotalField> totals = buildingTotalFields(d);
+    std::erase_if(totals, [&building](const BuildingTotalField& total) {
+        return total.field == "running_cost" && !building.energy;
+    });
+    return totals;
 }
 
 // A table of totals: a first column of its own, then each total, then the
 // payback when there are energy prices.
-Table totalsTable(const BuildingInputs& building, const QString& firstHeader)
+Table totalsTable(const FacadeDataset& d, const BuildingInputs& building, const QString& firstHeader)
 {
-    const std::vector<BuildingTotalColumn> columns = shownTotalColumns(building);
+    const std::vector<BuildingTotalField> columns = shownTotals(d, building);
     const qsizetype count = qsizetype(columns.size()) + (building.energy ? 1 : 0);
     Table table;
     table.fontSize = FigureSize;
     table.widths << 75;
     table.alignments << Qt::AlignLeft;
     table.header << TableCell{firstHeader};
-    for (const BuildingTotalColumn& column : columns)
+    for (const BuildingTotalField& column : columns)
         table.header << TableCell{totalHeading(column)};
     if (building.energy)
         table.header << TableCell{QStringLiteral("Payback (years)")};
@@ -33,10 +44,11 @@ Table totalsTable(const BuildingInputs& building, const QString& firstHeader)
 }
 
 // The totals' cells, signed for a difference.
-QList<TableCell> totalsCells(const BuildingInputs& building, const BuildingTotals& totals, bool signedFigures)
+QList<TableCell> totalsCells(const FacadeDataset& d, const BuildingInputs& building, const BuildingTotals& totals,
+                             bool signedFigures)
 {
     QList<TableCell> cells;
-    for (const BuildingTotalColumn& column : shownTotalColumns(building)) {
+    for (const BuildingTotalField& column : shownTotals(d, building)) {
         const double value = *column.read(totals);
         const QString magnitude = utf8Text(fixedDecimalsText(std::abs(value), column.decimals));
         const bool zero = magnitude.toDouble() == 0;
@@ -70,12 +82,12 @@ Table elevationsTable(const Record& r, const BuildingInputs& building)
     return table;
 }
 
-Table singleSystemsTable(const BuildingInputs& building, const BuildingAssessment& assessment)
+Table singleSystemsTable(const FacadeDataset& d, const BuildingInputs& building, const BuildingAssessment& assessment)
 {
-    Table table = totalsTable(building, QStringLiteral("Option"));
+    Table table = totalsTable(d, building, QStringLiteral("Option"));
     for (const SingleSystem& system : assessment.singleSystems) {
         QList<TableCell> row = QList<TableCell>{TableCell{entryText(system.option)}}
-                               << totalsCells(building, system.totals, false);
+                               << totalsCells(d, building, system.totals, false);
         if (building.energy)
             row << TableCell{paybackText(system)};
         table.rows << row;
@@ -83,13 +95,13 @@ Table singleSystemsTable(const BuildingInputs& building, const BuildingAssessmen
     return table;
 }
 
-Table perElevationTable(const BuildingInputs& building, const BuildingAssessment& assessment)
+Table perElevationTable(const FacadeDataset& d, const BuildingInputs& building, const BuildingAssessment& assessment)
 {
     const PerElevationChoice& p = assessment.perElevation;
-    Table table = totalsTable(building, QStringLiteral("Each elevation's own best"));
+    Table table = totalsTable(d, building, QStringLiteral("Each elevation's own best"));
     const auto row = [&](const QString& label, const BuildingTotals& totals, bool signedFigures) {
         QList<TableCell> cells = QList<TableCell>{TableCell{label, Qt::transparent, true}}
-                                 << totalsCells(building, totals, signedFigures);
+                                 << totalsCells(d, building, totals, signedFigures);
         if (building.energy)
             cells << TableCell{};
         table.rows << cells;
@@ -124,7 +136,7 @@ void writePerElevation(PdfCanvas& canvas, const Record& r, const BuildingInputs&
                                   ? QStringLiteral(", less the first single system on every elevation")
                                   : QString()),
                      9);
-    canvas.table(perElevationTable(building, assessment));
+    canvas.table(perElevationTable(r.d, building, assessment));
 }
 
 }  // namespace
@@ -153,7 +165,7 @@ void writeBuilding(PdfCanvas& canvas, const Record& r)
     if (building.energy)
         canvas.paragraph(energyText(*building.energy, r.d.benchmarkOption()), 9);
     if (!assessment.singleSystems.empty())
-        canvas.table(singleSystemsTable(building, assessment));
+        canvas.table(singleSystemsTable(r.d, building, assessment));
     writePerElevation(canvas, r, building);
     canvas.paragraph(QStringLiteral("Peak loads are per elevation and never added up: they occur at different hours, "
                                     "and a whole-building peak needs a simulation."),
