@@ -2,7 +2,7 @@
 
 #include "analysis/building/BuildingChart.h"
 #include "analysis/export/ExportPicture.h"
-#include "core/figures/Utf8Text.h"
+#include "core/figures/QtText.h"
 #include "core/selection/CsvText.h"
 #include "core/selection/FilterInputs.h"
 #include "core/selection/NumberText.h"

@@ -6,7 +6,7 @@
 
 #include "documents/record/DecisionRecord.h"
 
-#include "core/figures/Utf8Text.h"
+#include "core/figures/QtText.h"
 #include "core/project/ProjectCommandLine.h"
 #include "core/project/ProjectFile.h"
 #include "core/selection/BuildingAssessment.h"

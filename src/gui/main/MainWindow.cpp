@@ -1,7 +1,7 @@
 #include "gui/main/MainWindow.h"
 
 #include "core/dataset/Options.h"
-#include "core/figures/Utf8Text.h"
+#include "core/figures/QtText.h"
 #include "core/selection/CriterionRanges.h"
 #include "core/selection/OrientationLookup.h"
 #include "gui/Controls.h"
