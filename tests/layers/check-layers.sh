@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The layers point one way. Three checks, one per way of breaking them:
-#   check-layers.sh sources SRC            no file includes a folder above its own
+#   check-layers.sh sources SRC            every include names its folder below src/, and
+#                                          no file includes a folder above its own
 #   check-layers.sh one-copy PROGRAM MODULE WINDOWS_LIBRARY
 #                                          the program and the charts module load the one
 #                                          windows library, and the module uses the main
@@ -69,8 +70,15 @@ check_sources() {
       continue
     fi
     while IFS= read -r include; do
-      # Only our own folders: a generated or local header has no folder.
-      [[ $include == */* ]] || continue
+      # A header of ours is named by its folder below src/; a generated one
+      # (Version.h, a moc file) has none.
+      if [[ $include != */* ]]; then
+        if [ -n "$(find . -name "$include" -print -quit)" ]; then
+          echo "$file includes \"$include\" without its folder"
+          status=1
+        fi
+        continue
+      fi
       [ -e "$include" ] || continue
       if ! allowed_include "$include" "$rule"; then
         echo "$file includes $include, a layer it may not use"

@@ -158,8 +158,11 @@ private:
 
     void readDesignLoads(RunReading& reading)
     {
-        for (const auto& [figure, table] : {std::pair{RunFigure::PeakHeating, "Zone Sensible Heating"},
-                                            std::pair{RunFigure::PeakCooling, "Zone Sensible Cooling"}}) {
+        for (const auto& load : {std::pair{RunFigure::PeakHeating, "Zone Sensible Heating"},
+                                 std::pair{RunFigure::PeakCooling, "Zone Sensible Cooling"}}) {
+            // Named copies, not bindings: the lambda below captures them.
+            const RunFigure figure = load.first;
+            const char* const table = load.second;
             std::optional<double> sum;
             m_run.each("SELECT RowName, Units, Value FROM TabularDataWithStrings WHERE ReportName = "
                        "'HVACSizingSummary' AND ReportForString = 'Entire Facility' AND TableName = ?1 AND "
