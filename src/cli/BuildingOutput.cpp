@@ -13,7 +13,7 @@ constexpr std::string_view PeakNote =
     "Peak loads are per elevation and never added up: a whole-building peak needs a simulation.";
 
 // A sum as it adds up, rounded to 15 significant digits.
-std::string totalText(double value) { return shortestNumberText(roundedFigure(value)); }
+std::string totalText(double value) { return roundedFigureText(value); }
 
 // What a dataset's building outputs show: its totals, and its peaks per
 // elevation only.

@@ -22,6 +22,14 @@ std::string jsonByCriterion(const FacadeDataset& d, const CriterionWeights& weig
     return text + "}";
 }
 
+// Computed figures, each rounded to 15 significant digits.
+std::vector<double> roundedFigures(std::vector<double> values)
+{
+    for (double& v : values)
+        v = roundedFigure(v);
+    return values;
+}
+
 std::vector<double> weightValues(const CriterionWeights& weights)
 {
     std::vector<double> values;
@@ -63,8 +71,8 @@ std::vector<int> passingOptions(const FacadeDataset& d, const Invocation& inv)
 void writeStabilityJson(std::ostream& out, const FacadeDataset& d, const StabilityInterval& s)
 {
     out << "{\"criterion\": " << jsonString(criterionIn(d, s.criterion).key)
-        << ", \"weight\": " << shortestNumberText(s.weight) << ", \"low\": " << shortestNumberText(s.low)
-        << ", \"high\": " << (s.high ? shortestNumberText(*s.high) : "null")
+        << ", \"weight\": " << shortestNumberText(s.weight) << ", \"low\": " << roundedFigureText(s.low)
+        << ", \"high\": " << (s.high ? roundedFigureText(*s.high) : "null")
         << ", \"below\": " << optionalOption(s.below) << ", \"above\": " << optionalOption(s.above) << '}';
 }
 
@@ -75,8 +83,8 @@ void writeRankingJson(std::ostream& out, const FacadeDataset& d, const Ranking& 
     for (const RankedOption& o : r.options) {
         out << (o.rank > 1 ? ",\n" : "\n") << "    {\"option\": " << o.option
             << ", \"name\": " << jsonString(d.optionName(o.option)) << ", \"rank\": " << o.rank
-            << ", \"score\": " << shortestNumberText(o.score)
-            << ", \"contributions\": " << jsonByCriterion(d, r.weights, o.contributions) << '}';
+            << ", \"score\": " << roundedFigureText(o.score)
+            << ", \"contributions\": " << jsonByCriterion(d, r.weights, roundedFigures(o.contributions)) << '}';
     }
     out << (r.options.empty() ? "],\n" : "\n  ],\n") << "  \"stability\": [";
     for (const StabilityInterval& s : r.stability) {
@@ -94,9 +102,9 @@ void writeRankingCsv(std::ostream& out, const FacadeDataset& d, const Ranking& r
     std::vector<Record> records;
     for (const RankedOption& o : r.options) {
         Record record = {numberField("option", o.option), textField("name", d.optionName(o.option)),
-                         numberField("rank", o.rank), numberField("score", o.score)};
+                         numberField("rank", o.rank), numberField("score", roundedFigure(o.score))};
         for (std::size_t i = 0; i < r.weights.size(); ++i)
-            record.push_back(numberField(keys[4 + i], o.contributions[i]));
+            record.push_back(numberField(keys[4 + i], roundedFigure(o.contributions[i])));
         records.push_back(std::move(record));
     }
     writeCsv(out, keys, records);
@@ -107,8 +115,8 @@ void writeRankingCsv(std::ostream& out, const FacadeDataset& d, const Ranking& r
 std::string stabilityText(const FacadeDataset& d, const StabilityInterval& s, int first)
 {
     std::string text = std::string(criterionIn(d, s.criterion).key) + " " + shortestNumberText(s.weight) + ": "
-                       + resultEntry(first) + " stays first from " + shortestNumberText(s.low) + " to "
-                       + (s.high ? shortestNumberText(*s.high) : "any height");
+                       + resultEntry(first) + " stays first from " + roundedFigureText(s.low) + " to "
+                       + (s.high ? roundedFigureText(*s.high) : "any height");
     if (s.below)
         text += "; below, " + resultEntry(*s.below);
     if (s.above)
@@ -120,7 +128,7 @@ void writeRankingText(std::ostream& out, const FacadeDataset& d, const Ranking& 
 {
     out << inv.orientation << ", weights " << weightsText(d, r.weights) << '\n';
     for (const RankedOption& o : r.options)
-        out << o.rank << ". " << resultEntry(o.option) << ": " << shortestNumberText(o.score) << ", "
+        out << o.rank << ". " << resultEntry(o.option) << ": " << roundedFigureText(o.score) << ", "
             << d.optionName(o.option) << '\n';
     for (const StabilityInterval& s : r.stability)
         out << stabilityText(d, s, r.options.front().option) << '\n';

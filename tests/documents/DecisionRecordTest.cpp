@@ -332,6 +332,8 @@ private slots:
         m_folder = m_dir.filePath(u"Façade team's projects"_s);
         QVERIFY(QDir().mkpath(m_folder));
         QVERIFY(QFile::copy(ExamplesDir + u'/' + QString::fromLatin1(DatasetFileName), datasetFile()));
+        // The record's command lines run in the project's folder.
+        QVERIFY(QDir::setCurrent(m_folder));
     }
 
     // Every list the record gives is what vitrana-cli prints for the same
@@ -457,20 +459,41 @@ private slots:
         QVERIFY(xml.contains(u">Reproducing the lists</item>"_s));
     }
 
-    // The command lines name the dataset file by its path beside the
-    // project, quoted for the shell; the record names the file's SHA-256.
+    // The command lines name the dataset and project files as they lie in
+    // the project's folder, where they run, never by this machine's full
+    // paths; the record names the file's SHA-256.
     void commandLinesNameTheDatasetFile()
     {
         const QString text = written(questions().at(2).project, u"file.pdf"_s);
         const QStringList commands =
             commandLines(sectionLines(text + u"\nEND"_s, u"Reproducing the lists"_s, u"\nEND"_s));
-        // The folder's name holds a quote: '\''.
-        const auto quoted = [](QString path) { return u"'"_s + path.replace(u"'"_s, u"'\\''"_s) + u"'"_s; };
-        QCOMPARE(commands.value(0), u"vitrana-cli --dataset "_s + quoted(datasetFile())
+        QCOMPARE(commands.value(0), u"vitrana-cli --dataset "_s + QString::fromLatin1(DatasetFileName)
                                         + u" options --orientation 'North East' --peak-cooling 150"_s);
-        QCOMPARE(commands.value(3), u"vitrana-cli options --project "_s + quoted(projectFile()));
+        QCOMPARE(commands.value(3), u"vitrana-cli options --project office.vitrana"_s);
+        QVERIFY(text.contains(u"run in the project file's folder"_s));
+        QVERIFY(text.contains(QRegularExpression(u"Project file +office.vitrana\n"_s)));
+        QVERIFY2(!text.contains(m_dir.path()), qPrintable(text));
         QVERIFY(text.contains(sha256Of(datasetFile())));
         QVERIFY(!text.contains(u"has changed"_s));
+    }
+
+    // Computed figures (scores, the ends of a weight's stretch) are rounded
+    // to 15 significant digits before they are written: none has more. A
+    // threshold past what a double holds keeps its exact text, with its
+    // exponent, so that the command lines read it back.
+    void noFigureHasMoreThanFifteenDigits_data() { rankingAndBuildingMatchTheCommandLine_data(); }
+    void noFigureHasMoreThanFifteenDigits()
+    {
+        QFETCH(int, index);
+        QString text = written(weighedQuestions().at(index).project, u"digits.pdf"_s);
+        text.remove(sha256Of(datasetFile()));
+        const QRegularExpression number(u"\\d+\\.\\d+(?![\\deE])"_s);
+        for (const QRegularExpressionMatch& m : number.globalMatch(text)) {
+            QString digits = m.captured().remove(u'.');
+            while (digits.startsWith(u'0'))
+                digits.remove(0, 1);
+            QVERIFY2(digits.size() <= 15, qPrintable(m.captured()));
+        }
     }
 
     // A dataset changed since the project was saved: the record gives the
@@ -590,7 +613,7 @@ private slots:
         QCOMPARE(run.status, 0);
         const QString text = recordText(pdf);
         QVERIFY(text.contains(QRegularExpression(u"Date +2023-11-14\n"_s)));
-        QVERIFY(text.contains(QRegularExpression(u"Project file +"_s + QRegularExpression::escape(projectFile()))));
+        QVERIFY(text.contains(QRegularExpression(u"Project file +office.vitrana\n"_s)));
         QVERIFY(text.contains(sha256Of(datasetFile())));
         QVERIFY(text.contains(u"Decision record: A dataset file's own criteria"_s));
         const QString check = runProgram(u"qpdf"_s, {u"--check"_s, pdf});

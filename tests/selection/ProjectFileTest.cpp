@@ -42,6 +42,24 @@ TEST(ProjectFile, SavingWhatWasReadGivesTheSameBytes)
     EXPECT_EQ(projectText(*read.project), saved);
 }
 
+// Each figure in the shortest text that reads back to it: whole ones
+// without a fraction, as they were typed.
+TEST(ProjectFile, FiguresAreWrittenInTheirShortestText)
+{
+    Project project = fullProject();
+    project.weights = {{CriterionId::Cost, 3}, {CriterionId::AnnualTotal, 0.9}, {CriterionId::PeakCooling, 1e-7}};
+    project.building->elevations[1].facadeArea = 130.0;
+    project.building->energy->coolCop = 3.0;
+    const std::string text = projectText(project);
+    for (const char* field : {R"("cost": 3,)", R"("annual_total": 0.9)", R"("peak_cooling": 1e-07)",
+                              R"("facade_area": 130,)", R"("cool_cop": 3)", R"("floor_area": 800)"})
+        EXPECT_NE(text.find(field), std::string::npos) << field << " in\n" << text;
+    EXPECT_EQ(text.find(".0,"), std::string::npos) << text;
+    const ProjectReading read = readProjectText(text, "p.vitrana");
+    ASSERT_TRUE(read.project) << read.error;
+    EXPECT_EQ(*read.project, project);
+}
+
 TEST(ProjectFile, ALeanFileOpensWithTheWindowsDefaults)
 {
     const ProjectReading read = readProjectText(R"({"format": "vitrana-project", "version": "1.0"})", "p");

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <sstream>
@@ -418,21 +419,31 @@ Json shortlistJson(const Shortlist& shortlist)
     return list;
 }
 
+// A figure as the shortest text that reads back to it: a whole one without
+// a fraction ("3", not "3.0").
+Json figureJson(double value)
+{
+    constexpr double LargestWhole = 9007199254740992.0;  // 2^53
+    if (std::floor(value) == value && std::abs(value) <= LargestWhole)
+        return static_cast<std::int64_t>(value);
+    return value;
+}
+
 Json buildingJson(const BuildingInputs& building)
 {
     Json elevations = Json::array();
     for (const Elevation& e : building.elevations) {
         elevations.push_back({{"name", e.name},
                               {"orientation", orientationName(e.orientation)},
-                              {"facade_area", e.facadeArea},
-                              {"floor_area", e.floorArea}});
+                              {"facade_area", figureJson(e.facadeArea)},
+                              {"floor_area", figureJson(e.floorArea)}});
     }
     Json json = {{"elevations", elevations}, {"by", criterion(building.by).field}};
     if (const auto& e = building.energy) {
-        json["energy"] = {{"heat_price", e->heatPrice},
-                          {"heat_efficiency", e->heatEfficiency},
-                          {"cool_price", e->coolPrice},
-                          {"cool_cop", e->coolCop}};
+        json["energy"] = {{"heat_price", figureJson(e->heatPrice)},
+                          {"heat_efficiency", figureJson(e->heatEfficiency)},
+                          {"cool_price", figureJson(e->coolPrice)},
+                          {"cool_cop", figureJson(e->coolCop)}};
     }
     return json;
 }
@@ -505,7 +516,7 @@ std::string projectText(const Project& project)
     if (!project.weights.empty()) {
         Json weights = Json::object();
         for (const CriterionWeight& w : project.weights)
-            weights[std::string(criterion(w.id).field)] = w.weight;
+            weights[std::string(criterion(w.id).field)] = figureJson(w.weight);
         json["weights"] = weights;
     }
     if (project.building)

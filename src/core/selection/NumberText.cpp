@@ -119,6 +119,8 @@ std::string shortestNumberText(double value)
     return std::string(buffer, result.ptr);
 }
 
+std::string roundedFigureText(double value) { return shortestNumberText(roundedFigure(value)); }
+
 std::string fixedDecimalsText(double value, int decimals)
 {
     const double scale = std::pow(10.0, decimals);

@@ -27,6 +27,10 @@ double roundedDifference(double a, double b);
 // "99.1"), always with "." and never with a locale's separator.
 std::string shortestNumberText(double value);
 
+// A computed figure's text: the value rounded to 15 significant digits,
+// then in its shortest text ("0.3", not "0.30000000000000004").
+std::string roundedFigureText(double value);
+
 // The value with a fixed number of decimals, rounded half away from zero,
 // never "-0" ("68000", "3.2", "0.0").
 std::string fixedDecimalsText(double value, int decimals);

@@ -35,16 +35,17 @@ void writeCommandLines(PdfCanvas& canvas, const Record& r)
     const QStringList lines = recordCommands([&](std::string_view command, const std::vector<std::string>& extra) {
         return projectCommandLine(command, r.in.project, r.d, dataset, extra);
     });
-    const QString leadIn = QStringLiteral("These vitrana-cli commands give the lists above: the options that pass; "
-                                          "why each option passes or fails, the near misses and each criterion's "
-                                          "impact; the cost and annual-total front.");
+    const QString leadIn = QStringLiteral("These vitrana-cli commands%1 give the lists above: the options that "
+                                          "pass; why each option passes or fails, the near misses and each "
+                                          "criterion's impact; the cost and annual-total front.")
+                               .arg(whereCommandsRun(r.in));
     canvas.section(QStringLiteral("Reproducing the lists"),
                    canvas.paragraphHeight(leadIn, 9) + canvas.codeHeight(lines));
     canvas.paragraph(leadIn, 9);
     canvas.code(lines);
     if (r.in.projectPath.isEmpty())
         return;
-    const std::string project = r.in.projectPath.toStdString();
+    const std::string project = recordProjectFile(r.in).toStdString();
     const QStringList fromFile = recordCommands([&](std::string_view command, std::vector<std::string> args) {
         args.insert(args.begin(), {std::string(command), "--project", project});
         return cliCommandLine(args);

@@ -1,5 +1,8 @@
 #include "documents/record/RecordSections.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace vitrana::documents::record {
 
 QString criterionName(FilterCriterion c)
@@ -42,16 +45,23 @@ QList<TableCell> optionCells(const Record& r, int option)
     return {TableCell{entryText(option)}, TableCell{QString::fromStdString(r.d.optionName(option))}};
 }
 
-// The dataset file the record's command lines name: the project's path,
-// taken relative to the project file's folder; empty for the built-in one.
 QString recordDatasetPath(const DecisionRecordInputs& inputs)
 {
     const ProjectDataset& dataset = inputs.project.dataset;
     if (dataset.builtIn)
         return {};
+    const QString stored = QString::fromStdString(dataset.path);
     if (inputs.projectPath.isEmpty())
-        return QString::fromStdString(dataset.path);
-    return QString::fromStdString(projectDatasetPath(inputs.projectPath.toStdString(), dataset.path));
+        return QFileInfo(stored).isRelative() ? stored : QFileInfo(stored).fileName();
+    const QString path = QString::fromStdString(projectDatasetPath(inputs.projectPath.toStdString(), dataset.path));
+    return QFileInfo(inputs.projectPath).absoluteDir().relativeFilePath(path);
+}
+
+QString recordProjectFile(const DecisionRecordInputs& inputs) { return QFileInfo(inputs.projectPath).fileName(); }
+
+QString whereCommandsRun(const DecisionRecordInputs& inputs)
+{
+    return inputs.projectPath.isEmpty() ? QString() : QStringLiteral(", run in the project file's folder,");
 }
 
 // A section's command lines: with the project's flags, then, when the
@@ -65,17 +75,19 @@ void writeSectionCommands(PdfCanvas& canvas, const Record& r, std::string_view c
     if (!r.in.projectPath.isEmpty())
         lines << QStringLiteral("$ ")
                      + QString::fromStdString(
-                         cliCommandLine({std::string(command), "--project", r.in.projectPath.toStdString()}));
+                         cliCommandLine({std::string(command), "--project", recordProjectFile(r.in).toStdString()}));
     const QString leadIn = r.in.projectPath.isEmpty()
                                ? QStringLiteral("This vitrana-cli command gives the same:")
-                               : QStringLiteral("These vitrana-cli commands give the same, with the project's flags "
-                                                "and with the project file as saved:");
+                               : QStringLiteral("These vitrana-cli commands%1 give the same, with the project's "
+                                                "flags and with the project file as saved:")
+                                     .arg(whereCommandsRun(r.in));
     canvas.ensureRoom(canvas.paragraphHeight(leadIn, 9) + canvas.codeHeight(lines));
     canvas.paragraph(leadIn, 9);
     canvas.code(lines);
 }
 
 QString shortestText(double value) { return utf8Text(shortestNumberText(value)); }
+QString roundedText(double value) { return utf8Text(roundedFigureText(value)); }
 QString entryOrNone(const std::optional<int>& option) { return option ? entryText(*option) : QStringLiteral("none"); }
 
 }  // namespace vitrana::documents::record

@@ -38,7 +38,7 @@ void writeQuestion(PdfCanvas& canvas, const Record& r)
         facts << qMakePair(QStringLiteral("SHA-256 saved"),
                            saved + QStringLiteral(": the dataset has changed since the project was saved"));
     if (!in.projectPath.isEmpty())
-        facts << qMakePair(QStringLiteral("Project file"), in.projectPath);
+        facts << qMakePair(QStringLiteral("Project file"), recordProjectFile(in));
     const QString orientation = QString::fromStdString(in.project.orientation);
     facts << qMakePair(QStringLiteral("Orientation"),
                        orientation == r.orientationText

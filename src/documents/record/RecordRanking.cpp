@@ -22,7 +22,7 @@ Table rankedTable(const Record& r, const Ranking& ranking)
     table.alignments << Qt::AlignRight << Qt::AlignRight;
     for (const RankedOption& o : ranking.options)
         table.rows << (optionCells(r, o.option)
-                       << TableCell{QString::number(o.rank)} << TableCell{shortestText(o.score)});
+                       << TableCell{QString::number(o.rank)} << TableCell{roundedText(o.score)});
     return table;
 }
 
@@ -39,8 +39,8 @@ Table stabilityTable(const Ranking& ranking)
     for (const StabilityInterval& s : ranking.stability)
         table.rows << QList<TableCell>{TableCell{utf8Text(criterion(s.criterion).label)},
                                        TableCell{shortestText(s.weight)},
-                                       TableCell{shortestText(s.low)},
-                                       TableCell{s.high ? shortestText(*s.high) : QStringLiteral("any height")},
+                                       TableCell{roundedText(s.low)},
+                                       TableCell{s.high ? roundedText(*s.high) : QStringLiteral("any height")},
                                        TableCell{entryOrNone(s.below)},
                                        TableCell{entryOrNone(s.above)}};
     return table;

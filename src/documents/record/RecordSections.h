@@ -97,6 +97,8 @@ struct Record {
 // A figure in the shortest text that reads back to it; an option's entry,
 // or "none".
 QString shortestText(double value);
+// A computed figure's text: rounded to 15 significant digits, then shortest.
+QString roundedText(double value);
 QString entryOrNone(const std::optional<int>& option);
 
 // The sections, in the record's order: the question and its criteria, the
@@ -126,9 +128,17 @@ Table optionTable(const QStringList& extraHeaders, const QList<double>& extraWid
 // An option's entry and name, the first cells of an option table's row.
 QList<TableCell> optionCells(const Record& r, int option);
 
-// The dataset file the record's command lines name: the project's path,
-// taken relative to the project file's folder; empty for the built-in one.
+// The dataset file the record's command lines name, as it lies from the
+// project file's folder, where they run (never this machine's full path);
+// empty for the built-in one.
 QString recordDatasetPath(const DecisionRecordInputs& inputs);
+
+// The project file as the record names it: its file name.
+QString recordProjectFile(const DecisionRecordInputs& inputs);
+
+// What the command lines' lead-in says of where they run: ", run in the
+// project file's folder," when the record knows that file.
+QString whereCommandsRun(const DecisionRecordInputs& inputs);
 
 // A section's command lines: with the project's flags, then, when the
 // record knows the project file, with --project.
