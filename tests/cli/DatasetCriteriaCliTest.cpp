@@ -26,7 +26,8 @@ class CriteriaAnswers : public testing::TestWithParam<CliCase> {};
 TEST_P(CriteriaAnswers, PrintTheirLines) { expectAnswer(GetParam()); }
 
 // The catalogue's embodied carbon runs 32.5 (option 1) to 71 (option 12) in
-// steps of 3.5, so option 2 scores (71 − 36) / (71 − 32.5) = 10/11; its cost
+// steps of 3.5, so option 2 scores (71 − 36) / (71 − 32.5) = 10/11, written to
+// 15 significant digits; its cost
 // runs 420 to 805 in steps of 35, the same shares.
 INSTANTIATE_TEST_SUITE_P(
     Lines, CriteriaAnswers,
@@ -34,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(
         CliCase{"OwnCriterionWeighs",
                 on(Catalogue, {"rank", "--weights", "embodied_carbon=1", "--format", "csv"}),
                 {"option,name,rank,score,embodied_carbon", "1,Clear DGU 2750,1,1,1",
-                 "2,Clear DGU 3200,2,0.9090909090909091,0.9090909090909091", "12,Aluminium Curtain Wall TGU,12,0,0"},
+                 "2,Clear DGU 3200,2,0.909090909090909,0.909090909090909", "12,Aluminium Curtain Wall TGU,12,0,0"},
                 false},
         CliCase{"OwnAndBuiltInWeighTogether",
                 on(Catalogue, {"rank", "--weights", "embodied-carbon=3,cost=1", "--format", "json"}),

@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QFileInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
@@ -374,9 +375,10 @@ private slots:
         text.start(u"pdftotext"_s, {u"-layout"_s, record, u"-"_s});
         QVERIFY(text.waitForFinished(60000));
         const QString shown = QString::fromUtf8(text.readAllStandardOutput());
-        for (const QString& expected :
-             {u"handover"_s, u"South West"_s, u"Client's favourite"_s, u"--project "_s + project})
+        for (const QString& expected : {u"handover"_s, u"South West"_s, u"Client's favourite"_s,
+                                        u"--project "_s + QFileInfo(project).fileName()})
             QVERIFY2(shown.contains(expected), qPrintable(expected));
+        QVERIFY2(!shown.contains(QFileInfo(project).absolutePath()), qPrintable(shown));
     }
 
     void aChangedDatasetIsSaidSo()
