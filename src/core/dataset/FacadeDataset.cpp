@@ -164,6 +164,12 @@ void FacadeDataset::fillFrom(const std::vector<OptionRecord>& records)
     }
 }
 
+void FacadeDataset::setProvenance(DatasetProvenance provenance)
+{
+    m_provenance = std::move(provenance);
+    m_costUnit = costUnitIn(m_provenance.currency);
+}
+
 std::string FacadeDataset::glazingTypeName(int number) const
 {
     if (GlzTypes(number) == 0)

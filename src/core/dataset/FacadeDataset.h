@@ -141,7 +141,10 @@ public:
     // program states in its own words.
     bool isBuiltIn() const { return m_builtIn; }
     const DatasetProvenance& provenance() const { return m_provenance; }
-    void setProvenance(DatasetProvenance provenance) { m_provenance = std::move(provenance); }
+    void setProvenance(DatasetProvenance provenance);
+    // The unit of the façade cost in the dataset's currency:
+    // "£/m² façade area".
+    const std::string& costUnit() const { return m_costUnit; }
     // Everything about one option, as the tables hold it now.
     OptionRecord record(int number) const;
 
@@ -193,6 +196,9 @@ private:
     HeldFigures m_held = allBuiltInFigures();
     bool m_builtIn = true;
     DatasetProvenance m_provenance;
+    std::string m_costUnit = costUnitIn(DatasetProvenance{}.currency);
+
+    static std::string costUnitIn(const std::string& currency) { return currency + "/m² façade area"; }
 };
 
 }  // namespace vitrana

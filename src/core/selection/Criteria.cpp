@@ -95,6 +95,11 @@ std::vector<Criterion> criteriaInUse(const FacadeDataset& dataset)
         if (row.inDataset(dataset))
             criteria.push_back(row);
     }
+    // The cost is in the dataset's currency.
+    for (Criterion& c : criteria) {
+        if (c == criterion(CriterionId::Cost))
+            c.unit = dataset.costUnit();
+    }
     for (std::size_t i = 0; i < dataset.ownFigures().size(); ++i)
         criteria.push_back(criterionIn(dataset, ownCriterionId(i)));
     return criteria;

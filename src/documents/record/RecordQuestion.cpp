@@ -23,6 +23,16 @@ QString glazingReading(const Record& r)
 
 }  // namespace
 
+// The basis of the dataset's costs: the compiled-in dataset's, the one its
+// file states, or none.
+QString costBasisText(const FacadeDataset& d)
+{
+    if (d.isBuiltIn())
+        return QStringLiteral("1Q/2004 South East England numbers, only indicative");
+    const std::string& basis = d.provenance().costBasis;
+    return basis.empty() ? QStringLiteral("not stated") : QString::fromStdString(basis);
+}
+
 void writeQuestion(PdfCanvas& canvas, const Record& r)
 {
     const DecisionRecordInputs& in = r.in;
@@ -33,6 +43,7 @@ void writeQuestion(PdfCanvas& canvas, const Record& r)
         {QStringLiteral("Dataset"), in.datasetName},
         {QStringLiteral("SHA-256"),
          in.datasetSha256.isEmpty() ? QStringLiteral("none: the dataset built into Vitrana") : in.datasetSha256}};
+    facts << qMakePair(QStringLiteral("Cost basis"), costBasisText(r.d));
     const QString saved = QString::fromStdString(in.project.dataset.sha256);
     if (!saved.isEmpty() && saved.compare(in.datasetSha256, Qt::CaseInsensitive) != 0)
         facts << qMakePair(QStringLiteral("SHA-256 saved"),

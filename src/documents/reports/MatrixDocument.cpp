@@ -1,5 +1,6 @@
 #include "documents/reports/MatrixDocument.h"
 
+#include "core/dataset/DataNotices.h"
 #include "documents/pdf/ColourScale.h"
 #include "documents/pdf/DocumentWriter.h"
 #include "documents/reports/FigureCells.h"
@@ -65,10 +66,9 @@ void writeOptionPage(PdfCanvas& canvas, const FacadeDataset& d)
                   QStringLiteral("The same at every orientation. Each figure is shaded by where it lies between "
                                  "the best (lightest) and the worst (darkest) figure of its column: higher is better "
                                  "for the daylight factor, lower for cost and cost index. Bold type and * mark the "
-                                 "benchmark, option %1. Cost basis: 1Q/2004 South "
-                                 "East England numbers, only indicative, for comparing façade systems; not "
-                                 "definitive costs for any further calculation.")
-                      .arg(d.benchmarkOption()),
+                                 "benchmark, option %1. %2")
+                      .arg(d.benchmarkOption())
+                      .arg(QString::fromStdString(costBasisSentence(d))),
                   6);
     Table perOption = matrixTable(d, optionFigures(d), 1, 90);
     perOption.widths << 110 << 82;

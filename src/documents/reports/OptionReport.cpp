@@ -190,7 +190,7 @@ QString writeOptionReport(const FacadeDataset& d, int option, const QString& pat
         writeTableSection(canvas, d, option);
         writeCharts(canvas, d, option);
         canvas.footnote({QStringLiteral("Important: "), QString::fromStdString(firstNotice(d.optionCount())),
-                         QString::fromUtf8(SecondNotice)});
+                         QString::fromStdString(secondNotice(d))});
     });
 }
 

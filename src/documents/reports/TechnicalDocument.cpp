@@ -61,7 +61,7 @@ void writeLimits(PdfCanvas& canvas, const FacadeDataset& d)
                                     "every summary report:"),
                      10, true);
     canvas.bullet(QString::fromStdString(firstNotice(d.optionCount())).mid(3));
-    canvas.bullet(QString::fromUtf8(SecondNotice).mid(3));
+    canvas.bullet(QString::fromStdString(secondNotice(d)).mid(3));
     canvas.paragraph(
         QStringLiteral("The figures come without a description of how they were calculated: the dataset "
                        "states no building, climate, occupancy or calculation settings, so this document states "
@@ -97,17 +97,25 @@ QString unmarkedName(const FacadeDataset& d, int option)
     return QString::fromStdString(d.optionName(option)).remove(QStringLiteral(" (Benchmark)"));
 }
 
+// What the benchmark section says of the costs' basis: the compiled-in
+// dataset's words, else the file's basis or that none is stated.
+QString basisSentence(const FacadeDataset& d)
+{
+    if (d.isBuiltIn())
+        return QStringLiteral("The cost figures are based on 1Q/2004 South East England numbers, are only "
+                              "indicative, and serve only to compare façade systems.");
+    return QString::fromStdString(costBasisSentence(d));
+}
+
 void writeBenchmark(PdfCanvas& canvas, const FacadeDataset& d)
 {
     canvas.section(QStringLiteral("4. The benchmark and the cost index"));
     canvas.paragraph(
         QStringLiteral("Option %1, %2, is the benchmark. Its façade cost, %3 £/m² façade area, is index %4, and every "
-                       "option's cost index is the whole number nearest to %4 × its cost ÷ %3. %5 The cost figures "
-                       "are based on 1Q/2004 South East England numbers, are only indicative, and serve only to "
-                       "compare façade systems.")
+                       "option's cost index is the whole number nearest to %4 × its cost ÷ %3. %5 %6")
             .arg(QString::number(d.benchmarkOption()), unmarkedName(d, d.benchmarkOption()),
                  figureText(d.FacCost(d.benchmarkOption())), figureText(d.CostIndex(d.benchmarkOption())),
-                 costExtremesSentence(cheapestOptions(d), dearestOptions(d))),
+                 costExtremesSentence(cheapestOptions(d), dearestOptions(d)), basisSentence(d)),
         10, true);
 }
 
