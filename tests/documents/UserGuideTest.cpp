@@ -18,6 +18,7 @@
 #include <QJsonObject>
 #include <QMap>
 #include <QProcess>
+#include <QSet>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -178,6 +179,7 @@ private slots:
         const QStringList lines = bodyLines(u"help.pdf"_s);
         int examples = 0;
         bool help = false;
+        QSet<QString> commands;
         for (qsizetype i = 0; i < lines.size(); ++i) {
             QString command = lines[i].trimmed();
             if (!command.startsWith(u"$ vitrana-cli "_s))
@@ -186,6 +188,8 @@ private slots:
                 command = command.chopped(1) + lines[++i].trimmed();
             const QString arguments = command.mid(14);
             help = help || arguments == u"--help"_s;
+            const QStringList words = arguments.split(u' ');
+            commands << (words.value(0) == u"--dataset"_s ? words.value(2) : words.value(0));
             QProcess cli;
             cli.setWorkingDirectory(u"" VITRANA_GUIDE_EXAMPLES_DIR ""_s);
             cli.start(u"/bin/sh"_s, {u"-c"_s, u"exec \"$0\" "_s + arguments, u"" VITRANA_CLI_PATH ""_s});
@@ -213,6 +217,10 @@ private slots:
         }
         QVERIFY2(examples >= 10, qPrintable(QString::number(examples)));
         QVERIFY(help);
+        // Every command has an example of its own.
+        for (const QString& command : {u"options"_s, u"explain"_s, u"pareto"_s, u"rank"_s, u"what-if"_s,
+                                       u"building"_s, u"ranges"_s, u"dataset"_s})
+            QVERIFY2(commands.contains(command), qPrintable(command));
     }
 
     // The guide's pictures print the windows' smallest text, 11 pixels at
