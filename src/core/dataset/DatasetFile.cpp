@@ -165,6 +165,7 @@ private:
         v.orientation = orientation(row);
         for (std::size_t i = 0; i < v.figures.size(); ++i)
             v.figures[i] = number(row, static_cast<Column>(static_cast<std::size_t>(Column::PeakHeating) + i), 0.0);
+        v.own.reserve(m_columns.ownPositions.size());
         for (std::size_t i = 0; i < m_columns.ownPositions.size(); ++i)
             v.own.push_back(ownNumber(row, i));
         return v;
