@@ -295,7 +295,9 @@ private:
                    "TableName = 'Building Area' AND RowName = 'Net Conditioned Building Area' AND ColumnName = 'Area'",
                    {}, 1, "Building Area", [&](const RunRow& row) {
                        const double value = tabularNumber(row.text(1), "Net Conditioned Building Area");
-                       const std::string_view unit = trimmedText(row.text(0));
+                       // The row's text is a copy: the trimmed view must not outlive it.
+                       const std::string unitText = row.text(0);
+                       const std::string_view unit = trimmedText(unitText);
                        if (unit == "ft2")
                            area = value * SquareMetresPerSquareFoot;
                        else if (unit == "m2")
