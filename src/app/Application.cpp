@@ -2,6 +2,7 @@
 
 #include "app/DatasetFileInUse.h"
 #include "app/ProjectSession.h"
+#include "app/RecoveryOffer.h"
 #include "gui/ChartsModule.h"
 #include "gui/Prompts.h"
 #include "gui/SingleWindow.h"
@@ -12,6 +13,7 @@
 #include "gui/main/OptionsWindow.h"
 #include "gui/main/SplashWindow.h"
 #include "model/ProjectModel.h"
+#include "model/ProjectRecovery.h"
 
 namespace vitrana {
 namespace {
@@ -60,9 +62,18 @@ MainWindow* Application::createMainWindow()
     showOptionsWindow();
     window->adjustSize();
     look::centreOnScreen(window);
+    if (m_recovery)
+        offerRecovery(*m_projectSession, *m_recovery, window);
     if (!m_startProject.isEmpty())
         m_projectSession->openProject(std::exchange(m_startProject, QString()));
     return window;
+}
+
+void Application::keepRecoveryCopies(const QString& folder)
+{
+    delete m_recovery;
+    m_recovery = new ProjectRecovery(*m_projectModel, folder, this);
+    m_projectSession->keepRecoveryCopies(*m_recovery);
 }
 
 void Application::connectCommands(MainWindow* window)

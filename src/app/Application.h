@@ -14,6 +14,7 @@ class DefinitionsWindow;
 class MainWindow;
 class OptionsWindow;
 class ProjectModel;
+class ProjectRecovery;
 class ProjectSession;
 class SplashWindow;
 
@@ -56,6 +57,10 @@ public:
     ProjectModel& projectModel() { return *m_projectModel; }
     // The project as a file.
     ProjectSession& projectSession() { return *m_projectSession; }
+    // Keeps a recovery copy of the project while it has unsaved changes, in
+    // `folder`, and offers those that programs which ended left there
+    // when the main window opens, before the project named at the start.
+    void keepRecoveryCopies(const QString& folder);
     // Opens the project file once the main window is shown
     // (`vitrana FILE.vitrana`).
     void openProjectWhenShown(const QString& path) { m_startProject = path; }
@@ -78,6 +83,7 @@ private:
     std::shared_ptr<const DatasetFileInUse> m_datasetFile;  // null: the built-in dataset
     ProjectModel* m_projectModel = nullptr;
     ProjectSession* m_projectSession = nullptr;
+    ProjectRecovery* m_recovery = nullptr;
     QString m_startProject;
 };
 

@@ -4,6 +4,7 @@
 #include "gui/AppStyle.h"
 #include "gui/Prompts.h"
 #include "gui/WindowStyle.h"
+#include "model/ProjectRecovery.h"
 #include "resources/Pictures.h"
 
 #include <QApplication>
@@ -51,6 +52,7 @@ SplashWindow* startProgram(Application& application, const QStringList& argument
     QApplication::setApplicationName(QStringLiteral("Vitrana"));
     QApplication::setWindowIcon(pictures::applicationIcon());
     look::installFonts();
+    application.keepRecoveryCopies(ProjectRecovery::defaultFolder());
     openDatasetArgument(application, arguments);
     openProjectArgument(application, arguments);
     return application.showSplash();

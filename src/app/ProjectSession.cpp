@@ -10,6 +10,7 @@
 #include "gui/main/MainWindow.h"
 #include "gui/main/RecentProjectsMenu.h"
 #include "model/ProjectModel.h"
+#include "model/ProjectRecovery.h"
 
 #include <QDir>
 #include <QFile>
@@ -67,6 +68,12 @@ void ProjectSession::attach(MainWindow* window)
     showState();
 }
 
+void ProjectSession::keepRecoveryCopies(ProjectRecovery& recovery)
+{
+    m_recovery = &recovery;
+    recovery.setWanted([this] { return hasProject(); });
+}
+
 Project ProjectSession::currentProject() const { return m_model.projectToSave(m_model.path()); }
 
 bool ProjectSession::hasProject() const
@@ -104,6 +111,8 @@ bool ProjectSession::mayCloseProject()
         {QStringLiteral("&Save"), QStringLiteral("&Discard"), QStringLiteral("Cancel")});
     if (choice == 0)
         return saveProject();
+    if (choice == 1 && m_recovery)
+        m_recovery->removeOwnCopy();
     return choice == 1;
 }
 
@@ -190,12 +199,35 @@ bool ProjectSession::openProject(const QString& path)
         return false;
     }
     const QString absolute = QFileInfo(path).absoluteFilePath();
-    if (!useProjectDataset(*reading.project, absolute))
+    if (!showProject(std::move(*reading.project), absolute, false))
+        return false;
+    remember(absolute);
+    return true;
+}
+
+bool ProjectSession::openRecovered(const QByteArray& bytes, const QString& projectPath)
+{
+    if (!m_window || !mayCloseProject())
+        return false;
+    const QString shownPath = projectPath.isEmpty() ? QStringLiteral("recovered project") : projectPath;
+    ProjectReading reading = readProjectText(bytes.toStdString(), fileNameText(shownPath));
+    if (!reading.project) {
+        showErrorMessage(m_window, QStringLiteral("The project was not recovered:\n") + fromStd(reading.error));
+        return false;
+    }
+    return showProject(std::move(*reading.project), projectPath, true);
+}
+
+// Puts a project read from `path` in use: its dataset, then its question
+// filtered once.
+bool ProjectSession::showProject(Project project, const QString& path, bool recovered)
+{
+    // A copy of a project never saved names its dataset by an absolute path.
+    if (!useProjectDataset(project, path.isEmpty() ? QDir::currentPath() + QStringLiteral("/.") : path))
         return false;
     m_started = true;
-    m_model.startProject(std::move(*reading.project), absolute);
+    m_model.startProject(std::move(project), path, recovered);
     m_window->showQuestion();
-    remember(absolute);
     showState();
     tellWhatTheDatasetLacks();
     return true;

@@ -14,6 +14,7 @@ class Application;
 struct DatasetFileInUse;
 class MainWindow;
 class ProjectModel;
+class ProjectRecovery;
 
 // The project model as a file: New, Open, Save, Save As and the recent
 // projects of the Project menu, the caption's name and its mark of unsaved
@@ -33,6 +34,13 @@ public:
     void attach(MainWindow* window);
 
     bool openProject(const QString& path);
+    // Opens a project from the bytes of its recovery copy as if read from
+    // `projectPath` (empty for one never saved), its changes unsaved: the
+    // file there stays as it is until the user saves.
+    bool openRecovered(const QByteArray& bytes, const QString& projectPath);
+    // Keeps a recovery copy of a started project while it has unsaved
+    // changes; Discard removes it.
+    void keepRecoveryCopies(ProjectRecovery& recovery);
     bool saveProject();
     bool saveProjectAs();
     void newProject();
@@ -56,6 +64,7 @@ private:
     bool useProjectDataset(const Project& project, const QString& projectPath);
     bool useChangedDatasetFile(std::shared_ptr<const DatasetFileInUse> file, const QString& path);
     bool locateDataset();
+    bool showProject(Project project, const QString& path, bool recovered);
     void tellWhatTheDatasetLacks();
     void remember(const QString& path);
     void forget(const QString& path);
@@ -65,6 +74,7 @@ private:
     Application& m_application;
     ProjectModel& m_model;
     QPointer<MainWindow> m_window;
+    ProjectRecovery* m_recovery = nullptr;
     // Whether the user started, opened or saved a project.
     bool m_started = false;
 };

@@ -74,8 +74,8 @@ int ChoiceBox::ask(QWidget* parent, const QString& text, const QStringList& choi
 {
     if (const Answer answer = take(nextAnswers().choice))
         return answer(text, choices);
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Error Message"), text, QMessageBox::NoButton, parent);
-    box.setObjectName(QStringLiteral("ErrorMessage"));
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Vitrana"), text, QMessageBox::NoButton, parent);
+    box.setObjectName(QStringLiteral("Question"));
     QList<QPushButton*> buttons;
     for (qsizetype i = 0; i < choices.size(); ++i) {
         const bool cancel = i == choices.size() - 1;

@@ -31,9 +31,10 @@ public:
     static void setNextAnswer(Answer answer);
 };
 
-// A question with a choice of answers, in the same warning box as every
-// message: one button per choice, the first the default. The last choice
-// is Cancel, which Esc and closing the box also give.
+// A question of the program's own with a choice of answers, in a box
+// titled "Vitrana" with the question icon: one button per choice, the first
+// the default. The last choice is Cancel, which Esc and closing the box
+// also give.
 class ChoiceBox {
 public:
     // Sees the question and the choices; returns the index of the one

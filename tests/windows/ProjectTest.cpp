@@ -13,17 +13,21 @@
 #include "gui/main/MainWindow.h"
 #include "gui/main/ResultList.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
-#include <QLineEdit>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <csignal>
 #include <memory>
@@ -347,6 +351,30 @@ private slots:
         QVERIFY(saved.project->shortlist.entries() == expected);
     }
 
+    // The program's own question is titled "Vitrana", with the question
+    // icon; only warnings say "Error Message".
+    void theQuestionWhetherToSaveIsTheProgramsOwn()
+    {
+        form->editProject([](Project& p) { p.shortlist.add(3); });
+        QString title;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QStringList buttons;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            title = box->windowTitle();
+            icon = box->icon();
+            for (QAbstractButton* button : box->buttons())
+                buttons << button->text();
+            box->buttons().constLast()->click();  // Cancel
+        });
+        triggerMenuItem(form, u"NewProject"_s);
+        QCOMPARE(title, u"Vitrana"_s);
+        QCOMPARE(icon, QMessageBox::Question);
+        QCOMPARE(buttons, QStringList({u"&Save"_s, u"&Discard"_s, u"Cancel"_s}));
+        QVERIFY(form->project().shortlist.contains(3));  // Cancel: nothing changed
+    }
+
     void theDecisionRecordIsMadeFromTheSavedProject()
     {
         askAndShortlist(form);
@@ -375,8 +403,8 @@ private slots:
         text.start(u"pdftotext"_s, {u"-layout"_s, record, u"-"_s});
         QVERIFY(text.waitForFinished(60000));
         const QString shown = QString::fromUtf8(text.readAllStandardOutput());
-        for (const QString& expected : {u"handover"_s, u"South West"_s, u"Client's favourite"_s,
-                                        u"--project "_s + QFileInfo(project).fileName()})
+        for (const QString& expected :
+             {u"handover"_s, u"South West"_s, u"Client's favourite"_s, u"--project "_s + QFileInfo(project).fileName()})
             QVERIFY2(shown.contains(expected), qPrintable(expected));
         QVERIFY2(!shown.contains(QFileInfo(project).absolutePath()), qPrintable(shown));
     }
