@@ -111,6 +111,7 @@ void scrollWhenLarger(QWidget* window, QWidget* content)
     if (main)
         main->takeCentralWidget();
     QScrollArea* area = scrollAreaFor(content);
+    area->setAccessibleName(window->windowTitle() + QStringLiteral(", scrolled to fit the screen"));
     if (main) {
         area->setFixedSize(view);
         main->setCentralWidget(area);

@@ -332,6 +332,14 @@ private slots:
         QCOMPARE(mark->isVisible(), !note.isEmpty());
         QCOMPARE(form->TxtBox_PeakCoolingLoad->toolTip(), note);
         QCOMPARE(mark->toolTip(), note);
+        // A screen reader says what the mark says, of which box; while it
+        // shows nothing, it is not there to say.
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(mark);
+        QVERIFY(spoken);
+        QCOMPARE(spoken->state().invisible, note.isEmpty());
+        if (!note.isEmpty())
+            QCOMPARE(spoken->text(QAccessible::Name),
+                     u"Peak cooling threshold: "_s + note.left(1).toLower() + note.mid(1));
         const QString unit = u"W/m² floor area"_s;
         QCOMPARE(accessibleDescription(form->TxtBox_PeakCoolingLoad), note.isEmpty() ? unit : unit + u". "_s + note);
         // The mark only tells: the filter reads the text as before.

@@ -7,6 +7,7 @@
 
 #include "gui/Twips.h"
 
+#include <QAccessible>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QScreen>
@@ -87,6 +88,10 @@ private slots:
         QWidget* client = scroll->widget();
         QCOMPARE(client->objectName(), content);
         QCOMPARE(client->size(), specifiedSize);
+        // A screen reader names the area by its window.
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(scroll);
+        QVERIFY(spoken);
+        QCOMPARE(spoken->text(QAccessible::Name), shown->windowTitle() + u", scrolled to fit the screen"_s);
         QVERIFY(scroll->verticalScrollBar()->maximum() > 0);
         scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
         scroll->horizontalScrollBar()->setValue(scroll->horizontalScrollBar()->maximum());

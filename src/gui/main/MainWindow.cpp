@@ -203,7 +203,8 @@ void MainWindow::buildCriteria(QWidget* client)
         threshold->setEnabled(false);
         threshold->setAccessibleName(caption->text());
         // Says below the box when its text is not read as written.
-        new ThresholdMark(threshold, utf8Text(criterion.criterion().unit), twipsRect(4148, row.top + 330, 240, 240));
+        new ThresholdMark(threshold, utf8Text(criterion.criterion().label), utf8Text(criterion.criterion().unit),
+                          twipsRect(4148, row.top + 330, 240, 240));
         this->*row.threshold = threshold;
         if (row.unit) {
             look::addLabel(client, name + QStringLiteral("Unit"), utf8Text(row.unit),

@@ -10,8 +10,8 @@
 
 namespace vitrana {
 
-ThresholdMark::ThresholdMark(QLineEdit* box, const QString& description, const QRect& geometry)
-    : QWidget(box->parentWidget()), m_box(box), m_description(description)
+ThresholdMark::ThresholdMark(QLineEdit* box, const QString& subject, const QString& description, const QRect& geometry)
+    : QWidget(box->parentWidget()), m_box(box), m_subject(subject), m_description(description)
 {
     setObjectName(box->objectName() + QStringLiteral("Mark"));
     setGeometry(geometry);
@@ -26,7 +26,10 @@ void ThresholdMark::follow(const QString& text)
     m_note = QString::fromStdString(readingNote(readThreshold(text.toStdString()), separator));
     m_box->setToolTip(m_note);
     setToolTip(m_note);
-    setAccessibleName(m_note);
+    setAccessibleName(
+        m_note.isEmpty()
+            ? QString()
+            : QStringLiteral("%1 threshold: %2%3").arg(m_subject, m_note.left(1).toLower(), m_note.mid(1)));
     m_box->setAccessibleDescription(m_note.isEmpty() ? m_description : m_description + QStringLiteral(". ") + m_note);
     setVisible(!m_note.isEmpty());
 }
