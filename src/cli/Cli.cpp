@@ -14,6 +14,7 @@
 #include "core/dataset/DatasetFile.h"
 #include "core/dataset/DatasetMetadata.h"
 #include "core/project/ProjectFile.h"
+#include "core/selection/BuildingAssessment.h"
 #include "core/selection/CriterionRanges.h"
 #include "core/selection/NumberText.h"
 #include "core/selection/ParetoFront.h"
@@ -188,6 +189,14 @@ void writeDataset(std::ostream& out, const FacadeDataset& d, Format format, bool
     out << "\n}\n";
 }
 
+// Why the building cannot be added up with the dataset's figures, if so.
+std::optional<std::string> buildingProblem(const FacadeDataset& dataset, const BuildingInputs& building)
+{
+    if (std::optional<std::string> problem = buildingSumProblem(dataset, building))
+        return "building: " + *problem;
+    return std::nullopt;
+}
+
 // The dataset file named by the flag, else by VITRANA_DATASET.
 std::optional<std::string> datasetPath(const Invocation& inv)
 {
@@ -262,6 +271,8 @@ int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
         error = absentCriterionProblem(inv, *file.dataset);
     if (!error)
         error = checkOptionInDataset(inv, *file.dataset);
+    if (!error && inv.command == Command::Building)
+        error = buildingProblem(*file.dataset, inv.building);
     if (error) {
         err << "vitrana-cli: " << *error << '\n';
         return ExitUsage;

@@ -60,6 +60,13 @@ std::string jsonString(std::string_view text)
     return out + '"';
 }
 
+namespace {
+
+// A number as CSV holds it: JSON's null, a number not known, as nothing.
+std::string_view csvNumber(std::string_view text) { return text == "null" ? std::string_view() : text; }
+
+}  // namespace
+
 void writeCsv(std::ostream& out, const std::vector<std::string_view>& keys, const std::vector<Record>& records)
 {
     for (std::size_t i = 0; i < keys.size(); ++i)
@@ -67,7 +74,7 @@ void writeCsv(std::ostream& out, const std::vector<std::string_view>& keys, cons
     out << '\n';
     for (const Record& record : records) {
         for (std::size_t i = 0; i < record.size(); ++i)
-            out << (i ? "," : "") << (record[i].isText ? csvField(record[i].value) : record[i].value);
+            out << (i ? "," : "") << (record[i].isText ? csvField(record[i].value) : csvNumber(record[i].value));
         out << '\n';
     }
 }

@@ -205,6 +205,17 @@ INSTANTIATE_TEST_SUITE_P(
         UsageLine{"ElevationOnOptions",
                   {"options", "--elevation", "F:N:1:1"},
                   "unknown flag \"--elevation\" for options (see --help)"},
+        // Each area is finite, but two add up past the largest double.
+        UsageLine{"AreasTooLargeToAddUp",
+                  {"building", "--elevation", "A:N:1e308:1e308", "--elevation", "B:N:1e308:1e308", "--format", "json"},
+                  "building: the elevations' areas add up to more than a number can hold"},
+        // One area of 1e306 m² times the dataset's £/m² (the dearest is £680).
+        UsageLine{"AreaTimesFigureTooLarge",
+                  {"building", "--elevation", "A:N:1e306:1", "--format", "csv"},
+                  "building: an area times the dataset's figures is more than a number can hold"},
+        UsageLine{"RunningCostTooLarge",
+                  {"building", "--elevation", "A:N:1:1", "--energy", "1e308:1e-10:0:1"},
+                  "building: an area times the dataset's figures is more than a number can hold"},
         UsageLine{"UnknownGlazing",
                   {"building", "--elevation", "F:N:1:1", "--glazing-type", "9"},
                   "--glazing-type \"9\" is not a glazing type; use 1 to 4 or one of \"Double Glazed\", \"Vented Façade "

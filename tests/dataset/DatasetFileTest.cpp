@@ -117,6 +117,18 @@ std::string manyOptionsOfOneRow(int count)
     return text;
 }
 
+// Options 1 and 2 without a cost_index column, option 2 at the cost given.
+std::string costIndexOfTwo(const std::string& cost)
+{
+    std::string text = validCsv(2);
+    text = replaced(text, "cost,cost_index,", "cost,");
+    for (std::size_t at; (at = text.find(",400,100,")) != std::string::npos;)
+        text.replace(at, 9, ",400,");
+    for (std::size_t at; (at = text.find("\n2,Option 2,1,1,4.5,400,")) != std::string::npos;)
+        text.replace(at, 24, "\n2,Option 2,1,1,4.5," + cost + ",");
+    return text;
+}
+
 std::string ownColumns(int count)
 {
     std::string header = Header;
@@ -199,6 +211,15 @@ INSTANTIATE_TEST_SUITE_P(
         // {"option": 1, "name": " is 23 bytes.
         BadFile{"Utf8FaultInJson", [] { return replaced(validJson(1), "\"Option 1\"", "\"\xC0\xAF\""); },
                 "f.csv:2:24: the file is not UTF-8 text: an overlong form (a CSV or JSON text file in UTF-8)"},
+        // 1e308 + 1e308 is past the largest double; annual_cooling is column 13.
+        BadFile{"AnnualTotalTooLarge", [] { return replaced(validCsv(1), ",1.1,2.1\n", ",1e308,1e308\n"); },
+                "f.csv:2:13: annual_heating plus annual_cooling is more than a number can hold (demands that add "
+                "up to a finite number)"},
+        // Option 2 costs 1e308, 100 × 1e308 / 400 over the benchmark's: no
+        // double holds its cost index.
+        BadFile{"CostIndexTooLarge", [] { return costIndexOfTwo("1e308"); },
+                "f.csv:10:6: the cost index of option 2 is more than a number can hold (a cost at most 1e306 times "
+                "the benchmark's, or a cost_index column)"},
         // Nothing of a file that is no dataset is quoted: it may hold secrets.
         BadFile{"NotADatasetAtAll",
                 [] { return std::string("root:$y$j9T$secret:19000:0:99999:7:::\ndaemon:*:19000:0:99999:7:::\n"); },

@@ -49,6 +49,10 @@ TEST(ShortestNumberText, WritesTheShortestExactText)
     EXPECT_EQ(shortestNumberText(104.0), "104");
     EXPECT_EQ(shortestNumberText(99.1), "99.1");
     EXPECT_EQ(shortestNumberText(0.83), "0.83");
+    // No infinity or NaN is written where JSON and CSV would take it as a number.
+    EXPECT_EQ(shortestNumberText(std::numeric_limits<double>::infinity()), "null");
+    EXPECT_EQ(shortestNumberText(-std::numeric_limits<double>::infinity()), "null");
+    EXPECT_EQ(shortestNumberText(std::numeric_limits<double>::quiet_NaN()), "null");
 }
 
 // A sum of figures reads as the figures add up; a figure that already

@@ -139,6 +139,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "site.vitrana: line 1, column 88: the verdict \"yes\" is not \"keep\", \"maybe\" or \"reject\""},
         Damaged{R"({"format": "vitrana-project", "version": "1.0", "weights": {"cost": -1}})",
                 "site.vitrana: line 1, column 69: the weight of cost should be a number of 0 or more"},
+        Damaged{R"({"format": "vitrana-project", "version": "1.0", "weights": {"cost": 1e308, "annual_total": 1e308}})",
+                "site.vitrana: line 1, column 60: the weights add up to more than a number can hold; only their ratios "
+                "matter"},
         Damaged{R"({"format": "vitrana-project", "version": "1.0", "dataset": {"path": "a.csv", "sha256": "12"}})",
                 "site.vitrana: line 1, column 88: \"sha256\" should be the 64 hexadecimal digits of the file's "
                 "SHA-256"},

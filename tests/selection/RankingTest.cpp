@@ -56,6 +56,24 @@ TEST(RankingByHand, ScoresContributionsAndRanks)
     }
 }
 
+// Figures of a criterion of the dataset's own from -1e308 to 1e308 span
+// more than a double holds; they still score 1, 0.5 and 0 (lower is better).
+TEST(RankingByHand, FiguresSpanningMoreThanADoubleScoreInOrder)
+{
+    std::vector<OptionRecord> records = {rankedRecord(1, 100, 10, 40), rankedRecord(2, 100, 10, 40),
+                                         rankedRecord(3, 100, 10, 40)};
+    const double carbon[] = {-1e308, 0.0, 1e308};
+    for (std::size_t i = 0; i < records.size(); ++i)
+        records[i].own = {test::sameRow(carbon[i])};
+    const FacadeDataset d =
+        FacadeDataset::fromRecords(std::move(records), {"Double"}, 1, {OwnFigure::named("carbon", "kg", false)});
+    const Ranking r = rankOptions(RankingFigures(d, 1), {{ownCriterionId(0), 1}}, AllThree);
+    ASSERT_EQ(order(r), AllThree);
+    EXPECT_DOUBLE_EQ(r.options[0].score, 1.0);
+    EXPECT_DOUBLE_EQ(r.options[1].score, 0.5);
+    EXPECT_DOUBLE_EQ(r.options[2].score, 0.0);
+}
+
 TEST(RankingByHand, StabilityOfEachWeight)
 {
     // Cost t, annual total 1: option 1 scores t, option 2 0.5t + 1, so below

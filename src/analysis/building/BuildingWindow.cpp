@@ -478,6 +478,9 @@ void BuildingWindow::recompute()
         summary->setText(QStringLiteral("Add the building's elevations (at most %1) to see which systems pass at "
                                         "every one and what each costs and uses in a year.")
                              .arg(MaxElevations));
+    } else if (const std::optional<std::string> problem = buildingSumProblem(m_host.dataset(), m_building)) {
+        summary->setText(
+            QStringLiteral("The building's totals cannot be worked out: %1.").arg(QString::fromStdString(*problem)));
     } else {
         m_assessment = assessBuilding(m_host.dataset(), criteriaFromInputs(m_host.filterInputs()), m_building);
         double facade = 0.0, floor = 0.0;

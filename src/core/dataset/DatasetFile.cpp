@@ -168,7 +168,19 @@ private:
         v.own.reserve(m_columns.ownPositions.size());
         for (std::size_t i = 0; i < m_columns.ownPositions.size(); ++i)
             v.own.push_back(ownNumber(row, i));
+        checkAnnualTotal(row, v);
         return v;
+    }
+
+    // The annual total is the two demands added up, which must be a number.
+    void checkAnnualTotal(const TableRow& row, const RowValues& v)
+    {
+        const auto heating =
+            static_cast<std::size_t>(Column::AnnualHeating) - static_cast<std::size_t>(Column::PeakHeating);
+        if (!std::isfinite(v.figures[heating] + v.figures[heating + 1]))
+            problem(row.line, m_columns.at(Column::AnnualCooling).value_or(0),
+                    "annual_heating plus annual_cooling is more than a number can hold",
+                    "demands that add up to a finite number");
     }
 
     // A figure of the file's own; a service life is a year or more, as
@@ -382,6 +394,12 @@ private:
             if (!index) {
                 problem(benchmarkRow.line, *m_columns.at(Column::Cost), "the benchmark option costs 0",
                         "a cost above 0 to compute cost indices against, or a cost_index column");
+                return records;
+            }
+            if (!std::isfinite(*index)) {
+                problem(first.line, *m_columns.at(Column::Cost),
+                        "the cost index of option " + std::to_string(number) + " is more than a number can hold",
+                        "a cost at most 1e306 times the benchmark's, or a cost_index column");
                 return records;
             }
             records.push_back(optionRecord(number, option, *index));

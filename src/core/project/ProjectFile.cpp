@@ -280,6 +280,11 @@ void readWeights(Fields& top, Project& project)
             refuse(weights.at(key), "the weight of " + key + " should be a number of 0 or more");
         project.weights.push_back({*id, weight});
     }
+    double total = 0.0;
+    for (const CriterionWeight& w : project.weights)
+        total += w.weight;
+    if (!std::isfinite(total))
+        refuse(top.at("weights"), "the weights add up to more than a number can hold; only their ratios matter");
 }
 
 double readArea(Fields& elevation, const std::string& key)

@@ -163,6 +163,67 @@ std::string ownTotalUnit(const Criterion& c)
 
 }  // namespace
 
+namespace {
+
+// The largest figure of any option: at an orientation, or of the option alone.
+double largestAt(const FacadeDataset& d, const OrientationTable& figures, int orientation)
+{
+    double largest = 0.0;
+    for (int option : d.optionNumbers())
+        largest = std::max(largest, figures(option, orientation));
+    return largest;
+}
+
+double largestOf(const FacadeDataset& d, const OptionTable<double>& figures)
+{
+    double largest = 0.0;
+    for (int option : d.optionNumbers())
+        largest = std::max(largest, figures(option));
+    return largest;
+}
+
+// The totals of a system made of each elevation's largest figures: every
+// figure and area is 0 or more, so no choice of options adds up to more.
+BuildingTotals largestTotals(const FacadeDataset& d, const BuildingInputs& building)
+{
+    BuildingTotals totals;
+    const double cost = largestOf(d, d.FacCost);
+    const double daylight = largestOf(d, d.DaylightFactors);
+    for (const Elevation& elevation : building.elevations) {
+        totals.cost += cost * elevation.facadeArea;
+        totals.annualHeating += largestAt(d, d.AnnualHeating, elevation.orientation) * elevation.floorArea;
+        totals.annualCooling += largestAt(d, d.AnnualCooling, elevation.orientation) * elevation.floorArea;
+        totals.daylightFactor += daylight * elevation.floorArea;
+    }
+    totals.annualTotal = totals.annualHeating + totals.annualCooling;
+    if (building.energy) {
+        const EnergyPrices& e = *building.energy;
+        totals.runningCost =
+            totals.annualHeating * e.heatPrice / e.heatEfficiency + totals.annualCooling * e.coolPrice / e.coolCop;
+    }
+    return totals;
+}
+
+}  // namespace
+
+std::optional<std::string> buildingSumProblem(const FacadeDataset& dataset, const BuildingInputs& building)
+{
+    double facade = 0.0;
+    double floor = 0.0;
+    for (const Elevation& elevation : building.elevations) {
+        facade += elevation.facadeArea;
+        floor += elevation.floorArea;
+    }
+    if (!std::isfinite(facade) || !std::isfinite(floor))
+        return "the elevations' areas add up to more than a number can hold";
+    const BuildingTotals largest = largestTotals(dataset, building);
+    const bool finite = std::isfinite(largest.cost) && std::isfinite(largest.annualTotal)
+                        && std::isfinite(largest.daylightFactor) && std::isfinite(largest.runningCost.value_or(0.0));
+    if (!finite)
+        return "an area times the dataset's figures is more than a number can hold";
+    return std::nullopt;
+}
+
 bool isValidArea(double area) { return std::isfinite(area) && area > 0.0; }
 
 bool isValidEnergy(const EnergyPrices& energy)

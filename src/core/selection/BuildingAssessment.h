@@ -119,6 +119,11 @@ inline constexpr std::array<CriterionId, 3> PeakCriteria = {CriterionId::PeakHea
 // holds, then its own criteria that add up as a peak.
 std::vector<Criterion> peakCriteria(const FacadeDataset& dataset);
 
+// Why a building's totals cannot be added up in a double with the dataset's
+// figures, or none: every area is finite, yet two may add up past the
+// largest number, and so may an area times a figure.
+std::optional<std::string> buildingSumProblem(const FacadeDataset& dataset, const BuildingInputs& building);
+
 // One option on every elevation.
 struct SingleSystem {
     int option = 0;

@@ -114,6 +114,10 @@ double roundedDifference(double a, double b)
 
 std::string shortestNumberText(double value)
 {
+    // An infinity or NaN has no JSON form; the inputs that could give one
+    // are refused, and should one slip through, it is written as nothing known.
+    if (!std::isfinite(value))
+        return "null";
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, result.ptr);

@@ -24,7 +24,8 @@ double roundedFigure(double value);
 double roundedDifference(double a, double b);
 
 // The shortest text that reads back as exactly the same double ("104",
-// "99.1"), always with "." and never with a locale's separator.
+// "99.1"), always with "." and never with a locale's separator; "null" for
+// an infinity or NaN, which no output of ours may hold.
 std::string shortestNumberText(double value);
 
 // A computed figure's text: the value rounded to 15 significant digits,

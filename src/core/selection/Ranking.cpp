@@ -31,11 +31,17 @@ std::vector<double> normalisedColumn(const FacadeDataset& dataset, const Criteri
     const auto [lowest, highest] = std::minmax_element(values.begin(), values.end());
     const double low = *lowest;
     const double span = *highest - low;
+    // Figures far apart (-1e308 and 1e308) are a span too wide for a
+    // double; their halves are not, and give the same ratios.
+    const double scale = std::isfinite(span) ? 1.0 : 0.5;
+    const double scaledLow = low * scale;
+    const double scaledSpan = *highest * scale - scaledLow;
     for (double& v : values) {
         if (span == 0.0)
             v = 1.0;
         else
-            v = c.lowerIsBetter() ? (low + span - v) / span : (v - low) / span;
+            v = c.lowerIsBetter() ? (scaledLow + scaledSpan - v * scale) / scaledSpan
+                                  : (v * scale - scaledLow) / scaledSpan;
     }
     return values;
 }

@@ -71,7 +71,8 @@ struct Record {
     // The project's building under the question's criteria at each
     // elevation's orientation.
     const std::optional<BuildingAssessment> building = [this]() -> std::optional<BuildingAssessment> {
-        if (!in.project.building)
+        // A building whose totals pass the largest number has no section.
+        if (!in.project.building || buildingSumProblem(d, *in.project.building))
             return std::nullopt;
         return assessBuilding(d, criteriaFromInputs(inputs), *in.project.building);
     }();
