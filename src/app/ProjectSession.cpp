@@ -7,6 +7,7 @@
 #include "core/project/ProjectFile.h"
 #include "documents/record/ProjectRecord.h"
 #include "gui/Prompts.h"
+#include "gui/main/DocumentLauncher.h"
 #include "gui/main/MainWindow.h"
 #include "gui/main/RecentProjectsMenu.h"
 #include "model/ProjectModel.h"
@@ -150,7 +151,15 @@ bool ProjectSession::exportDecisionRecord()
                                                 [&] { return documents::writeProjectFileRecord(projectPath, path); });
     if (!work.failure.isEmpty())
         showErrorMessage(m_window, QStringLiteral("The decision record was not written: %1").arg(work.failure));
-    return work.failure.isEmpty() && !work.cancelled;
+    const bool written = work.failure.isEmpty() && !work.cancelled;
+    if (written
+        && ChoiceBox::ask(
+               m_window,
+               QStringLiteral("The decision record is written to:\n%1\n\nOpen it?").arg(QDir::toNativeSeparators(path)),
+               {QStringLiteral("&Open"), QStringLiteral("Close")})
+               == 0)
+        openFile(m_window, path);
+    return written;
 }
 
 bool ProjectSession::saveProject() { return m_model.path().isEmpty() ? saveProjectAs() : writeProject(m_model.path()); }

@@ -10,6 +10,7 @@
 #include "app/ProjectSession.h"
 #include "core/project/ProjectFile.h"
 #include "gui/Prompts.h"
+#include "gui/main/DocumentLauncher.h"
 #include "gui/main/MainWindow.h"
 #include "gui/main/ResultList.h"
 
@@ -17,6 +18,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -28,6 +30,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 
 #include <csignal>
 #include <memory>
@@ -388,16 +391,27 @@ private slots:
         QVERIFY(!QFileInfo::exists(record));
 
         QString recordCaption;
+        QString written;
+        QUrl opened;
         answer(u"&Save"_s);
         SaveFileDialog::setNextAnswer([&](const QString&, const QString&, const QString&) {
             SaveFileDialog::setNextAnswer([&](const QString& caption, const QString&, const QString&) {
                 recordCaption = caption;
+                // Once written, the box says where and offers to open it.
+                answer(u"&Open"_s, &written);
                 return record;
             });
             return project;
         });
+        DesktopOpener::setNextAnswer([&](const QUrl& url) {
+            opened = url;
+            return true;
+        });
         triggerMenuItem(form, u"ExportDecisionRecord"_s);
         QCOMPARE(recordCaption, u"Export Decision Record"_s);
+        QCOMPARE(written,
+                 u"The decision record is written to:\n"_s + QDir::toNativeSeparators(record) + u"\n\nOpen it?"_s);
+        QCOMPARE(opened, QUrl::fromLocalFile(record));
         QVERIFY(!form->isWindowModified());
         QProcess text;
         text.start(u"pdftotext"_s, {u"-layout"_s, record, u"-"_s});

@@ -59,6 +59,11 @@ void openDocument(QWidget* parent, const QString& fileName)
     }
     if (path.isEmpty())  // cancelled
         return;
+    openFile(parent, path);
+}
+
+void openFile(QWidget* parent, const QString& path)
+{
     if (!QFileInfo(path).isFile()) {
         showErrorMessage(parent, QStringLiteral("Document not found: ") + QDir::toNativeSeparators(path));
         return;

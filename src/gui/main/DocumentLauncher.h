@@ -36,6 +36,10 @@ void setDatasetDocuments(DocumentMaker maker);
 // way to open it, is reported in the warning box.
 void openDocument(QWidget* parent, const QString& fileName);
 
+// Hands a file the program wrote (a full path) to the desktop as
+// openDocument does, with the same fallback and warnings.
+void openFile(QWidget* parent, const QString& path);
+
 // The program's own viewer, from the charts module, for the documents that
 // the desktop cannot open; nullptr for none. It must outlive its use.
 void setFallbackViewer(ChartsModule* viewer);
