@@ -6,6 +6,8 @@
 #include "GuiTestSupport.h"
 #include "RankingFixtures.h"
 #include "analysis/module/FollowingWindow.h"
+#include "analysis/ranking/RankingTable.h"
+#include "core/dataset/DatasetFile.h"
 #include "gui/Prompts.h"
 
 #include <QAbstractItemModel>
@@ -348,6 +350,35 @@ private slots:
                  u"Give at least one criterion a weight above 0."_s);
         // The project keeps the last weights that could rank.
         QVERIFY(host->project().weights == CriterionWeights({{CriterionId::Cost, 1.0}}));
+    }
+
+    // The practice's catalogue has an embodied carbon of its own and no
+    // peak loads or simulated demands: the window weighs what it has. The
+    // carbon runs 32.5 (option 1) to 71 (option 12) in steps of 3.5, so by
+    // it alone option 1 comes first with 1 and option 2 scores
+    // (71 − 36) / (71 − 32.5) = 0.909.
+    void weighsTheDatasetsOwnCriteriaAndOnlyThose()
+    {
+        DatasetFileResult file = readDatasetFile(VITRANA_EXAMPLES_DIR "/practice-catalogue.csv");
+        QVERIFY(file.dataset);
+        host->projectModel().useDataset(std::move(*file.dataset), {u"practice-catalogue.csv"_s, u"0"_s});
+        host->inputs = FilterInputs{};
+        host->inputs.orientationText = "South";
+        host->runFilter();
+        RankingWindow* window = open();
+        QVERIFY(window);
+        QVERIFY(!window->findChild<QSlider*>(u"Ranking_Weight_peak-cooling"_s));
+        QVERIFY(!window->findChild<QSlider*>(u"Ranking_Weight_annual-total"_s));
+        auto* cost = window->findChild<QDoubleSpinBox*>(u"Ranking_WeightBox_cost"_s);
+        auto* carbon = window->findChild<QDoubleSpinBox*>(u"Ranking_WeightBox_embodied-carbon"_s);
+        QVERIFY(cost && carbon);
+        QCOMPARE(carbon->accessibleName(), u"Weight of embodied carbon, number"_s);
+        cost->setValue(0);
+        carbon->setValue(2);
+        QCOMPARE(host->project().weights, (CriterionWeights{{ownCriterionId(0), 2.0}}));
+        QCOMPARE(shownOptions(table(window)).mid(0, 2), (QStringList{u"Option 1"_s, u"Option 2"_s}));
+        QCOMPARE(table(window)->model()->index(1, RankingTableModel::ScoreColumn).data().toString().left(5),
+                 u"0.909"_s);
     }
 };
 

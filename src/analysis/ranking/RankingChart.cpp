@@ -26,7 +26,8 @@ QSize rankingChartSize(const Ranking& ranking, const QStringList& title)
     return {Width, Margin * 3 + RowHeight * (int(title.size()) + 1 + chartedRows(ranking))};
 }
 
-void paintRankingChart(QPainter& painter, const Ranking& ranking, const QStringList& title)
+void paintRankingChart(QPainter& painter, const FacadeDataset& dataset, const Ranking& ranking,
+                       const QStringList& title)
 {
     const QSize size = rankingChartSize(ranking, title);
     painter.fillRect(QRect(QPoint(), size), Qt::white);
@@ -39,7 +40,7 @@ void paintRankingChart(QPainter& painter, const Ranking& ranking, const QStringL
     // The key: a swatch and the label of each weighted criterion.
     int x = Margin;
     for (const CriterionWeight& w : ranking.weights) {
-        const QString label = QString::fromUtf8(criterion(w.id).label);
+        const QString label = QString::fromUtf8(criterionIn(dataset, w.id).label);
         painter.fillRect(QRect(x, y + 6, 12, 12), contributionColour(w.id));
         painter.drawText(QRect(x + 16, y, 400, RowHeight), Qt::AlignLeft | Qt::AlignVCenter, label);
         x += 16 + painter.fontMetrics().horizontalAdvance(label) + 14;

@@ -15,6 +15,7 @@ namespace vitrana {
 inline constexpr int ChartedOptions = 30;
 
 QSize rankingChartSize(const Ranking& ranking, const QStringList& title);
-void paintRankingChart(QPainter& painter, const Ranking& ranking, const QStringList& title);
+void paintRankingChart(QPainter& painter, const FacadeDataset& dataset, const Ranking& ranking,
+                       const QStringList& title);
 
 }  // namespace vitrana

@@ -11,6 +11,9 @@ namespace vitrana {
 
 QColor contributionColour(CriterionId id)
 {
+    // A dataset's own criteria take the hues of a comparison's options.
+    if (isOwnCriterionId(id))
+        return optionColour(static_cast<int>(id) - OwnCriterionIds + 1);
     switch (id) {
     case CriterionId::AnnualHeating:
     case CriterionId::AnnualCooling: return figureColour(id).lighter(190);
@@ -49,7 +52,7 @@ QString RankingTableModel::partsText(const RankedOption& option) const
     QStringList parts;
     for (std::size_t i = 0; i < option.contributions.size(); ++i) {
         parts << QStringLiteral("%1 %2")
-                     .arg(QString::fromUtf8(criterion(m_ranking.weights[i].id).label))
+                     .arg(QString::fromUtf8(criterionIn(*m_dataset, m_ranking.weights[i].id).label))
                      .arg(option.contributions[i], 0, 'f', 3);
     }
     return parts.join(QStringLiteral(", "));
@@ -92,7 +95,7 @@ std::string rankingCsv(const FacadeDataset& dataset, const Ranking& ranking)
 {
     std::string csv = "rank,option,name,score";
     for (const CriterionWeight& w : ranking.weights)
-        csv += ',' + std::string(criterion(w.id).field);
+        csv += ',' + std::string(criterionIn(dataset, w.id).field);
     csv += '\n';
     for (const RankedOption& o : ranking.options) {
         csv += std::to_string(o.rank) + ',' + std::to_string(o.option) + ',' + csvField(dataset.optionName(o.option))

@@ -38,10 +38,6 @@ namespace {
 
 const QString ChoicesGroup = QStringLiteral("Ranking");
 
-CriterionId criterionAt(std::size_t position) { return rankingCriterionIds()[position]; }
-
-QString label(CriterionId id) { return QString::fromUtf8(criterion(id).label); }
-
 QString entry(int option) { return QString::fromStdString(resultEntry(option)); }
 
 QString entries(const std::vector<int>& options)
@@ -59,11 +55,11 @@ QString weightText(double weight) { return QString::fromStdString(shortestNumber
 QString boundText(double weight) { return QString::number(weight, 'g', 4); }
 
 // "Peak cooling 1.2, Cost 0.8"
-QString weightsText(const CriterionWeights& weights)
+QString weightsText(const FacadeDataset& d, const CriterionWeights& weights)
 {
     QStringList parts;
     for (const CriterionWeight& w : weights)
-        parts << label(w.id) + QLatin1Char(' ') + weightText(w.weight);
+        parts << QString::fromUtf8(criterionIn(d, w.id).label) + QLatin1Char(' ') + weightText(w.weight);
     return parts.join(QStringLiteral(", "));
 }
 
@@ -81,14 +77,14 @@ QString stretchText(const StabilityInterval& s, int first)
 }
 
 // The swatch of a criterion's colour in the bars, beside its weight.
-QLabel* colourKey(CriterionId id)
+QLabel* colourKey(CriterionId id, const QString& label)
 {
     auto* key = new QLabel;
     const int side = key->fontMetrics().height() * 2 / 3;
     QPixmap swatch(side, side);
     swatch.fill(contributionColour(id));
     key->setPixmap(swatch);
-    key->setAccessibleName(QStringLiteral("Colour of %1 in the bars").arg(label(id).toLower()));
+    key->setAccessibleName(QStringLiteral("Colour of %1 in the bars").arg(label.toLower()));
     return key;
 }
 
@@ -160,31 +156,49 @@ RankingWindow::RankingWindow(SelectionHost& host, QWidget* parent) : QWidget(par
 QWidget* RankingWindow::buildWeights()
 {
     auto* area = new QWidget;
-    auto* grid = new QGridLayout(area);
-    grid->setContentsMargins(0, 0, 0, 0);
-    for (std::size_t i = 0; i < m_weights.size(); ++i) {
-        const QString key = QString::fromUtf8(criterion(criterionAt(i)).key);
+    m_weightsGrid = new QGridLayout(area);
+    m_weightsGrid->setContentsMargins(0, 0, 0, 0);
+    m_weightsGrid->setColumnStretch(2, 1);
+    rebuildWeights();
+    return area;
+}
+
+// A row of weight controls for each of the dataset's criteria that rank,
+// its own among them, in place of those of the dataset before.
+void RankingWindow::rebuildWeights()
+{
+    m_criteria = rankingCriteria(criteriaInUse(m_host.dataset()));
+    while (QLayoutItem* item = m_weightsGrid->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    weightControls.clear();
+    m_weights.assign(m_criteria.size(), 0.0);
+    for (std::size_t i = 0; i < m_criteria.size(); ++i) {
+        const QString key = QString::fromUtf8(m_criteria[i].key);
+        const QString name = label(i);
         WeightControls& controls = weightControls.emplace_back();
         controls.slider = new WeightSlider;
         controls.slider->setObjectName(QStringLiteral("Ranking_Weight_") + key);
-        controls.slider->setAccessibleName(QStringLiteral("Weight of ") + label(criterionAt(i)).toLower());
+        controls.slider->setAccessibleName(QStringLiteral("Weight of ") + name.toLower());
         controls.box = new WeightBox;
         controls.box->setObjectName(QStringLiteral("Ranking_WeightBox_") + key);
-        controls.box->setAccessibleName(QStringLiteral("Weight of ") + label(criterionAt(i)).toLower()
-                                        + QStringLiteral(", number"));
-        auto* caption = new QLabel(label(criterionAt(i)) + QLatin1Char(':'));
+        controls.box->setAccessibleName(QStringLiteral("Weight of ") + name.toLower() + QStringLiteral(", number"));
+        auto* caption = new QLabel(name + QLatin1Char(':'));
         caption->setBuddy(controls.slider);
-        grid->addWidget(colourKey(criterionAt(i)), int(i), 0);
-        grid->addWidget(caption, int(i), 1);
-        grid->addWidget(controls.slider, int(i), 2);
-        grid->addWidget(controls.box, int(i), 3);
+        m_weightsGrid->addWidget(colourKey(criterionAt(i), name), int(i), 0);
+        m_weightsGrid->addWidget(caption, int(i), 1);
+        m_weightsGrid->addWidget(controls.slider, int(i), 2);
+        m_weightsGrid->addWidget(controls.box, int(i), 3);
         connect(controls.slider, &QSlider::valueChanged, this,
                 [this, i](int steps) { setWeight(i, double(steps) / WeightSlider::StepsPerWeight); });
         connect(controls.box, &QDoubleSpinBox::valueChanged, this, [this, i](double weight) { setWeight(i, weight); });
     }
-    grid->setColumnStretch(2, 1);
-    return area;
 }
+
+CriterionId RankingWindow::criterionAt(std::size_t position) const { return criterionId(m_criteria[position]); }
+
+QString RankingWindow::label(std::size_t position) const { return QString::fromUtf8(m_criteria[position].label); }
 
 QWidget* RankingWindow::buildActions()
 {
@@ -228,6 +242,8 @@ void RankingWindow::refresh()
     const std::optional<int> orientation = orientationCode(m_host.filterInputs().orientationText);
     m_orientation = orientation.value_or(m_orientation);
     m_figures.emplace(m_host.dataset(), m_orientation);
+    if (rankingCriteria(criteriaInUse(m_host.dataset())) != m_criteria)
+        rebuildWeights();
     readProjectWeights();
     rerank();
 }
@@ -269,7 +285,7 @@ void RankingWindow::setWeight(std::size_t criterion, double weight)
     const CriterionWeights chosen = weights();
     if (validWeights(chosen))
         m_host.editProject(
-            QStringLiteral("Weight of ") + label(criterionAt(criterion)).toLower(),
+            QStringLiteral("Weight of ") + label(criterion).toLower(),
             [chosen](Project& project) { project.weights = chosen; }, WeightMergeKey + int(criterion));
 }
 
@@ -314,7 +330,7 @@ void RankingWindow::rerank()
             : QStringLiteral("%1: %2 options ranked by %3; %4 first.")
                   .arg(orientation)
                   .arg(ranking.options.size())
-                  .arg(weightsText(chosen), entry(ranking.options.front().option)));
+                  .arg(weightsText(m_host.dataset(), chosen), entry(ranking.options.front().option)));
     m_model->show(m_host.dataset(), ranking);
     table->resizeColumnToContents(RankingTableModel::RankColumn);
     table->resizeColumnToContents(RankingTableModel::OptionColumn);
@@ -386,7 +402,7 @@ void RankingWindow::answerCanItWin()
     if (m_chance->canWin) {
         answer->setText(QStringLiteral("%1 comes first with the weights %2, the nearest to these (the same total, "
                                        "the least change).")
-                            .arg(entry(*option), weightsText(m_chance->nearestWeights)));
+                            .arg(entry(*option), weightsText(m_host.dataset(), m_chance->nearestWeights)));
     } else if (!m_chance->alwaysBeatenBy.empty()) {
         answer->setText(QStringLiteral("No weights of the weighted criteria put %1 first: %2 beat it in every one.")
                             .arg(entry(*option), entries(m_chance->alwaysBeatenBy)));
@@ -458,7 +474,7 @@ QStringList RankingWindow::exportTitle() const
 {
     const QString date = exportDate();
     return {QStringLiteral("Vitrana ranking, %1, %2").arg(QString::fromUtf8(orientationName(m_orientation)), date),
-            QStringLiteral("Weights: %1").arg(weightsText(m_model->ranking().weights))};
+            QStringLiteral("Weights: %1").arg(weightsText(m_host.dataset(), m_model->ranking().weights))};
 }
 
 void RankingWindow::saveTable()
@@ -470,9 +486,10 @@ void RankingWindow::saveChart(PictureFormat format)
 {
     savePicture(this, format, QStringLiteral("Export Chart"), exportName(), [this] {
         const QStringList title = exportTitle();
-        return ExportPicture{
-            rankingChartSize(m_model->ranking(), title), title.front(),
-            [this, title](QPainter& painter) { paintRankingChart(painter, m_model->ranking(), title); }};
+        return ExportPicture{rankingChartSize(m_model->ranking(), title), title.front(),
+                             [this, title](QPainter& painter) {
+                                 paintRankingChart(painter, m_host.dataset(), m_model->ranking(), title);
+                             }};
     });
 }
 

@@ -14,6 +14,8 @@ class QLabel;
 class QPushButton;
 class QTableView;
 
+class QGridLayout;
+
 namespace vitrana {
 
 class RankingTableModel;
@@ -49,7 +51,7 @@ private:
     // Tests find the controls by their object names.
     QLabel* summary = nullptr;
     QCheckBox* allOptions = nullptr;
-    // One per criterion that ranks, in rankingCriterionIds' order.
+    // One per criterion of the dataset that ranks, in m_criteria's order.
     std::vector<WeightControls> weightControls;
     QTableView* table = nullptr;
     QPushButton* canItWin = nullptr;
@@ -62,6 +64,9 @@ private:
     QPushButton* exportSvg = nullptr;
 
     QWidget* buildWeights();
+    void rebuildWeights();
+    CriterionId criterionAt(std::size_t position) const;
+    QString label(std::size_t position) const;
     QWidget* buildActions();
     void readProjectWeights();
     void setWeight(std::size_t criterion, double weight);
@@ -81,7 +86,11 @@ private:
     void saveChart(PictureFormat format);
 
     SelectionHost& m_host;
-    std::vector<double> m_weights = std::vector<double>(rankingCriterionIds().size(), 0.0);
+    // The dataset's criteria that rank, its own among them, and their
+    // weights.
+    std::vector<Criterion> m_criteria;
+    std::vector<double> m_weights;
+    QGridLayout* m_weightsGrid = nullptr;
     int m_orientation = 1;
     std::optional<RankingFigures> m_figures;
     RankingTableModel* m_model = nullptr;
