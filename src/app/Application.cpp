@@ -110,8 +110,9 @@ AboutWindow* Application::showAboutWindow()
 
 void Application::askForDataset()
 {
-    const QString path = OpenFileDialog::ask(m_mainWindow, QStringLiteral("Open Dataset"),
-                                             QStringLiteral("Datasets (*.csv *.json);;All files (*)"));
+    const QString path =
+        OpenFileDialog::ask(m_mainWindow, QStringLiteral("Open Dataset"),
+                            QStringLiteral("Datasets (*.csv *.json);;All files (*)"), m_projectModel->folder());
     if (!path.isEmpty())
         openDataset(path);
 }

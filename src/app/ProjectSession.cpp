@@ -17,7 +17,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
-#include <QStandardPaths>
 
 namespace vitrana {
 namespace {
@@ -56,7 +55,8 @@ void ProjectSession::attach(MainWindow* window)
     m_model.startProject(Project(), QString());
     connect(window, &MainWindow::newProjectRequested, this, &ProjectSession::newProject);
     connect(window, &MainWindow::openProjectRequested, this, [this] {
-        const QString path = OpenFileDialog::ask(m_window, QStringLiteral("Open Project"), ProjectFilter);
+        const QString path =
+            OpenFileDialog::ask(m_window, QStringLiteral("Open Project"), ProjectFilter, m_model.folder());
         if (!path.isEmpty())
             openProject(path);
     });
@@ -168,10 +168,7 @@ bool ProjectSession::saveProjectAs()
 {
     if (!m_window)
         return false;
-    const QString path = m_model.path();
-    const QString folder = path.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                                          : QFileInfo(path).absolutePath();
-    const QString suggested = QDir(folder).filePath(displayName() + QStringLiteral(".vitrana"));
+    const QString suggested = QDir(m_model.folder()).filePath(displayName() + QStringLiteral(".vitrana"));
     QString chosen = SaveFileDialog::ask(m_window, QStringLiteral("Save Project"), ProjectFilter, suggested);
     if (chosen.isEmpty())
         return false;
@@ -306,8 +303,9 @@ bool ProjectSession::useChangedDatasetFile(std::shared_ptr<const DatasetFileInUs
 
 bool ProjectSession::locateDataset()
 {
-    const QString path = OpenFileDialog::ask(m_window, QStringLiteral("Locate Dataset"),
-                                             QStringLiteral("Datasets (*.csv *.json);;All files (*)"));
+    const QString path =
+        OpenFileDialog::ask(m_window, QStringLiteral("Locate Dataset"),
+                            QStringLiteral("Datasets (*.csv *.json);;All files (*)"), m_model.folder());
     return !path.isEmpty() && m_application.openDataset(path);
 }
 

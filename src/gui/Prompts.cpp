@@ -103,11 +103,11 @@ QString SaveFileDialog::ask(QWidget* parent, const QString& caption, const QStri
 
 void OpenFileDialog::setNextAnswer(Answer answer) { nextAnswers().openPath = std::move(answer); }
 
-QString OpenFileDialog::ask(QWidget* parent, const QString& caption, const QString& filter)
+QString OpenFileDialog::ask(QWidget* parent, const QString& caption, const QString& filter, const QString& folder)
 {
     if (const Answer answer = take(nextAnswers().openPath))
-        return answer(caption, filter);
-    return QFileDialog::getOpenFileName(parent, caption, QString(), filter);
+        return answer(caption, filter, folder);
+    return QFileDialog::getOpenFileName(parent, caption, folder, filter);
 }
 
 }  // namespace vitrana

@@ -74,13 +74,14 @@ public:
 
 class OpenFileDialog {
 public:
-    // Sees the dialog's caption and file type filter; returns the path
-    // chosen, empty for Cancel.
-    using Answer = std::function<QString(const QString& caption, const QString& filter)>;
+    // Sees the dialog's caption, file type filter and the folder it starts
+    // in; returns the path chosen, empty for Cancel.
+    using Answer = std::function<QString(const QString& caption, const QString& filter, const QString& folder)>;
     static void setNextAnswer(Answer answer);
 
-    // Asks which file to open: the path chosen, or an empty one for Cancel.
-    static QString ask(QWidget* parent, const QString& caption, const QString& filter);
+    // Asks which file to open, starting in `folder`: the path chosen, or
+    // an empty one for Cancel.
+    static QString ask(QWidget* parent, const QString& caption, const QString& filter, const QString& folder);
 };
 
 }  // namespace vitrana

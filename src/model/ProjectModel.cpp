@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QUndoStack>
 
 #include <array>
@@ -208,6 +209,12 @@ Project ProjectModel::projectToSave(const QString& path) const
         project.dataset = {false, QDir::fromNativeSeparators(named).toStdString(), m_source.sha256.toStdString()};
     }
     return project;
+}
+
+QString ProjectModel::folder() const
+{
+    return m_path.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                            : QFileInfo(m_path).absolutePath();
 }
 
 std::vector<int> ProjectModel::missingOptions() const

@@ -97,6 +97,9 @@ public:
 
     // The project's file, empty before it is first saved.
     QString path() const { return m_path; }
+    // Where the file dialogs start: the project's folder, else the user's
+    // documents folder.
+    QString folder() const;
     bool isModified() const;
     // Options of the shortlist that the dataset in use does not hold.
     std::vector<int> missingOptions() const;

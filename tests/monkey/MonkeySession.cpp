@@ -358,7 +358,7 @@ void MonkeySession::answerChoiceBoxes()
 // built-in dataset only.
 void MonkeySession::answerOpenDialogs()
 {
-    OpenFileDialog::setNextAnswer([this](const QString&, const QString&) {
+    OpenFileDialog::setNextAnswer([this](const QString&, const QString&, const QString&) {
         answerOpenDialogs();
         return QString();
     });

@@ -97,7 +97,7 @@ QStringList optionsWindowLabels()
 
 void chooseInOpenDialog(const QString& path)
 {
-    OpenFileDialog::setNextAnswer([path](const QString&, const QString&) { return path; });
+    OpenFileDialog::setNextAnswer([path](const QString&, const QString&, const QString&) { return path; });
 }
 
 }  // namespace
@@ -181,14 +181,18 @@ private slots:
     {
         QString caption;
         QString filter;
-        OpenFileDialog::setNextAnswer([&](const QString& c, const QString& f) {
+        QString folder;
+        OpenFileDialog::setNextAnswer([&](const QString& c, const QString& f, const QString& in) {
             caption = c;
             filter = f;
+            folder = in;
             return QString();  // Cancel
         });
         const QStringList before = whatTheMainWindowShows(form);
         triggerMenuItem(form, u"OpenDataset"_s);
         QCOMPARE(caption, u"Open Dataset"_s);
+        // No project: the user's documents, not the folder the program runs in.
+        QCOMPARE(folder, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
         QVERIFY2(filter.contains(u"*.csv"_s) && filter.contains(u"*.json"_s), qPrintable(filter));
         QCOMPARE(whatTheMainWindowShows(form), before);
     }

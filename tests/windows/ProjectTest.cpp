@@ -75,7 +75,7 @@ void saveAs(const QString& path)
 
 void open(const QString& path)
 {
-    OpenFileDialog::setNextAnswer([path](const QString&, const QString&) { return path; });
+    OpenFileDialog::setNextAnswer([path](const QString&, const QString&, const QString&) { return path; });
 }
 
 // Answers the next question with the choice of that text, noting what it
@@ -352,6 +352,36 @@ private slots:
         const std::vector<ShortlistEntry> expected = {{8, Verdict::Keep, "favourite"},
                                                       {45, Verdict::Reject, "too dark"}};
         QVERIFY(saved.project->shortlist.entries() == expected);
+    }
+
+    // The dialogs start in the project's folder once it has one, else in
+    // the user's documents; never where the program runs.
+    void fileDialogsStartInTheProjectsFolder()
+    {
+        QStringList folders;
+        const auto note = [&folders](const QString&, const QString&, const QString& folder) {
+            folders << folder;
+            return QString();
+        };
+        OpenFileDialog::setNextAnswer(note);
+        triggerMenuItem(form, u"OpenProject"_s);
+        QString suggested;
+        SaveFileDialog::setNextAnswer([&suggested](const QString&, const QString&, const QString& path) {
+            suggested = path;
+            return QString();
+        });
+        triggerMenuItem(form, u"SaveProjectAs"_s);
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QCOMPARE(QFileInfo(suggested).absolutePath(), documents);
+
+        QDir(m_folder.path()).mkdir(u"site"_s);
+        saveAs(pathOf(u"site/tower.vitrana"_s));
+        triggerMenuItem(form, u"SaveProjectAs"_s);
+        OpenFileDialog::setNextAnswer(note);
+        triggerMenuItem(form, u"OpenProject"_s);
+        OpenFileDialog::setNextAnswer(note);
+        triggerMenuItem(form, u"OpenDataset"_s);
+        QCOMPARE(folders, QStringList({documents, pathOf(u"site"_s), pathOf(u"site"_s)}));
     }
 
     // The program's own question is titled "Vitrana", with the question
