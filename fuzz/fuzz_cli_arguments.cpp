@@ -2,7 +2,6 @@
 // answer or one complaint, never a crash, and what it accepts is sound.
 #include "cli/Arguments.h"
 #include "cli/Cli.h"
-#include "cli/RankArguments.h"
 
 #include <cmath>
 #include <cstdint>
@@ -22,22 +21,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         else
             args.back() += static_cast<char>(data[i]);
     }
+    // Imports read and write files of their own: their reader has a fuzzer.
+    if (args.front() == "import")
+        return 0;
     vitrana::cli::ParsedArguments parsed = vitrana::cli::parseArguments(args);
     // A dataset or project file named on the command line may be refused
-    // when read; keys, the glazing type and the option asked about are
-    // checked against the built-in dataset otherwise, as the command does
-    // once it has its dataset.
+    // when read; otherwise what the command checks against its dataset is
+    // checked against the built-in one, so that an invocation that passes
+    // must then run to success.
     if (parsed.invocation && (parsed.invocation->datasetPath || parsed.invocation->projectPath))
         return 0;
     if (parsed.invocation) {
         const vitrana::FacadeDataset builtIn;
-        std::optional<std::string> error =
-            vitrana::cli::resolveCriterionKeys(*parsed.invocation, vitrana::criteriaInUse(builtIn));
-        if (!error)
-            error = vitrana::cli::resolveGlazingType(*parsed.invocation, builtIn.glazingTypes());
-        if (!error)
-            error = vitrana::cli::checkOptionInDataset(*parsed.invocation, builtIn);
-        if (error)
+        if (const std::optional<std::string> error =
+                vitrana::cli::invocationProblem(*parsed.invocation, builtIn, nullptr))
             parsed = {std::nullopt, *error};
     }
     if (parsed.invocation) {

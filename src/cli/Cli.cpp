@@ -255,25 +255,7 @@ int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
             err << line << '\n';
         return ExitUsage;
     }
-    const std::vector<Criterion> criteria = criteriaInUse(*file.dataset);
-    std::optional<std::string> error = resolveCriterionKeys(inv, criteria);
-    if (!error)
-        error = resolveWeights(inv, criteria);
-    if (!error)
-        error = resolveBuildingBy(inv, *file.dataset);
-    if (!error)
-        error = absentCriterionProblem(inv, *file.dataset);
-    if (!error)
-        error = resolveGlazingType(inv, file.dataset->glazingTypes());
-    if (!error && project)
-        error = applyProject(inv, *project, file.dataset->glazingTypes());
-    if (!error && project)
-        error = absentCriterionProblem(inv, *file.dataset);
-    if (!error)
-        error = checkOptionInDataset(inv, *file.dataset);
-    if (!error && inv.command == Command::Building)
-        error = buildingProblem(*file.dataset, inv.building);
-    if (error) {
+    if (const std::optional<std::string> error = invocationProblem(inv, *file.dataset, project ? &*project : nullptr)) {
         err << "vitrana-cli: " << *error << '\n';
         return ExitUsage;
     }
@@ -290,6 +272,29 @@ std::error_code writeError(const std::ostream& out)
 }
 
 }  // namespace
+
+std::optional<std::string> invocationProblem(Invocation& inv, const FacadeDataset& dataset, const Project* project)
+{
+    const std::vector<Criterion> criteria = criteriaInUse(dataset);
+    std::optional<std::string> error = resolveCriterionKeys(inv, criteria);
+    if (!error)
+        error = resolveWeights(inv, criteria);
+    if (!error)
+        error = resolveBuildingBy(inv, dataset);
+    if (!error)
+        error = absentCriterionProblem(inv, dataset);
+    if (!error)
+        error = resolveGlazingType(inv, dataset.glazingTypes());
+    if (!error && project)
+        error = applyProject(inv, *project, dataset.glazingTypes());
+    if (!error && project)
+        error = absentCriterionProblem(inv, dataset);
+    if (!error)
+        error = checkOptionInDataset(inv, dataset);
+    if (!error && inv.command == Command::Building)
+        error = buildingProblem(dataset, inv.building);
+    return error;
+}
 
 int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
