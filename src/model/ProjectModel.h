@@ -33,9 +33,10 @@ inline constexpr ProjectAspects AllAspects = ProjectAspects(0x7f);
 
 // The keys of edits that merge into one step while repeated: a weight's
 // slider dragged (one key per criterion, from WeightMergeKey on), a
-// building's figure typed.
+// building's figure typed, the notes typed.
 inline constexpr int WeightMergeKey = 0x100;
 inline constexpr int BuildingMergeKey = 0x200;
+inline constexpr int NotesMergeKey = 0x300;
 
 // The parts in which two projects differ.
 ProjectAspects differingAspects(const Project& before, const Project& after);

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
@@ -283,6 +284,41 @@ private slots:
         host->runFilter();
         QVERIFY(!missing->isVisible());
         QCOMPARE(rowTexts(table(window), u"Name"_s).size(), 3);
+    }
+
+    // The project's notes are written in the window: typing edits the
+    // project in one undoable step, and notes changed elsewhere show.
+    void theProjectsNotesAreWrittenHere()
+    {
+        CompareWindow* window = open();
+        auto* notes = control<QPlainTextEdit>(window, u"Compare_Notes"_s);
+        control<QTabWidget>(window, u"Compare_Pages"_s)->setCurrentWidget(notes);
+        QTRY_VERIFY(notes->isVisible());
+        notes->setFocus();
+        const int steps = host->projectModel().undoStack().count();
+        QTest::keyClicks(notes, u"Client prefers bronze."_s);
+        QCOMPARE(host->project().notes, std::string("Client prefers bronze."));
+        QCOMPARE(host->projectModel().undoStack().count(), steps + 1);
+        host->projectModel().undoStack().undo();
+        QCOMPARE(notes->toPlainText(), QString());
+        host->editProject([](Project& p) { p.notes = "Meeting 3: cost first."; });
+        QCOMPARE(notes->toPlainText(), u"Meeting 3: cost first."_s);
+    }
+
+    // Each option's glazing type and shading, as the dataset gives them.
+    void eachOptionsGlazingTypeAndShadingAreShown()
+    {
+        CompareWindow* window = open();
+        shortlist({28, 15, 5});
+        const FacadeDataset& d = host->dataset();
+        QStringList glazing, shading;
+        for (int option : {28, 15, 5}) {
+            glazing << QString::fromStdString(d.glazingTypeName(option)).trimmed();
+            shading << (d.GlzShding(option) == WithShading ? u"with a shading device"_s : u"without"_s);
+        }
+        QCOMPARE(rowTexts(table(window), u"Glazing type"_s), glazing);
+        QCOMPARE(rowTexts(table(window), u"Shading"_s), shading);
+        QVERIFY(shading.contains(u"without"_s) && shading.contains(u"with a shading device"_s));
     }
 
     void figuresAreTheDatasetsWithTheBestMarkedAndTheShortfalls()

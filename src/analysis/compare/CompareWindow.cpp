@@ -1,6 +1,7 @@
 #include "analysis/compare/CompareWindow.h"
 
 #include "analysis/compare/CompareCharts.h"
+#include "analysis/compare/ProjectNotes.h"
 #include "analysis/export/ExportPicture.h"
 #include "core/selection/CsvText.h"
 #include "core/selection/NumberText.h"
@@ -37,7 +38,7 @@ namespace vitrana {
 namespace {
 
 // The table's first rows; the criteria's rows follow.
-enum FixedRow { NameRow, VerdictRow, NoteRow, CriteriaRow, FixedRowCount };
+enum FixedRow { NameRow, GlazingRow, ShadingRow, VerdictRow, NoteRow, CriteriaRow, FixedRowCount };
 
 // What the CSV export writes of a cell, where it differs from its text.
 constexpr int ExportRole = Qt::UserRole;
@@ -60,6 +61,21 @@ QString ruleText(const Bound& rule)
 {
     return (rule.limit == Limit::AtMost ? QStringLiteral("at most ") : QStringLiteral("at least "))
            + QString::fromStdString(numberToText(rule.threshold));
+}
+
+QString glazingText(const FacadeDataset& dataset, int option)
+{
+    if (!dataset.holds(BuiltInFigure::GlazingType))
+        return QStringLiteral("not in this dataset");
+    return QString::fromStdString(dataset.glazingTypeName(option)).trimmed();
+}
+
+QString shadingText(const FacadeDataset& dataset, int option)
+{
+    if (!dataset.holds(BuiltInFigure::Shading))
+        return QStringLiteral("not in this dataset");
+    return dataset.GlzShding(option) == WithShading ? QStringLiteral("with a shading device")
+                                                    : QStringLiteral("without");
 }
 
 QString criterionName(FilterCriterion criterion)
@@ -154,6 +170,7 @@ CompareWindow::CompareWindow(SelectionHost& host, QWidget* parent) : QWidget(par
     pages->addTab(buildTable(), QStringLiteral("&Figures"));
     pages->addTab(buildOrientations(), QStringLiteral("Across &orientations"));
     pages->addTab(buildRadar(), QStringLiteral("Ra&dar"));
+    pages->addTab(new ProjectNotes(host), QStringLiteral("Project &notes"));
     // The page the user looked at last opens again.
     pages->setCurrentIndex(QSettings().value(PageKey, 0).toInt());
     connect(pages, &QTabWidget::currentChanged, this, [](int page) { QSettings().setValue(PageKey, page); });
@@ -339,8 +356,9 @@ void CompareWindow::showTable(const ShortlistComparison& comparison)
 {
     const QSignalBlocker quiet(table);
     const FacadeDataset& dataset = m_host.dataset();
-    QStringList rows = {QStringLiteral("Name"), QStringLiteral("Verdict"), QStringLiteral("Note"),
-                        QStringLiteral("Main window's criteria")};
+    QStringList rows = {QStringLiteral("Name"),    QStringLiteral("Glazing type"),
+                        QStringLiteral("Shading"), QStringLiteral("Verdict"),
+                        QStringLiteral("Note"),    QStringLiteral("Main window's criteria")};
     // The rows under a figure name it too, for a screen reader that reads
     // a row's heading alone.
     for (const ComparedCriterion& row : comparison.criteria) {
@@ -367,6 +385,8 @@ void CompareWindow::showTable(const ShortlistComparison& comparison)
         table->setHorizontalHeaderItem(column, heading);
         setCell(NameRow, column, QString::fromStdString(dataset.optionName(option)));
         table->item(NameRow, column)->setToolTip(QString::fromStdString(dataset.optionName(option)));
+        setCell(GlazingRow, column, glazingText(dataset, option));
+        setCell(ShadingRow, column, shadingText(dataset, option));
         setCell(CriteriaRow, column, criteriaVerdict(comparison, place));
         int row = FixedRowCount;
         for (const ComparedCriterion& compared : comparison.criteria) {
