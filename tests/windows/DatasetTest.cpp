@@ -16,6 +16,7 @@
 #include "gui/main/SplashWindow.h"
 #include "model/ProjectModel.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QCheckBox>
 #include <QComboBox>
@@ -433,6 +434,43 @@ private slots:
         QCOMPARE(main->windowTitle(), u"Vitrana"_s);
         QCOMPARE(optionsWindowLabels().size(), 37);
         closeAllWindows();
+    }
+
+    // A daylight study of only its own two criteria: every built-in
+    // criterion's tick is unticked and greyed, says why, and its range
+    // reads "–"; nothing moves; the built-in dataset gives them back.
+    void criteriaTheDatasetLacksAreGreyedInPlace()
+    {
+        QList<QRect> before;
+        const QList<QWidget*> controls = form->findChildren<QWidget*>();
+        for (const QWidget* w : controls)
+            before << w->geometry();
+        QVERIFY(!form->ChkBox_Cost->isChecked());
+        QTest::mouseClick(form->ChkBox_Cost, Qt::LeftButton);
+        QVERIFY(form->ChkBox_Cost->isChecked());
+        QVERIFY(!openThroughMenu(Examples + u"/daylight-study.csv"_s).shown);
+        for (QAbstractButton* tick : std::initializer_list<QAbstractButton*>{
+                 form->Chkbox_PeakHeating, form->ChkBox_PeakCooling, form->ChkBox_PeakSolar, form->ChkBox_DF,
+                 form->ChkBox_Cost, form->ChkBox_Glz_Type, form->ChkBox_Shading}) {
+            QVERIFY2(!tick->isEnabled() && !tick->isChecked(), qPrintable(tick->objectName()));
+            QCOMPARE(tick->toolTip(), u"not in this dataset"_s);
+            QCOMPARE(tick->accessibleDescription(), u"not in this dataset"_s);
+        }
+        QVERIFY(!form->TxtBox_Cost->isEnabled());
+        QCOMPARE(form->TxtBox_Cost->accessibleDescription(), u"not in this dataset"_s);
+        QCOMPARE(form->Select_Glz_Type->toolTip(), u"not in this dataset"_s);
+        QCOMPARE(form->TxtBox_MinCost->text(), u"–"_s);
+        QCOMPARE(form->TxtBox_MaxPeakSolar->text(), u"–"_s);
+        QTest::mouseClick(form->ChkBox_Cost, Qt::LeftButton);
+        QVERIFY(!form->ChkBox_Cost->isChecked());
+        for (qsizetype i = 0; i < controls.size(); ++i)
+            QCOMPARE(controls[i]->geometry(), before[i]);
+
+        m_app.useBuiltInDataset();
+        QVERIFY(form->ChkBox_Cost->isEnabled());
+        QCOMPARE(form->ChkBox_Cost->toolTip(), QString());
+        QCOMPARE(form->ChkBox_Cost->accessibleDescription(), QString());
+        QVERIFY(form->TxtBox_MinCost->text() != u"–"_s);
     }
 };
 

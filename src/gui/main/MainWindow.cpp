@@ -12,6 +12,7 @@
 #include "gui/ShortlistAdding.h"
 #include "gui/Twips.h"
 #include "gui/WindowStyle.h"
+#include "gui/main/AbsentMark.h"
 #include "gui/main/DocumentLauncher.h"
 #include "gui/main/ResultList.h"
 #include "gui/main/StaleNotice.h"
@@ -302,8 +303,9 @@ void MainWindow::Update_MinMax()
     const QString orientation = Combo_Orientation->currentText();
     for (std::size_t i = 0; i < CriterionRows.size(); ++i) {
         const CriterionRow& row = CriterionRows[i];
-        const QString min = QString::fromStdString(texts[i].min);
-        const QString max = QString::fromStdString(texts[i].max);
+        const bool absent = !datasetHas(dataset(), ThresholdCriteria[i].criterion());
+        const QString min = absent ? QStringLiteral("–") : QString::fromStdString(texts[i].min);
+        const QString max = absent ? QStringLiteral("–") : QString::fromStdString(texts[i].max);
         (this->*row.minBox)->setText(min);
         (this->*row.maxBox)->setText(max);
         const Criterion& criterion = ThresholdCriteria[i].criterion();
@@ -323,6 +325,7 @@ void MainWindow::showDataset()
     fillGlazingTypes();
     if (const int glazing = m_model.question().glazingIndex; glazing >= 0)
         Select_Glz_Type->setCurrentIndex(glazing);
+    greyAbsentCriteria();
     Update_MinMax();
     OptionPass = PassFlags();
     List1->refill({});
@@ -371,6 +374,19 @@ void MainWindow::setControls(const FilterInputs& inputs)
     if (inputs.glazingIndex < 0)
         Select_Glz_Type->setEditText(QStringLiteral("Glazing Type"));
     ChkBox_Shading->setChecked(inputs.shadingTicked);
+    greyAbsentCriteria();
+}
+
+void MainWindow::greyAbsentCriteria()
+{
+    const FacadeDataset& d = dataset();
+    for (std::size_t i = 0; i < CriterionRows.size(); ++i) {
+        const CriterionRow& row = CriterionRows[i];
+        markAbsence({this->*row.check, this->*row.threshold, this->*row.minBox, this->*row.maxBox},
+                    !datasetHas(d, ThresholdCriteria[i].criterion()));
+    }
+    markAbsence({ChkBox_Glz_Type, Select_Glz_Type}, !d.holds(BuiltInFigure::GlazingType));
+    markAbsence({ChkBox_Shading}, !d.holds(BuiltInFigure::Shading));
 }
 
 void MainWindow::showQuestion()

@@ -145,6 +145,8 @@ private:
     // The model's dataset: its ranges and glazing types and an empty list,
     // as at the start; the caption names the file it came from.
     void showDataset();
+    // Greys the criteria the dataset lacks (see markAbsence).
+    void greyAbsentCriteria();
     // Sets the controls that differ from the model's question.
     void followQuestion();
     void setControls(const FilterInputs& inputs);
