@@ -3,7 +3,7 @@
 #include "cli/Arguments.h"
 #include "cli/Cli.h"
 
-#include "core/import/DatasetWriting.h"
+#include "core/dataset/RegularFile.h"
 #include "core/import/EnergyPlusStudy.h"
 #include "core/import/ParametricTable.h"
 
@@ -100,8 +100,8 @@ int runImport(const std::vector<std::string>& args, std::ostream& out, std::ostr
         out << text;
         return ExitSuccess;
     }
-    if (const std::optional<std::string> failure = writeWholeFile(*r.output, text)) {
-        err << "vitrana-cli: " << *r.output << ": " << *failure << '\n';
+    if (const std::string failure = replaceRegularFile(*r.output, text); !failure.empty()) {
+        err << "vitrana-cli: " << *r.output << " cannot be written: " << failure << '\n';
         return ExitFailure;
     }
     return ExitSuccess;

@@ -220,7 +220,8 @@ TEST(BadStudy, AStudyThatIsAFifoIsNotRead)
     ASSERT_EQ(::mkfifo((folder.path() / "study.csv").c_str(), 0600), 0);
     const ImportResult result = importEnergyPlusStudy(folder.path() / "study.csv");
     ASSERT_EQ(result.errors.size(), 1u);
-    EXPECT_NE(result.errors[0].find(":1:1: the path is not a regular file"), std::string::npos) << result.errors[0];
+    EXPECT_NE(result.errors[0].find(":1:1: the file cannot be read: it is not a regular file"), std::string::npos)
+        << result.errors[0];
 }
 
 }  // namespace

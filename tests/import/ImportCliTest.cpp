@@ -88,7 +88,8 @@ TEST(ImportCli, AnOutputThatIsNoRegularFileIsRefused)
     const ProcessResult result =
         cli({"import", "table", (folder.path() / "de.csv").string(), "--output", fifo.string()});
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.err, "vitrana-cli: " + fifo.string() + ": " + fifo.string() + " is not a regular file\n");
+    EXPECT_EQ(result.err, "vitrana-cli: " + fifo.string()
+                              + " cannot be written: it is not a regular file (a device, a pipe or a socket)\n");
 }
 
 struct Usage {

@@ -1,6 +1,5 @@
 #include "core/import/EnergyPlusStudy.h"
 
-#include "core/import/ImportFile.h"
 #include "core/import/ImportText.h"
 #include "core/import/RunFigures.h"
 #include "core/import/StudyRows.h"
@@ -9,6 +8,7 @@
 #include "core/dataset/CsvTable.h"
 #include "core/dataset/DatasetFile.h"
 #include "core/dataset/Options.h"
+#include "core/dataset/RegularFile.h"
 #include "core/selection/NumberText.h"
 
 #include <map>
@@ -41,10 +41,11 @@ public:
 
     ImportResult run()
     {
-        const FileText file = readBoundedFile(m_study, MaxDatasetFileBytes);
-        if (!file.text)
-            return {std::nullopt, {m_study.string() + ":1:1: " + file.error + " (a study CSV file)"}};
-        std::optional<ImportedDataset> dataset = read(*file.text);
+        const FileReading file = readRegularFile(m_study.string(), MaxDatasetFileBytes, "64 MiB");
+        if (!file.error.empty())
+            return {std::nullopt,
+                    {m_study.string() + ":1:1: the file cannot be read: " + file.error + " (a study CSV file)"}};
+        std::optional<ImportedDataset> dataset = read(file.bytes);
         if (!m_problems.empty())
             return {std::nullopt, problemLines(m_study.string(), std::move(m_problems))};
         return {std::move(dataset), {}};
@@ -115,13 +116,16 @@ private:
                 {row.grid.line, column, "daylight " + quotedText(*row.daylight, 200) + ": " + what, expected});
             return 0.0;
         };
-        const FileText file = readBoundedFile(m_folder / fs::path(*row.daylight), MaxDaylightFileBytes);
-        if (!file.text)
-            return fail(file.error, "a file of one number per line");
+        if (row.daylight->empty())
+            return fail("the path is empty", "a file of one number per line");
+        const FileReading file =
+            readRegularFile((m_folder / fs::path(*row.daylight)).string(), MaxDaylightFileBytes, "64 MiB");
+        if (!file.error.empty())
+            return fail("the file cannot be read: " + file.error, "a file of one number per line");
         double sum = 0.0;
         std::size_t count = 0;
         int line = 0;
-        for (std::string_view rest = *file.text; !rest.empty();) {
+        for (std::string_view rest = file.bytes; !rest.empty();) {
             const std::size_t end = std::min(rest.find('\n'), rest.size());
             std::string_view value = trimmedText(rest.substr(0, end));
             if (value.ends_with('\r'))

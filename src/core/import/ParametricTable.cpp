@@ -1,6 +1,5 @@
 #include "core/import/ParametricTable.h"
 
-#include "core/import/ImportFile.h"
 #include "core/import/ImportText.h"
 #include "core/import/OrientationGrid.h"
 #include "core/import/TableColumns.h"
@@ -9,6 +8,7 @@
 #include "core/dataset/DatasetFile.h"
 #include "core/dataset/FacadeDataset.h"
 #include "core/dataset/Options.h"
+#include "core/dataset/RegularFile.h"
 #include "core/selection/NumberText.h"
 
 #include <cmath>
@@ -192,10 +192,11 @@ ImportResult importParametricText(const std::string& fileName, std::string_view 
 
 ImportResult importParametricTable(const std::filesystem::path& file, const TableOptions& options)
 {
-    const FileText text = readBoundedFile(file, MaxDatasetFileBytes);
-    if (!text.text)
-        return {std::nullopt, {file.string() + ":1:1: " + text.error + " (a parametric study table)"}};
-    return importParametricText(file.string(), *text.text, options);
+    const FileReading text = readRegularFile(file.string(), MaxDatasetFileBytes, "64 MiB");
+    if (!text.error.empty())
+        return {std::nullopt,
+                {file.string() + ":1:1: the file cannot be read: " + text.error + " (a parametric study table)"}};
+    return importParametricText(file.string(), text.bytes, options);
 }
 
 }  // namespace vitrana::import
