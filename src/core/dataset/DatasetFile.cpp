@@ -434,21 +434,6 @@ private:
     std::vector<std::string_view> m_glazingTypes;
 };
 
-// The first place the text is not UTF-8, or holds a NUL byte: its line,
-// and its byte in the line as the column.
-std::optional<FileProblem> encodingProblem(std::string_view text)
-{
-    const std::optional<Utf8Fault> fault = utf8Fault(text);
-    if (!fault)
-        return std::nullopt;
-    const std::string_view before = text.substr(0, fault->offset);
-    const std::size_t lineStart = before.rfind('\n');
-    const std::size_t column = fault->offset - (lineStart == std::string_view::npos ? 0 : lineStart + 1);
-    return FileProblem{1 + static_cast<int>(std::count(before.begin(), before.end(), '\n')),
-                       static_cast<int>(column) + 1, "the file is not UTF-8 text: " + std::string(fault->what),
-                       "a CSV or JSON text file in UTF-8"};
-}
-
 // A file whose first line names none of the columns is no dataset at all;
 // nothing of it is quoted, since it may be anyone's file.
 std::optional<FileProblem> foreignFileProblem(const TextTable& table)
@@ -513,6 +498,21 @@ std::optional<FacadeDataset> readDataset(std::string_view text, std::vector<File
 }
 
 }  // namespace
+
+// The first place the text is not UTF-8, or holds a NUL byte: its line,
+// and its byte in the line as the column.
+std::optional<FileProblem> encodingProblem(std::string_view text)
+{
+    const std::optional<Utf8Fault> fault = utf8Fault(text);
+    if (!fault)
+        return std::nullopt;
+    const std::string_view before = text.substr(0, fault->offset);
+    const std::size_t lineStart = before.rfind('\n');
+    const std::size_t column = fault->offset - (lineStart == std::string_view::npos ? 0 : lineStart + 1);
+    return FileProblem{1 + static_cast<int>(std::count(before.begin(), before.end(), '\n')),
+                       static_cast<int>(column) + 1, "the file is not UTF-8 text: " + std::string(fault->what),
+                       "a CSV or JSON text file in UTF-8"};
+}
 
 DatasetFileResult readDatasetText(const std::string& fileName, std::string_view text)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/dataset/FacadeDataset.h"
+#include "core/dataset/FileProblem.h"
 #include "core/dataset/RegularFile.h"
 
 #include <cstddef>
@@ -27,6 +28,10 @@ struct DatasetFileResult {
 // starting with "{"), checked whole: a file with any problem gives none.
 // fileName names the file in the problems.
 DatasetFileResult readDatasetText(const std::string& fileName, std::string_view text);
+
+// The first place the text is not UTF-8, or holds a NUL byte: its line,
+// and its byte in the line as the column.
+std::optional<FileProblem> encodingProblem(std::string_view text);
 // The same for a file on disk: what is not a regular file, and a file over
 // MaxDatasetFileBytes, are refused unread.
 DatasetFileResult readDatasetFile(const std::string& path);

@@ -54,9 +54,10 @@ public:
 private:
     std::optional<ImportedDataset> read(const std::string& text)
     {
-        const TextTable table = splitCsv(text, m_problems);
-        if (!checkRowCount(table, "study", m_problems))
+        const std::optional<TextTable> split = splitStudyTable(text, "study", m_problems);
+        if (!split)
             return std::nullopt;
+        const TextTable& table = *split;
         const std::optional<StudyColumns> columns = readStudyColumns(table.header, m_problems);
         if (!columns)
             return std::nullopt;

@@ -1,5 +1,6 @@
 #include "core/import/OrientationGrid.h"
 
+#include "core/dataset/CsvTable.h"
 #include "core/dataset/DatasetFile.h"
 #include "core/dataset/Options.h"
 
@@ -49,19 +50,25 @@ std::vector<std::size_t> gridOrder(const std::vector<GridRow>& rows, int orienta
     return order;
 }
 
-bool checkRowCount(const TextTable& table, const std::string& kind, std::vector<FileProblem>& problems)
+std::optional<TextTable> splitStudyTable(std::string_view text, const std::string& kind,
+                                         std::vector<FileProblem>& problems)
 {
+    if (std::optional<FileProblem> encoding = encodingProblem(text)) {
+        problems.push_back(std::move(*encoding));
+        return std::nullopt;
+    }
+    TextTable table = splitCsv(text, problems);
     if (table.header.empty() || table.rows.empty()) {
         if (problems.empty())
             problems.push_back({1, 1, "the " + kind + " holds no row", "a header, then one row per run"});
-        return false;
+        return std::nullopt;
     }
     if (table.rows.size() > MaxDatasetRows) {
         problems.push_back({table.rows[MaxDatasetRows].line, 1, "more than " + std::to_string(MaxDatasetRows) + " rows",
                             "at most that many runs"});
-        return false;
+        return std::nullopt;
     }
-    return true;
+    return table;
 }
 
 }  // namespace vitrana::import

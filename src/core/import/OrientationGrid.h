@@ -3,7 +3,9 @@
 #include "core/dataset/FileProblem.h"
 #include "core/dataset/TextTable.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vitrana::import {
@@ -23,8 +25,10 @@ struct GridRow {
 std::vector<std::size_t> gridOrder(const std::vector<GridRow>& rows, int orientationColumn,
                                    std::vector<FileProblem>& problems);
 
-// Whether the table has rows, and no more than a dataset may; otherwise the
-// problem is added, the table named as `kind` ("study").
-bool checkRowCount(const TextTable& table, const std::string& kind, std::vector<FileProblem>& problems);
+// The CSV text split as a dataset file is, when it is UTF-8 and has rows,
+// no more than a dataset may; otherwise the problem is added, the table
+// named as `kind` ("study"). The table points into the text.
+std::optional<TextTable> splitStudyTable(std::string_view text, const std::string& kind,
+                                         std::vector<FileProblem>& problems);
 
 }  // namespace vitrana::import

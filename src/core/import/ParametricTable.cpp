@@ -49,9 +49,10 @@ public:
 private:
     std::optional<ImportedDataset> read(std::string_view text)
     {
-        m_table = splitCsv(text, m_problems);
-        if (!checkRowCount(m_table, "table", m_problems))
+        std::optional<TextTable> split = splitStudyTable(text, "table", m_problems);
+        if (!split)
             return std::nullopt;
+        m_table = std::move(*split);
         std::optional<TableColumns> columns = readTableColumns(m_table.header, m_options, m_problems);
         if (!columns)
             return std::nullopt;
@@ -102,7 +103,8 @@ private:
         }
         const auto [at, added] = m_combinations.try_emplace(key, static_cast<int>(m_combinations.size()) + 1);
         if (added) {
-            m_names.push_back(name.empty() ? "Option 1" : name);
+            const std::string_view shown = trimmedText(name);
+            m_names.push_back(shown.empty() ? "Option " + std::to_string(m_combinations.size()) : std::string(shown));
             if (m_combinations.size() == static_cast<std::size_t>(FacadeDataset::MaxOptionCount) + 1)
                 problem(row.line, 0, "more than " + std::to_string(FacadeDataset::MaxOptionCount) + " combinations",
                         "at most that many options");

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -139,6 +140,27 @@ private:
     sqlite3_stmt* m_statement;
 };
 
+// The callback of eachNumbers as SQLite calls it, an aggregate's step; an
+// exception stops the query and is thrown again once SQLite has returned.
+struct NumbersSink {
+    const std::function<void(const RunDatabase::Numbers&)>& row;
+    std::exception_ptr failure;
+};
+
+void numbersStep(sqlite3_context* context, int, sqlite3_value** values)
+{
+    auto* sink = static_cast<NumbersSink*>(sqlite3_user_data(context));
+    try {
+        sink->row({sqlite3_value_double(values[0]), sqlite3_value_double(values[1]), sqlite3_value_double(values[2]),
+                   sqlite3_value_double(values[3])});
+    } catch (...) {
+        sink->failure = std::current_exception();
+        sqlite3_result_error(context, "stopped", -1);
+    }
+}
+
+void numbersFinal(sqlite3_context* context) { sqlite3_result_null(context); }
+
 }  // namespace
 
 bool RunRow::isNull(int column) const { return sqlite3_column_type(m_statement, column) == SQLITE_NULL; }
@@ -193,6 +215,27 @@ void RunDatabase::each(const std::string& sql, const std::vector<std::string>& t
     }
     if (code != SQLITE_DONE)
         fail(code, "reading " + what);
+}
+
+void RunDatabase::eachNumbers(const std::string& columns, const std::string& from, const std::string& what,
+                              const std::function<void(const Numbers&)>& row)
+{
+    NumbersSink sink{row, nullptr};
+    const auto define = [&](NumbersSink* with) {
+        return sqlite3_create_function_v2(m_db, "vitrana_rows", 4, SQLITE_UTF8 | SQLITE_DIRECTONLY, with, nullptr,
+                                          with ? numbersStep : nullptr, with ? numbersFinal : nullptr, nullptr);
+    };
+    if (const int code = define(&sink); code != SQLITE_OK)
+        fail(code, "reading " + what);
+    try {
+        each("SELECT vitrana_rows(" + columns + ") " + from, {}, 1, what, [](const RunRow&) {});
+    } catch (const RunFileError&) {
+        define(nullptr);
+        if (sink.failure)
+            std::rethrow_exception(sink.failure);
+        throw;
+    }
+    define(nullptr);
 }
 
 void RunDatabase::fail(int code, const std::string& during) const

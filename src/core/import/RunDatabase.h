@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <cstddef>
 #include <filesystem>
@@ -55,6 +56,13 @@ public:
     // per row; more than maxRows rows is a RunFileError naming `what`.
     void each(const std::string& sql, const std::vector<std::string>& texts, std::size_t maxRows,
               const std::string& what, const std::function<void(const RunRow&)>& row);
+    // Calls back with the four numbers `columns` selects ("a, b, c, d") of
+    // each row of `from` ("FROM ReportData WHERE …"), from within SQLite's
+    // own loop over the rows: a long table is read in one pass without a
+    // step out of SQLite per row.
+    using Numbers = std::array<double, 4>;
+    void eachNumbers(const std::string& columns, const std::string& from, const std::string& what,
+                     const std::function<void(const Numbers&)>& row);
 
 private:
     [[noreturn]] void fail(int code, const std::string& during) const;

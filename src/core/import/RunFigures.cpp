@@ -1,9 +1,11 @@
 #include "core/import/RunFigures.h"
 
 #include "core/import/ImportText.h"
+#include "core/import/RunPeriod.h"
 
 #include <algorithm>
 #include <map>
+#include <tuple>
 
 namespace vitrana::import {
 namespace {
@@ -15,11 +17,6 @@ const std::string HeatingEnergy = "Zone Ideal Loads Supply Air Total Heating Ene
 const std::string CoolingEnergy = "Zone Ideal Loads Supply Air Total Cooling Energy";
 const std::string SolarRate = "Zone Windows Total Transmitted Solar Radiation Rate";
 const std::string SolarEnergy = "Zone Windows Total Transmitted Solar Radiation Energy";
-
-// Rows of the weather-file run period that are not warm-up days.
-const std::string RunPeriodRows = " FROM ReportData d JOIN Time t ON t.TimeIndex = d.TimeIndex"
-                                  " JOIN EnvironmentPeriods e ON e.EnvironmentPeriodIndex = t.EnvironmentPeriodIndex"
-                                  " WHERE e.EnvironmentType = 3 AND IFNULL(t.WarmupFlag, 0) = 0";
 
 // How fine a reporting frequency is: the smaller, the finer; hourly and
 // finer are at most FinestForPeaks.
@@ -63,12 +60,10 @@ public:
         RunReading reading;
         reading.version = version();
         readDesignLoads(reading);
-        reading.runPeriodDays = runPeriodDays();
-        if (reading.runPeriodDays) {
+        if (const std::optional<RunPeriod> period = RunPeriod::read(m_run)) {
+            reading.runPeriodDays = period->days();
             readEntries();
-            readAnnual(reading, RunFigure::AnnualHeating, HeatingEnergy, "Heating");
-            readAnnual(reading, RunFigure::AnnualCooling, CoolingEnergy, "Cooling");
-            readSolar(reading);
+            readSeries(reading, *period);
         }
         return reading;
     }
@@ -190,17 +185,6 @@ private:
         reading.figures[static_cast<std::size_t>(figure)] = RunValue{value, rule};
     }
 
-    std::optional<int> runPeriodDays()
-    {
-        std::optional<int> days;
-        m_run.each("SELECT MAX(t.SimulationDays) - MIN(t.SimulationDays) + 1 FROM Time t JOIN EnvironmentPeriods e"
-                   " ON e.EnvironmentPeriodIndex = t.EnvironmentPeriodIndex WHERE e.EnvironmentType = 3 AND"
-                   " IFNULL(t.WarmupFlag, 0) = 0 GROUP BY t.EnvironmentPeriodIndex",
-                   {}, MaxRunZones, "run periods",
-                   [&](const RunRow& row) { days = days.value_or(0) + static_cast<int>(row.number(0)); });
-        return days;
-    }
-
     void readEntries()
     {
         m_run.each(
@@ -240,27 +224,26 @@ private:
         return indices;
     }
 
-    static std::string indexList(const std::vector<long long>& indices)
+    void readSeries(RunReading& reading, const RunPeriod& period)
     {
-        std::string list;
-        for (long long index : indices)
-            list += (list.empty() ? "" : ", ") + std::to_string(index);
-        return "(" + list + ")";
-    }
-
-    void readAnnual(RunReading& reading, RunFigure figure, const std::string& variable, const std::string& endUse)
-    {
-        const std::vector<long long> indices = chosenEntries(variable, true);
-        if (indices.empty()) {
-            if (!m_narrowed)
-                readEndUse(reading, figure, endUse);
-            return;
+        SeriesRequest request{chosenEntries(HeatingEnergy, true), chosenEntries(CoolingEnergy, true),
+                              chosenEntries(SolarRate, false), false};
+        if (request.solar.empty()) {
+            request.solar = chosenEntries(SolarEnergy, false);
+            request.solarIsEnergy = true;
         }
-        double joules = 0.0;
-        m_run.each("SELECT TOTAL(d.Value)" + RunPeriodRows + " AND d.ReportDataDictionaryIndex IN "
-                       + indexList(indices),
-                   {}, 1, variable, [&](const RunRow& row) { joules = row.number(0); });
-        set(reading, figure, joules / JoulesPerKWh / m_floorArea, FigureRule::IdealLoads);
+        const SeriesTotals totals = period.totals(m_run, request);
+        for (const auto& [figure, indices, joules, endUse] :
+             {std::tuple{RunFigure::AnnualHeating, &request.heating, totals.heating, "Heating"},
+              std::tuple{RunFigure::AnnualCooling, &request.cooling, totals.cooling, "Cooling"}}) {
+            if (!indices->empty())
+                set(reading, figure, joules / JoulesPerKWh / m_floorArea, FigureRule::IdealLoads);
+            else if (!m_narrowed)
+                readEndUse(reading, figure, endUse);
+        }
+        if (totals.solarPeak)
+            set(reading, RunFigure::PeakSolar, *totals.solarPeak / m_floorArea,
+                request.solarIsEnergy ? FigureRule::SolarEnergy : FigureRule::SolarRate);
     }
 
     static std::optional<double> kWhPerUnit(std::string_view unit)
@@ -306,25 +289,6 @@ private:
                            expectUnit("Net Conditioned Building Area", row.text(0), "m2");
                    });
         return area && *area > 0.0 ? area : std::nullopt;
-    }
-
-    void readSolar(RunReading& reading)
-    {
-        for (const auto& [variable, rule] :
-             {std::pair{SolarRate, FigureRule::SolarRate}, std::pair{SolarEnergy, FigureRule::SolarEnergy}}) {
-            const std::vector<long long> indices = chosenEntries(variable, false);
-            if (indices.empty())
-                continue;
-            const std::string perStep =
-                rule == FigureRule::SolarRate ? "TOTAL(d.Value)" : "TOTAL(d.Value) / (t.Interval * 60.0)";
-            std::optional<double> peak;
-            m_run.each("SELECT " + perStep + " AS watts" + RunPeriodRows + " AND d.ReportDataDictionaryIndex IN "
-                           + indexList(indices) + " GROUP BY d.TimeIndex ORDER BY watts DESC LIMIT 1",
-                       {}, 1, variable, [&](const RunRow& row) { peak = row.number(0); });
-            if (peak)
-                set(reading, RunFigure::PeakSolar, *peak / m_floorArea, rule);
-            return;
-        }
     }
 
     RunDatabase& m_run;
