@@ -295,9 +295,23 @@ TEST(EnergyPlusStudy, ADaylightFileGivesTheMeanOfItsGrid)
         study += std::string("1,A,") + orientations[i] + ",run.sql," + (i == 0 ? "a.res" : "b.res") + "\n";
     fixtures::writeText(folder.path() / "study.csv", study);
     const ImportedDataset d = imported(folder.path() / "study.csv");
-    EXPECT_EQ(cell(d, 0, "daylight_factor"), "2.5");
-    EXPECT_EQ(cell(d, 1, "daylight_factor"), "6");
+    EXPECT_EQ(cell(d, 0, "daylight_grid (%, higher)"), "2.5");
+    EXPECT_EQ(cell(d, 1, "daylight_grid (%, higher)"), "6");
+    EXPECT_EQ(cell(d, 0, "daylight_factor"), "");
+    EXPECT_TRUE(hasLine(d.sourceLines, "daylight_grid (%, higher): the mean of the values in each row's daylight "
+                                       "file, which differs between an option's orientations"));
+    EXPECT_TRUE(readDatasetText("imported.csv", datasetText(d)).dataset);
+}
+
+// The same grid at every orientation is the option's daylight factor.
+TEST(EnergyPlusStudy, OneDaylightGridForEveryOrientationIsTheDaylightFactor)
+{
+    TemporaryFolder folder;
+    fixtures::writeText(folder.path() / "a.res", "1\n2\n3\n4\n");
+    const ImportedDataset d = imported(oneRunStudy(folder, fixtures::handWorkedRun(1, 1), ",daylight", ",a.res"));
+    EXPECT_EQ(cell(d, 7, "daylight_factor"), "2.5");
     EXPECT_TRUE(hasLine(d.sourceLines, "daylight_factor (%): the mean of the values in each row's daylight file"));
+    EXPECT_TRUE(readDatasetText("imported.csv", datasetText(d)).dataset);
 }
 
 TEST(EnergyPlusStudy, ARunOutsideTheStudysFolderIsReadAndSaidToBe)

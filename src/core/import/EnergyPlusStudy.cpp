@@ -149,13 +149,13 @@ private:
 
     ImportedDataset dataset(const TextTable& table, const StudyColumns& columns, const std::vector<std::size_t>& order)
     {
-        StudySummary summary{m_study.string(), table, columns, m_rows, m_runs};
+        StudySummary summary{m_study.string(), table, columns, m_rows, m_runs, daylightColumn(columns, order)};
         ImportedDataset d;
         d.header = {"option", "name"};
         for (std::size_t position : columns.copied)
             d.header.push_back(table.header[position]);
         if (columns.daylight)
-            d.header.emplace_back("daylight_factor");
+            d.header.push_back(summary.daylightColumn());
         d.header.emplace_back("orientation");
         const std::vector<RunFigure> figures = summary.figuresTaken();
         for (RunFigure figure : figures)
@@ -166,6 +166,20 @@ private:
         d.sourceLines = summary.sourceLines();
         d.criteria = summary.criteria();
         return d;
+    }
+
+    // A dataset's daylight factor is one per option: where the daylight
+    // files of an option's orientations differ, their means are a criterion
+    // of the dataset's own instead.
+    std::string daylightColumn(const StudyColumns& columns, const std::vector<std::size_t>& order) const
+    {
+        if (!columns.daylight)
+            return {};
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            if (m_daylight[order[i]] != m_daylight[order[i - i % OrientationCount]])
+                return "daylight_grid (%, higher)";
+        }
+        return "daylight_factor";
     }
 
     std::vector<std::string> datasetRow(std::size_t i, const std::vector<RunFigure>& figures) const

@@ -35,8 +35,10 @@ std::string copiedUnit(const std::string& header)
 }  // namespace
 
 StudySummary::StudySummary(std::string study, const TextTable& table, const StudyColumns& columns,
-                           const std::vector<StudyRow>& rows, const std::vector<const StudyRun*>& runs)
-    : m_study(std::move(study)), m_table(table), m_columns(columns), m_rows(rows)
+                           const std::vector<StudyRow>& rows, const std::vector<const StudyRun*>& runs,
+                           std::string daylightColumn)
+    : m_study(std::move(study)), m_table(table), m_columns(columns), m_rows(rows),
+      m_daylightColumn(std::move(daylightColumn))
 {
     std::set<const StudyRun*> seen;
     for (const StudyRun* run : runs) {
@@ -127,8 +129,12 @@ std::vector<std::string> StudySummary::sourceLines() const
                                     : "zones taken: every zone of each run");
     for (std::size_t f = 0; f < RunFigureCount; ++f)
         lines.push_back(figureLine(static_cast<RunFigure>(f)));
-    if (m_columns.daylight)
+    if (m_daylightColumn == "daylight_factor")
         lines.emplace_back("daylight_factor (%): the mean of the values in each row's daylight file");
+    else if (!m_daylightColumn.empty())
+        lines.push_back(m_daylightColumn
+                        + ": the mean of the values in each row's daylight file, which differs "
+                          "between an option's orientations, as a dataset's daylight_factor cannot");
     if (!m_columns.copied.empty())
         lines.push_back("from the study's own columns, as they are: " + listText(copiedColumns(), 40));
     const std::vector<std::string> sizingOnly =
@@ -156,8 +162,8 @@ std::vector<ImportedCriterion> StudySummary::criteria() const
     std::vector<ImportedCriterion> criteria;
     for (const std::string& column : copiedColumns())
         criteria.push_back({column, copiedUnit(column), "the study's column"});
-    if (m_columns.daylight)
-        criteria.push_back({"daylight_factor", "%", "the mean of each row's daylight file"});
+    if (!m_daylightColumn.empty())
+        criteria.push_back({m_daylightColumn, "%", "the mean of each row's daylight file"});
     for (RunFigure figure : figuresTaken()) {
         const auto f = static_cast<std::size_t>(figure);
         const FigureRule rule = m_runs.front()->reading.figures[f]->rule;

@@ -26,7 +26,11 @@ class StudySummary {
 public:
     // runs holds the run of each row, in the rows' order.
     StudySummary(std::string study, const TextTable& table, const StudyColumns& columns,
-                 const std::vector<StudyRow>& rows, const std::vector<const StudyRun*>& runs);
+                 const std::vector<StudyRow>& rows, const std::vector<const StudyRun*>& runs,
+                 std::string daylightColumn);
+
+    // The column the daylight files' means are written to; empty without them.
+    const std::string& daylightColumn() const { return m_daylightColumn; }
 
     // The figures every run gives that the study does not give itself.
     std::vector<RunFigure> figuresTaken() const;
@@ -45,6 +49,7 @@ private:
     const std::vector<StudyRow>& m_rows;
     // Each run once, in the order of the first row that names it.
     std::vector<const StudyRun*> m_runs;
+    std::string m_daylightColumn;
 };
 
 }  // namespace vitrana::import
