@@ -3,6 +3,7 @@
 #include "app/DatasetFileInUse.h"
 #include "app/ProjectSession.h"
 #include "app/RecoveryOffer.h"
+#include "app/StudyImport.h"
 #include "gui/ChartsModule.h"
 #include "gui/Prompts.h"
 #include "gui/SingleWindow.h"
@@ -82,6 +83,10 @@ void Application::connectCommands(MainWindow* window)
     connect(window, &MainWindow::definitionsRequested, this, &Application::showDefinitionsWindow);
     connect(window, &MainWindow::aboutRequested, this, &Application::showAboutWindow);
     connect(window, &MainWindow::openDatasetRequested, this, &Application::askForDataset);
+    connect(window, &MainWindow::importStudyRequested, this, [this] {
+        if (const QString path = importStudy(m_mainWindow); !path.isEmpty())
+            openDataset(path);
+    });
     connect(window, &MainWindow::builtInDatasetRequested, this, &Application::useBuiltInDataset);
     connect(window, &MainWindow::exitRequested, this, &Application::exitProgram);
     connect(window, &MainWindow::chartsRequested, this, [this, window] { m_charts.showComparisonCharts(*window); });

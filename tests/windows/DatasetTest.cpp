@@ -170,12 +170,12 @@ private slots:
         QStringList items;
         for (QAction* action : project->actions())
             items << action->objectName() + u'=' + action->text() + (action->isEnabled() ? u""_s : u" (off)"_s);
-        QCOMPARE(items,
-                 QStringList({u"NewProject=&New Project"_s, u"OpenProject=&Open Project…"_s,
-                              u"SaveProject=&Save Project"_s, u"SaveProjectAs=Save Project &As…"_s,
-                              u"=Recent Projects (off)"_s, u"="_s, u"Undo=&Undo (off)"_s, u"Redo=&Redo (off)"_s, u"="_s,
-                              u"OpenDataset=Open &Dataset…"_s, u"UseBuiltInDataset=Use &Built-in Dataset (off)"_s,
-                              u"="_s, u"ExportDecisionRecord=Export Decision &Record…"_s}));
+        QCOMPARE(items, QStringList({u"NewProject=&New Project"_s, u"OpenProject=&Open Project…"_s,
+                                     u"SaveProject=&Save Project"_s, u"SaveProjectAs=Save Project &As…"_s,
+                                     u"=Recent Projects (off)"_s, u"="_s, u"Undo=&Undo (off)"_s, u"Redo=&Redo (off)"_s,
+                                     u"="_s, u"OpenDataset=Open &Dataset…"_s, u"ImportStudy=&Import Study…"_s,
+                                     u"UseBuiltInDataset=Use &Built-in Dataset (off)"_s, u"="_s,
+                                     u"ExportDecisionRecord=Export Decision &Record…"_s}));
     }
 
     void openDialogAsksForADatasetFile()

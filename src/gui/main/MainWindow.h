@@ -116,6 +116,8 @@ signals:
     void decisionRecordRequested();
     // Project > Open Dataset was chosen.
     void openDatasetRequested();
+    // Project > Import Study was chosen.
+    void importStudyRequested();
     // Project > Use Built-in Dataset was chosen.
     void builtInDatasetRequested();
     // Help > Definitions was chosen.

@@ -79,6 +79,7 @@ void MainWindow::buildProjectMenu()
     addUndoItems(project);
     project->addSeparator();
     addItem(QStringLiteral("OpenDataset"), QStringLiteral("Open &Dataset…"), &MainWindow::openDatasetRequested);
+    addItem(QStringLiteral("ImportStudy"), QStringLiteral("&Import Study…"), &MainWindow::importStudyRequested);
     m_useBuiltIn = addItem(QStringLiteral("UseBuiltInDataset"), QStringLiteral("Use &Built-in Dataset"),
                            &MainWindow::builtInDatasetRequested);
     m_useBuiltIn->setEnabled(false);  // it is in use
