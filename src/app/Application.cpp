@@ -84,7 +84,7 @@ void Application::connectCommands(MainWindow* window)
     connect(window, &MainWindow::aboutRequested, this, &Application::showAboutWindow);
     connect(window, &MainWindow::openDatasetRequested, this, &Application::askForDataset);
     connect(window, &MainWindow::importStudyRequested, this, [this] {
-        if (const QString path = importStudy(m_mainWindow); !path.isEmpty())
+        if (const QString path = importStudy(m_mainWindow, m_projectModel->folder()); !path.isEmpty())
             openDataset(path);
     });
     connect(window, &MainWindow::builtInDatasetRequested, this, &Application::useBuiltInDataset);

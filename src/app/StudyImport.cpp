@@ -52,10 +52,11 @@ QStringList lines(const std::vector<std::string>& texts)
 
 }  // namespace vitrana
 
-QString importStudy(QWidget* parent)
+QString importStudy(QWidget* parent, const QString& folder)
 {
-    const QString path = OpenFileDialog::ask(parent, QStringLiteral("Import Study"),
-                                             QStringLiteral("Studies and parametric tables (*.csv);;All files (*)"));
+    const QString path =
+        OpenFileDialog::ask(parent, QStringLiteral("Import Study"),
+                            QStringLiteral("Studies and parametric tables (*.csv);;All files (*)"), folder);
     if (path.isEmpty())
         return {};
     const import::ImportResult result = readStudy(path);

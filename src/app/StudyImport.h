@@ -11,7 +11,7 @@ namespace vitrana {
 // and, on Import, writes the dataset beside it as NAME-dataset.csv, asking
 // before it replaces a file. Returns the dataset's path, or an empty one
 // when nothing was written (cancelled, or refused with the problems in the
-// Error Message box).
-QString importStudy(QWidget* parent);
+// Error Message box). The open dialog starts in the folder.
+QString importStudy(QWidget* parent, const QString& folder);
 
 }  // namespace vitrana

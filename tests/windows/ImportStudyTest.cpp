@@ -66,7 +66,7 @@ private:
     // and answered by the button named.
     ShownDialog importThroughMenu(const QString& path, const QString& button)
     {
-        OpenFileDialog::setNextAnswer([path](const QString&, const QString&) { return path; });
+        OpenFileDialog::setNextAnswer([path](const QString&, const QString&, const QString&) { return path; });
         ShownDialog shown;
         QTimer::singleShot(0, this, [&shown, button] {
             auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
