@@ -323,6 +323,27 @@ private slots:
         QTest::keyClick(window, Qt::Key_Escape);
         QTRY_VERIFY(!visibleWindow(u"Building"_s));
     }
+
+    // The practice's catalogue has costs, daylight factors and criteria of
+    // its own, no simulated figures: the totals are its own, the embodied
+    // carbon of option 1 being 32.5 kgCO2e/m² × 620 m² = 20150 kgCO2e and its
+    // cost £420 × 620 = £260400; the U value is a mean, as its unit says.
+    void totalsTheDatasetsOwnCriteriaAndNotThoseItLacks()
+    {
+        QVERIFY(host->useDatasetFile(VITRANA_EXAMPLES_DIR "/practice-catalogue.csv", "South"));
+        host->editProject([](Project& p) {
+            p.building = BuildingInputs{{{"Front", 5, 620, 1500}}, CriterionId::Cost, {}};
+        });
+        BuildingWindow* window = open();
+        QVERIFY(window);
+        auto* systems = find<QTableWidget>(window, u"Building_SingleSystems"_s);
+        QCOMPARE(headers(systems),
+                 QStringList({u"Option"_s, u"Name"_s, u"Façade cost (£)"_s, u"Daylight factor (%)"_s,
+                              u"Embodied carbon (kgCO2e)"_s, u"U value (W/m²K)"_s, u"G value (-)"_s}));
+        QCOMPARE(systems->rowCount(), 12);
+        QCOMPARE(rowOf(systems, 0), QStringList({u"Option 1"_s, u"Clear DGU 2750"_s, u"260400"_s, u"8.40"_s, u"20150"_s,
+                                                 u"1.40"_s, u"0.62"_s}));
+    }
 };
 
 QTEST_MAIN(BuildingWindowTest)

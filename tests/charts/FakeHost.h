@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/dataset/DatasetFile.h"
 #include "core/selection/OptionFilter.h"
 #include "gui/SelectionHost.h"
 
@@ -22,6 +23,20 @@ public:
         m_flags = result.OptionPass;
         m_listed = int(result.entries.size());
         emit filterRan();
+    }
+
+    // Puts a dataset file in use with nothing ticked at the orientation
+    // and runs the filter; false when the file cannot be read.
+    bool useDatasetFile(const std::string& path, const std::string& orientation)
+    {
+        DatasetFileResult file = readDatasetFile(path);
+        if (!file.dataset)
+            return false;
+        m_model.useDataset(std::move(*file.dataset), {QString::fromStdString(path), QStringLiteral("0")});
+        inputs = FilterInputs{};
+        inputs.orientationText = orientation;
+        runFilter();
+        return true;
     }
 
     ProjectModel& projectModel() const override { return m_model; }

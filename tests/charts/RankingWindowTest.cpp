@@ -7,7 +7,6 @@
 #include "RankingFixtures.h"
 #include "analysis/module/FollowingWindow.h"
 #include "analysis/ranking/RankingTable.h"
-#include "core/dataset/DatasetFile.h"
 #include "gui/Prompts.h"
 
 #include <QAbstractItemModel>
@@ -359,12 +358,7 @@ private slots:
     // (71 − 36) / (71 − 32.5) = 0.909.
     void weighsTheDatasetsOwnCriteriaAndOnlyThose()
     {
-        DatasetFileResult file = readDatasetFile(VITRANA_EXAMPLES_DIR "/practice-catalogue.csv");
-        QVERIFY(file.dataset);
-        host->projectModel().useDataset(std::move(*file.dataset), {u"practice-catalogue.csv"_s, u"0"_s});
-        host->inputs = FilterInputs{};
-        host->inputs.orientationText = "South";
-        host->runFilter();
+        QVERIFY(host->useDatasetFile(VITRANA_EXAMPLES_DIR "/practice-catalogue.csv", "South"));
         RankingWindow* window = open();
         QVERIFY(window);
         QVERIFY(!window->findChild<QSlider*>(u"Ranking_Weight_peak-cooling"_s));

@@ -39,7 +39,7 @@ enum ElevationColumn { NameColumn, OrientationColumn, FacadeColumn, FloorColumn 
 // Where the window's choices are kept between uses.
 const QString ChoicesGroup = QStringLiteral("Building");
 
-QString columnTitle(const BuildingTotalColumn& column)
+QString columnTitle(const BuildingTotalField& column)
 {
     return utf8Text(column.label) + QStringLiteral(" (") + utf8Text(column.unit) + QLatin1Char(')');
 }
@@ -97,7 +97,7 @@ void setHeaders(QTableWidget* table, const QStringList& headers)
     table->setHorizontalHeaderLabels(headers);
 }
 
-void putTotals(QTableWidget* table, int row, int firstColumn, const std::vector<BuildingTotalColumn>& columns,
+void putTotals(QTableWidget* table, int row, int firstColumn, const std::vector<BuildingTotalField>& columns,
                const BuildingTotals& totals, bool withSign = false)
 {
     for (std::size_t i = 0; i < columns.size(); ++i) {
@@ -506,9 +506,9 @@ void BuildingWindow::recompute()
 
 void BuildingWindow::showSingleSystems()
 {
-    const std::vector<BuildingTotalColumn> columns = shownTotalColumns(m_building);
+    const std::vector<BuildingTotalField> columns = shownTotalColumns(m_host.dataset(), m_building);
     QStringList headers = {QStringLiteral("Option"), QStringLiteral("Name")};
-    for (const BuildingTotalColumn& column : columns)
+    for (const BuildingTotalField& column : columns)
         headers << columnTitle(column);
     if (m_building.energy)
         headers << QStringLiteral("Payback (years)");
@@ -589,9 +589,9 @@ void BuildingWindow::showPerElevation()
                          textItem(choice ? QString::fromStdString(m_host.dataset().optionName(*choice)) : QString()));
     }
     choices->resizeColumnsToContents();
-    const std::vector<BuildingTotalColumn> columns = shownTotalColumns(m_building);
+    const std::vector<BuildingTotalField> columns = shownTotalColumns(m_host.dataset(), m_building);
     QStringList headers = {QString()};
-    for (const BuildingTotalColumn& column : columns)
+    for (const BuildingTotalField& column : columns)
         headers << columnTitle(column);
     setHeaders(mixedTotals, headers);
     if (!p.totals) {
@@ -630,14 +630,14 @@ QStringList BuildingWindow::exportTitle() const
 void BuildingWindow::saveTable()
 {
     saveCsv(this, QStringLiteral("building"), [this] {
-        const std::vector<BuildingTotalColumn> columns = shownTotalColumns(m_building);
+        const std::vector<BuildingTotalField> columns = shownTotalColumns(m_host.dataset(), m_building);
         std::string csv = "system,options,name";
-        for (const BuildingTotalColumn& column : columns)
+        for (const BuildingTotalField& column : columns)
             csv += "," + std::string(column.field);
         csv += "\n";
         const auto totalsCsv = [&columns](const std::optional<BuildingTotals>& totals) {
             std::string text;
-            for (const BuildingTotalColumn& column : columns) {
+            for (const BuildingTotalField& column : columns) {
                 const std::optional<double> value = totals ? column.read(*totals) : std::nullopt;
                 text += "," + (value ? shortestNumberText(roundedFigure(*value)) : std::string());
             }

@@ -407,13 +407,12 @@ BuildingAssessment assessBuilding(const FacadeDataset& dataset, const FilterCrit
     return result;
 }
 
-std::vector<BuildingTotalColumn> shownTotalColumns(const BuildingInputs& building)
+std::vector<BuildingTotalField> shownTotalColumns(const FacadeDataset& dataset, const BuildingInputs& building)
 {
-    std::vector<BuildingTotalColumn> shown;
-    for (const BuildingTotalColumn& column : buildingTotalColumns()) {
-        if (column.field != "running_cost" || building.energy)
-            shown.push_back(column);
-    }
+    std::vector<BuildingTotalField> shown = buildingTotalFields(dataset);
+    std::erase_if(shown, [&building](const BuildingTotalField& total) {
+        return total.field == "running_cost" && !building.energy;
+    });
     return shown;
 }
 

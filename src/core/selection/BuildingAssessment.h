@@ -68,10 +68,6 @@ struct BuildingTotalColumn {
 // Every total, in the order the outputs list them.
 const std::array<BuildingTotalColumn, 7>& buildingTotalColumns();
 
-// The totals a building's tables show, in the window and the record alike:
-// the running cost only when the building has energy prices.
-std::vector<BuildingTotalColumn> shownTotalColumns(const BuildingInputs& building);
-
 // A payback as every output writes it: its years to one decimal, or
 // "never" when the system saves nothing.
 std::string paybackYearsText(const std::optional<double>& years);
@@ -93,6 +89,11 @@ struct BuildingTotalField {
 // totals it has the figures of, then one of each own criterion but the
 // peaks, in the unit of its figure without the area it is per ("kgCO2e").
 std::vector<BuildingTotalField> buildingTotalFields(const FacadeDataset& dataset);
+
+// The totals a building's tables show, in the window and the record alike:
+// those of buildingTotalFields, the running cost only when the building has
+// energy prices.
+std::vector<BuildingTotalField> shownTotalColumns(const FacadeDataset& dataset, const BuildingInputs& building);
 
 // These totals minus those; a running cost only when both have one.
 BuildingTotals difference(const BuildingTotals& these, const BuildingTotals& those);

@@ -10,22 +10,11 @@ QString totalHeading(const BuildingTotalField& total)
     return QStringLiteral("%1 (%2)").arg(utf8Text(total.label), utf8Text(total.unit));
 }
 
-// The dataset's building totals that have a value: the running cost only
-// with energy prices.
-std::vector<BuildingTotalField> shownTotals(const FacadeDataset& d, const BuildingInputs& building)
-{
-    std::vector<BuildingTotalField> totals = buildingTotalFields(d);
-    std::erase_if(totals, [&building](const BuildingTotalField& total) {
-        return total.field == "running_cost" && !building.energy;
-    });
-    return totals;
-}
-
 // A table of totals: a first column of its own, then each total, then the
 // payback when there are energy prices.
 Table totalsTable(const FacadeDataset& d, const BuildingInputs& building, const QString& firstHeader)
 {
-    const std::vector<BuildingTotalField> columns = shownTotals(d, building);
+    const std::vector<BuildingTotalField> columns = shownTotalColumns(d, building);
     const qsizetype count = qsizetype(columns.size()) + (building.energy ? 1 : 0);
     Table table;
     table.fontSize = FigureSize;
@@ -48,7 +37,7 @@ QList<TableCell> totalsCells(const FacadeDataset& d, const BuildingInputs& build
                              bool signedFigures)
 {
     QList<TableCell> cells;
-    for (const BuildingTotalField& column : shownTotals(d, building)) {
+    for (const BuildingTotalField& column : shownTotalColumns(d, building)) {
         const double value = *column.read(totals);
         const QString magnitude = utf8Text(fixedDecimalsText(std::abs(value), column.decimals));
         const bool zero = magnitude.toDouble() == 0;
