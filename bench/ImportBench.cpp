@@ -56,8 +56,8 @@ public:
                 const std::string name = std::to_string(option) + "-" + std::to_string(o) + ".sql";
                 fs::create_symlink(fs::path("distinct") / (std::to_string((option * 8 + o) % DistinctRuns) + ".sql"),
                                    runs / name);
-                study += std::to_string(option) + ",Option " + std::to_string(option) + "," + orientations[o]
-                         + ",runs/" + name + "\n";
+                study += std::to_string(option) + ",Option " + std::to_string(option) + "," + orientations[o] + ",runs/"
+                         + name + "\n";
             }
         }
         fixtures::writeText(path(), study);

@@ -18,8 +18,8 @@
 #include <QJsonObject>
 #include <QMap>
 #include <QProcess>
-#include <QSet>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -218,8 +218,8 @@ private slots:
         QVERIFY2(examples >= 10, qPrintable(QString::number(examples)));
         QVERIFY(help);
         // Every command has an example of its own.
-        for (const QString& command : {u"options"_s, u"explain"_s, u"pareto"_s, u"rank"_s, u"what-if"_s,
-                                       u"building"_s, u"ranges"_s, u"dataset"_s})
+        for (const QString& command : {u"options"_s, u"explain"_s, u"pareto"_s, u"rank"_s, u"what-if"_s, u"building"_s,
+                                       u"ranges"_s, u"dataset"_s})
             QVERIFY2(commands.contains(command), qPrintable(command));
     }
 
