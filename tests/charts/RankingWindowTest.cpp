@@ -195,6 +195,24 @@ private slots:
         QCOMPARE(slider->value(), dragged);
     }
 
+    // Each weighted criterion says in words beside its slider how far its
+    // weight may move: by cost alone the first stays first at any weight.
+    // A criterion weighed 0 says nothing.
+    void eachWeightSaysItsStretchBesideItsSlider()
+    {
+        RankingWindow* window = open();
+        const QString first = shownOptions(table(window)).first();
+        auto* cost = window->findChild<QLabel*>(u"Ranking_Stretch_cost"_s);
+        QVERIFY(cost);
+        QVERIFY(cost->isVisible());
+        QCOMPARE(cost->text(), first + u" first from 0 to any height"_s);
+        QCOMPARE(window->findChild<QLabel*>(u"Ranking_Stretch_annual-total"_s)->text(), QString());
+        // Beside its own slider, on the same row.
+        const QWidget* slider = window->findChild<QSlider*>(u"Ranking_Weight_cost"_s);
+        QVERIFY(std::abs(cost->geometry().center().y() - slider->geometry().center().y()) < slider->height());
+        QVERIFY(cost->geometry().left() > slider->geometry().right());
+    }
+
     void anotherProjectsWeightsMoveTheSliders()
     {
         RankingWindow* window = open();

@@ -3,6 +3,7 @@
 #include "analysis/export/ExportPicture.h"
 #include "analysis/ranking/RankingChart.h"
 #include "analysis/ranking/RankingTable.h"
+#include "analysis/ranking/StretchText.h"
 #include "analysis/ranking/WeightBox.h"
 #include "analysis/ranking/WeightSlider.h"
 #include "core/selection/NumberText.h"
@@ -51,9 +52,6 @@ QString entries(const std::vector<int>& options)
 // A weight as it reads back exactly, as the weight boxes show it.
 QString weightText(double weight) { return QString::fromStdString(shortestNumberText(weight)); }
 
-// Where a weight's stretch ends, to four digits.
-QString boundText(double weight) { return QString::number(weight, 'g', 4); }
-
 // "Peak cooling 1.2, Cost 0.8"
 QString weightsText(const FacadeDataset& d, const CriterionWeights& weights)
 {
@@ -61,19 +59,6 @@ QString weightsText(const FacadeDataset& d, const CriterionWeights& weights)
     for (const CriterionWeight& w : weights)
         parts << QString::fromUtf8(criterionIn(d, w.id).label) + QLatin1Char(' ') + weightText(w.weight);
     return parts.join(QStringLiteral(", "));
-}
-
-// What a weight's slider says of its stretch, in its tooltip and to screen
-// readers.
-QString stretchText(const StabilityInterval& s, int first)
-{
-    QString text = QStringLiteral("%1 stays first while this weight is from %2 to %3")
-                       .arg(entry(first), boundText(s.low), s.high ? boundText(*s.high) : QStringLiteral("any height"));
-    if (s.below)
-        text += QStringLiteral("; below, %1 comes first").arg(entry(*s.below));
-    if (s.above)
-        text += QStringLiteral("; above, %1 comes first").arg(entry(*s.above));
-    return text + QLatin1Char('.');
 }
 
 // The swatch of a criterion's colour in the bars, beside its weight.
@@ -190,6 +175,9 @@ void RankingWindow::rebuildWeights()
         m_weightsGrid->addWidget(caption, int(i), 1);
         m_weightsGrid->addWidget(controls.slider, int(i), 2);
         m_weightsGrid->addWidget(controls.box, int(i), 3);
+        controls.stretch = new QLabel;
+        controls.stretch->setObjectName(QStringLiteral("Ranking_Stretch_") + key);
+        m_weightsGrid->addWidget(controls.stretch, int(i), 4);
         connect(controls.slider, &QSlider::valueChanged, this,
                 [this, i](int steps) { setWeight(i, double(steps) / WeightSlider::StepsPerWeight); });
         connect(controls.box, &QDoubleSpinBox::valueChanged, this, [this, i](double weight) { setWeight(i, weight); });
@@ -350,12 +338,14 @@ void RankingWindow::showStability(const Ranking& ranking)
             slider->hideStretch();
             slider->setToolTip(QString());
             slider->setAccessibleDescription(QString());
+            weightControls[i].stretch->clear();
             continue;
         }
         slider->showStretch(s->low, s->high);
         const QString text = stretchText(*s, ranking.options.front().option);
         slider->setToolTip(text);
         slider->setAccessibleDescription(text);
+        weightControls[i].stretch->setText(stretchWords(*s, ranking.options.front().option));
     }
 }
 

@@ -46,6 +46,8 @@ private:
     struct WeightControls {
         WeightSlider* slider = nullptr;
         WeightBox* box = nullptr;
+        // The stretch in words, beside the box.
+        QLabel* stretch = nullptr;
     };
 
     // Tests find the controls by their object names.
