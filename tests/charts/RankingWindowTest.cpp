@@ -206,7 +206,7 @@ private slots:
         QVERIFY(cost);
         QVERIFY(cost->isVisible());
         QCOMPARE(cost->text(), first + u" first from 0 to any height"_s);
-        QCOMPARE(window->findChild<QLabel*>(u"Ranking_Stretch_annual-total"_s)->text(), QString());
+        QVERIFY(!window->findChild<QLabel*>(u"Ranking_Stretch_annual-total"_s)->isVisible());
         // Beside its own slider, on the same row.
         const QWidget* slider = window->findChild<QSlider*>(u"Ranking_Weight_cost"_s);
         QVERIFY(std::abs(cost->geometry().center().y() - slider->geometry().center().y()) < slider->height());

@@ -338,7 +338,7 @@ void RankingWindow::showStability(const Ranking& ranking)
             slider->hideStretch();
             slider->setToolTip(QString());
             slider->setAccessibleDescription(QString());
-            weightControls[i].stretch->clear();
+            weightControls[i].stretch->hide();
             continue;
         }
         slider->showStretch(s->low, s->high);
@@ -346,6 +346,7 @@ void RankingWindow::showStability(const Ranking& ranking)
         slider->setToolTip(text);
         slider->setAccessibleDescription(text);
         weightControls[i].stretch->setText(stretchWords(*s, ranking.options.front().option));
+        weightControls[i].stretch->show();
     }
 }
 
