@@ -1,6 +1,7 @@
 #include "cli/Arguments.h"
 
 #include "Version.h"
+#include "cli/AppraisalArguments.h"
 #include "cli/BuildingArguments.h"
 #include "cli/DecisionArguments.h"
 #include "cli/RankArguments.h"
@@ -180,6 +181,8 @@ std::vector<Flag> flagTable()
                                   {"--by", OnBuilding, true, applyBuildingBy},
                                   {"--energy", OnBuilding, true, applyEnergy},
                               });
+    for (const AppraisalFlag& flag : appraisalFlags())
+        table.push_back({std::string(flag.name), OnBuilding, flag.takesValue, flag.apply});
     return table;
 }
 
@@ -476,8 +479,10 @@ Flags of building: those of options but --orientation and --sort, and
                          glazed façade area and the floor area it serves
                          in m²; once per elevation, 1 to 16 of them
   --by KEY               order the systems by cost (the default),
-                         annual-heating, annual-cooling, annual-total or
-                         daylight, and choose each elevation's best by it
+                         annual-heating, annual-cooling, annual-total,
+                         daylight, whole-life-carbon or life-cycle-cost (the
+                         last two ask for the appraisal), and choose each
+                         elevation's best by it
   --energy HEAT_PRICE:HEAT_EFF:COOL_PRICE:COOL_COP
                          prices in £/kWh, the heating efficiency and the
                          cooling coefficient of performance: adds each
@@ -485,7 +490,7 @@ Flags of building: those of options but --orientation and --sort, and
                          years against the benchmark option
   --format FORMAT        text (the default), csv (one row per system, then
                          the per-elevation choice and its difference) or json
-Totals: façade cost (£, cost times façade area), annual heating, cooling and
+{appraisal}Totals: façade cost (£, cost times façade area), annual heating, cooling and
 total (kWh/yr, demand times floor area, and per m² of all the floor), the
 daylight factor weighted by floor area. Peak loads are given per elevation
 and never added up: a whole-building peak needs a simulation.
@@ -522,6 +527,7 @@ Exit status: 0 on success (also when no option passes), 1 when the output
 could not be written (disk full, closed output; a reader that closes a pipe
 early ends it without a message), 2 on a usage error.
 )USAGE";
+    replaceAll(text, "{appraisal}", std::string(appraisalUsage()));
     replaceAll(text, "{options}", std::to_string(optionCount));
     replaceAll(text, "{rows}", std::to_string(optionCount * OrientationCount));
     return text;

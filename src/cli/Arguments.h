@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/appraisal/AppraisalInputs.h"
 #include "core/selection/BuildingInputs.h"
 #include "core/selection/Criteria.h"
 #include "core/selection/CriterionWeights.h"
@@ -30,6 +31,28 @@ struct BoundArgument {
 struct WeightArgument {
     std::string key;
     double weight = 0.0;
+};
+
+// The inputs of a whole-life appraisal a command line may give; a
+// project's fill in the others.
+enum class AppraisalInput : unsigned {
+    Period = 1,
+    Discount = 2,
+    Escalation = 4,
+    ServiceLife = 8,
+    HeatCarbon = 16,
+    CoolCarbon = 32,
+    StartYear = 64,
+};
+
+// building: whether to appraise the systems over the building's life, with
+// what, and which inputs the command line gave.
+struct AppraisalRequest {
+    bool asked = false;
+    AppraisalInputs inputs;
+    unsigned given = 0;
+
+    bool isGiven(AppraisalInput input) const { return (given & static_cast<unsigned>(input)) != 0; }
 };
 
 // A command line that made sense: what to run and with what.
@@ -79,6 +102,7 @@ struct Invocation {
     // The value of --by when it names no built-in total: resolveBuildingBy
     // looks for it among the dataset's own criteria.
     std::optional<std::string> buildingByKey;
+    AppraisalRequest appraisal;
 };
 
 // Either an invocation or the one line that explains what is wrong.

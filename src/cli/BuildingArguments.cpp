@@ -1,5 +1,6 @@
 #include "cli/BuildingArguments.h"
 
+#include "cli/AppraisalArguments.h"
 #include "cli/CriterionKeys.h"
 #include "core/selection/BuildingAssessment.h"
 
@@ -43,15 +44,15 @@ std::optional<double> area(std::string_view text)
     return number && isValidArea(*number) ? number : std::nullopt;
 }
 
-// "cost, annual-heating or daylight"
+// "cost, annual-heating, daylight, whole-life-carbon or life-cycle-cost":
+// the totals, then those over the building's life.
 std::string orList(const std::vector<Criterion>& criteria)
 {
     std::string keys;
-    for (std::size_t i = 0; i < criteria.size(); ++i) {
-        keys += i == 0 ? "" : (i + 1 == criteria.size() ? " or " : ", ");
-        keys += criteria[i].key;
-    }
-    return keys;
+    for (const Criterion& c : criteria)
+        keys += std::string(c.key) + ", ";
+    return keys + std::string(lifeMeasureKey(LifeMeasure::WholeLifeCarbon)) + " or "
+           + std::string(lifeMeasureKey(LifeMeasure::LifeCycleCost));
 }
 
 // The keys --by takes with the compiled-in dataset, in the order the help
@@ -89,6 +90,10 @@ std::optional<std::string> applyElevation(Invocation& inv, std::string_view valu
 
 std::optional<std::string> applyBuildingBy(Invocation& inv, std::string_view value)
 {
+    inv.buildingByKey.reset();
+    if (applyLifeMeasureBy(inv, value))
+        return std::nullopt;
+    inv.building.byLife.reset();
     for (CriterionId id : BuildingTotalCriteria) {
         if (criterion(id).key == value) {
             inv.building.by = id;

@@ -1,5 +1,7 @@
 #include "cli/BuildingOutput.h"
 
+#include "cli/AppraisalArguments.h"
+#include "cli/AppraisalOutput.h"
 #include "cli/Records.h"
 #include "core/selection/BuildingAssessment.h"
 #include "core/selection/NumberText.h"
@@ -24,7 +26,41 @@ struct BuildingLayout {
     explicit BuildingLayout(const FacadeDataset& d) : totals(buildingTotalFields(d)), peaks(peakCriteria(d)) {}
 };
 
+// The appraisal of a building's systems and what it assumed, when asked.
+struct LifeView {
+    const AppraisedBuilding& appraised;
+    const AppraisalInputs& inputs;
+};
+
+// What orders the systems: its key and its label.
+std::string_view byKey(const FacadeDataset& d, const BuildingInputs& b)
+{
+    return b.byLife ? lifeMeasureKey(*b.byLife) : std::string_view(criterionIn(d, b.by).key);
+}
+
+std::string byLabel(const FacadeDataset& d, const BuildingInputs& b)
+{
+    if (b.byLife)
+        return *b.byLife == LifeMeasure::WholeLifeCarbon ? "whole-life carbon" : "life-cycle cost";
+    return std::string(criterionIn(d, b.by).label);
+}
+
+void append(Record& record, const Record& more) { record.insert(record.end(), more.begin(), more.end()); }
+
 // --- Records for CSV and JSON ---
+
+// Each elevation's appraisal, named.
+std::string jsonElevationLives(const BuildingInputs& b, const SystemAppraisal& s,
+                               const std::vector<std::string>& notStated)
+{
+    std::string text = "[";
+    for (std::size_t e = 0; e < s.elevations.size(); ++e) {
+        Record record = {textField("elevation", b.elevations[e].name)};
+        append(record, lifeFields(s.elevations[e], notStated, true));
+        text += (e ? ", " : "") + jsonObject(record);
+    }
+    return text + ']';
+}
 
 Record totalsRecord(const BuildingLayout& layout, const std::optional<BuildingTotals>& totals)
 {
@@ -59,7 +95,8 @@ std::string jsonPeaks(const BuildingLayout& layout, const BuildingInputs& buildi
     return text + ']';
 }
 
-void writeJson(std::ostream& out, const FacadeDataset& d, const BuildingInputs& b, const BuildingAssessment& a)
+void writeJson(std::ostream& out, const FacadeDataset& d, const BuildingInputs& b, const BuildingAssessment& a,
+               const LifeView* life)
 {
     const BuildingLayout layout(d);
     std::vector<Record> elevations;
@@ -68,41 +105,62 @@ void writeJson(std::ostream& out, const FacadeDataset& d, const BuildingInputs& 
                               numberField("facade_area", e.facadeArea), numberField("floor_area", e.floorArea)});
     }
     std::vector<Record> systems;
-    for (const SingleSystem& s : a.singleSystems) {
+    for (std::size_t i = 0; i < a.singleSystems.size(); ++i) {
+        const SingleSystem& s = a.singleSystems[i];
         Record record = {numberField("option", s.option), textField("name", d.optionName(s.option))};
-        const Record totals = totalsRecord(layout, s.totals);
-        record.insert(record.end(), totals.begin(), totals.end());
+        append(record, totalsRecord(layout, s.totals));
         record.push_back(paybackField(s.paybackYears));
+        if (life) {
+            const SystemAppraisal& appraisal = life->appraised.singleSystems[i];
+            append(record, lifeFields(appraisal.building, life->appraised.notStated, true));
+            record.push_back(
+                jsonValueField("per_elevation", jsonElevationLives(b, appraisal, life->appraised.notStated)));
+        }
         record.push_back(jsonValueField("peaks", jsonPeaks(layout, b, s.peaks)));
         systems.push_back(std::move(record));
     }
+    const std::optional<SystemAppraisal>* chosen = life ? &life->appraised.perElevation : nullptr;
     std::vector<Record> choices;
     for (std::size_t e = 0; e < b.elevations.size(); ++e) {
         const std::optional<int>& choice = a.perElevation.choices[e];
         choices.push_back({textField("elevation", b.elevations[e].name),
                            choice ? numberField("option", *choice) : emptyNumberField("option")});
+        if (chosen)
+            append(choices.back(), *chosen ? lifeFields((**chosen).elevations[e], life->appraised.notStated, true)
+                                           : emptyLifeFields(true));
     }
     out << "{\n  \"elevations\": ";
     writeJsonArray(out, elevations);
-    out << ",\n  \"by\": " << jsonString(criterionIn(d, b.by).key) << ",\n  \"single_systems\": ";
+    out << ",\n  \"by\": " << jsonString(byKey(d, b));
+    if (life)
+        out << ",\n  \"appraisal\": " << appraisalInputsJson(life->inputs);
+    out << ",\n  \"single_systems\": ";
     writeJsonArray(out, systems);
     out << ",\n  \"per_elevation\": {\n    \"choices\": [";
     for (std::size_t e = 0; e < choices.size(); ++e)
         out << (e ? ", " : "") << jsonObject(choices[e]);
     out << "],\n    \"totals\": " << jsonTotals(layout, a.perElevation.totals)
-        << ",\n    \"difference_to_best_single\": " << jsonTotals(layout, a.perElevation.differenceToBestSingle)
-        << "\n  }\n}\n";
+        << ",\n    \"difference_to_best_single\": " << jsonTotals(layout, a.perElevation.differenceToBestSingle);
+    if (chosen) {
+        const Record fields =
+            *chosen ? lifeFields((**chosen).building, life->appraised.notStated, true) : emptyLifeFields(true);
+        const std::string members = jsonObject(fields);
+        out << ",\n    " << members.substr(1, members.size() - 2);
+    }
+    out << "\n  }\n}\n";
 }
 
 // CSV: one row per single system, then the per-elevation choice and its
 // difference to the best single system; the peaks of elevation N in
 // peak_heating_N, peak_cooling_N and peak_solar_N, never summed.
-std::vector<std::string> csvKeys(const BuildingLayout& layout, const BuildingInputs& b)
+std::vector<std::string> csvKeys(const BuildingLayout& layout, const BuildingInputs& b, bool life)
 {
     std::vector<std::string> keys = {"system", "options", "name"};
     for (const BuildingTotalField& total : layout.totals)
         keys.emplace_back(total.field);
     keys.emplace_back("payback_years");
+    if (life)
+        keys.insert(keys.end(), lifeFieldKeys().begin(), lifeFieldKeys().end());
     for (std::size_t e = 1; e <= b.elevations.size(); ++e) {
         for (const Criterion& peak : layout.peaks)
             keys.push_back(std::string(peak.field) + "_" + std::to_string(e));
@@ -121,26 +179,42 @@ Record csvPeaks(const BuildingLayout& layout, const std::vector<std::optional<El
     return record;
 }
 
-Record csvRow(const BuildingLayout& layout, std::string_view system, std::string options, std::string_view name,
-              const std::optional<BuildingTotals>& totals, const std::optional<double>& payback,
-              const std::vector<std::optional<ElevationPeaks>>& peaks)
+// One CSV row; the appraisal's fields are left out without one.
+struct CsvRow {
+    std::string_view system;
+    std::string options;
+    std::string_view name;
+    std::optional<BuildingTotals> totals;
+    std::optional<double> payback;
+    Record life;
+};
+
+Record csvRow(const BuildingLayout& layout, const CsvRow& r, const std::vector<std::optional<ElevationPeaks>>& peaks)
 {
-    Record row = {textField("system", system), textField("options", options), textField("name", name)};
-    const Record totalFields = totalsRecord(layout, totals);
-    row.insert(row.end(), totalFields.begin(), totalFields.end());
-    row.push_back(paybackField(payback));
-    const Record peakFields = csvPeaks(layout, peaks);
-    row.insert(row.end(), peakFields.begin(), peakFields.end());
+    Record row = {textField("system", r.system), textField("options", r.options), textField("name", r.name)};
+    append(row, totalsRecord(layout, r.totals));
+    row.push_back(paybackField(r.payback));
+    append(row, r.life);
+    append(row, csvPeaks(layout, peaks));
     return row;
 }
 
-void writeCsvRows(std::ostream& out, const FacadeDataset& d, const BuildingInputs& b, const BuildingAssessment& a)
+void writeCsvRows(std::ostream& out, const FacadeDataset& d, const BuildingInputs& b, const BuildingAssessment& a,
+                  const LifeView* life)
 {
     const BuildingLayout layout(d);
+    const auto lifeOf = [life](const std::optional<SystemAppraisal>& appraisal) {
+        if (!life)
+            return Record();
+        return appraisal ? lifeFields(appraisal->building, life->appraised.notStated, false) : emptyLifeFields(false);
+    };
     std::vector<Record> rows;
-    for (const SingleSystem& s : a.singleSystems) {
-        rows.push_back(csvRow(layout, "single", std::to_string(s.option), d.optionName(s.option), s.totals,
-                              s.paybackYears, {s.peaks.begin(), s.peaks.end()}));
+    for (std::size_t i = 0; i < a.singleSystems.size(); ++i) {
+        const SingleSystem& s = a.singleSystems[i];
+        const Record fields = life ? lifeOf(life->appraised.singleSystems[i]) : Record();
+        rows.push_back(csvRow(
+            layout, {"single", std::to_string(s.option), d.optionName(s.option), s.totals, s.paybackYears, fields},
+            {s.peaks.begin(), s.peaks.end()}));
     }
     std::string options;
     std::vector<std::optional<ElevationPeaks>> chosenPeaks;
@@ -149,10 +223,15 @@ void writeCsvRows(std::ostream& out, const FacadeDataset& d, const BuildingInput
         options += (e ? ";" : "") + (choice ? std::to_string(*choice) : std::string());
         chosenPeaks.push_back(choice ? std::optional(peaksAt(d, *choice, b.elevations[e].orientation)) : std::nullopt);
     }
-    rows.push_back(csvRow(layout, "per elevation", options, "", a.perElevation.totals, std::nullopt, chosenPeaks));
-    rows.push_back(csvRow(layout, "difference to best single", "", "", a.perElevation.differenceToBestSingle,
-                          std::nullopt, std::vector<std::optional<ElevationPeaks>>(b.elevations.size())));
-    const std::vector<std::string> keys = csvKeys(layout, b);
+    rows.push_back(csvRow(layout,
+                          {"per elevation", options, "", a.perElevation.totals, std::nullopt,
+                           lifeOf(life ? life->appraised.perElevation : std::nullopt)},
+                          chosenPeaks));
+    rows.push_back(csvRow(layout,
+                          {"difference to best single", "", "", a.perElevation.differenceToBestSingle, std::nullopt,
+                           life ? emptyLifeFields(false) : Record()},
+                          std::vector<std::optional<ElevationPeaks>>(b.elevations.size())));
+    const std::vector<std::string> keys = csvKeys(layout, b, life != nullptr);
     writeCsv(out, {keys.begin(), keys.end()}, rows);
 }
 
@@ -245,11 +324,11 @@ void writeBuildingText(std::ostream& out, const BuildingInputs& b)
 }
 
 void writePerElevationText(std::ostream& out, const FacadeDataset& d, const BuildingInputs& b,
-                           const BuildingAssessment& a)
+                           const BuildingAssessment& a, const LifeView* life)
 {
     const BuildingLayout layout(d);
     const PerElevationChoice& p = a.perElevation;
-    out << "\nEach elevation's best that passes there, by " << inSentence(criterionIn(d, b.by).label) << ":\n";
+    out << "\nEach elevation's best that passes there, by " << inSentence(byLabel(d, b)) << ":\n";
     for (std::size_t e = 0; e < b.elevations.size(); ++e) {
         out << "  " << elevationText(b.elevations[e]) << ": "
             << (p.choices[e] ? resultEntry(*p.choices[e]) : std::string("no option passes")) << '\n';
@@ -259,37 +338,57 @@ void writePerElevationText(std::ostream& out, const FacadeDataset& d, const Buil
         return;
     }
     out << "  Totals: " << totalsText(layout, *p.totals, false) << '\n';
+    if (life && life->appraised.perElevation)
+        out << "  Whole life: " << lifeText(life->appraised.perElevation->building, life->appraised.notStated) << '\n';
     if (p.differenceToBestSingle) {
         out << "  Against " << resultEntry(a.singleSystems.front().option)
             << " on every elevation: " << totalsText(layout, *p.differenceToBestSingle, true) << '\n';
     }
 }
 
-void writeText(std::ostream& out, const FacadeDataset& d, const BuildingInputs& b, const BuildingAssessment& a)
+void writeText(std::ostream& out, const FacadeDataset& d, const BuildingInputs& b, const BuildingAssessment& a,
+               const LifeView* life)
 {
     const BuildingLayout layout(d);
     writeBuildingText(out, b);
-    out << "\nSystems that pass at every elevation, best first by " << inSentence(criterionIn(d, b.by).label) << ": "
+    if (life)
+        out << "\nWhole life: " << appraisalInputsText(life->inputs) << '\n';
+    out << "\nSystems that pass at every elevation, best first by " << inSentence(byLabel(d, b)) << ": "
         << a.singleSystems.size() << '\n';
-    for (const SingleSystem& s : a.singleSystems) {
+    for (std::size_t i = 0; i < a.singleSystems.size(); ++i) {
+        const SingleSystem& s = a.singleSystems[i];
         out << resultEntry(s.option) << " (" << d.optionName(s.option) << "): " << totalsText(layout, s.totals, false)
             << paybackText(s) << '\n';
+        if (life)
+            out << "    Whole life: " << lifeText(life->appraised.singleSystems[i].building, life->appraised.notStated)
+                << '\n';
         writePeaksText(out, layout, b, s.peaks);
     }
-    writePerElevationText(out, d, b, a);
+    writePerElevationText(out, d, b, a, life);
     out << '\n' << PeakNote << '\n';
+}
+
+void write(std::ostream& out, const FacadeDataset& d, const Invocation& inv, const BuildingAssessment& a,
+           const LifeView* life)
+{
+    switch (inv.format) {
+    case Format::Text: writeText(out, d, inv.building, a, life); break;
+    case Format::Csv: writeCsvRows(out, d, inv.building, a, life); break;
+    case Format::Json: writeJson(out, d, inv.building, a, life); break;
+    }
 }
 
 }  // namespace
 
 void writeBuilding(std::ostream& out, const FacadeDataset& dataset, const Invocation& inv)
 {
-    const BuildingAssessment assessment = assessBuilding(dataset, inv.criteria, inv.building);
-    switch (inv.format) {
-    case Format::Text: writeText(out, dataset, inv.building, assessment); break;
-    case Format::Csv: writeCsvRows(out, dataset, inv.building, assessment); break;
-    case Format::Json: writeJson(out, dataset, inv.building, assessment); break;
+    if (!inv.appraisal.asked) {
+        write(out, dataset, inv, assessBuilding(dataset, inv.criteria, inv.building), nullptr);
+        return;
     }
+    const AppraisedBuilding appraised = appraiseBuilding(dataset, inv.criteria, inv.building, inv.appraisal.inputs);
+    const LifeView life{appraised, inv.appraisal.inputs};
+    write(out, dataset, inv, appraised.assessment, &life);
 }
 
 }  // namespace vitrana::cli

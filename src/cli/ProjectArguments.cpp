@@ -1,5 +1,6 @@
 #include "cli/ProjectArguments.h"
 
+#include "cli/AppraisalArguments.h"
 #include "core/project/ProjectFile.h"
 #include "core/project/Sha256.h"
 #include "core/selection/ThresholdReading.h"
@@ -38,14 +39,19 @@ namespace {
 // given win over its total and prices.
 std::optional<std::string> applyProjectBuilding(Invocation& inv, const Project& project)
 {
+    if (project.appraisal)
+        applyProjectAppraisal(inv, *project.appraisal);
     if (!inv.building.elevations.empty())
         return std::nullopt;
     if (!project.building)
         return "the project describes no building; give its elevations with --elevation "
                "NAME:ORIENTATION:FACADE_M2:FLOOR_M2";
     inv.building.elevations = project.building->elevations;
-    if (!inv.buildingByGiven)
+    if (!inv.buildingByGiven) {
         inv.building.by = project.building->by;
+        inv.building.byLife = project.building->byLife;
+        inv.appraisal.asked = inv.appraisal.asked || project.building->byLife.has_value();
+    }
     if (!inv.building.energy)
         inv.building.energy = project.building->energy;
     return std::nullopt;

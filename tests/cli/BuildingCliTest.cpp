@@ -194,11 +194,11 @@ INSTANTIATE_TEST_SUITE_P(
         UsageLine{"PeakAsBy",
                   {"building", "--elevation", "F:N:1:1", "--by", "peak-cooling"},
                   "--by \"peak-cooling\" is a peak load, which is never added up over a building; use cost, "
-                  "annual-heating, annual-cooling, annual-total or daylight"},
+                  "annual-heating, annual-cooling, annual-total, daylight, whole-life-carbon or life-cycle-cost"},
         UsageLine{"UnknownBy",
                   {"building", "--elevation", "F:N:1:1", "--by", "colour"},
-                  "--by \"colour\" names no building total; use cost, annual-heating, annual-cooling, annual-total or "
-                  "daylight"},
+                  "--by \"colour\" names no building total; use cost, annual-heating, annual-cooling, annual-total, "
+                  "daylight, whole-life-carbon or life-cycle-cost"},
         UsageLine{"OrientationFlag",
                   {"building", "--elevation", "F:N:1:1", "--orientation", "N"},
                   "unknown flag \"--orientation\" for building (see --help)"},

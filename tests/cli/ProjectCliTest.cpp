@@ -1,6 +1,7 @@
 // vitrana-cli --project: a project's question gives the same lists as the
 // flags that say the same, flags given as well win, and a project that
 // cannot be used is refused with its cause.
+#include "OwnFolder.h"
 #include "RunProcess.h"
 #include "core/project/Sha256.h"
 
@@ -19,20 +20,9 @@ using vitrana::sha256Hex;
 
 ProcessResult cli(const std::vector<std::string>& args) { return runProcess(VITRANA_CLI_PATH, args); }
 
-// A folder of this process's own: the test cases run as parallel processes.
-std::filesystem::path folder()
-{
-    const std::filesystem::path path = testing::TempDir() + "project-cli-" + std::to_string(getpid());
-    std::filesystem::create_directories(path);
-    return path;
-}
+std::filesystem::path folder() { return ownFolder("project-cli-"); }
 
-std::string saved(const std::string& name, const std::string& text)
-{
-    const std::filesystem::path path = folder() / name;
-    std::ofstream(path, std::ios::binary) << text;
-    return path.string();
-}
+std::string saved(const std::string& name, const std::string& text) { return savedInto(folder(), name, text); }
 
 std::string contentsOf(const std::string& path)
 {

@@ -28,7 +28,11 @@ struct CarbonFactor {
     // kgCO2e/kWh at a year as the path counts it.
     double at(double year) const;
 
-    bool operator==(const CarbonFactor&) const = default;
+    // A path is the same path whatever constant it left behind.
+    bool operator==(const CarbonFactor& other) const
+    {
+        return isPath() || other.isPath() ? path == other.path : constant == other.constant;
+    }
 };
 
 // How future money is brought to today: the Green Book's declining rates,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/appraisal/AppraisalInputs.h"
 #include "core/selection/BuildingInputs.h"
 #include "core/selection/CriterionWeights.h"
 #include "core/selection/FilterInputs.h"
@@ -36,6 +37,8 @@ struct Project {
     std::string notes;
     CriterionWeights weights;
     std::optional<BuildingInputs> building;
+    // The whole-life appraisal's inputs, once the user has set them.
+    std::optional<AppraisalInputs> appraisal;
     // The fields of the file it was read from that this program does not
     // know, as a JSON object with its keys sorted; saving writes them back.
     std::string unknownFields;

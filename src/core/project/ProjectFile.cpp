@@ -2,6 +2,7 @@
 
 #include "core/dataset/JsonNesting.h"
 #include "core/dataset/RegularFile.h"
+#include "core/project/AppraisalJson.h"
 #include "core/project/JsonPosition.h"
 #include "core/selection/OrientationLookup.h"
 
@@ -328,14 +329,48 @@ EnergyPrices readEnergy(Json& object, const Pointer& at)
     return energy;
 }
 
-CriterionId readBuildingTotal(Fields& building)
+// The fields of the totals over a building's life, as "by" names them.
+constexpr std::array<std::pair<LifeMeasure, std::string_view>, 2> LifeMeasureFields = {
+    {{LifeMeasure::WholeLifeCarbon, "whole_life_carbon"}, {LifeMeasure::LifeCycleCost, "life_cycle_cost"}}};
+
+void readBuildingTotal(Fields& building, BuildingInputs& inputs)
 {
     const std::string by = building.text("by", "cost");
     for (CriterionId id : BuildingTotals) {
-        if (criterion(id).field == by)
-            return id;
+        if (criterion(id).field == by) {
+            inputs.by = id;
+            return;
+        }
+    }
+    for (const auto& [measure, field] : LifeMeasureFields) {
+        if (field == by) {
+            inputs.byLife = measure;
+            return;
+        }
     }
     refuse(building.at("by"), "\"" + by + "\" is not a total a building is ordered by");
+}
+
+std::string_view buildingTotalField(const BuildingInputs& building)
+{
+    for (const auto& [measure, field] : LifeMeasureFields) {
+        if (building.byLife == measure)
+            return field;
+    }
+    return criterion(building.by).field;
+}
+
+void readAppraisal(Fields& top, Project& project)
+{
+    Json* object = top.member("appraisal");
+    if (!object)
+        return;
+    auto read = readAppraisalJson(*object);
+    if (const auto* problem = std::get_if<AppraisalJsonProblem>(&read)) {
+        const Pointer at = top.at("appraisal") / problem->at;
+        refuse(at, fieldName(at) + " " + problem->what);
+    }
+    project.appraisal = std::get<AppraisalInputs>(read);
 }
 
 void readBuilding(Fields& top, Project& project)
@@ -352,7 +387,7 @@ void readBuilding(Fields& top, Project& project)
                "a building has a list of 1 to " + std::to_string(MaxElevations) + " \"elevations\"");
     for (std::size_t i = 0; i < elevations->size(); ++i)
         inputs.elevations.push_back(readElevation((*elevations)[i], at / i));
-    inputs.by = readBuildingTotal(building);
+    readBuildingTotal(building, inputs);
     if (Json* energy = building.member("energy"))
         inputs.energy = readEnergy(*energy, building.at("energy"));
     project.building = std::move(inputs);
@@ -390,6 +425,7 @@ Project readProject(Json& document)
     project.notes = top.text("notes", "", true);
     readWeights(top, project);
     readBuilding(top, project);
+    readAppraisal(top, project);
     pruneEmpty(document);
     // Kept with its keys in order, so that a project read from a file and
     // from what saving it wrote compare equal.
@@ -443,7 +479,7 @@ Json buildingJson(const BuildingInputs& building)
                               {"facade_area", figureJson(e.facadeArea)},
                               {"floor_area", figureJson(e.floorArea)}});
     }
-    Json json = {{"elevations", elevations}, {"by", criterion(building.by).field}};
+    Json json = {{"elevations", elevations}, {"by", buildingTotalField(building)}};
     if (const auto& e = building.energy) {
         json["energy"] = {{"heat_price", figureJson(e->heatPrice)},
                           {"heat_efficiency", figureJson(e->heatEfficiency)},
@@ -526,6 +562,8 @@ std::string projectText(const Project& project)
     }
     if (project.building)
         json["building"] = buildingJson(*project.building);
+    if (project.appraisal)
+        json["appraisal"] = appraisalJson(*project.appraisal);
     if (!project.unknownFields.empty())
         mergeUnknown(json, Json::parse(project.unknownFields));
     return json.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
