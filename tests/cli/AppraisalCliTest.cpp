@@ -6,6 +6,7 @@
 #include "OwnFolder.h"
 #include "RunProcess.h"
 #include "core/dataset/Options.h"
+#include "core/project/Sha256.h"
 
 #include <gtest/gtest.h>
 
@@ -46,8 +47,8 @@ std::vector<std::string> withFiles(std::vector<std::string> args)
     const std::string heat = saved("heat.csv", "year,factor\n1,0.2\n11,0.1\n");
     const std::string project =
         saved("life.vitrana",
-              R"({"format": "vitrana-project", "version": "1.0", "dataset": {"path": ")" + dataset
-                  + R"(", "sha256": "0000000000000000000000000000000000000000000000000000000000000000"},)"
+              R"({"format": "vitrana-project", "version": "1.0", "dataset": {"path": ")" + dataset + R"(", "sha256": ")"
+                  + vitrana::sha256Hex(lifeDataset()) + R"("},)"
                   + R"( "building": {"elevations": [{"name": "North", "orientation": "North", "facade_area": 100, )"
                   + R"("floor_area": 200}], "by": "life_cycle_cost"},)"
                   + R"( "appraisal": {"period": 20, "discount": 0, "heat_carbon": [{"year": 1, "factor": 0.2}, )"
