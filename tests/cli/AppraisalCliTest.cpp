@@ -130,13 +130,15 @@ INSTANTIATE_TEST_SUITE_P(
         // choice; the order's key is named.
         Holds{"ByWholeLifeCarbon",
               fixture({"--by", "whole-life-carbon", "--format", "csv"}),
+              // The dataset's own columns add up too: 100 and 10 kgCO2e/m² ×
+              // 150 m², a life of 25 years on all the floor, £2 × 150 a year.
               {"system,options,name,cost,annual_heating,annual_cooling,annual_total,annual_total_per_floor_area,"
-               "daylight_factor,running_cost,payback_years,a1_a3,b4,b6,c,whole_life_carbon,"
-               "whole_life_carbon_per_floor_m2,life_cycle_cost,delta_life_cycle_cost,delta_whole_life_carbon,"
-               "discounted_payback_years,carbon_payback_years,not_stated,",
-               "single,2,Better,52500,7000,3000,10000,33.3333333333333,0,1700,6.25,15000,33000,177000,1500,226500,"
-               "755,277500,4500,-96000,8,3,,",
-               "single,1,Benchmark,45000,", "per elevation,\"2;2\",,52500,"}},
+               "running_cost,embodied_carbon,end_of_life_carbon,service_life,maintenance_cost,payback_years,a1_a3,b4,"
+               "b6,c,whole_life_carbon,whole_life_carbon_per_floor_m2,life_cycle_cost,delta_life_cycle_cost,"
+               "delta_whole_life_carbon,discounted_payback_years,carbon_payback_years,not_stated\n",
+               "\nsingle,2,Better,52500,7000,3000,10000,33.3333333333333,1700,15000,1500,25,300,6.25,15000,33000,"
+               "177000,1500,226500,755,277500,4500,-96000,8,3,\nsingle,1,Benchmark,45000,",
+               "\nper elevation,\"2;2\",,52500,7000,3000,10000,33.3333333333333,1700,15000,1500,25,300,,15000,33000,"}},
         // By life-cycle cost the benchmark, £273000, comes before 277500.
         Holds{"ByLifeCycleCostWithoutEnergy",
               {"--dataset", "{dataset}", "building", "--elevation", "North:N:100:200", "--by", "life-cycle-cost"},
@@ -150,9 +152,10 @@ INSTANTIATE_TEST_SUITE_P(
         Holds{"AFactorPathFile",
               {"--dataset", "{dataset}", "building", "--elevation", "North:N:100:200", "--discount", "0",
                "--heat-carbon", "{heat}", "--cool-carbon", "0", "--period", "20", "--format", "csv"},
-              {"single,1,Benchmark,30000,10000,2000,12000,60,0,,,6000,0,25500,500,32000,160,32000,0,0,0,0,energy,",
-               "single,2,Better,35000,6000,1000,7000,35,0,,,10000,0,15300,1000,26300,131.5,39000,7000,-5700,,6,"
-               "energy,"}},
+              {"single,1,Benchmark,30000,10000,2000,12000,60,,6000,500,40,100,,6000,0,25500,500,32000,160,32000,0,0,0,"
+               "0,energy\n",
+               "single,2,Better,35000,6000,1000,7000,35,,10000,1000,25,200,,10000,0,15300,1000,26300,131.5,39000,7000,"
+               "-5700,,6,energy\n"}},
         // The project's appraisal and its order by life-cycle cost give the
         // same; a flag given as well wins (a period of 30).
         Holds{"AProjectsAppraisal",

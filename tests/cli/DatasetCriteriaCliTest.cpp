@@ -119,7 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "pareto's objectives cost, annual-total are not all in this dataset; give --objectives with two "
                   "or more of sda, glare"},
         UsageLine{"ByAPeak", on(Study, {"building", "--elevation", "F:S:1:1", "--by", "glare"}),
-                  "--by \"glare\" is a peak, shown per elevation and never added up over a building; use sda"},
+                  "--by \"glare\" is a peak, shown per elevation and never added up over a building; use sda, "
+                  "whole-life-carbon or life-cycle-cost"},
         UsageLine{"ByWhatTheDatasetLacks", on(Study, {"building", "--elevation", "F:S:1:1", "--by", "cost"}),
                   "--by \"cost\" is not in this dataset; give --by with one of sda"},
         UsageLine{"DefaultByTheDatasetLacks", on(Study, {"building", "--elevation", "F:S:1:1"}),

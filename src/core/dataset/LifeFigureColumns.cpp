@@ -10,7 +10,7 @@ const std::array<LifeFigureColumn, LifeFigureCount>& lifeFigureColumns()
         {LifeFigure::EmbodiedCarbon, "embodied_carbon", "kgCO2e/m² façade area", false},
         {LifeFigure::EndOfLifeCarbon, "end_of_life_carbon", "kgCO2e/m² façade area", false},
         {LifeFigure::ServiceLife, "service_life", "years", true},
-        {LifeFigure::MaintenanceCost, "maintenance_cost", "£/m² façade area a year", false},
+        {LifeFigure::MaintenanceCost, "maintenance_cost", "£/yr/m² façade area", false},
     }};
     return columns;
 }
