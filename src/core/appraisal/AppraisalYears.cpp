@@ -47,7 +47,7 @@ AppraisalYears::AppraisalYears(const AppraisalInputs& inputs)
     m_rate[index(m_period) + 1] = inputs.discount.rateOfYear(m_period + 1);
 }
 
-double AppraisalYears::discountAt(double time) const
+double AppraisalYears::discountBetweenYears(double time) const
 {
     const double whole = std::floor(time);
     const int year = static_cast<int>(whole);

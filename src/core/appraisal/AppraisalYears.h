@@ -2,6 +2,7 @@
 
 #include "core/appraisal/AppraisalInputs.h"
 
+#include <cmath>
 #include <vector>
 
 namespace vitrana {
@@ -18,7 +19,12 @@ public:
     double discount(int year) const { return m_discount[index(year)]; }
     // D at a time between whole years, as the year's rate compounds:
     // D(⌊x⌋) × (1 + r(⌊x⌋ + 1))^−(x − ⌊x⌋).
-    double discountAt(double time) const;
+    double discountAt(double time) const
+    {
+        const double whole = std::floor(time);
+        return whole == time && whole <= m_period ? m_discount[index(static_cast<int>(whole))]
+                                                  : discountBetweenYears(time);
+    }
     // kgCO2e per kWh in year t (1..period).
     double heatFactor(int year) const { return m_heatFactorsTo[index(year)] - m_heatFactorsTo[index(year - 1)]; }
     double coolFactor(int year) const { return m_coolFactorsTo[index(year)] - m_coolFactorsTo[index(year - 1)]; }
@@ -30,6 +36,7 @@ public:
     double escalatedTo(int year) const { return m_escalatedTo[index(year)]; }
 
 private:
+    double discountBetweenYears(double time) const;
     static std::size_t index(int year) { return static_cast<std::size_t>(year); }
 
     int m_period;

@@ -13,13 +13,14 @@ namespace {
 
 // The replacements of the elevations that share a service life, added up
 // with a sign (the benchmark's count against), met year by year.
+// Left without initialisers: a search fills only the groups it uses.
 struct StepGroup {
-    double serviceLife = 0.0;
-    int replacements = 0;
-    double carbon = 0.0;
-    double cost = 0.0;
-    int done = 0;
-    int nextYear = 0;
+    double serviceLife;
+    int replacements;
+    double carbon;
+    double cost;
+    int done;
+    int nextYear;
 };
 
 class StepGroups {
@@ -57,9 +58,21 @@ public:
         }
     }
 
+    // The first year after those met in which a replacement falls; one
+    // past the period when none is left.
+    int nextYear() const
+    {
+        int next = m_period + 1;
+        for (std::size_t i = 0; i < m_size; ++i) {
+            if (m_groups[i].nextYear > 0)
+                next = std::min(next, m_groups[i].nextYear);
+        }
+        return next;
+    }
+
 private:
     int m_period;
-    std::array<StepGroup, 2 * static_cast<std::size_t>(MaxElevations)> m_groups{};
+    std::array<StepGroup, 2 * static_cast<std::size_t>(MaxElevations)> m_groups;
     std::size_t m_size = 0;
 };
 
@@ -100,6 +113,43 @@ struct TermSums {
         return *this;
     }
 };
+
+// How a sum of two parts that each grow with the years moves.
+enum class Direction { Rising, Falling, Either };
+
+Direction directionOf(double first, double second)
+{
+    if (first >= 0.0 && second >= 0.0)
+        return Direction::Rising;
+    return first <= 0.0 && second <= 0.0 ? Direction::Falling : Direction::Either;
+}
+
+// The first year of from..to at which value(t) ≤ 0, for a value that moves
+// that way over those years: the first year when it rises, a halving search
+// when it falls, each year in turn otherwise.
+template <typename Value>
+std::optional<int> firstAtOrBelow(int from, int to, Direction direction, const Value& value)
+{
+    if (direction == Direction::Rising)
+        return value(from) <= 0.0 ? std::optional(from) : std::nullopt;
+    if (direction == Direction::Either) {
+        for (int t = from; t <= to; ++t) {
+            if (value(t) <= 0.0)
+                return t;
+        }
+        return std::nullopt;
+    }
+    if (value(to) > 0.0)
+        return std::nullopt;
+    while (from < to) {
+        const int middle = from + (to - from) / 2;
+        if (value(middle) <= 0.0)
+            to = middle;
+        else
+            from = middle + 1;
+    }
+    return from;
+}
 
 }  // namespace
 
@@ -194,15 +244,26 @@ Paybacks paybacks(const AppraisalYears& years, std::span<const LifeTerms> system
         result.discounted = 0;
     double stepCarbon = 0.0;
     double stepCost = 0.0;
-    for (int t = 1; t <= period && !(result.carbon && result.discounted); ++t) {
+    const auto carbon = [&](int t) {
+        return d.carbon + d.heat * years.heatFactorsTo(t) + d.cool * years.coolFactorsTo(t) + stepCarbon
+               + (t == period ? d.endOfLife : 0.0);
+    };
+    const auto cost = [&](int t) {
+        return d.cost + d.running * years.escalatedTo(t) + d.maintenance * years.discountsTo(t) + stepCost;
+    };
+    // Between replacements the differences move one way when both of
+    // their yearly parts have the same sign (every factor and discount
+    // being 0 or more); the last year, with the end of life, stands alone.
+    const Direction carbonWay = directionOf(d.heat, d.cool);
+    const Direction costWay = directionOf(d.running, d.maintenance);
+    for (int t = 1; t <= period && !(result.carbon && result.discounted);) {
         steps.advance(years, t, stepCarbon, stepCost);
-        const double carbon = d.carbon + d.heat * years.heatFactorsTo(t) + d.cool * years.coolFactorsTo(t) + stepCarbon
-                              + (t == period ? d.endOfLife : 0.0);
-        const double cost = d.cost + d.running * years.escalatedTo(t) + d.maintenance * years.discountsTo(t) + stepCost;
-        if (!result.carbon && carbon <= 0.0)
-            result.carbon = t;
-        if (!result.discounted && cost <= 0.0)
-            result.discounted = t;
+        const int end = t == period ? period : std::min(steps.nextYear(), period) - 1;
+        if (!result.carbon)
+            result.carbon = firstAtOrBelow(t, end, carbonWay, carbon);
+        if (!result.discounted)
+            result.discounted = firstAtOrBelow(t, end, costWay, cost);
+        t = end + 1;
     }
     return result;
 }
