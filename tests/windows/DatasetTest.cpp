@@ -346,6 +346,28 @@ private slots:
         QCOMPARE(optionsWindowLabels(), optionsBefore);
     }
 
+    // With an orientation it cannot read, the trade-offs window keeps the
+    // figures of the dataset before; its chart exported then labels only
+    // the options both hold (it ended the program: "no explanation of
+    // option 38").
+    void tradeOffsOfTheDatasetBeforeExportAfterAnother()
+    {
+        listPeakCoolingAtMost(u"200"_s);
+        triggerMenuItem(form, u"Trade_Offs"_s);
+        QWidget* tradeOffs = visibleWindow(u"TradeOffs"_s);
+        QVERIFY(tradeOffs);
+        typeInto(form->Combo_Orientation, u"Sideways"_s);
+        QVERIFY(!openThroughMenu(LargeFile).shown);
+        const QString svg = m_folder.filePath(u"trade-offs.svg"_s);
+        SaveFileDialog::setNextAnswer([svg](const QString&, const QString&, const QString&) { return svg; });
+        const ShownMessage message = captureMessage(
+            [&] { QTest::mouseClick(tradeOffs->findChild<QPushButton*>(u"TradeOffs_ExportSvg"_s), Qt::LeftButton); });
+        QVERIFY2(!message.shown, qPrintable(message.text));
+        QFile written(svg);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QVERIFY(written.readAll().contains("<svg"));
+    }
+
     void manyProblemsScrollInTheWarningBox()
     {
         // Every row of the large file made negative in its peak heating.

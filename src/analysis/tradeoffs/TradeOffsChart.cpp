@@ -124,11 +124,26 @@ QPointF TradeOffsChart::pointOf(int option) const
             m_content->up.valueOf(m_dataset, option, m_content->orientation)};
 }
 
+// The options the content explains that the dataset in use still holds:
+// after another dataset is opened at an orientation the window cannot read,
+// the content stays that of the dataset before.
+std::vector<int> TradeOffsChart::shownOptions() const
+{
+    std::vector<int> options;
+    if (!m_content)
+        return options;
+    for (const OptionExplanation& explained : m_content->explanation.options) {
+        if (m_dataset.hasOption(explained.option))
+            options.push_back(explained.option);
+    }
+    return options;
+}
+
 std::vector<int> TradeOffsChart::optionsAt(const QPointF& point) const
 {
     std::vector<int> options;
-    for (int option : m_dataset.optionNumbers()) {
-        if (m_content && pointOf(option) == point)
+    for (int option : shownOptions()) {
+        if (pointOf(option) == point)
             options.push_back(option);
     }
     return options;
@@ -241,7 +256,7 @@ void TradeOffsChart::paintOptionLabels(QPainter& painter) const
     if (!m_content)
         return;
     const std::vector<int>& front = m_content->front.front;
-    for (int option : m_dataset.optionNumbers()) {
+    for (int option : shownOptions()) {
         const bool onFront = std::find(front.begin(), front.end(), option) != front.end();
         if (m_content->status(option) == OptionStatus::Fails && !onFront)
             continue;

@@ -46,6 +46,7 @@ protected:
 private:
     QPointF pointOf(int option) const;
     std::vector<int> optionsAt(const QPointF& point) const;
+    std::vector<int> shownOptions() const;
     void fillSeries();
     void fillFront();
     void fitAxes();
