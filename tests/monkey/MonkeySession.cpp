@@ -24,33 +24,43 @@
 #include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 namespace vitrana {
 namespace {
 
-const QStringList WindowNames = {QStringLiteral("frmSplash"), QStringLiteral("Form1"), QStringLiteral("Options"),
-                                 QStringLiteral("Form2"),     QStringLiteral("Form3"), QStringLiteral("About_Vitrana"),
-                                 QStringLiteral("TradeOffs")};
+const QStringList WindowNamesList = {QStringLiteral("frmSplash"), QStringLiteral("Form1"),
+                                     QStringLiteral("Options"),   QStringLiteral("Form2"),
+                                     QStringLiteral("Form3"),     QStringLiteral("About_Vitrana"),
+                                     QStringLiteral("TradeOffs"), QStringLiteral("Compare"),
+                                     QStringLiteral("Ranking"),   QStringLiteral("Building")};
 
-const FacadeDataset& dataset()
-{
-    static const FacadeDataset loaded = FacadeDataset::loaded();
-    return loaded;
-}
+}  // namespace
+
+namespace monkey {
+
+const QStringList& windowNames() { return WindowNamesList; }
 
 void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center()); }
 
+// Qt lists its top-level windows in no fixed order (by their addresses):
+// they are put in the order of their names, so that a seed picks the same.
 QList<QWidget*> openWindows()
 {
     QList<QWidget*> windows;
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->isVisible() && WindowNames.contains(w->objectName()))
+        if (w->isVisible() && windowNames().contains(w->objectName()))
             windows << w;
     }
+    std::stable_sort(windows.begin(), windows.end(), [](const QWidget* a, const QWidget* b) {
+        return windowNames().indexOf(a->objectName()) < windowNames().indexOf(b->objectName());
+    });
     return windows;
 }
 
@@ -61,6 +71,10 @@ QStringList listEntries(const MainWindow* f)
         entries << f->List1->item(row)->text();
     return entries;
 }
+
+}  // namespace monkey
+
+namespace {
 
 // The labels the charts give the listed entries: "Option 12" charts as "12".
 QStringList chartLabels(const QStringList& entries)
@@ -73,8 +87,16 @@ QStringList chartLabels(const QStringList& entries)
 
 }  // namespace
 
-MonkeySession::MonkeySession(unsigned seed) : m_random(seed), m_seed(seed)
+using namespace monkey;
+
+MonkeySession::MonkeySession(unsigned seed, int datasetOptions)
+    : m_random(seed), m_seed(seed), m_generated(generatedOptions(m_random, datasetOptions))
 {
+    // Settings (recent projects, the windows' choices) start empty in every
+    // session, so that a seed plays the same session each time.
+    qputenv("XDG_CONFIG_HOME", m_folder.filePath(QStringLiteral("config")).toLocal8Bit());
+    QSettings().clear();
+    writeGeneratedDataset();
     // Documents open nowhere; some exist in the session's Data folder, the
     // others are missing and draw the warning.
     QDir(m_folder.path()).mkdir(QStringLiteral("Data"));
@@ -146,6 +168,7 @@ void MonkeySession::ensureMainWindow()
         return;
     m_form = m_application.showMainWindow();
     m_lastPicked = QStringLiteral("North");
+    m_rangesDataset = m_form->dataset();
     m_expectedList.clear();
 }
 
@@ -183,14 +206,14 @@ void MonkeySession::pickOrientation()
     if (chance(50)) {
         const QString name = box->itemText(pick(box->count()));
         test::pickFromList(box, name);
-        m_lastPicked = name;
+        rangesShownAt(name);
         return;
     }
     box->setFocus();
     const int before = box->currentIndex();
     QTest::keyClick(box, chance(50) ? Qt::Key_Down : Qt::Key_Up);
     if (box->currentIndex() != before && box->currentIndex() >= 0)
-        m_lastPicked = box->currentText();
+        rangesShownAt(box->currentText());
 }
 
 void MonkeySession::pickGlazingType()
@@ -208,11 +231,12 @@ void MonkeySession::pickGlazingType()
 
 void MonkeySession::showOptions()
 {
-    const std::optional<QStringList> expected = plainlyPassing(*form());
+    const std::optional<QStringList> expected = plainlyPassing(*form(), optionsInUse());
     click(form()->Button1);
     if (expected)
         m_expectedList = *expected;
     followFilterRun();
+    m_expectationsSet = true;
 }
 
 // An open charts window follows each run, at an orientation it can read, of
@@ -274,29 +298,32 @@ void MonkeySession::triggerMenuItem()
             return !cancel;
         });
     }
-    // A project started or opened shows its question: the ranges of its
-    // orientation and the filter's list for it, unless the question whether
+    // A project started or opened shows its question and the filter's list
+    // for it (its ranges follow in runAction), unless the question whether
     // to save was cancelled. Where the oracle cannot tell the answer (a
     // threshold it does not read plainly), the list shown stands until the
     // next run.
     const QString name = item->objectName();
     const bool showsProject = name == QStringLiteral("NewProject") || name == QStringLiteral("OpenProject")
                               || name.startsWith(QStringLiteral("RecentProject"));
+    if (name == QStringLiteral("OpenDataset") || name == QStringLiteral("UseBuiltInDataset"))
+        return changeDataset(item);
     QPointer<MainWindow> shown = form();
+    if (!shown)
+        return item->trigger();
     const QSignalSpy projectShown(shown.data(), &MainWindow::filterRan);
-    const QString orientation = shown ? shown->Combo_Orientation->currentText() : QString();
+    const QString orientation = shown->Combo_Orientation->currentText();
     item->trigger();
     // An orientation undone or redone shows its ranges, as a pick does.
     const bool stepped = name == QStringLiteral("Undo") || name == QStringLiteral("Redo");
     if (stepped && shown && shown->Combo_Orientation->currentText() != orientation
         && orientationCode(shown->Combo_Orientation->currentText().toStdString()))
-        m_lastPicked = shown->Combo_Orientation->currentText();
+        rangesShownAt(shown->Combo_Orientation->currentText());
     if (!showsProject || !shown || projectShown.isEmpty())
         return;
-    m_expectedList = plainlyPassing(*shown).value_or(listEntries(shown));
-    if (orientationCode(shown->Combo_Orientation->currentText().toStdString()))
-        m_lastPicked = shown->Combo_Orientation->currentText();
+    m_expectedList = plainlyPassing(*shown, optionsInUse()).value_or(listEntries(shown));
     followFilterRun();
+    m_expectationsSet = true;
 }
 
 void MonkeySession::closeRandomWindow()
@@ -323,45 +350,7 @@ void MonkeySession::pressKey()
     QTest::keyClick(target, key);
     if (inOrientation && form() && key == Qt::Key_Down && orientation->currentIndex() != before
         && orientation->currentIndex() >= 0)
-        m_lastPicked = orientation->currentText();
-}
-
-// Every warning box is dismissed with OK, the way the next one will be.
-void MonkeySession::answerWarningBoxes()
-{
-    MessageBox::setNextAnswer([this](QMessageBox&) {
-        ++m_warnings;
-        answerWarningBoxes();
-    });
-}
-
-// Every save dialog picks a file of the session's folder or is cancelled.
-void MonkeySession::answerSaveDialogs()
-{
-    SaveFileDialog::setNextAnswer([this](const QString&, const QString&, const QString&) {
-        answerSaveDialogs();
-        return chance(50) ? m_folder.filePath(QStringLiteral("export")) : QString();
-    });
-}
-
-// Every question is answered with any of its choices (save, discard or
-// cancel).
-void MonkeySession::answerChoiceBoxes()
-{
-    ChoiceBox::setNextAnswer([this](const QString&, const QStringList& choices) {
-        answerChoiceBoxes();
-        return pick(int(choices.size()));
-    });
-}
-
-// Every open dialog is cancelled: the session's filter oracle knows the
-// built-in dataset only.
-void MonkeySession::answerOpenDialogs()
-{
-    OpenFileDialog::setNextAnswer([this](const QString&, const QString&, const QString&) {
-        answerOpenDialogs();
-        return QString();
-    });
+        rangesShownAt(orientation->currentText());
 }
 
 QList<MonkeySession::NamedAction> MonkeySession::actions()
@@ -380,6 +369,9 @@ QList<MonkeySession::NamedAction> MonkeySession::actions()
         {"choose a menu item", 6, false, [this] { triggerMenuItem(); }},
         {"close a window", 2, false, [this] { closeRandomWindow(); }},
         {"press a key", 3, false, [this] { pressKey(); }},
+        {"open an analysis window", 3, true, [this] { openAnalysisWindow(); }},
+        {"use an analysis window", 8, true, [this] { useAnalysisWindow(); }},
+        {"save the project and open it again", 1, true, [this] { saveAndReopenProject(); }},
     };
 }
 
@@ -405,7 +397,11 @@ bool MonkeySession::play(int count)
         // Actions on the main window's controls reopen it first when it is closed.
         if (chosen->needsMainWindow)
             ensureMainWindow();
-        chosen->run();
+        runAction(*chosen);
+        if (m_trace)
+            std::fprintf(stderr, "monkey: %d %s: list [%s], ranges at %s\n", index, chosen->name,
+                         form() ? qPrintable(listEntries(form()).join(u',')) : "(no main window)",
+                         qPrintable(m_lastPicked));
         ++m_counts[QString::fromUtf8(chosen->name)];
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -425,84 +421,32 @@ bool MonkeySession::play(int count)
     return true;
 }
 
-QString MonkeySession::check()
+// Any action may run the filter (Return or Space on a focused button, a
+// default button, a step undone): then the list is the filter's answer for
+// the controls as they are, unless the action set what to expect itself.
+void MonkeySession::runAction(const NamedAction& action)
 {
-    QString fault = checkWindows();
-    if (fault.isEmpty() && form())
-        fault = checkList();
-    if (fault.isEmpty() && form())
-        fault = checkRanges();
-    if (fault.isEmpty())
-        fault = checkCharts();
-    return fault;
-}
-
-QString MonkeySession::checkWindows()
-{
-    for (const QString& name : WindowNames) {
-        if (test::visibleWindowCount(name) > 1)
-            return QStringLiteral("two windows %1 are open").arg(name);
-    }
-    return {};
-}
-
-QString MonkeySession::checkList()
-{
-    const QStringList shown = listEntries(form());
-    if (shown != m_expectedList)
-        return QStringLiteral("the list shows [%1] where the filter answers [%2]")
-            .arg(shown.join(u','), m_expectedList.join(u','));
-    QStringList flagged;
-    for (int option = 1; option <= 37; ++option) {
-        if (form()->OptionPass.passes(option))
-            flagged << QString::fromStdString(resultEntry(option));
-    }
-    if (flagged != shown)
-        return QStringLiteral("the pass flags [%1] do not match the list").arg(flagged.join(u','));
-    return {};
-}
-
-QString MonkeySession::checkRanges()
-{
-    const MainWindow* f = form();
-    const std::optional<int> code = orientationCode(m_lastPicked.toStdString());
-    if (!code)
-        return QStringLiteral("picked \"%1\", which is no orientation").arg(m_lastPicked);
-    const CriterionRangeTexts texts =
-        criterionRangeTexts(criterionRanges(dataset(), *code), f->locale().decimalPoint().toStdString());
-    const QList<QLineEdit*> boxes = {f->TxtBox_MinPeakHeating, f->TxtBox_MaxPeakHeating, f->TxtBox_MinPeakCooling,
-                                     f->TxtBox_MaxPeakCooling, f->TxtBox_MinPeakSolar,   f->TxtBox_MaxPeakSolar,
-                                     f->TxtBox_MinDF,          f->TxtBox_MaxDF,          f->TxtBox_MinCost,
-                                     f->TxtBox_MaxCost};
-    for (int i = 0; i < boxes.size(); ++i) {
-        const RangeText& range = texts[static_cast<std::size_t>(i / 2)];
-        const QString expected = QString::fromStdString(i % 2 == 0 ? range.min : range.max);
-        if (boxes[i]->text() != expected)
-            return QStringLiteral("%1 shows \"%2\", not \"%3\" for %4")
-                .arg(boxes[i]->objectName(), boxes[i]->text(), expected, m_lastPicked);
-    }
-    return {};
-}
-
-QString MonkeySession::checkCharts()
-{
-    const ChartsWindow* window = chartsWindow();
-    if (!window)
-        return {};
-    const QList<ChartControl*> charts = {window->PeakChart, window->SolarChart, window->AnnualChart, window->DFChart,
-                                         window->CostChart};
-    int visible = 0;
-    for (const ChartControl* chart : charts) {
-        // Every chart holds the listed options; the one on screen draws them.
-        const bool shown = chart->isVisibleTo(window);
-        visible += shown ? 1 : 0;
-        const QStringList rows = shown ? chart->rowLabels() : chart->content().rowLabels;
-        if (rows != m_chartedOptions)
-            return QStringLiteral("%1 %2 [%3], not the listed [%4]")
-                .arg(chart->objectName(), shown ? QStringLiteral("draws") : QStringLiteral("holds"), rows.join(u','),
-                     m_chartedOptions.join(u','));
-    }
-    return visible == 1 ? QString() : QStringLiteral("%1 charts are visible at once").arg(visible);
+    QPointer<MainWindow> shown = form();
+    std::optional<QSignalSpy> ran;
+    if (shown)
+        ran.emplace(shown.data(), &MainWindow::filterRan);
+    const QString orientationBefore = shown ? shown->Combo_Orientation->currentText() : QString();
+    const PlainOptions* datasetBefore = &optionsInUse();
+    m_expectationsSet = false;
+    action.run();
+    if (!shown || shown != form() || ran->isEmpty())
+        return;
+    // Another dataset shows its ranges at the orientation the box held, then
+    // a question shown (a project, a step undone) at its own; a run of the
+    // filter alone leaves them.
+    if (&optionsInUse() != datasetBefore && orientationCode(orientationBefore.toStdString()))
+        rangesShownAt(orientationBefore);
+    if (std::strcmp(action.name, "Show Façade Options") != 0 && std::strcmp(action.name, "press a key") != 0)
+        showsRangesOfDatasetInUse();
+    if (m_expectationsSet)
+        return;
+    m_expectedList = plainlyPassing(*shown, optionsInUse()).value_or(listEntries(shown));
+    followFilterRun();
 }
 
 }  // namespace vitrana

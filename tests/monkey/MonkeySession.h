@@ -1,7 +1,9 @@
 #pragma once
 
+#include "PlainFilter.h"
 #include "analysis/module/ChartsCommands.h"
 #include "app/Application.h"
+#include "core/dataset/FacadeDataset.h"
 #include "core/selection/FilterInputs.h"
 
 #include <QMap>
@@ -14,11 +16,23 @@
 #include <functional>
 #include <random>
 
+class QAction;
 class QWidget;
 
 namespace vitrana {
 
 class MainWindow;
+
+namespace monkey {
+
+// The windows the session knows, by object name.
+const QStringList& windowNames();
+void click(QWidget* widget);
+// The program's windows that are open, in a fixed order.
+QList<QWidget*> openWindows();
+QStringList listEntries(const MainWindow* form);
+
+}  // namespace monkey
 
 // Plays a seeded sequence of random user actions on the real windows and
 // checks after each one that what the windows show is what the program's
@@ -27,12 +41,16 @@ class MonkeySession : public QObject {
     Q_OBJECT
 
 public:
-    explicit MonkeySession(unsigned seed);
+    // The session opens a dataset file of `datasetOptions` generated options
+    // beside the built-in dataset, and projects it saved itself.
+    MonkeySession(unsigned seed, int datasetOptions);
     ~MonkeySession() override;
 
     // Plays the actions; returns false at the first broken invariant, after
     // printing the seed and the action that broke it.
     bool play(int actions);
+    // Prints each action and what the list and ranges should then show.
+    void setTrace(bool trace) { m_trace = trace; }
 
 public slots:
     // Stands in for the desktop's opener of documents.
@@ -66,6 +84,18 @@ private:
     void triggerMenuItem();
     void closeRandomWindow();
     void pressKey();
+    void runAction(const NamedAction& action);
+    // The dataset file and the projects the session writes and reads back.
+    void writeGeneratedDataset();
+    const PlainOptions& optionsInUse() const;
+    void changeDataset(QAction* item);
+    void showsRangesOfDatasetInUse();
+    void rangesShownAt(const QString& orientation);
+    void saveAndReopenProject();
+    // The analysis windows: opened from the View menu, their controls used.
+    void openAnalysisWindow();
+    void useAnalysisWindow();
+
     void answerWarningBoxes();
     void answerSaveDialogs();
     void answerOpenDialogs();
@@ -77,12 +107,23 @@ private:
     QString checkRanges();
     QString checkWindows();
     QString checkCharts();
+    QString checkAnalysisWindows();
 
     std::mt19937 m_random;
     unsigned m_seed;
     QTemporaryDir m_folder;
     ChartsCommands m_charts;
     Application m_application{m_charts};
+    PlainOptions m_builtIn = builtInOptions();
+    PlainOptions m_generated;
+    QString m_datasetPath;
+    QStringList m_savedProjects;
+    // The dataset whose ranges the main window shows, and whether the last
+    // action set what the list should show.
+    FacadeDataset m_rangesDataset = FacadeDataset::loaded();
+    bool m_expectationsSet = false;
+    QString m_readBackFault;
+    bool m_trace = false;
     QPointer<MainWindow> m_form;
     QString m_lastPicked = QStringLiteral("North");
     QStringList m_expectedList;

@@ -1,0 +1,104 @@
+// The invariants the session checks after each action: one window of a
+// kind, the list and the pass flags the filter's answer, the ranges those of
+// the dataset in use, the charts those of the list.
+#include "GuiTestSupport.h"
+#include "MonkeySession.h"
+#include "analysis/charts/ChartControl.h"
+#include "analysis/charts/ChartsWindow.h"
+#include "analysis/charts/ComparisonCharts.h"
+#include "core/selection/CriterionRanges.h"
+#include "core/selection/OrientationLookup.h"
+#include "gui/main/MainWindow.h"
+#include "gui/main/ResultList.h"
+
+#include <QLineEdit>
+
+#include <utility>
+
+namespace vitrana {
+
+QString MonkeySession::check()
+{
+    QString fault = checkWindows();
+    if (fault.isEmpty() && form())
+        fault = checkList();
+    if (fault.isEmpty() && form())
+        fault = checkRanges();
+    if (fault.isEmpty())
+        fault = checkCharts();
+    if (fault.isEmpty())
+        fault = checkAnalysisWindows();
+    if (fault.isEmpty())
+        fault = std::exchange(m_readBackFault, QString());
+    return fault;
+}
+
+QString MonkeySession::checkWindows()
+{
+    for (const QString& name : monkey::windowNames()) {
+        if (test::visibleWindowCount(name) > 1)
+            return QStringLiteral("two windows %1 are open").arg(name);
+    }
+    return {};
+}
+
+QString MonkeySession::checkList()
+{
+    const QStringList shown = monkey::listEntries(form());
+    if (shown != m_expectedList)
+        return QStringLiteral("the list shows [%1] where the filter answers [%2]")
+            .arg(shown.join(u','), m_expectedList.join(u','));
+    QStringList flagged;
+    for (const PlainOption& option : optionsInUse()) {
+        if (form()->OptionPass.passes(option.number))
+            flagged << QString::fromStdString(resultEntry(option.number));
+    }
+    if (flagged != shown)
+        return QStringLiteral("the pass flags [%1] do not match the list").arg(flagged.join(u','));
+    return {};
+}
+
+QString MonkeySession::checkRanges()
+{
+    const MainWindow* f = form();
+    const std::optional<int> code = orientationCode(m_lastPicked.toStdString());
+    if (!code)
+        return QStringLiteral("picked \"%1\", which is no orientation").arg(m_lastPicked);
+    const CriterionRangeTexts texts =
+        criterionRangeTexts(criterionRanges(m_rangesDataset, *code), f->locale().decimalPoint().toStdString());
+    const QList<QLineEdit*> boxes = {f->TxtBox_MinPeakHeating, f->TxtBox_MaxPeakHeating, f->TxtBox_MinPeakCooling,
+                                     f->TxtBox_MaxPeakCooling, f->TxtBox_MinPeakSolar,   f->TxtBox_MaxPeakSolar,
+                                     f->TxtBox_MinDF,          f->TxtBox_MaxDF,          f->TxtBox_MinCost,
+                                     f->TxtBox_MaxCost};
+    for (int i = 0; i < boxes.size(); ++i) {
+        const RangeText& range = texts[static_cast<std::size_t>(i / 2)];
+        const QString expected = QString::fromStdString(i % 2 == 0 ? range.min : range.max);
+        if (boxes[i]->text() != expected)
+            return QStringLiteral("%1 shows \"%2\", not \"%3\" for %4")
+                .arg(boxes[i]->objectName(), boxes[i]->text(), expected, m_lastPicked);
+    }
+    return {};
+}
+
+QString MonkeySession::checkCharts()
+{
+    const ChartsWindow* window = chartsWindow();
+    if (!window)
+        return {};
+    const QList<ChartControl*> charts = {window->PeakChart, window->SolarChart, window->AnnualChart, window->DFChart,
+                                         window->CostChart};
+    int visible = 0;
+    for (const ChartControl* chart : charts) {
+        // Every chart holds the listed options; the one on screen draws them.
+        const bool shown = chart->isVisibleTo(window);
+        visible += shown ? 1 : 0;
+        const QStringList rows = shown ? chart->rowLabels() : chart->content().rowLabels;
+        if (rows != m_chartedOptions)
+            return QStringLiteral("%1 %2 [%3], not the listed [%4]")
+                .arg(chart->objectName(), shown ? QStringLiteral("draws") : QStringLiteral("holds"), rows.join(u','),
+                     m_chartedOptions.join(u','));
+    }
+    return visible == 1 ? QString() : QStringLiteral("%1 charts are visible at once").arg(visible);
+}
+
+}  // namespace vitrana
