@@ -8,6 +8,7 @@
 #include "gui/WindowStyle.h"
 
 #include <QActionGroup>
+#include <QLabel>
 #include <QMenuBar>
 
 namespace vitrana {
@@ -21,6 +22,13 @@ ChartsWindow::ChartsWindow(QWidget* parent) : QMainWindow(parent)
     AnnualChart = new ChartControl(client, QStringLiteral("AnnualChart"), twipsRect(240, 240, 12615, 8655));
     DFChart = new ChartControl(client, QStringLiteral("DFChart"), twipsRect(240, 240, 12615, 8535));
     CostChart = new ChartControl(client, QStringLiteral("CostChart"), twipsRect(240, 240, 12615, 8655));
+    const char* absence[] = {"Peak loads", "Peak solar gains", "Annual demand", "Daylight factors", "Costs"};
+    for (std::size_t i = 0; i < m_absence.size(); ++i) {
+        m_absence[i] = look::addLabel(client, QStringLiteral("ChartAbsent%1").arg(i),
+                                      QString::fromUtf8(absence[i]) + QStringLiteral(": not in this dataset"),
+                                      twipsRect(240, 240, 12615, 495));
+        m_absence[i]->hide();
+    }
     buildMenus();
     showChart(PeakChartIndex);
 
@@ -80,10 +88,20 @@ void ChartsWindow::load(const ChartSet& content)
 
 void ChartsWindow::showChart(ChartIndex index)
 {
+    m_shown = index;
     const auto controls = charts();
-    for (std::size_t i = 0; i < controls.size(); ++i)
-        controls[i]->setVisible(static_cast<int>(i) == index);
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const bool shown = static_cast<int>(i) == index;
+        controls[i]->setVisible(shown && !m_absent[i]);
+        m_absence[i]->setVisible(shown && m_absent[i]);
+    }
     m_chartChoices->actions().at(index)->setChecked(true);
+}
+
+void ChartsWindow::setAbsentCharts(const std::array<bool, ChartCount>& absent)
+{
+    m_absent = absent;
+    showChart(m_shown);
 }
 
 bool ChartsWindow::drawPage(QPrinter& printer) { return drawChartsPage(printer, *PeakChart->parentWidget()); }

@@ -7,6 +7,7 @@
 #include <array>
 
 class QActionGroup;
+class QLabel;
 class QPrinter;
 
 namespace vitrana {
@@ -26,6 +27,9 @@ public:
     void load(const ChartSet& charts);
     // Shows the chart of the index and hides the other four.
     void showChart(ChartIndex index);
+    // The charts whose figures the dataset lacks: in the place of each, a
+    // line says so ("Peak loads: not in this dataset").
+    void setAbsentCharts(const std::array<bool, ChartCount>& absent);
     // One printout per copy chosen in the print dialog, each on A4
     // landscape; Cancel ends it without a word, a failure with the warning
     // box naming the cause, and no copy is printed after a failure.
@@ -46,6 +50,9 @@ private:
 
     // The Analysis menu's items, checked for the chart shown.
     QActionGroup* m_chartChoices = nullptr;
+    ChartIndex m_shown = PeakChartIndex;
+    std::array<bool, ChartCount> m_absent{};
+    std::array<QLabel*, ChartCount> m_absence{};
 };
 
 }  // namespace vitrana

@@ -15,10 +15,27 @@ QPointer<ChartsWindow> openChartsWindow;
 // The main window whose filter runs the open charts window follows.
 QPointer<QWidget> followedHost;
 
+// The charts whose figures the dataset has none of.
+std::array<bool, ChartCount> absentCharts(const FacadeDataset& d)
+{
+    const auto lacks = [&d](BuiltInFigure figure) { return !d.holds(figure); };
+    using F = BuiltInFigure;
+    return {lacks(F::PeakHeating) && lacks(F::PeakCooling), lacks(F::PeakSolar),
+            lacks(F::AnnualHeating) && lacks(F::AnnualCooling), lacks(F::DaylightFactor), lacks(F::Cost)};
+}
+
 ChartSet chartsOf(SelectionHost& host, int orientation)
 {
     return assembleCharts(host.dataset(), host.passFlags(), host.listedCount(), orientation,
                           QString::fromStdString(host.filterInputs().orientationText));
+}
+
+// The charts of the host's listed options, and where the dataset lacks
+// their figures.
+void loadCharts(ChartsWindow* window, SelectionHost& host, int orientation)
+{
+    window->load(chartsOf(host, orientation));
+    window->setAbsentCharts(absentCharts(host.dataset()));
 }
 
 ChartsWindow* createChartsWindow()
@@ -45,7 +62,7 @@ void followFilterRuns(SelectionHost& host, ChartsWindow* window)
         if (charted.lock() != host.dataset().optionIndex())
             window->close();
         else if (const std::optional<int> orientation = orientationCode(host.filterInputs().orientationText))
-            window->load(chartsOf(host, *orientation));
+            loadCharts(window, host, *orientation);
     });
 }
 
@@ -63,7 +80,7 @@ void showComparisonCharts(SelectionHost& host)
     if (!orientation)
         return;
     ChartsWindow* window = showSingleWindow(openChartsWindow, createChartsWindow);
-    window->load(chartsOf(host, *orientation));
+    loadCharts(window, host, *orientation);
     followFilterRuns(host, window);
 }
 
