@@ -127,8 +127,7 @@ Direction directionOf(double first, double second)
 // The first year of from..to at which value(t) ≤ 0, for a value that moves
 // that way over those years: the first year when it rises, a halving search
 // when it falls, each year in turn otherwise.
-template <typename Value>
-std::optional<int> firstAtOrBelow(int from, int to, Direction direction, const Value& value)
+template <typename Value> std::optional<int> firstAtOrBelow(int from, int to, Direction direction, const Value& value)
 {
     if (direction == Direction::Rising)
         return value(from) <= 0.0 ? std::optional(from) : std::nullopt;
