@@ -8,14 +8,19 @@
 #include "gui/main/MainWindow.h"
 #include "gui/main/ResultList.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QUrl>
 
 #include <benchmark/benchmark.h>
 
@@ -92,6 +97,150 @@ void TradeOffsRefreshScaled(benchmark::State& state)
 }
 BENCHMARK(TradeOffsRefreshScaled)->Arg(37)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
+// The analysis windows opened from the View menu.
+const QStringList AnalysisItems = {QStringLiteral("Trade_Offs"), QStringLiteral("Compare"), QStringLiteral("Ranking"),
+                                   QStringLiteral("Building")};
+const QStringList AnalysisWindows = {QStringLiteral("TradeOffs"), QStringLiteral("Compare"), QStringLiteral("Ranking"),
+                                     QStringLiteral("Building")};
+
+QList<QWidget*> shownAnalysisWindows()
+{
+    QList<QWidget*> windows;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && AnalysisWindows.contains(w->objectName()))
+            windows << w;
+    }
+    return windows;
+}
+
+void closeAnalysisWindows()
+{
+    for (QWidget* window : shownAnalysisWindows())
+        window->close();
+    QCoreApplication::processEvents();
+}
+
+// A filter run with the trade-offs, Compare, Ranking and Building windows
+// open, to every window repainted.
+void FilterRunEveryWindowOpen(benchmark::State& state)
+{
+    MainWindow* form = mainWindowWithGeneratedDataset(int(state.range(0)));
+    if (!form) {
+        state.SkipWithError("dataset not opened");
+        return;
+    }
+    for (const QString& item : AnalysisItems)
+        form->analysisWindowRequested(item);
+    QCoreApplication::processEvents();
+    const QList<QWidget*> windows = shownAnalysisWindows();
+    for (auto _ : state) {
+        QTest::mouseClick(form->Button1, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        for (QWidget* window : windows)
+            window->repaint();
+    }
+    state.counters["windows"] = double(windows.size());
+    closeAnalysisWindows();
+}
+BENCHMARK(FilterRunEveryWindowOpen)->Arg(37)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// A threshold typed with the trade-offs window open, then the filter run:
+// the window repainted with the new near misses.
+void ChangedThresholdTradeOffsOpen(benchmark::State& state)
+{
+    MainWindow* form = mainWindowWithGeneratedDataset(int(state.range(0)));
+    if (!form) {
+        state.SkipWithError("dataset not opened");
+        return;
+    }
+    form->analysisWindowRequested(QStringLiteral("Trade_Offs"));
+    QCoreApplication::processEvents();
+    TradeOffsWindow* window = followingWindow<TradeOffsWindow>();
+    if (!window) {
+        state.SkipWithError("trade-offs window not shown");
+        return;
+    }
+    bool lower = false;
+    for (auto _ : state) {
+        form->TxtBox_PeakCoolingLoad->setText((lower = !lower) ? QStringLiteral("150") : QStringLiteral("200"));
+        QTest::mouseClick(form->Button1, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        window->repaint();
+    }
+    window->close();
+}
+BENCHMARK(ChangedThresholdTradeOffsOpen)->Arg(37)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// View > Trade-offs from the menu to the window painted, and closed again.
+void OpenTradeOffsWindow(benchmark::State& state)
+{
+    MainWindow* form = mainWindowWithGeneratedDataset(int(state.range(0)));
+    if (!form) {
+        state.SkipWithError("dataset not opened");
+        return;
+    }
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    for (auto _ : state) {
+        form->analysisWindowRequested(QStringLiteral("Trade_Offs"));
+        QCoreApplication::processEvents();
+        if (TradeOffsWindow* window = followingWindow<TradeOffsWindow>()) {
+            window->repaint();
+            state.PauseTiming();
+            window->close();
+            QCoreApplication::processEvents();
+            state.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(OpenTradeOffsWindow)->Arg(37)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// Stands in for the desktop's opener of documents.
+class NoDesktop : public QObject {
+    Q_OBJECT
+
+public slots:
+    void open(const QUrl&) {}
+};
+
+// View > Matrix of a dataset file, made on a worker thread: the longest the
+// interface thread went without answering a 5 ms timer in the first three
+// seconds of the work, after which Cancel is pressed.
+void LongestWaitWhileMakingMatrix(benchmark::State& state)
+{
+    static QTemporaryDir cache;
+    qputenv("XDG_CACHE_HOME", cache.path().toLocal8Bit());
+    NoDesktop desktop;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &desktop, "open");
+    MainWindow* form = mainWindowWithGeneratedDataset(int(state.range(0)));
+    if (!form) {
+        state.SkipWithError("dataset not opened");
+        return;
+    }
+    qint64 longest = 0;
+    for (auto _ : state) {
+        QElapsedTimer work, sinceTick;
+        work.start();
+        sinceTick.start();
+        QTimer tick;
+        QObject::connect(&tick, &QTimer::timeout, &tick, [&] {
+            longest = std::max(longest, sinceTick.restart());
+            if (work.elapsed() < 3000)
+                return;
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                if (window->isVisible() && window->objectName() == QStringLiteral("Work_Progress"))
+                    window->findChild<QPushButton*>(QStringLiteral("Work_Cancel"))->click();
+            }
+        });
+        tick.start(5);
+        form->findChild<QAction*>(QStringLiteral("Matrix"))->trigger();
+    }
+    state.counters["longest_wait_ms"] = double(longest);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+}
+BENCHMARK(LongestWaitWhileMakingMatrix)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 }  // namespace
 
 int main(int argc, char** argv) { return vitrana::bench::runWindowBenchmarks(argc, argv, application); }
+
+#include "ScaleGuiBench.moc"

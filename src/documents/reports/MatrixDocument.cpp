@@ -91,13 +91,16 @@ QString writeMatrix(const FacadeDataset& d, const QString& path)
                                 .arg(d.optionCount()),
                             QPageLayout::Landscape};
     return writeDocument(path, info, [&](PdfCanvas& canvas) {
-        for (int o = 1; o <= OrientationCount; ++o) {
+        // Each orientation's table takes a while to fill at 10,000 options:
+        // a cancelled matrix fills no more of them.
+        for (int o = 1; o <= OrientationCount && !canvas.stopped(); ++o) {
             if (o > 1)
                 canvas.newPage();
             writeOrientationPage(canvas, d, o);
         }
         canvas.newPage();
-        writeOptionPage(canvas, d);
+        if (!canvas.stopped())
+            writeOptionPage(canvas, d);
     });
 }
 
