@@ -1,5 +1,7 @@
 #include "analysis/ranking/WeightBox.h"
 
+#include <algorithm>
+
 namespace vitrana {
 
 WeightBox::WeightBox(QWidget* parent) : QDoubleSpinBox(parent)
@@ -9,6 +11,14 @@ WeightBox::WeightBox(QWidget* parent) : QDoubleSpinBox(parent)
     setDecimals(Decimals);
     setRange(0, 10);
     setSingleStep(0.1);
+}
+
+QSize WeightBox::sizeHint() const
+{
+    const QSize hint = QDoubleSpinBox::sizeHint();
+    const int widest = fontMetrics().horizontalAdvance(textFromValue(0.123456));
+    const int shown = fontMetrics().horizontalAdvance(textFromValue(maximum()));
+    return {hint.width() + std::max(0, widest - shown), hint.height()};
 }
 
 QString WeightBox::textFromValue(double value) const

@@ -14,6 +14,9 @@ public:
     explicit WeightBox(QWidget* parent = nullptr);
 
     QString textFromValue(double value) const override;
+    // Room for a weight of six digits, as "Can it win?" may give.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
 };
 
 }  // namespace vitrana
