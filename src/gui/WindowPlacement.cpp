@@ -1,5 +1,6 @@
 #include "gui/WindowPlacement.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -123,6 +124,47 @@ void scrollWhenLarger(QWidget* window, QWidget* content)
 }
 
 void keepOnScreenWhenShown(QWidget* window) { window->installEventFilter(new ScreenKeeper(window)); }
+
+void fitToScreen(QWidget* window) { window->resize(window->size().boundedTo(clientRoom(window))); }
+
+void clearOfOpenWindows(QWidget* window)
+{
+    const QScreen* screen = screenOf(window);
+    if (!screen)
+        return;
+    const int step = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
+    const auto taken = [window, step](QPoint at) {
+        const QWidgetList open = QApplication::topLevelWidgets();
+        return std::any_of(open.begin(), open.end(), [&](const QWidget* other) {
+            return other != window && other->isVisible()
+                   && (other->frameGeometry().topLeft() - at).manhattanLength() < step;
+        });
+    };
+    const QRect area = screen->availableGeometry();
+    const QSize frameExtra = area.size() - clientRoom(window);
+    // A free place a few steps off, in any diagonal, at the window's size.
+    const QPoint start = window->pos();
+    for (int k = 1; k <= 8 && taken(window->pos()); ++k) {
+        for (const QPoint direction : {QPoint(1, 1), QPoint(-1, -1), QPoint(1, -1), QPoint(-1, 1)}) {
+            const QRect frame(start + direction * step * k, window->size() + frameExtra);
+            if (area.contains(frame) && !taken(frame.topLeft())) {
+                window->move(frame.topLeft());
+                return;
+            }
+        }
+    }
+    while (taken(window->pos())) {
+        // Narrowed by a step where the screen has no room for the step.
+        const QRect next(window->pos() + QPoint(step, step), window->size() + frameExtra);
+        const QSize over(std::max(0, next.right() - area.right()), std::max(0, next.bottom() - area.bottom()));
+        const QSize smaller = window->size() - over;
+        if (smaller.width() < window->minimumSizeHint().width()
+            || smaller.height() < window->minimumSizeHint().height())
+            return;
+        window->resize(smaller);
+        window->move(next.topLeft());
+    }
+}
 
 void centreOnScreen(QWidget* window)
 {

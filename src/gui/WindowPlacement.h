@@ -14,6 +14,15 @@ void keepOnScreenWhenShown(QWidget* window);
 // Places a window centred on the available area of the screen it is on.
 void centreOnScreen(QWidget* window);
 
+// Shrinks a resizable window, not yet shown, to the room its screen gives
+// it, so that it opens whole.
+void fitToScreen(QWidget* window);
+
+// Moves a window about to open off the place of every window of the
+// program already open there: a title bar's height down and right at a
+// time, as far as the screen has room.
+void clearOfOpenWindows(QWidget* window);
+
 // Places a window's client area at a point of the screen.
 void placeAt(QWidget* window, const QPoint& clientTopLeft);
 

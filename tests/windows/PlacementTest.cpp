@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 
 using namespace vitrana;
@@ -57,6 +58,36 @@ private slots:
         if (auto* main = qobject_cast<QMainWindow*>(shown)) {
             const QRect menu(main->menuBar()->mapToGlobal(QPoint()), main->menuBar()->size());
             QVERIFY2(area.contains(menu.topLeft()), qPrintable(describe(menu)));
+        }
+    }
+
+    // The Trade-offs, Ranking and Compare windows, opened one after another,
+    // each open whole inside the screen and none at the place of one
+    // already open.
+    void newWindowsOpenInsideTheScreenAndClearOfEachOther()
+    {
+        QList<QWidget*> opened;
+        for (const QString& name : {u"TradeOffs"_s, u"Ranking"_s, u"Compare"_s}) {
+            QWidget* shown = every.open(name);
+            QVERIFY2(shown, qPrintable(name));
+            const QRect area = shown->screen()->availableGeometry();
+            const QRect frame = shown->frameGeometry();
+            // Whole, where the screen has room for its smallest size.
+            const QString where = name + u": "_s + describe(frame) + u" on "_s + describe(area);
+            if (shown->minimumSizeHint().boundedTo(area.size()) == shown->minimumSizeHint())
+                QVERIFY2(area.contains(frame), qPrintable(where));
+            else
+                QVERIFY2(area.contains(frame.topLeft()), qPrintable(where));
+            // Where the screen has room to move it a title bar's height.
+            const int step = shown->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, shown);
+            // A title bar's height counts for a frame not yet known.
+            const QSize frameExtra = (frame.size() - shown->size()).expandedTo(QSize(0, step));
+            const bool room = (shown->minimumSizeHint() + frameExtra + QSize(step, step)).boundedTo(area.size())
+                              == shown->minimumSizeHint() + frameExtra + QSize(step, step);
+            for (const QWidget* before : opened)
+                QVERIFY2(!room || before->frameGeometry().topLeft() != frame.topLeft(),
+                         qPrintable(name + u" on "_s + before->objectName()));
+            opened << shown;
         }
     }
 

@@ -24,10 +24,13 @@ template <typename Window> void showFollowingWindow(QPointer<Window>& slot, Sele
     const auto create = [&host] {
         auto* window = new Window(host);
         window->refresh();
-        // Beside the main window when the screen has room, so that neither
-        // hides the other.
+        // Whole on the screen; beside the main window when the screen has
+        // room, so that neither hides the other, and never on another
+        // window already open there.
+        look::fitToScreen(window);
         if (!look::placeBeside(window, host.hostWindow()))
             look::centreOnScreen(window);
+        look::clearOfOpenWindows(window);
         look::keepOnScreenWhenShown(window);
         // The window reads the main window; it goes at once when that goes.
         QObject::connect(host.hostWindow(), &QObject::destroyed, window, [window] { delete window; });
