@@ -428,6 +428,36 @@ private slots:
         QVERIFY2(check.contains(u"No syntax or stream encoding errors"_s), qPrintable(check));
     }
 
+    // A project that keeps the appraisal's inputs gets its section over the
+    // building's life: the inputs with the defaults' sources, and command
+    // lines that give what the table shows.
+    void wholeLifeMatchesTheCommandLine()
+    {
+        Question q = weighedQuestions().at(0);
+        AppraisalInputs appraisal;
+        appraisal.period = 40;
+        appraisal.coolCarbon.path = {{2025, 0.136}, {2050, 0.04}};
+        appraisal.startYear = 2027;
+        q.project.appraisal = appraisal;
+        const QString text = written(q.project, u"whole-life.pdf"_s);
+        const QStringList life = sectionLines(text, u"Over the building's life"_s, u"Reproducing the lists"_s);
+        QVERIFY(!life.isEmpty());
+        QVERIFY(text.contains(u"(natural gas, UK SAP 10.2)"_s));
+        QVERIFY(text.contains(u"3.5 % a year for years"_s));
+        QVERIFY(text.contains(u"Taken as 0, as the dataset or the project does not state them: embodied_carbon"_s));
+        const QStringList appraised = cliLines({"building", "--project", projectFile().toStdString(), "--appraisal"});
+        const QStringList commands = commandLines(life);
+        QCOMPARE(commands.size(), 2);
+        QCOMPARE(shellRun(commands[1]), appraised);
+        // The flags' line cannot carry the path: it differs in B6 only.
+        QVERIFY(shellRun(commands[0]) != appraised);
+        // The first system's whole-life carbon, as the command line gives it.
+        const QRegularExpression wlc(u"whole-life carbon (\\d+) kgCO2e"_s);
+        const QRegularExpressionMatch first = wlc.match(appraised.join(u'\n'));
+        QVERIFY(first.hasMatch());
+        QVERIFY2(life.join(u' ').contains(first.captured(1)), qPrintable(first.captured(1)));
+    }
+
     // Without weights above 0 or a building, the record has neither section
     // nor their command lines; with them, both are in its outline.
     void rankingAndBuildingOnlyWhenTheProjectHasThem_data()

@@ -81,6 +81,7 @@ bool writeDecisionRecord(const DecisionRecordInputs& inputs, const QString& pdfP
                 writeShortlist(canvas, record);
                 writeRanking(canvas, record);
                 writeBuilding(canvas, record);
+                writeWholeLife(canvas, record);
                 writeProjectNotes(canvas, record);
                 writeCommandLines(canvas, record);
             });

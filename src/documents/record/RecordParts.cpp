@@ -67,15 +67,15 @@ QString whereCommandsRun(const DecisionRecordInputs& inputs)
 // A section's command lines: with the project's flags, then, when the
 // record knows the project file, with --project.
 void writeSectionCommands(PdfCanvas& canvas, const Record& r, std::string_view command,
-                          const std::vector<std::string>& extra)
+                          const std::vector<std::string>& extra, const std::vector<std::string>& projectExtra)
 {
+    std::vector<std::string> projectArgs = {std::string(command), "--project", recordProjectFile(r.in).toStdString()};
+    projectArgs.insert(projectArgs.end(), projectExtra.begin(), projectExtra.end());
     const std::string dataset = recordDatasetPath(r.in).toStdString();
     QStringList lines = {QStringLiteral("$ ")
                          + QString::fromStdString(projectCommandLine(command, r.in.project, r.d, dataset, extra))};
     if (!r.in.projectPath.isEmpty())
-        lines << QStringLiteral("$ ")
-                     + QString::fromStdString(
-                         cliCommandLine({std::string(command), "--project", recordProjectFile(r.in).toStdString()}));
+        lines << QStringLiteral("$ ") + QString::fromStdString(cliCommandLine(projectArgs));
     const QString leadIn = r.in.projectPath.isEmpty()
                                ? QStringLiteral("This vitrana-cli command gives the same:")
                                : QStringLiteral("These vitrana-cli commands%1 give the same, with the project's "

@@ -6,6 +6,7 @@
 
 #include "documents/record/DecisionRecord.h"
 
+#include "core/appraisal/Appraisal.h"
 #include "core/figures/QtText.h"
 #include "core/project/ProjectCommandLine.h"
 #include "core/project/ProjectFile.h"
@@ -77,6 +78,14 @@ struct Record {
         return assessBuilding(d, criteriaFromInputs(inputs), *in.project.building);
     }();
 
+    // The building's systems over its life, when the project keeps the
+    // appraisal's inputs.
+    const std::optional<AppraisedBuilding> life = [this]() -> std::optional<AppraisedBuilding> {
+        if (!building || !in.project.appraisal || appraisalProblem(*in.project.appraisal))
+            return std::nullopt;
+        return appraiseBuilding(d, criteriaFromInputs(inputs), *in.project.building, *in.project.appraisal);
+    }();
+
     double figure(const Criterion& c, int option) const { return c.valueOf(d, option, orientation); }
     // The decimals that give the options' figures as the command line does.
     int decimals(const Criterion& c, const std::vector<int>& options) const
@@ -116,6 +125,8 @@ void writeFront(PdfCanvas& canvas, const Record& r);
 void writeShortlist(PdfCanvas& canvas, const Record& r);
 void writeRanking(PdfCanvas& canvas, const Record& r);
 void writeBuilding(PdfCanvas& canvas, const Record& r);
+// Over the building's life (RecordWholeLife.cpp).
+void writeWholeLife(PdfCanvas& canvas, const Record& r);
 
 // A criterion's name as the record's tables give it.
 QString criterionName(FilterCriterion c);
@@ -143,7 +154,8 @@ QString whereCommandsRun(const DecisionRecordInputs& inputs);
 
 // A section's command lines: with the project's flags, then, when the
 // record knows the project file, with --project.
+// The project line takes projectExtra after the project file.
 void writeSectionCommands(PdfCanvas& canvas, const Record& r, std::string_view command,
-                          const std::vector<std::string>& extra);
+                          const std::vector<std::string>& extra, const std::vector<std::string>& projectExtra = {});
 
 }  // namespace vitrana::documents::record
