@@ -73,7 +73,8 @@ void ShowFacadeOptionsScaled(benchmark::State& state)
 BENCHMARK(ShowFacadeOptionsScaled)->Arg(37)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // A filter run with the trade-offs window open: the list, then the
-// window's explanation, front, table and chart, repainted.
+// window's explanation, front, table and chart, repainted; with a second
+// argument of 1, a threshold typed before each run (new near misses).
 void TradeOffsRefreshScaled(benchmark::State& state)
 {
     MainWindow* form = mainWindowWithGeneratedDataset(int(state.range(0)));
@@ -88,14 +89,18 @@ void TradeOffsRefreshScaled(benchmark::State& state)
         state.SkipWithError("trade-offs window not shown");
         return;
     }
+    const bool typed = state.range(1) == 1;
+    bool lower = false;
     for (auto _ : state) {
+        if (typed)
+            form->TxtBox_PeakCoolingLoad->setText((lower = !lower) ? QStringLiteral("150") : QStringLiteral("200"));
         QTest::mouseClick(form->Button1, Qt::LeftButton);
         QCoreApplication::processEvents();
         window->repaint();
     }
     window->close();
 }
-BENCHMARK(TradeOffsRefreshScaled)->Arg(37)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(TradeOffsRefreshScaled)->ArgsProduct({{37, 1000, 10000}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 // The analysis windows opened from the View menu.
 const QStringList AnalysisItems = {QStringLiteral("Trade_Offs"), QStringLiteral("Compare"), QStringLiteral("Ranking"),
@@ -143,33 +148,6 @@ void FilterRunEveryWindowOpen(benchmark::State& state)
     closeAnalysisWindows();
 }
 BENCHMARK(FilterRunEveryWindowOpen)->Arg(37)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-
-// A threshold typed with the trade-offs window open, then the filter run:
-// the window repainted with the new near misses.
-void ChangedThresholdTradeOffsOpen(benchmark::State& state)
-{
-    MainWindow* form = mainWindowWithGeneratedDataset(int(state.range(0)));
-    if (!form) {
-        state.SkipWithError("dataset not opened");
-        return;
-    }
-    form->analysisWindowRequested(QStringLiteral("Trade_Offs"));
-    QCoreApplication::processEvents();
-    TradeOffsWindow* window = followingWindow<TradeOffsWindow>();
-    if (!window) {
-        state.SkipWithError("trade-offs window not shown");
-        return;
-    }
-    bool lower = false;
-    for (auto _ : state) {
-        form->TxtBox_PeakCoolingLoad->setText((lower = !lower) ? QStringLiteral("150") : QStringLiteral("200"));
-        QTest::mouseClick(form->Button1, Qt::LeftButton);
-        QCoreApplication::processEvents();
-        window->repaint();
-    }
-    window->close();
-}
-BENCHMARK(ChangedThresholdTradeOffsOpen)->Arg(37)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // View > Trade-offs from the menu to the window painted, and closed again.
 void OpenTradeOffsWindow(benchmark::State& state)
