@@ -41,7 +41,7 @@ Application::Application(ChartsModule& charts, QObject* parent)
 SplashWindow* Application::showSplash()
 {
     return showSingleWindow(m_splash, [this] {
-        auto* splash = new SplashWindow;
+        auto* splash = new SplashWindow(m_projectModel->dataset());
         connect(splash, &SplashWindow::entered, this, &Application::showMainWindow);
         look::centreOnScreen(splash);
         return splash;

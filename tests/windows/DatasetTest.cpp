@@ -431,6 +431,9 @@ private slots:
         closeAllWindows();
         Application app(m_charts);
         SplashWindow* splash = startProgram(app, {u"vitrana"_s, u"--dataset"_s, SmallFile});
+        // Its notices speak of the file: three options and no cost basis.
+        QVERIFY(splash->findChild<QLabel*>(u"Label2"_s)->text().contains(u"based on 3 glazed"_s));
+        QCOMPARE(splash->findChild<QLabel*>(u"Label1"_s)->text(), u"2. Cost basis: not stated"_s);
         QTest::keyClick(splash, Qt::Key_Return);
         auto* main = qobject_cast<MainWindow*>(visibleWindow(u"Form1"_s));
         QVERIFY(main);

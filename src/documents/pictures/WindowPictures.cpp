@@ -1,5 +1,7 @@
 #include "documents/pictures/WindowPictures.h"
+
 #include "analysis/module/FollowingWindow.h"
+#include "core/dataset/FacadeDataset.h"
 
 #include "analysis/building/BuildingWindow.h"
 #include "analysis/charts/ChartsWindow.h"
@@ -120,7 +122,7 @@ GuidePictures takeGuidePictures()
     look::installFonts();
     GuidePictures pictures;
     {
-        SplashWindow splash;
+        SplashWindow splash(FacadeDataset::loaded());
         splash.show();
         pictures.splash = picture(&splash);
     }

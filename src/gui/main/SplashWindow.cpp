@@ -1,6 +1,5 @@
 #include "gui/main/SplashWindow.h"
 
-#include "core/dataset/BuiltInCatalogue.h"
 #include "core/dataset/DataNotices.h"
 #include "gui/Controls.h"
 #include "gui/Twips.h"
@@ -15,7 +14,7 @@
 
 namespace vitrana {
 
-SplashWindow::SplashWindow(QWidget* parent) : QWidget(parent)
+SplashWindow::SplashWindow(const FacadeDataset& dataset, QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmSplash"));
     setAccessibleName(QStringLiteral("Vitrana"));  // the window has no title to name it
@@ -50,9 +49,8 @@ SplashWindow::SplashWindow(QWidget* parent) : QWidget(parent)
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     };
-    // The splash speaks of the compiled-in options, which the program opens on.
-    addNotice(QStringLiteral("Label2"), firstNotice(int(catalogue().size())), twipsRect(600, 3000, 6615, 495));
-    addNotice(QStringLiteral("Label1"), SecondNotice, twipsRect(600, 3480, 6615, 975));
+    addNotice(QStringLiteral("Label2"), firstNotice(dataset.optionCount()), twipsRect(600, 3000, 6615, 495));
+    addNotice(QStringLiteral("Label1"), secondNotice(dataset), twipsRect(600, 3480, 6615, 975));
 
     Enter = look::addButton(this, QStringLiteral("Enter"), QStringLiteral("Enter"), twipsRect(3240, 4560, 1215, 375));
     Enter->setFocusPolicy(Qt::StrongFocus);

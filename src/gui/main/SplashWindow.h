@@ -6,13 +6,17 @@ class QPushButton;
 
 namespace vitrana {
 
+class FacadeDataset;
+
 // frmSplash: the program's first window, with the data notices; Enter
 // asks for the main window (entered) and closes the splash.
 class SplashWindow : public QWidget {
     Q_OBJECT
 
 public:
-    explicit SplashWindow(QWidget* parent = nullptr);
+    // The notices speak of the dataset in use: its options, and the basis
+    // of its costs.
+    explicit SplashWindow(const FacadeDataset& dataset, QWidget* parent = nullptr);
 
     QPushButton* Enter = nullptr;
 
