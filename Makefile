@@ -33,6 +33,7 @@ bench: deps
 	build-release/bench/vitrana-note-bench
 	build-release/bench/vitrana-gui-bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 	build-release/bench/vitrana-scale-gui-bench --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
+	build-release/bench/vitrana-recovery-bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 	bash scripts/with-display.sh build-release/bench/vitrana-startup-bench 15
 
 screenshots: all

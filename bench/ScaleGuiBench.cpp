@@ -7,6 +7,7 @@
 #include "app/Application.h"
 #include "gui/main/MainWindow.h"
 #include "gui/main/ResultList.h"
+#include "model/ProjectModel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -216,6 +217,44 @@ void LongestWaitWhileMakingMatrix(benchmark::State& state)
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
 }
 BENCHMARK(LongestWaitWhileMakingMatrix)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// One weight moved through the project model with the Compare, Ranking and
+// Building windows open: the model's change reaches each window that shows
+// the weights, and every open window is repainted.
+void EditToEveryWindowScaled(benchmark::State& state)
+{
+    MainWindow* form = mainWindowWithGeneratedDataset(int(state.range(0)));
+    if (!form) {
+        state.SkipWithError("dataset not opened");
+        return;
+    }
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    form->editProject(QStringLiteral("Shortlist"), [](Project& p) {
+        for (int option : {1, 2, 3, 4})
+            p.shortlist.add(option);
+        p.building = BuildingInputs{{{"East", 3, 200, 900}, {"West", 7, 150, 600}}, CriterionId::Cost, {}};
+    });
+    for (const char* id : {"Compare", "Ranking", "Building"})
+        form->analysisWindowRequested(QString::fromLatin1(id));
+    QCoreApplication::processEvents();
+    const QList<QWidget*> windows = shownAnalysisWindows();
+    double weight = 1.0;
+    for (auto _ : state) {
+        weight = weight == 1.0 ? 2.0 : 1.0;
+        form->editProject(
+            QStringLiteral("Weight"),
+            [weight](Project& p) {
+                p.weights = {{CriterionId::Cost, weight}};
+            },
+            WeightMergeKey);
+        QCoreApplication::processEvents();
+        form->repaint();
+        for (QWidget* window : windows)
+            window->repaint();
+    }
+    closeAnalysisWindows();
+}
+BENCHMARK(EditToEveryWindowScaled)->Arg(37)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
