@@ -3,6 +3,7 @@
 #include "core/import/EnergyPlusStudy.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <fstream>
@@ -211,6 +212,36 @@ TEST(BadStudy, ADaylightFileThatIsNotOneNumberPerLine)
     const ImportResult result = importEnergyPlusStudy(folder.path() / "study.csv");
     ASSERT_FALSE(result.errors.empty());
     EXPECT_NE(result.errors[0].find(":2:5: daylight \"grid.res\": line 2 \"2,5\" is not a number"), std::string::npos)
+        << result.errors[0];
+}
+
+// Another program holding the run's file locked (EnergyPlus still writing,
+// or a viewer) neither stops nor delays the import: the file is opened
+// immutable and no lock is asked for.
+TEST(BadStudy, ALockedRunIsReadWithoutWaiting)
+{
+    TemporaryFolder folder;
+    const fs::path run = folder.path() / "run.sql";
+    fixtures::writeRunFile(run.string(), fixtures::handWorkedRun(1, 1));
+    fixtures::writeText(folder.path() / "study.csv", fixtures::sameRunStudy(1, "run.sql"));
+    sqlite3* writer = nullptr;
+    ASSERT_EQ(sqlite3_open(run.c_str(), &writer), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(writer, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    const ImportResult result = importEnergyPlusStudy(folder.path() / "study.csv");
+    sqlite3_exec(writer, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(writer);
+    ASSERT_TRUE(result.dataset) << (result.errors.empty() ? "" : result.errors.front());
+    EXPECT_EQ(result.dataset->rows.size(), 8u);
+}
+
+// 10,000 options at 8 orientations is the most a study may hold.
+TEST(BadStudy, AStudyOfMoreThan80000RowsIsRefused)
+{
+    TemporaryFolder folder;
+    fixtures::writeText(folder.path() / "study.csv", fixtures::sameRunStudy(10001, "run.sql"));
+    const ImportResult result = importEnergyPlusStudy(folder.path() / "study.csv");
+    ASSERT_EQ(result.errors.size(), 1u);
+    EXPECT_NE(result.errors[0].find(":80002:1: more than 80000 rows (at most that many runs)"), std::string::npos)
         << result.errors[0];
 }
 
