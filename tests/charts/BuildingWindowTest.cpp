@@ -167,8 +167,10 @@ private slots:
                               u"Annual cooling (kWh/yr)"_s, u"Annual total (kWh/yr)"_s,
                               u"Annual total per floor area (kWh/m² floor area)"_s, u"Daylight factor (%)"_s}));
         QCOMPARE(systems->rowCount(), 1);
-        QCOMPARE(rowOf(systems, 0), QStringList({u"Option 34"_s, u"Narrow 3850mm Height NDSF; Interstitial Blinds"_s,
-                                                 u"130000"_s, u"818"_s, u"24506"_s, u"25324"_s, u"55.1"_s, u"2.10"_s}));
+        QCOMPARE(rowOf(systems, 0),
+                 QStringList({u"Option 34"_s, u"Narrow 3850mm Height NDSF; Interstitial Blinds"_s, u"130,000"_s,
+                              u"818"_s, u"24,506"_s, u"25,324"_s, u"55.1"_s, u"2.10"_s}));
+        // Money and energy with thousands separators, as a reader reads them.
         // Its peaks stay per elevation, the largest marked, none added up.
         auto* peaks = find<QTableWidget>(window, u"Building_Peaks"_s);
         QCOMPARE(peaks->rowCount(), 4);
@@ -179,8 +181,9 @@ private slots:
         QCOMPARE(column(choices, 2), QStringList({u"Option 33"_s, u"Option 33"_s, u"Option 34"_s, u"Option 33"_s}));
         auto* mixed = find<QTableWidget>(window, u"Building_MixedTotals"_s);
         // £640 × 180 + £650 × 20, and £1,800 less than option 34 everywhere.
-        QCOMPARE(mixed->item(0, 1)->text(), u"128200"_s);
-        QCOMPARE(rowOf(mixed, 1).mid(0, 2), QStringList({u"Difference to Option 34 on every elevation"_s, u"-1800"_s}));
+        QCOMPARE(mixed->item(0, 1)->text(), u"128,200"_s);
+        QCOMPARE(rowOf(mixed, 1).mid(0, 2),
+                 QStringList({u"Difference to Option 34 on every elevation"_s, u"-1,800"_s}));
     }
 
     void anAreaThatIsNoNumberIsToldInPlaceAndNotStored()
@@ -244,7 +247,7 @@ private slots:
         pickFromList(by, u"Annual total"_s);
         QCOMPARE(column(systems, 0), QStringList({u"Option 34"_s, u"Option 33"_s}));
         QCOMPARE(host->project().building->by, CriterionId::AnnualTotal);
-        QCOMPARE(column(systems, 5), QStringList({u"16510"_s, u"18050"_s}));
+        QCOMPARE(column(systems, 5), QStringList({u"16,510"_s, u"18,050"_s}));
         // A click on a heading sorts by it.
         QHeaderView* header = systems->horizontalHeader();
         QTest::mouseClick(
@@ -259,7 +262,7 @@ private slots:
         QVERIFY(energy);
         QCOMPARE(*energy, (EnergyPrices{0.07, 0.9, 0.25, 3.0}));
         // 34: 530 kWh × 0.07 / 0.9 + 15980 × 0.25 / 3 = £1372.89 a year.
-        QCOMPARE(systems->item(0, 8)->text(), u"1373"_s);
+        QCOMPARE(systems->item(0, 8)->text(), u"1,373"_s);
     }
 
     // Per elevation 33, 33, 34, 33: heating 1.5×260 + 1.5×100 + 1.8×100,
@@ -341,8 +344,8 @@ private slots:
                  QStringList({u"Option"_s, u"Name"_s, u"Façade cost (£)"_s, u"Daylight factor (%)"_s,
                               u"Embodied carbon (kgCO2e)"_s, u"U value (W/m²K)"_s, u"G value (-)"_s}));
         QCOMPARE(systems->rowCount(), 12);
-        QCOMPARE(rowOf(systems, 0), QStringList({u"Option 1"_s, u"Clear DGU 2750"_s, u"260400"_s, u"8.40"_s, u"20150"_s,
-                                                 u"1.40"_s, u"0.62"_s}));
+        QCOMPARE(rowOf(systems, 0), QStringList({u"Option 1"_s, u"Clear DGU 2750"_s, u"260,400"_s, u"8.40"_s,
+                                                 u"20,150"_s, u"1.40"_s, u"0.62"_s}));
     }
 };
 

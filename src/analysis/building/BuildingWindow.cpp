@@ -71,7 +71,9 @@ QTableWidgetItem* textItem(const QString& text)
 QTableWidgetItem* figureItem(double value, int decimals, bool withSign = false)
 {
     const double shown = std::abs(value) < 0.5 * std::pow(10.0, -decimals) ? 0.0 : value;
-    const QString text = QString::number(shown, 'f', decimals);
+    // Thousands separated, as a reader takes in money and energy (1,545,000).
+    static const QLocale grouped(QLocale::English, QLocale::UnitedKingdom);
+    const QString text = grouped.toString(shown, 'f', decimals);
     return new NumberItem(value, withSign && shown > 0 ? QLatin1Char('+') + text : text);
 }
 
