@@ -2,6 +2,7 @@
 // touched; undo back to the saved state is clean; entries the dataset in
 // use lacks are kept; the dataset named relative to the project file.
 #include "model/ProjectModel.h"
+#include "ThreeOptions.h"
 #include "core/project/ProjectFile.h"
 
 #include <QTemporaryDir>
@@ -30,16 +31,6 @@ struct SignalCounts {
     }
     std::map<std::string, int> counts;
 };
-
-// Three options of the built-in dataset and a glazing type of its list.
-FacadeDataset smallDataset()
-{
-    const FacadeDataset builtIn = FacadeDataset::loaded();
-    std::vector<OptionRecord> records;
-    for (int option : {5, 8, 12})
-        records.push_back(builtIn.record(option));
-    return FacadeDataset::fromRecords(records, builtIn.glazingTypes(), 5);
-}
 
 TEST(ProjectModel, EachEditIsAnnouncedOnceByTheAspectItTouched)
 {
@@ -149,7 +140,7 @@ TEST(ProjectModel, EntriesTheDatasetLacksAreKeptThroughADatasetChange)
         p.shortlist.add({30, Verdict::Keep, "client's favourite"});
     });
     const Project before = model.project();
-    model.useDataset(smallDataset(), {QStringLiteral("/data/small.csv"), QStringLiteral("ab")});
+    model.useDataset(test::threeOptions(), {QStringLiteral("/data/small.csv"), QStringLiteral("ab")});
     EXPECT_EQ(model.project().shortlist, before.shortlist);
     EXPECT_EQ(model.missingOptions(), std::vector<int>{30});
     model.useDataset(FacadeDataset::loaded(), {});

@@ -2,6 +2,7 @@
 // and, in some cases, asked of another dataset: shortlisted options, a
 // glazing type and weights the dataset in use lacks, and fields of a newer
 // version.
+#include "ThreeOptions.h"
 #include "core/project/ProjectFile.h"
 #include "model/ProjectModel.h"
 
@@ -12,16 +13,6 @@ using namespace vitrana;
 namespace {
 
 const QString Sha256 = QStringLiteral("9f86d081884c7d659a2feaa0c55ad015a3bf4f1b2b0b822cd15d6c15b0f00a08");
-
-// Options 5, 8 and 12 of the built-in dataset.
-FacadeDataset threeOptions()
-{
-    const FacadeDataset builtIn = FacadeDataset::loaded();
-    std::vector<OptionRecord> records;
-    for (int option : {5, 8, 12})
-        records.push_back(builtIn.record(option));
-    return FacadeDataset::fromRecords(records, builtIn.glazingTypes(), 5);
-}
 
 enum class InUse { BuiltIn, ThreeOptions };
 
@@ -50,7 +41,7 @@ TEST_P(ReadEditAndSave, KeepsEverythingTheFileHeld)
 
     ProjectModel model;
     if (c.dataset == InUse::ThreeOptions)
-        model.useDataset(threeOptions(), {QStringLiteral("/data/three.csv"), Sha256});
+        model.useDataset(test::threeOptions(), {QStringLiteral("/data/three.csv"), Sha256});
     model.startProject(*read.project, path);
     // The user edits the notes and ticks shading in the main window.
     model.edit(QStringLiteral("Notes"), [](Project& p) { p.notes += " (seen)"; });
@@ -60,7 +51,7 @@ TEST_P(ReadEditAndSave, KeepsEverythingTheFileHeld)
     // and the dataset is switched, then switched back where it was a file
     if (c.dataset == InUse::ThreeOptions) {
         model.useDataset(FacadeDataset::loaded(), {});
-        model.useDataset(threeOptions(), {QStringLiteral("/data/three.csv"), Sha256});
+        model.useDataset(test::threeOptions(), {QStringLiteral("/data/three.csv"), Sha256});
     }
 
     const std::string saved = projectText(model.projectToSave(path));
