@@ -182,6 +182,8 @@ const BadStudyText BadStudies[] = {
     {"SecondRowOfAnOrientation", "option,name,orientation,results\n1,A,North,run.sql\n1,A,North,run.sql\n",
      ":3:3: option 1 has a second North row (one row per option and orientation; the first is on line 2)"},
     {"Empty", "", ":1:1: the study holds no row"},
+    {"PointInASemicolonStudy", "option;name;orientation;results;cost\n1;A;North;run.sql;1.120\n",
+     ":2:5: cost \"1.120\" is not a number (a decimal comma, no thousands separator)"},
     {"BothDaylightColumns", "option,name,orientation,results,daylight,daylight_factor\n1,A,North,r,d,1\n",
      ":1:5: the study has both a daylight and a daylight_factor column"},
 };

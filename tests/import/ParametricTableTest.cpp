@@ -144,6 +144,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "orientations)"},
         BadTable{"NotANumber", withLine(3, "10,0.4,45,n/a,54,a.png,a.json"),
                  "table.csv:3:4: out:Cooling[kWh] \"n/a\" is not a number (a decimal number such as 12.5)"},
+        BadTable{"PointInASemicolonTable", "in:Orientation;out:EUI\n0;1.120\n",
+                 "table.csv:2:2: out:EUI \"1.120\" is not a number (a decimal number such as 12,5)"},
         BadTable{"UnknownColumn", "in:Orientation,out:EUI,notes\n0,1,x\n",
                  "table.csv:1:3: unknown column \"notes\" (in: and out: columns, as in:WWR or out:Cooling[kWh]; img "
                  "and threeD are left aside)"},

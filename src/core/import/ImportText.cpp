@@ -17,6 +17,9 @@ std::string_view trimmedText(std::string_view text)
 std::optional<double> fieldNumber(std::string_view field, bool decimalComma)
 {
     std::string text(trimmedText(field));
+    // "1.120" in a ";" table may be a thousands separator: not read.
+    if (decimalComma && text.find('.') != std::string::npos)
+        return std::nullopt;
     if (decimalComma)
         std::replace(text.begin(), text.end(), ',', '.');
     std::string_view digits = text;

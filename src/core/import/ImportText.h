@@ -12,7 +12,8 @@ std::string_view trimmedText(std::string_view text);
 
 // A decimal number as a table writes it: an optional sign, digits with a
 // point or, where the table separates fields by ";", a decimal comma, and
-// an optional exponent. Only finite numbers are read.
+// an optional exponent. Only finite numbers are read; a "." in a number of
+// a ";" table is refused, as it may be a thousands separator.
 std::optional<double> fieldNumber(std::string_view field, bool decimalComma);
 
 // The text in lower case (ASCII letters only).

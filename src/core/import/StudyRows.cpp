@@ -45,7 +45,7 @@ public:
         if (m_columns.daylight)
             r.daylight = std::string(trimmedText(text(row, *m_columns.daylight)));
         for (std::size_t position : m_columns.copied)
-            r.copied.push_back(copiedText(text(row, position)));
+            r.copied.push_back(copiedText(row, position));
         return m_ok ? std::optional<StudyRow>(std::move(r)) : std::nullopt;
     }
 
@@ -96,13 +96,19 @@ private:
     }
 
     // A number of a ";" study is copied with a decimal point, so that the
-    // dataset, which separates by ",", reads it.
-    std::string copiedText(std::string_view field) const
+    // dataset, which separates by ",", reads it; one written with a "." is
+    // refused, as the dataset reader refuses it in a ";" file.
+    std::string copiedText(const TableRow& row, std::size_t position)
     {
-        std::string text(trimmedText(field));
-        if (m_table.decimalComma && fieldNumber(text, true))
-            std::replace(text.begin(), text.end(), ',', '.');
-        return text;
+        std::string copied(trimmedText(text(row, position)));
+        if (!m_table.decimalComma)
+            return copied;
+        std::string pointed = copied;
+        std::replace(pointed.begin(), pointed.end(), ',', '.');
+        if (copied.find('.') != std::string::npos && fieldNumber(pointed, false))
+            problem(row, position, m_table.header[position] + " " + quotedText(copied) + " is not a number",
+                    "a decimal comma, no thousands separator");
+        return fieldNumber(copied, true) ? pointed : copied;
     }
 
     const TextTable& m_table;
