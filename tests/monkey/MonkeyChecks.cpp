@@ -1,6 +1,7 @@
 // The invariants the session checks after each action: one window of a
 // kind, the list and the pass flags the filter's answer, the ranges those of
-// the dataset in use, the charts those of the list.
+// the dataset in use, the main window's question the project's, the charts
+// those of the list.
 #include "GuiTestSupport.h"
 #include "MonkeySession.h"
 #include "analysis/charts/ChartControl.h"
@@ -10,6 +11,7 @@
 #include "core/selection/OrientationLookup.h"
 #include "gui/main/MainWindow.h"
 #include "gui/main/ResultList.h"
+#include "model/ProjectModel.h"
 
 #include <QLineEdit>
 
@@ -24,6 +26,8 @@ QString MonkeySession::check()
         fault = checkList();
     if (fault.isEmpty() && form())
         fault = checkRanges();
+    if (fault.isEmpty() && form())
+        fault = checkQuestion();
     if (fault.isEmpty())
         fault = checkCharts();
     if (fault.isEmpty())
@@ -31,6 +35,15 @@ QString MonkeySession::check()
     if (fault.isEmpty())
         fault = std::exchange(m_readBackFault, QString());
     return fault;
+}
+
+// The main window's controls show the project model's question, whatever
+// was typed, picked, undone or opened.
+QString MonkeySession::checkQuestion()
+{
+    if (form()->filterInputs() != m_application.projectModel().question())
+        return QStringLiteral("the main window's controls do not show the project's question");
+    return {};
 }
 
 QString MonkeySession::checkWindows()

@@ -105,6 +105,7 @@ private:
     QString check();
     QString checkList();
     QString checkRanges();
+    QString checkQuestion();
     QString checkWindows();
     QString checkCharts();
     QString checkAnalysisWindows();
