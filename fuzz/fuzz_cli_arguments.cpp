@@ -32,7 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (parsed.invocation && (parsed.invocation->datasetPath || parsed.invocation->projectPath))
         return 0;
     if (parsed.invocation) {
-        const vitrana::FacadeDataset builtIn;
+        // With its figures: a building's sums are checked against them.
+        static const vitrana::FacadeDataset builtIn = vitrana::FacadeDataset::loaded();
         if (const std::optional<std::string> error =
                 vitrana::cli::invocationProblem(*parsed.invocation, builtIn, nullptr))
             parsed = {std::nullopt, *error};

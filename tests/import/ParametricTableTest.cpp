@@ -149,6 +149,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadTable{"UnknownColumn", "in:Orientation,out:EUI,notes\n0,1,x\n",
                  "table.csv:1:3: unknown column \"notes\" (in: and out: columns, as in:WWR or out:Cooling[kWh]; img "
                  "and threeD are left aside)"},
+        // "0,1" and then C0 AF, the overlong "/", at byte 4 of line 2.
+        BadTable{"NotUtf8", "in:Orientation,out:EUI\n0,1\xC0\xAF\n",
+                 "table.csv:2:4: the file is not UTF-8 text: an overlong form (a CSV or JSON text file in UTF-8)"},
         BadTable{"NoOutput", "in:Orientation,in:WWR\n0,1\n",
                  "table.csv:1:1: the table has no out: column (a header of in: and out: columns, as "
                  "out:Cooling[kWh])"},
