@@ -1,5 +1,6 @@
 #include "model/ProjectRecovery.h"
 
+#include "core/dataset/RegularFile.h"
 #include "core/project/ProjectFile.h"
 #include "model/ProjectModel.h"
 
@@ -8,7 +9,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -23,8 +23,8 @@ constexpr const char* OriginSuffix = ".origin";
 
 bool writeAtomically(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    return replaceRegularFile(QFile::encodeName(path).toStdString(), std::string_view(bytes.constData(), bytes.size()))
+        .empty();
 }
 
 // A lock that a dead process left is stale at once; one of a live process

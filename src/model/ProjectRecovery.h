@@ -18,7 +18,7 @@ class ProjectModel;
 
 // The recovery copy of a project with unsaved changes: at most two seconds
 // after a change, the project as saving it would write it goes into a file
-// of this program's own in the recovery folder (through QSaveFile), with
+// of this program's own in the recovery folder (through replaceRegularFile), with
 // the path of the project's file beside it. Each running program keeps its
 // own copy under a lock file naming its process; a copy whose program has
 // ended without saving or discarding (its lock stale) is left behind for
