@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "site.vitrana: line 2, column 14: the project was saved by a newer Vitrana (format version 2.0); "
                 "this version opens projects of format version 1.x"},
         Damaged{R"({"format": "vitrana-project", "version": "one"})",
-                "site.vitrana: line 1, column 42: the version \"one\" is not one this program knows (expected 1.0)"},
+                "site.vitrana: line 1, column 42: the version \"one\" is not one this program knows (expected 1.1)"},
         Damaged{R"({"format": "vitrana-project", "version": "1.0", "criteria": {"cost": {"threshold": 400}}})",
                 "site.vitrana: line 1, column 84: \"criteria.cost.threshold\" should be a text"},
         Damaged{R"({"format": "vitrana-project", "version": "1.0", "criteria": {"cost": {"threshold": "4\n00"}}})",

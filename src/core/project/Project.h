@@ -21,6 +21,15 @@ struct ProjectDataset {
     bool operator==(const ProjectDataset&) const = default;
 };
 
+// The system decided on for the building: one option per elevation, in
+// their order (a single system repeats one number), and why.
+struct BuildingDecision {
+    std::vector<int> options;
+    std::string note;
+
+    bool operator==(const BuildingDecision&) const = default;
+};
+
 // Everything a project keeps: the question (orientation, criteria and
 // thresholds as typed), the candidates and what was decided of them, the
 // ranking's weights and the building. The glazing type is kept by name, as
@@ -39,6 +48,8 @@ struct Project {
     std::optional<BuildingInputs> building;
     // The whole-life appraisal's inputs, once the user has set them.
     std::optional<AppraisalInputs> appraisal;
+    // Only with a building, one option for each of its elevations.
+    std::optional<BuildingDecision> decision;
     // The fields of the file it was read from that this program does not
     // know, as a JSON object with its keys sorted; saving writes them back.
     std::string unknownFields;

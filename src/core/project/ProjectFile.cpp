@@ -4,6 +4,9 @@
 #include "core/dataset/RegularFile.h"
 #include "core/project/AppraisalJson.h"
 #include "core/project/JsonPosition.h"
+#include "core/project/ProjectCriteria.h"
+#include "core/project/ProjectDecision.h"
+#include "core/project/ProjectFields.h"
 #include "core/selection/OrientationLookup.h"
 
 #include <nlohmann/json.hpp>
@@ -11,7 +14,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
-#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <sstream>
@@ -19,16 +21,9 @@
 namespace vitrana {
 namespace {
 
-using Json = nlohmann::ordered_json;
-using Pointer = Json::json_pointer;
+using namespace projectjson;
 
-// The longest text a threshold box holds.
-constexpr std::size_t MaxThresholdLength = 32767;
-
-// The criteria a project names by their fields, in the order it writes
-// them, with the building's totals.
-constexpr std::string_view GlazingTypeField = "glazing_type";
-constexpr std::string_view ShadingField = "shading";
+// The building's totals, by which its systems may be ordered.
 constexpr std::array<CriterionId, 5> BuildingTotals = {CriterionId::Cost, CriterionId::AnnualHeating,
                                                        CriterionId::AnnualCooling, CriterionId::AnnualTotal,
                                                        CriterionId::DaylightFactor};
@@ -42,106 +37,6 @@ std::optional<CriterionId> rankingCriterionId(std::string_view field)
     }
     return std::nullopt;
 }
-
-// What is wrong with a file, and the value it is wrong at.
-struct Refusal {
-    Pointer at;
-    std::string what;
-};
-
-// A field as a message names it: "criteria.cost.threshold", "shortlist[2]".
-std::string fieldName(const Pointer& at)
-{
-    std::string name;
-    std::string text = at.to_string();
-    std::istringstream tokens(text.empty() ? text : text.substr(1));
-    for (std::string token; std::getline(tokens, token, '/');) {
-        const bool index = !token.empty() && std::ranges::all_of(token, [](char c) { return c >= '0' && c <= '9'; });
-        name += index ? "[" + token + "]" : (name.empty() ? "" : ".") + token;
-    }
-    return "\"" + name + "\"";
-}
-
-[[noreturn]] void refuse(const Pointer& at, std::string what) { throw Refusal{at, std::move(what)}; }
-
-bool hasControlCharacter(std::string_view text)
-{
-    return std::ranges::any_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
-}
-
-// Reads the known fields of an object, each at most once, and erases them,
-// so that what is left is what the program does not know.
-class Fields {
-public:
-    Fields(Json& object, Pointer at) : m_object(object), m_at(std::move(at))
-    {
-        if (!m_object.is_object())
-            refuse(m_at, fieldName(m_at) + " should be an object");
-    }
-
-    bool has(const std::string& key) const { return m_object.contains(key); }
-    std::vector<std::string> keys() const
-    {
-        std::vector<std::string> names;
-        for (const auto& [key, value] : m_object.items())
-            names.push_back(key);
-        return names;
-    }
-    Pointer at(const std::string& key) const { return m_at / key; }
-
-    std::string text(const std::string& key, std::string fallback, bool lineBreaks = false)
-    {
-        Json value = take(key);
-        if (value.is_null())
-            return fallback;
-        if (!value.is_string())
-            refuse(at(key), fieldName(at(key)) + " should be a text");
-        std::string result = value.get<std::string>();
-        if (!lineBreaks && hasControlCharacter(result))
-            refuse(at(key), fieldName(at(key)) + " holds a line break or another control character");
-        return result;
-    }
-    bool flag(const std::string& key, bool fallback)
-    {
-        Json value = take(key);
-        if (value.is_null())
-            return fallback;
-        if (!value.is_boolean())
-            refuse(at(key), fieldName(at(key)) + " should be true or false");
-        return value.get<bool>();
-    }
-    double number(const std::string& key)
-    {
-        Json value = required(key);
-        if (!value.is_number())
-            refuse(at(key), fieldName(at(key)) + " should be a number");
-        return value.get<double>();
-    }
-    Json required(const std::string& key)
-    {
-        Json value = take(key);
-        if (value.is_null())
-            refuse(m_at, fieldName(m_at) + " lacks \"" + key + "\"");
-        return value;
-    }
-    // The member itself, left in place to be read by a Fields of its own.
-    Json* member(const std::string& key) { return m_object.contains(key) ? &m_object[key] : nullptr; }
-    void erase(const std::string& key) { m_object.erase(key); }
-
-private:
-    Json take(const std::string& key)
-    {
-        auto it = m_object.find(key);
-        if (it == m_object.end())
-            return nullptr;
-        Json value = std::move(it.value());
-        m_object.erase(it);
-        return value;
-    }
-
-    Json& m_object;
-    Pointer m_at;
-};
 
 void readVersion(Fields& top)
 {
@@ -195,41 +90,6 @@ ProjectDataset readDataset(Fields& top)
     if (!hex)
         refuse(dataset.at("sha256"), "\"sha256\" should be the 64 hexadecimal digits of the file's SHA-256");
     return result;
-}
-
-void readThresholds(Fields& criteria, Project& project)
-{
-    for (std::size_t i = 0; i < ThresholdCriteria.size(); ++i) {
-        const std::string key(ThresholdCriteria[i].criterion().field);
-        Json* object = criteria.member(key);
-        if (!object)
-            continue;
-        Fields fields(*object, criteria.at(key));
-        ThresholdInput& input = project.thresholds[i];
-        input.ticked = fields.flag("ticked", false);
-        input.text = fields.text("threshold", std::string(ThresholdCriteria[i].defaultText));
-        if (input.text.size() > MaxThresholdLength)
-            refuse(fields.at("threshold"), "the threshold is longer than a threshold box holds ("
-                                               + std::to_string(MaxThresholdLength) + " characters)");
-    }
-}
-
-void readCriteria(Fields& top, Project& project)
-{
-    Json* object = top.member("criteria");
-    if (!object)
-        return;
-    Fields criteria(*object, top.at("criteria"));
-    readThresholds(criteria, project);
-    if (Json* glazing = criteria.member(std::string(GlazingTypeField))) {
-        Fields fields(*glazing, criteria.at(std::string(GlazingTypeField)));
-        project.glazingTypeTicked = fields.flag("ticked", false);
-        project.glazingType = fields.text("type", "");
-    }
-    if (Json* shading = criteria.member(std::string(ShadingField))) {
-        Fields fields(*shading, criteria.at(std::string(ShadingField)));
-        project.shadingTicked = fields.flag("ticked", false);
-    }
 }
 
 int readOption(Fields& entry)
@@ -308,6 +168,8 @@ Elevation readElevation(Json& object, const Pointer& at)
     elevation.orientation = *code;
     elevation.facadeArea = readArea(fields, "facade_area");
     elevation.floorArea = readArea(fields, "floor_area");
+    if (Json* brief = fields.member("brief"))
+        elevation.brief = readBrief(*brief, fields.at("brief"));
     return elevation;
 }
 
@@ -420,12 +282,13 @@ Project readProject(Json& document)
     project.name = top.text("name", "");
     project.dataset = readDataset(top);
     project.orientation = top.text("orientation", project.orientation);
-    readCriteria(top, project);
+    readCriteria(top, {project.thresholds, project.glazingTypeTicked, project.glazingType, project.shadingTicked});
     readShortlist(top, project);
     project.notes = top.text("notes", "", true);
     readWeights(top, project);
     readBuilding(top, project);
     readAppraisal(top, project);
+    readDecision(top, project);
     pruneEmpty(document);
     // Kept with its keys in order, so that a project read from a file and
     // from what saving it wrote compare equal.
@@ -440,18 +303,6 @@ std::string problemLine(std::string_view fileName, TextPosition position, const 
            + std::to_string(position.column) + ": " + what;
 }
 
-Json thresholdJson(const ThresholdInput& input) { return {{"ticked", input.ticked}, {"threshold", input.text}}; }
-
-Json criteriaJson(const Project& project)
-{
-    Json criteria = Json::object();
-    for (std::size_t i = 0; i < ThresholdCriteria.size(); ++i)
-        criteria[std::string(ThresholdCriteria[i].criterion().field)] = thresholdJson(project.thresholds[i]);
-    criteria[std::string(GlazingTypeField)] = {{"ticked", project.glazingTypeTicked}, {"type", project.glazingType}};
-    criteria[std::string(ShadingField)] = {{"ticked", project.shadingTicked}};
-    return criteria;
-}
-
 Json shortlistJson(const Shortlist& shortlist)
 {
     Json list = Json::array();
@@ -460,24 +311,17 @@ Json shortlistJson(const Shortlist& shortlist)
     return list;
 }
 
-// A figure as the shortest text that reads back to it: a whole one without
-// a fraction ("3", not "3.0").
-Json figureJson(double value)
-{
-    constexpr double LargestWhole = 9007199254740992.0;  // 2^53
-    if (std::floor(value) == value && std::abs(value) <= LargestWhole)
-        return static_cast<std::int64_t>(value);
-    return value;
-}
-
 Json buildingJson(const BuildingInputs& building)
 {
     Json elevations = Json::array();
     for (const Elevation& e : building.elevations) {
-        elevations.push_back({{"name", e.name},
-                              {"orientation", orientationName(e.orientation)},
-                              {"facade_area", figureJson(e.facadeArea)},
-                              {"floor_area", figureJson(e.floorArea)}});
+        Json elevation = {{"name", e.name},
+                          {"orientation", orientationName(e.orientation)},
+                          {"facade_area", figureJson(e.facadeArea)},
+                          {"floor_area", figureJson(e.floorArea)}};
+        if (e.brief)
+            elevation["brief"] = briefJson(*e.brief);
+        elevations.push_back(std::move(elevation));
     }
     Json json = {{"elevations", elevations}, {"by", buildingTotalField(building)}};
     if (const auto& e = building.energy) {
@@ -551,7 +395,8 @@ std::string projectText(const Project& project)
                           ? Json{{"builtin", true}}
                           : Json{{"path", project.dataset.path}, {"sha256", project.dataset.sha256}};
     json["orientation"] = project.orientation;
-    json["criteria"] = criteriaJson(project);
+    json["criteria"] =
+        criteriaJson(project.thresholds, project.glazingTypeTicked, project.glazingType, project.shadingTicked);
     json["shortlist"] = shortlistJson(project.shortlist);
     json["notes"] = project.notes;
     if (!project.weights.empty()) {
@@ -564,6 +409,8 @@ std::string projectText(const Project& project)
         json["building"] = buildingJson(*project.building);
     if (project.appraisal)
         json["appraisal"] = appraisalJson(*project.appraisal);
+    if (project.decision)
+        json["decision"] = decisionJson(*project.decision);
     if (!project.unknownFields.empty())
         mergeUnknown(json, Json::parse(project.unknownFields));
     return json.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";

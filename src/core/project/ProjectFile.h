@@ -13,7 +13,7 @@ namespace vitrana {
 // higher major version is refused.
 inline constexpr std::string_view ProjectFormat = "vitrana-project";
 inline constexpr int ProjectMajorVersion = 1;
-inline constexpr std::string_view ProjectVersion = "1.0";
+inline constexpr std::string_view ProjectVersion = "1.1";
 inline constexpr std::string_view ProjectExtension = ".vitrana";
 // A larger project file is refused unread.
 inline constexpr std::size_t MaxProjectFileBytes = 16u * 1024u * 1024u;

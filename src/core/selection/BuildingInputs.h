@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/selection/Criteria.h"
+#include "core/selection/ElevationBrief.h"
 
 #include <optional>
 #include <string>
@@ -9,12 +10,14 @@
 namespace vitrana {
 
 // One elevation of a building: its name, orientation code (1..8), glazed
-// façade area and the floor area it serves, both in m².
+// façade area and the floor area it serves, both in m², and its own brief
+// when it has one.
 struct Elevation {
     std::string name;
     int orientation = 1;
     double facadeArea = 0.0;
     double floorArea = 0.0;
+    std::optional<ElevationBrief> brief = std::nullopt;
 
     bool operator==(const Elevation&) const = default;
 };
