@@ -3,6 +3,7 @@
 #include "Version.h"
 #include "cli/AppraisalArguments.h"
 #include "cli/BuildingArguments.h"
+#include "cli/BuildingRankArguments.h"
 #include "cli/DecisionArguments.h"
 #include "cli/RankArguments.h"
 #include "core/dataset/FileProblem.h"
@@ -177,9 +178,11 @@ std::vector<Flag> flagTable()
                                   {"--sort", OnOptions, true, applySort},
                                   {"--weights", OnRank | OnWhatIf, true, applyWeights},
                                   {"--option", OnWhatIf, true, applyOption},
-                                  {"--elevation", OnBuilding, true, applyElevation},
+                                  {"--elevation", OnBuilding | OnRank, true, applyElevation},
                                   {"--by", OnBuilding, true, applyBuildingBy},
-                                  {"--energy", OnBuilding, true, applyEnergy},
+                                  {"--energy", OnBuilding | OnRank, true, applyEnergy},
+                                  {"--building", OnRank, false, applyRankBuilding},
+                                  {"--candidates", OnRank, true, applyCandidates},
                               });
     for (const AppraisalFlag& flag : appraisalFlags())
         table.push_back({std::string(flag.name), OnBuilding, flag.takesValue, flag.apply});
@@ -382,6 +385,8 @@ ParsedArguments parseArguments(const std::vector<std::string>& args)
         if (std::optional<std::string> error = checkBuilding(inv))
             return failure(*error);
     }
+    if (std::optional<std::string> error = checkRankBuilding(inv))
+        return failure(*error);
     return {inv, {}};
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/appraisal/AppraisalInputs.h"
+#include "core/project/Project.h"
+#include "core/selection/BuildingCandidates.h"
 #include "core/selection/BuildingInputs.h"
 #include "core/selection/Criteria.h"
 #include "core/selection/CriterionWeights.h"
@@ -99,6 +101,16 @@ struct Invocation {
     // Whether --by was given, which a project's total then does not
     // override.
     bool buildingByGiven = false;
+    // rank --building: the building's candidates are ranked instead of the
+    // options at one orientation, of the kinds --candidates names; the
+    // project's decision when it is mixed joins them.
+    bool rankBuilding = false;
+    CandidateKinds candidates = CandidateKinds::Both;
+    bool candidatesGiven = false;
+    std::optional<BuildingDecision> decision;
+    // The criteria of each elevation (its brief's, else the question's),
+    // once resolved against the dataset.
+    std::vector<FilterCriteria> briefs;
     // The value of --by when it names no built-in total: resolveBuildingBy
     // looks for it among the dataset's own criteria.
     std::optional<std::string> buildingByKey;

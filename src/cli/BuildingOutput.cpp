@@ -2,7 +2,9 @@
 
 #include "cli/AppraisalArguments.h"
 #include "cli/AppraisalOutput.h"
+#include "cli/BuildingRankOutput.h"
 #include "cli/Records.h"
+#include "core/project/ProjectFile.h"
 #include "core/selection/BuildingAssessment.h"
 #include "core/selection/NumberText.h"
 
@@ -95,9 +97,38 @@ std::string jsonPeaks(const BuildingLayout& layout, const BuildingInputs& buildi
     return text + ']';
 }
 
-void writeJson(std::ostream& out, const FacadeDataset& d, const BuildingInputs& b, const BuildingAssessment& a,
+std::string briefsJson(const BuildingInputs& b)
+{
+    std::string text = "[";
+    for (std::size_t e = 0; e < b.elevations.size(); ++e) {
+        const std::optional<ElevationBrief>& brief = b.elevations[e].brief;
+        text += (e ? ", " : "") + (brief ? briefJsonText(*brief) : std::string("null"));
+    }
+    return text + "]";
+}
+
+// The decision with its totals; null totals when it names an option the
+// dataset lacks.
+std::string decisionJson(const FacadeDataset& d, const BuildingInputs& b,
+                         const std::optional<BuildingDecision>& decision)
+{
+    if (!decision)
+        return "null";
+    const std::vector<int>& options = decision->options;
+    const bool known = std::all_of(options.begin(), options.end(), [&d](int o) { return d.hasOption(o); });
+    std::string totals = "null";
+    if (known && options.size() == b.elevations.size()) {
+        const BuildingFigures figures(d, b);
+        totals = candidateTotalsJson(figures, buildingCandidate(figures, options));
+    }
+    return "{\"options\": " + optionsJson(options) + ", \"note\": " + jsonString(decision->note)
+           + ", \"totals\": " + totals + "}";
+}
+
+void writeJson(std::ostream& out, const FacadeDataset& d, const Invocation& inv, const BuildingAssessment& a,
                const LifeView* life)
 {
+    const BuildingInputs& b = inv.building;
     const BuildingLayout layout(d);
     std::vector<Record> elevations;
     for (const Elevation& e : b.elevations) {
@@ -147,7 +178,8 @@ void writeJson(std::ostream& out, const FacadeDataset& d, const BuildingInputs& 
         const std::string members = jsonObject(fields);
         out << ",\n    " << members.substr(1, members.size() - 2);
     }
-    out << "\n  }\n}\n";
+    out << "\n  },\n  \"briefs\": " << briefsJson(b) << ",\n  \"decision\": " << decisionJson(d, b, inv.decision)
+        << "\n}\n";
 }
 
 // CSV: one row per single system, then the per-elevation choice and its
@@ -374,7 +406,7 @@ void write(std::ostream& out, const FacadeDataset& d, const Invocation& inv, con
     switch (inv.format) {
     case Format::Text: writeText(out, d, inv.building, a, life); break;
     case Format::Csv: writeCsvRows(out, d, inv.building, a, life); break;
-    case Format::Json: writeJson(out, d, inv.building, a, life); break;
+    case Format::Json: writeJson(out, d, inv, a, life); break;
     }
 }
 

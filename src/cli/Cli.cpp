@@ -3,6 +3,8 @@
 #include "cli/Arguments.h"
 #include "cli/BuildingArguments.h"
 #include "cli/BuildingOutput.h"
+#include "cli/BuildingRankArguments.h"
+#include "cli/BuildingRankOutput.h"
 #include "cli/CriterionKeys.h"
 #include "cli/DecisionOutput.h"
 #include "cli/DescriptorBuffer.h"
@@ -210,14 +212,19 @@ std::optional<std::string> datasetPath(const Invocation& inv)
 void run(std::ostream& out, const FacadeDataset& dataset, const Invocation& inv, bool fromFile)
 {
     switch (inv.command) {
-    case Command::Help: out << usageText(dataset.optionCount()) << importUsageText(); break;
+    case Command::Help: out << usageText(dataset.optionCount()) << buildingRankUsageText() << importUsageText(); break;
     case Command::Version: break;  // answered before any dataset is read
     case Command::Options: writeOptions(out, dataset, inv, runFilter(dataset, inv.orientation, inv.criteria)); break;
     case Command::Ranges: writeRanges(out, dataset, inv); break;
     case Command::Dataset: writeDataset(out, dataset, inv.format, fromFile); break;
     case Command::Explain: writeExplanation(out, dataset, inv); break;
     case Command::Pareto: writePareto(out, dataset, inv); break;
-    case Command::Rank: writeRanking(out, dataset, inv); break;
+    case Command::Rank:
+        if (inv.rankBuilding)
+            writeBuildingRanking(out, dataset, inv);
+        else
+            writeRanking(out, dataset, inv);
+        break;
     case Command::WhatIf: writeWhatIf(out, dataset, inv); break;
     case Command::Building: writeBuilding(out, dataset, inv); break;
     }
@@ -291,8 +298,10 @@ std::optional<std::string> invocationProblem(Invocation& inv, const FacadeDatase
         error = absentCriterionProblem(inv, dataset);
     if (!error)
         error = checkOptionInDataset(inv, dataset);
-    if (!error && inv.command == Command::Building)
+    if (!error && (inv.command == Command::Building || inv.rankBuilding))
         error = buildingProblem(dataset, inv.building);
+    if (!error)
+        error = resolveBuildingBriefs(inv, dataset);
     return error;
 }
 

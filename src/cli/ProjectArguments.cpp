@@ -54,6 +54,7 @@ std::optional<std::string> applyProjectBuilding(Invocation& inv, const Project& 
     }
     if (!inv.building.energy)
         inv.building.energy = project.building->energy;
+    inv.decision = project.decision;
     return std::nullopt;
 }
 
@@ -93,6 +94,11 @@ std::optional<std::string> applyProject(Invocation& inv, const Project& project,
         inv.criteria.glazingType = inputs.glazingIndex + 1;
     }
     inv.criteria.withoutShading = inv.criteria.withoutShading || project.shadingTicked;
+    if (inv.command == Command::Rank && inv.rankBuilding) {
+        if (std::optional<std::string> error = applyProjectWeights(inv, project))
+            return error;
+        return applyProjectBuilding(inv, project);
+    }
     if (inv.command == Command::Rank || inv.command == Command::WhatIf)
         return applyProjectWeights(inv, project);
     return inv.command == Command::Building ? applyProjectBuilding(inv, project) : std::nullopt;

@@ -6,11 +6,14 @@
 #include "core/selection/WinningWeights.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace vitrana::cli {
 namespace {
 
 std::string optionalOption(const std::optional<int>& option) { return option ? std::to_string(*option) : "null"; }
+
+}  // namespace
 
 // {"cost": 2, "annual_total": 1}: one value per weight, by field name.
 std::string jsonByCriterion(const FacadeDataset& d, const CriterionWeights& weights, const std::vector<double>& values)
@@ -22,19 +25,13 @@ std::string jsonByCriterion(const FacadeDataset& d, const CriterionWeights& weig
     return text + "}";
 }
 
+namespace {
+
 // Computed figures, each rounded to 15 significant digits.
 std::vector<double> roundedFigures(std::vector<double> values)
 {
     for (double& v : values)
         v = roundedFigure(v);
-    return values;
-}
-
-std::vector<double> weightValues(const CriterionWeights& weights)
-{
-    std::vector<double> values;
-    for (const CriterionWeight& w : weights)
-        values.push_back(w.weight);
     return values;
 }
 
@@ -46,6 +43,25 @@ std::string numberList(const std::vector<int>& numbers)
     return text + "]";
 }
 
+}  // namespace
+
+std::vector<double> weightValues(const CriterionWeights& weights)
+{
+    std::vector<double> values;
+    for (const CriterionWeight& w : weights)
+        values.push_back(w.weight);
+    return values;
+}
+
+void writeStabilityJson(std::ostream& out, const FacadeDataset& d, const StabilityInterval& s,
+                        const std::function<std::string(const std::optional<int>&)>& named)
+{
+    out << "{\"criterion\": " << jsonString(criterionIn(d, s.criterion).key)
+        << ", \"weight\": " << shortestNumberText(s.weight) << ", \"low\": " << roundedFigureText(s.low)
+        << ", \"high\": " << (s.high ? roundedFigureText(*s.high) : "null") << ", \"below\": " << named(s.below)
+        << ", \"above\": " << named(s.above) << '}';
+}
+
 // "cost 2, annual-total 1"
 std::string weightsText(const FacadeDataset& d, const CriterionWeights& weights)
 {
@@ -54,6 +70,21 @@ std::string weightsText(const FacadeDataset& d, const CriterionWeights& weights)
         text += (text.empty() ? "" : ", ") + std::string(criterionIn(d, w.id).key) + " " + shortestNumberText(w.weight);
     return text;
 }
+
+std::string stabilityText(const FacadeDataset& d, const StabilityInterval& s, int first,
+                          const std::function<std::string(int)>& named)
+{
+    std::string text = std::string(criterionIn(d, s.criterion).key) + " " + shortestNumberText(s.weight) + ": "
+                       + named(first) + " stays first from " + roundedFigureText(s.low) + " to "
+                       + (s.high ? roundedFigureText(*s.high) : "any height");
+    if (s.below)
+        text += "; below, " + named(*s.below);
+    if (s.above)
+        text += "; above, " + named(*s.above);
+    return text;
+}
+
+namespace {
 
 std::string entryList(const std::vector<int>& options)
 {
@@ -66,14 +97,6 @@ std::string entryList(const std::vector<int>& options)
 std::vector<int> passingOptions(const FacadeDataset& d, const Invocation& inv)
 {
     return runFilter(d, inv.orientation, inv.criteria).OptionPass.passingOptions();
-}
-
-void writeStabilityJson(std::ostream& out, const FacadeDataset& d, const StabilityInterval& s)
-{
-    out << "{\"criterion\": " << jsonString(criterionIn(d, s.criterion).key)
-        << ", \"weight\": " << shortestNumberText(s.weight) << ", \"low\": " << roundedFigureText(s.low)
-        << ", \"high\": " << (s.high ? roundedFigureText(*s.high) : "null")
-        << ", \"below\": " << optionalOption(s.below) << ", \"above\": " << optionalOption(s.above) << '}';
 }
 
 void writeRankingJson(std::ostream& out, const FacadeDataset& d, const Ranking& r, const Invocation& inv)
@@ -89,7 +112,7 @@ void writeRankingJson(std::ostream& out, const FacadeDataset& d, const Ranking& 
     out << (r.options.empty() ? "],\n" : "\n  ],\n") << "  \"stability\": [";
     for (const StabilityInterval& s : r.stability) {
         out << (&s == &r.stability.front() ? "\n    " : ",\n    ");
-        writeStabilityJson(out, d, s);
+        writeStabilityJson(out, d, s, optionalOption);
     }
     out << (r.stability.empty() ? "]\n}\n" : "\n  ]\n}\n");
 }
@@ -110,20 +133,6 @@ void writeRankingCsv(std::ostream& out, const FacadeDataset& d, const Ranking& r
     writeCsv(out, keys, records);
 }
 
-// "cost 2: Option 12 stays first from 1.2 to 3.5; below, Option 3; above,
-// Option 7"
-std::string stabilityText(const FacadeDataset& d, const StabilityInterval& s, int first)
-{
-    std::string text = std::string(criterionIn(d, s.criterion).key) + " " + shortestNumberText(s.weight) + ": "
-                       + resultEntry(first) + " stays first from " + roundedFigureText(s.low) + " to "
-                       + (s.high ? roundedFigureText(*s.high) : "any height");
-    if (s.below)
-        text += "; below, " + resultEntry(*s.below);
-    if (s.above)
-        text += "; above, " + resultEntry(*s.above);
-    return text;
-}
-
 void writeRankingText(std::ostream& out, const FacadeDataset& d, const Ranking& r, const Invocation& inv)
 {
     out << inv.orientation << ", weights " << weightsText(d, r.weights) << '\n';
@@ -131,7 +140,7 @@ void writeRankingText(std::ostream& out, const FacadeDataset& d, const Ranking& 
         out << o.rank << ". " << resultEntry(o.option) << ": " << roundedFigureText(o.score) << ", "
             << d.optionName(o.option) << '\n';
     for (const StabilityInterval& s : r.stability)
-        out << stabilityText(d, s, r.options.front().option) << '\n';
+        out << stabilityText(d, s, r.options.front().option, resultEntry) << '\n';
 }
 
 struct WhatIf {

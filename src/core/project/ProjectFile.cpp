@@ -416,6 +416,11 @@ std::string projectText(const Project& project)
     return json.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
+std::string briefJsonText(const ElevationBrief& brief)
+{
+    return briefJson(brief).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
 std::string projectDatasetPath(const std::string& projectPath, const std::string& datasetPath)
 {
     const std::filesystem::path path(datasetPath);

@@ -36,6 +36,9 @@ ProjectReading readProjectFile(const std::string& path);
 // after its own. Saving what was read from it gives the same text.
 std::string projectText(const Project& project);
 
+// A brief as one line of JSON, in the shape the project file gives it.
+std::string briefJsonText(const ElevationBrief& brief);
+
 // The dataset file a project names, its path relative to the project
 // file's folder unless absolute.
 std::string projectDatasetPath(const std::string& projectPath, const std::string& datasetPath);

@@ -1,0 +1,87 @@
+#include "cli/BuildingRankArguments.h"
+
+#include "core/project/BriefCriteria.h"
+#include "core/selection/BuildingFigures.h"
+
+namespace vitrana::cli {
+namespace {
+
+// The keys a building's weights may name, ", "-separated.
+std::string addingKeys(const FacadeDataset& dataset)
+{
+    std::vector<Criterion> adding;
+    for (const Criterion& c : criteriaInUse(dataset)) {
+        if (addsUpOverBuilding(c))
+            adding.push_back(c);
+    }
+    return criterionKeyList(adding);
+}
+
+std::optional<std::string> buildingWeightsProblem(const Invocation& inv, const FacadeDataset& dataset)
+{
+    for (const CriterionWeight& w : inv.weights) {
+        const Criterion c = criterionIn(dataset, w.id);
+        if (!addsUpOverBuilding(c))
+            return "--weights weighs " + std::string(c.key) + ", a peak, which is never added up over a building; "
+                   + "weigh " + addingKeys(dataset);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> applyRankBuilding(Invocation& inv, std::string_view)
+{
+    inv.rankBuilding = true;
+    return std::nullopt;
+}
+
+std::optional<std::string> applyCandidates(Invocation& inv, std::string_view value)
+{
+    if (value == "single")
+        inv.candidates = CandidateKinds::Single;
+    else if (value == "mixed")
+        inv.candidates = CandidateKinds::Mixed;
+    else if (value == "both")
+        inv.candidates = CandidateKinds::Both;
+    else
+        return "is not single, mixed or both";
+    inv.candidatesGiven = true;
+    return std::nullopt;
+}
+
+std::optional<std::string> checkRankBuilding(const Invocation& inv)
+{
+    if (inv.command != Command::Rank)
+        return std::nullopt;
+    if (!inv.rankBuilding) {
+        if (!inv.building.elevations.empty() || inv.building.energy || inv.candidatesGiven)
+            return "--elevation, --energy and --candidates rank a building: give --building too";
+        return std::nullopt;
+    }
+    if (inv.orientationGiven)
+        return "rank --building takes no --orientation: each elevation faces its own way";
+    if (inv.format == Format::Csv)
+        return "rank --building writes text or json, not csv";
+    if (inv.building.elevations.empty() && !inv.projectPath)
+        return "rank --building needs --project FILE or at least one --elevation NAME:ORIENTATION:FACADE_M2:FLOOR_M2";
+    return std::nullopt;
+}
+
+std::optional<std::string> resolveBuildingBriefs(Invocation& inv, const FacadeDataset& dataset)
+{
+    const bool ranking = inv.command == Command::Rank && inv.rankBuilding;
+    if (!ranking && inv.command != Command::Building)
+        return std::nullopt;
+    if (ranking) {
+        if (std::optional<std::string> problem = buildingWeightsProblem(inv, dataset))
+            return problem;
+    }
+    BuildingBriefs briefs = buildingBriefs(inv.building, inv.criteria, dataset);
+    if (!briefs.error.empty())
+        return briefs.error;
+    inv.briefs = std::move(briefs.criteria);
+    return std::nullopt;
+}
+
+}  // namespace vitrana::cli

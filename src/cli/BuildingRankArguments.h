@@ -1,0 +1,27 @@
+#pragma once
+
+#include "cli/Arguments.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vitrana::cli {
+
+// rank's --building and --candidates. Each returns what is wrong with the
+// value, or nothing when it was taken.
+std::optional<std::string> applyRankBuilding(Invocation& inv, std::string_view value);
+std::optional<std::string> applyCandidates(Invocation& inv, std::string_view value);
+
+// What is wrong with a rank command line as a whole as far as --building
+// goes: the building's flags without it, an orientation, CSV or no
+// building with it.
+std::optional<std::string> checkRankBuilding(const Invocation& inv);
+
+// With the dataset and the project applied, for rank --building and
+// building: a weight on a criterion that does not add up over a building,
+// or an elevation's brief that the dataset cannot read; else resolves each
+// elevation's criteria into inv.briefs.
+std::optional<std::string> resolveBuildingBriefs(Invocation& inv, const FacadeDataset& dataset);
+
+}  // namespace vitrana::cli

@@ -1,0 +1,140 @@
+#include "cli/BuildingRankOutput.h"
+
+#include "cli/RankOutput.h"
+#include "cli/Records.h"
+#include "core/selection/BuildingAssessment.h"
+#include "core/selection/BuildingRanking.h"
+#include "core/selection/NumberText.h"
+
+namespace vitrana::cli {
+namespace {
+
+struct BuildingRanked {
+    BuildingFigures figures;
+    std::vector<BuildingCandidate> candidates;
+    Ranking ranking;
+};
+
+std::vector<std::vector<int>> givenMixed(const Invocation& inv)
+{
+    if (!inv.decision)
+        return {};
+    return {inv.decision->options};
+}
+
+std::string kindText(CandidateKind kind) { return kind == CandidateKind::Single ? "single" : "mixed"; }
+
+// "Option 5 on every elevation", "North Option 3, South Option 5"
+std::string candidateText(const BuildingInputs& b, const BuildingCandidate& c)
+{
+    if (c.kind == CandidateKind::Single)
+        return resultEntry(c.options.front()) + " on every elevation";
+    std::string text;
+    for (std::size_t e = 0; e < c.options.size(); ++e)
+        text += (e ? ", " : "") + b.elevations[e].name + " " + resultEntry(c.options[e]);
+    return text;
+}
+
+void writeJson(std::ostream& out, const FacadeDataset& d, const BuildingRanked& r)
+{
+    const auto candidateOf = [&r](int number) -> const BuildingCandidate& {
+        return r.candidates[static_cast<std::size_t>(number - 1)];
+    };
+    out << "{\n  \"weights\": " << jsonByCriterion(d, r.ranking.weights, weightValues(r.ranking.weights))
+        << ",\n  \"candidates\": [";
+    for (const RankedOption& o : r.ranking.options) {
+        const BuildingCandidate& c = candidateOf(o.option);
+        out << (o.rank > 1 ? ",\n" : "\n") << "    {\"kind\": " << jsonString(kindText(c.kind))
+            << ", \"options\": " << optionsJson(c.options) << ", \"rank\": " << o.rank
+            << ", \"score\": " << shortestNumberText(o.score) << ", \"totals\": " << candidateTotalsJson(r.figures, c)
+            << '}';
+    }
+    out << (r.ranking.options.empty() ? "],\n" : "\n  ],\n") << "  \"stability\": [";
+    const auto named = [&](const std::optional<int>& n) { return n ? optionsJson(candidateOf(*n).options) : "null"; };
+    for (const StabilityInterval& s : r.ranking.stability) {
+        out << (&s == &r.ranking.stability.front() ? "\n    " : ",\n    ");
+        writeStabilityJson(out, d, s, named);
+    }
+    out << (r.ranking.stability.empty() ? "]\n}\n" : "\n  ]\n}\n");
+}
+
+void writeText(std::ostream& out, const FacadeDataset& d, const BuildingRanked& r, const BuildingInputs& b)
+{
+    out << "Building of " << b.elevations.size() << (b.elevations.size() == 1 ? " elevation" : " elevations")
+        << ", weights " << weightsText(d, r.ranking.weights) << ": " << r.candidates.size()
+        << (r.candidates.size() == 1 ? " candidate\n" : " candidates\n");
+    const auto named = [&](int n) { return candidateText(b, r.candidates[static_cast<std::size_t>(n - 1)]); };
+    for (const RankedOption& o : r.ranking.options)
+        out << o.rank << ". " << named(o.option) << ": " << shortestNumberText(o.score) << '\n';
+    for (const StabilityInterval& s : r.ranking.stability)
+        out << stabilityText(d, s, r.ranking.options.front().option, named) << '\n';
+}
+
+}  // namespace
+
+std::string optionsJson(const std::vector<int>& options)
+{
+    std::string text = "[";
+    for (std::size_t i = 0; i < options.size(); ++i)
+        text += (i ? ", " : "") + std::to_string(options[i]);
+    return text + "]";
+}
+
+std::string candidateTotalsJson(const BuildingFigures& figures, const BuildingCandidate& candidate)
+{
+    Record record;
+    const auto add = [&](CriterionId id) {
+        if (const std::optional<std::size_t> k = figures.criterionIndex(id))
+            record.push_back(numberField(criterion(id).field, roundedFigure(candidate.totals[*k])));
+    };
+    for (CriterionId id : BuildingTotalCriteria)
+        add(id);
+    if (const std::optional<double> running = figures.runningCost(candidate.totals))
+        record.push_back(numberField("running_cost", roundedFigure(*running)));
+    for (std::size_t k = 0; k < figures.criteria().size(); ++k) {
+        const Criterion& c = figures.criteria()[k];
+        if (c.isOwn())
+            record.push_back(numberField(c.field, roundedFigure(candidate.totals[k])));
+    }
+    return jsonObject(record);
+}
+
+void writeBuildingRanking(std::ostream& out, const FacadeDataset& dataset, const Invocation& inv)
+{
+    BuildingFigures figures(dataset, inv.building);
+    const std::vector<std::vector<int>> passing = passingByElevation(dataset, inv.building, inv.briefs);
+    std::vector<BuildingCandidate> candidates =
+        buildingCandidates(figures, passing, inv.candidates, inv.weights, givenMixed(inv));
+    Ranking ranking = rankCandidates(candidateFigures(figures, candidates), inv.weights);
+    const BuildingRanked ranked{std::move(figures), std::move(candidates), std::move(ranking)};
+    if (inv.format == Format::Json)
+        writeJson(out, dataset, ranked);
+    else
+        writeText(out, dataset, ranked, inv.building);
+}
+
+std::string buildingRankUsageText()
+{
+    return R"USAGE(
+Flags of rank --building: rank a building's systems instead of the options
+at one orientation, by weights over the building's totals:
+  --building             needed; with --project FILE (its building, each
+                         elevation's brief and its decision) or the
+                         building command's --elevation flags
+  --weights KEY=W[,...]  as for rank, on criteria that add up over a
+                         building (not the peaks), a dataset file's own too
+  --candidates KIND      single (one option on every elevation where it
+                         passes that elevation's criteria), mixed (the best
+                         passing option of each elevation by the weights,
+                         and the project's decision when it is mixed) or
+                         both (the default)
+  --energy ...           as for building: adds each system's running cost
+  --format FORMAT        text (the default) or json
+Totals are scaled between the worst and best single system of the whole
+dataset at the building's elevations, so a mixed system may score above 1;
+ties go to a single system before a mixed one, then to the lower option
+numbers in elevation order.
+)USAGE";
+}
+
+}  // namespace vitrana::cli
