@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "    \"difference_to_best_single\": {\"cost\": 0, \"annual_heating\": 0, \"annual_cooling\": 0, "
                  "\"annual_total\": 0, \"annual_total_per_floor_area\": 0, \"daylight_factor\": 0, \"running_cost\": "
                  "0}",
-                 "  }", "}"}},
+                 "  },", "  \"briefs\": [null, null],", "  \"decision\": null", "}"}},
         // Only 34 passes everywhere: £650 × 170 m², 1.8×200 + 1.7×100 + 1.8×100
         // heating, 49.1×200 + 61.6×100 + 55.8×100 cooling, 400 m² of floor.
         // Per elevation by cost 33, 33, 34: £640×150 + 650×20; 1.5×300 + 1.8×100;
