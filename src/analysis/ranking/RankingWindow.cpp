@@ -4,8 +4,7 @@
 #include "analysis/ranking/RankingChart.h"
 #include "analysis/ranking/RankingTable.h"
 #include "analysis/ranking/StretchText.h"
-#include "analysis/ranking/WeightBox.h"
-#include "analysis/ranking/WeightSlider.h"
+#include "analysis/ranking/WeightsPanel.h"
 #include "core/selection/NumberText.h"
 #include "core/selection/OptionFilter.h"
 #include "core/selection/OrientationLookup.h"
@@ -18,17 +17,14 @@
 #include "gui/WindowStyle.h"
 
 #include <QCheckBox>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
-#include <QSignalBlocker>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -61,18 +57,6 @@ QString weightsText(const FacadeDataset& d, const CriterionWeights& weights)
     return parts.join(QStringLiteral(", "));
 }
 
-// The swatch of a criterion's colour in the bars, beside its weight.
-QLabel* colourKey(CriterionId id, const QString& label)
-{
-    auto* key = new QLabel;
-    const int side = key->fontMetrics().height() * 2 / 3;
-    QPixmap swatch(side, side);
-    swatch.fill(contributionColour(id));
-    key->setPixmap(swatch);
-    key->setAccessibleName(QStringLiteral("Colour of %1 in the bars").arg(label.toLower()));
-    return key;
-}
-
 }  // namespace
 
 RankingWindow::RankingWindow(SelectionHost& host, QWidget* parent) : QWidget(parent, Qt::Window), m_host(host)
@@ -98,7 +82,9 @@ RankingWindow::RankingWindow(SelectionHost& host, QWidget* parent) : QWidget(par
     allOptions = new QCheckBox(QStringLiteral("Rank &all options, not only those that pass"));
     allOptions->setObjectName(QStringLiteral("Ranking_AllOptions"));
     layout->addWidget(allOptions);
-    layout->addWidget(buildWeights());
+    m_weightsPanel = new WeightsPanel;
+    m_weightsPanel->setCriteria(rankingCriteria(criteriaInUse(m_host.dataset())));
+    layout->addWidget(m_weightsPanel);
     m_model = new RankingTableModel(this);
     table = new QTableView;
     table->setObjectName(QStringLiteral("Ranking_Table"));
@@ -123,6 +109,7 @@ RankingWindow::RankingWindow(SelectionHost& host, QWidget* parent) : QWidget(par
         rerank();
     });
     connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, this, &RankingWindow::followSelection);
+    connect(m_weightsPanel, &WeightsPanel::weightMoved, this, &RankingWindow::weightMoved);
     connect(exportTable, &QPushButton::clicked, this, &RankingWindow::saveTable);
     connect(exportPng, &QPushButton::clicked, this, [this] { saveChart(PictureFormat::Png); });
     connect(exportSvg, &QPushButton::clicked, this, [this] { saveChart(PictureFormat::Svg); });
@@ -137,56 +124,6 @@ RankingWindow::RankingWindow(SelectionHost& host, QWidget* parent) : QWidget(par
     });
     look::closeOnEscape(this);
 }
-
-QWidget* RankingWindow::buildWeights()
-{
-    auto* area = new QWidget;
-    m_weightsGrid = new QGridLayout(area);
-    m_weightsGrid->setContentsMargins(0, 0, 0, 0);
-    m_weightsGrid->setColumnStretch(2, 1);
-    rebuildWeights();
-    return area;
-}
-
-// A row of weight controls for each of the dataset's criteria that rank,
-// its own among them, in place of those of the dataset before.
-void RankingWindow::rebuildWeights()
-{
-    m_criteria = rankingCriteria(criteriaInUse(m_host.dataset()));
-    while (QLayoutItem* item = m_weightsGrid->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-    weightControls.clear();
-    m_weights.assign(m_criteria.size(), 0.0);
-    for (std::size_t i = 0; i < m_criteria.size(); ++i) {
-        const QString key = QString::fromUtf8(m_criteria[i].key);
-        const QString name = label(i);
-        WeightControls& controls = weightControls.emplace_back();
-        controls.slider = new WeightSlider;
-        controls.slider->setObjectName(QStringLiteral("Ranking_Weight_") + key);
-        controls.slider->setAccessibleName(QStringLiteral("Weight of ") + name.toLower());
-        controls.box = new WeightBox;
-        controls.box->setObjectName(QStringLiteral("Ranking_WeightBox_") + key);
-        controls.box->setAccessibleName(QStringLiteral("Weight of ") + name.toLower() + QStringLiteral(", number"));
-        auto* caption = new QLabel(name + QLatin1Char(':'));
-        caption->setBuddy(controls.slider);
-        m_weightsGrid->addWidget(colourKey(criterionAt(i), name), int(i), 0);
-        m_weightsGrid->addWidget(caption, int(i), 1);
-        m_weightsGrid->addWidget(controls.slider, int(i), 2);
-        m_weightsGrid->addWidget(controls.box, int(i), 3);
-        controls.stretch = new QLabel;
-        controls.stretch->setObjectName(QStringLiteral("Ranking_Stretch_") + key);
-        m_weightsGrid->addWidget(controls.stretch, int(i), 4);
-        connect(controls.slider, &QSlider::valueChanged, this,
-                [this, i](int steps) { setWeight(i, double(steps) / WeightSlider::StepsPerWeight); });
-        connect(controls.box, &QDoubleSpinBox::valueChanged, this, [this, i](double weight) { setWeight(i, weight); });
-    }
-}
-
-CriterionId RankingWindow::criterionAt(std::size_t position) const { return criterionId(m_criteria[position]); }
-
-QString RankingWindow::label(std::size_t position) const { return QString::fromUtf8(m_criteria[position].label); }
 
 QWidget* RankingWindow::buildActions()
 {
@@ -230,8 +167,9 @@ void RankingWindow::refresh()
     const std::optional<int> orientation = orientationCode(m_host.filterInputs().orientationText);
     m_orientation = orientation.value_or(m_orientation);
     m_figures.emplace(m_host.dataset(), m_orientation);
-    if (rankingCriteria(criteriaInUse(m_host.dataset())) != m_criteria)
-        rebuildWeights();
+    std::vector<Criterion> criteria = rankingCriteria(criteriaInUse(m_host.dataset()));
+    if (criteria != m_weightsPanel->criteria())
+        m_weightsPanel->setCriteria(std::move(criteria));
     readProjectWeights();
     rerank();
 }
@@ -243,47 +181,30 @@ void RankingWindow::readProjectWeights()
     CriterionWeights saved = m_host.project().weights;
     if (!validWeights(saved))
         saved = {{CriterionId::Cost, 1.0}, {CriterionId::AnnualTotal, 1.0}};
-    std::fill(m_weights.begin(), m_weights.end(), 0.0);
-    for (std::size_t i = 0; i < m_weights.size(); ++i) {
-        for (const CriterionWeight& w : saved) {
-            if (w.id == criterionAt(i))
-                m_weights[i] = std::min(w.weight, 10.0);
-        }
-    }
-    showWeights();
+    m_weightsPanel->showWeights(saved);
 }
 
-void RankingWindow::showWeights()
+// A weight moved on its slider or typed in its box: the ranking is redone
+// at once and the project keeps the weights.
+void RankingWindow::weightMoved(std::size_t row)
 {
-    for (std::size_t i = 0; i < m_weights.size(); ++i) {
-        const QSignalBlocker keepSlider(weightControls[i].slider);
-        const QSignalBlocker keepBox(weightControls[i].box);
-        weightControls[i].slider->setValue(int(std::lround(m_weights[i] * WeightSlider::StepsPerWeight)));
-        weightControls[i].box->setValue(m_weights[i]);
-    }
-}
-
-// A weight moved on its slider or typed in its box: the other control
-// follows, the ranking is redone at once and the project keeps the weights.
-void RankingWindow::setWeight(std::size_t criterion, double weight)
-{
-    m_weights[criterion] = weight;
-    showWeights();
     rerank();
     const CriterionWeights chosen = weights();
     if (validWeights(chosen))
         m_host.editProject(
-            QStringLiteral("Weight of ") + label(criterion).toLower(),
-            [chosen](Project& project) { project.weights = chosen; }, WeightMergeKey + int(criterion));
+            QStringLiteral("Weight of ") + m_weightsPanel->label(row).toLower(),
+            [chosen](Project& project) { project.weights = chosen; }, WeightMergeKey + int(row));
 }
 
 // The criteria of the dataset weighted above 0, in the catalogue's order.
 CriterionWeights RankingWindow::weights() const
 {
     CriterionWeights chosen;
-    for (std::size_t i = 0; i < m_weights.size(); ++i) {
-        if (m_weights[i] > 0.0 && m_figures && m_figures->ranksBy(criterionAt(i)))
-            chosen.push_back({criterionAt(i), m_weights[i]});
+    const std::vector<double>& shown = m_weightsPanel->weights();
+    for (std::size_t row = 0; row < shown.size(); ++row) {
+        const CriterionId id = m_weightsPanel->criterionAt(row);
+        if (shown[row] > 0.0 && m_figures && m_figures->ranksBy(id))
+            chosen.push_back({id, shown[row]});
     }
     return chosen;
 }
@@ -304,7 +225,7 @@ void RankingWindow::rerank()
     useWeights->setEnabled(false);
     if (!validWeights(chosen)) {
         m_model->show(m_host.dataset(), Ranking{});
-        showStability(Ranking{});
+        m_weightsPanel->showStability(Ranking{});
         summary->setText(QStringLiteral("Give at least one criterion a weight above 0."));
         return;
     }
@@ -323,31 +244,9 @@ void RankingWindow::rerank()
     table->resizeColumnToContents(RankingTableModel::RankColumn);
     table->resizeColumnToContents(RankingTableModel::OptionColumn);
     table->resizeColumnToContents(RankingTableModel::ScoreColumn);
-    showStability(ranking);
+    m_weightsPanel->showStability(ranking);
     if (selected)
         selectOption(*selected);
-}
-
-void RankingWindow::showStability(const Ranking& ranking)
-{
-    for (std::size_t i = 0; i < m_weights.size(); ++i) {
-        WeightSlider* slider = weightControls[i].slider;
-        const auto s = std::find_if(ranking.stability.begin(), ranking.stability.end(),
-                                    [&](const StabilityInterval& s) { return s.criterion == criterionAt(i); });
-        if (s == ranking.stability.end()) {
-            slider->hideStretch();
-            slider->setToolTip(QString());
-            slider->setAccessibleDescription(QString());
-            weightControls[i].stretch->hide();
-            continue;
-        }
-        slider->showStretch(s->low, s->high);
-        const QString text = stretchText(*s, ranking.options.front().option);
-        slider->setToolTip(text);
-        slider->setAccessibleDescription(text);
-        weightControls[i].stretch->setText(stretchWords(*s, ranking.options.front().option));
-        weightControls[i].stretch->show();
-    }
 }
 
 std::optional<int> RankingWindow::selectedOption() const

@@ -14,14 +14,11 @@ class QLabel;
 class QPushButton;
 class QTableView;
 
-class QGridLayout;
-
 namespace vitrana {
 
 class RankingTableModel;
 class SelectionHost;
-class WeightBox;
-class WeightSlider;
+class WeightsPanel;
 
 // Ranking: the options that pass the main window's criteria (or all), best
 // first by a weight per criterion, with each criterion's part of every
@@ -43,18 +40,9 @@ public:
     SelectionHost& host() const { return m_host; }
 
 private:
-    struct WeightControls {
-        WeightSlider* slider = nullptr;
-        WeightBox* box = nullptr;
-        // The stretch in words, beside the box.
-        QLabel* stretch = nullptr;
-    };
-
     // Tests find the controls by their object names.
     QLabel* summary = nullptr;
     QCheckBox* allOptions = nullptr;
-    // One per criterion of the dataset that ranks, in m_criteria's order.
-    std::vector<WeightControls> weightControls;
     QTableView* table = nullptr;
     QPushButton* canItWin = nullptr;
     QPushButton* whatWouldItTake = nullptr;
@@ -65,16 +53,10 @@ private:
     QPushButton* exportPng = nullptr;
     QPushButton* exportSvg = nullptr;
 
-    QWidget* buildWeights();
-    void rebuildWeights();
-    CriterionId criterionAt(std::size_t position) const;
-    QString label(std::size_t position) const;
     QWidget* buildActions();
     void readProjectWeights();
-    void setWeight(std::size_t criterion, double weight);
-    void showWeights();
+    void weightMoved(std::size_t row);
     void rerank();
-    void showStability(const Ranking& ranking);
     CriterionWeights weights() const;
     std::vector<int> rankedSet() const;
     void answerCanItWin();
@@ -88,11 +70,7 @@ private:
     void saveChart(PictureFormat format);
 
     SelectionHost& m_host;
-    // The dataset's criteria that rank, its own among them, and their
-    // weights.
-    std::vector<Criterion> m_criteria;
-    std::vector<double> m_weights;
-    QGridLayout* m_weightsGrid = nullptr;
+    WeightsPanel* m_weightsPanel = nullptr;
     int m_orientation = 1;
     std::optional<RankingFigures> m_figures;
     RankingTableModel* m_model = nullptr;
