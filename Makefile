@@ -29,6 +29,7 @@ bench: deps
 	build-release/bench/vitrana-bench --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 	build-release/bench/vitrana-scale-bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 	build-release/bench/vitrana-ranking-bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+	build-release/bench/vitrana-building-bench --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
 	build-release/bench/vitrana-memory-bench --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
 	build-release/bench/vitrana-import-bench
 	build-release/bench/vitrana-note-bench
