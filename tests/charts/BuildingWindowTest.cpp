@@ -9,10 +9,13 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCategoryAxis>
+#include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDebug>
 #include <QFile>
+#include <QGraphicsSimpleTextItem>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -307,6 +310,43 @@ private slots:
         QVERIFY(
             drawing.readAll().contains("Building of 4 elevations: Front North, Garden South, Side West, Back North"));
         QVERIFY(!QImage(png).isNull());
+    }
+
+    // Ten times the four elevations: option 34 at £650 × 2,000 m² = £1.3 M.
+    // The axes read in plain figures and the point carries its option.
+    void chartReadsInPlainFiguresAndLabelsEachPointByOption()
+    {
+        host->editProject([](Project& p) {
+            p.building = fourElevations();
+            for (Elevation& e : p.building->elevations) {
+                e.facadeArea *= 10;
+                e.floorArea *= 10;
+            }
+        });
+        BuildingWindow* window = open();
+        QVERIFY(window);
+        auto* view = find<QChartView>(window, u"Building_Chart"_s);
+        QVERIFY(view);
+        QStringList axisLabels;
+        for (QAbstractAxis* axis : view->chart()->axes()) {
+            auto* labelled = qobject_cast<QCategoryAxis*>(axis);
+            QVERIFY2(labelled, "an axis writes its figures by a printf format, 1.3e+06");
+            axisLabels << labelled->categoriesLabels();
+        }
+        QVERIFY2(!axisLabels.isEmpty(), "the axes have no figures");
+        for (const QString& label : axisLabels)
+            QVERIFY2(!label.contains(u'e') && !label.contains(u'E'), qPrintable(label));
+        const QStringList across =
+            qobject_cast<QCategoryAxis*>(view->chart()->axes(Qt::Horizontal).first())->categoriesLabels();
+        // £1.3 M padded by 5% either side, 1.235 M to 1.365 M, rounds out to
+        // 1.2 M to 1.4 M in steps of 0.05 M.
+        QCOMPARE(across, (QStringList{u"1.20 M"_s, u"1.25 M"_s, u"1.30 M"_s, u"1.35 M"_s, u"1.40 M"_s}));
+        QStringList pointLabels;
+        for (QGraphicsItem* item : view->scene()->items()) {
+            if (auto* text = dynamic_cast<QGraphicsSimpleTextItem*>(item); text && text->isVisible())
+                pointLabels << text->text();
+        }
+        QCOMPARE(pointLabels, QStringList{u"34"_s});
     }
 
     void everyControlHasANameAndEscapeCloses()

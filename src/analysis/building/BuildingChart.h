@@ -4,14 +4,15 @@
 
 #include <QChartView>
 
+class QCategoryAxis;
+class QGraphicsSimpleTextItem;
 class QScatterSeries;
-class QValueAxis;
 
 namespace vitrana {
 
 // The single systems of a building: the façade cost across, the annual
-// total up, one point per system, and the per-elevation choice as a point
-// of its own.
+// total up, one point per system labelled by its option, and the
+// per-elevation choice as a point of its own.
 class BuildingChart : public QChartView {
     Q_OBJECT
 
@@ -30,12 +31,15 @@ protected:
 private:
     void applyPalette();
     void fitAxes();
+    void makeOptionLabels();
+    void placeOptionLabels();
 
     QScatterSeries* m_systems = nullptr;
     QScatterSeries* m_perElevation = nullptr;
-    QValueAxis* m_across = nullptr;
-    QValueAxis* m_up = nullptr;
+    QCategoryAxis* m_across = nullptr;
+    QCategoryAxis* m_up = nullptr;
     std::vector<int> m_options;
+    std::vector<QGraphicsSimpleTextItem*> m_optionLabels;
 };
 
 }  // namespace vitrana
