@@ -1,6 +1,8 @@
 #include "analysis/compare/CompareWindow.h"
 
 #include "analysis/compare/CompareCharts.h"
+#include "analysis/compare/CompareExport.h"
+#include "analysis/compare/CompareTexts.h"
 #include "analysis/compare/ProjectNotes.h"
 #include "analysis/export/ExportPicture.h"
 #include "core/selection/CsvText.h"
@@ -35,13 +37,13 @@
 #include <algorithm>
 
 namespace vitrana {
+
+using namespace compare;
+
 namespace {
 
 // The table's first rows; the criteria's rows follow.
 enum FixedRow { NameRow, GlazingRow, ShadingRow, VerdictRow, NoteRow, CriteriaRow, FixedRowCount };
-
-// What the CSV export writes of a cell, where it differs from its text.
-constexpr int ExportRole = Qt::UserRole;
 
 constexpr std::array<std::pair<Verdict, const char*>, 3> VerdictCaptions = {{
     {Verdict::Keep, "Keep"},
@@ -49,102 +51,7 @@ constexpr std::array<std::pair<Verdict, const char*>, 3> VerdictCaptions = {{
     {Verdict::Reject, "Reject"},
 }};
 
-QString figureText(const Criterion& criterion, double value) { return QString::number(value, 'f', criterion.decimals); }
-
-QString differenceText(const Criterion& criterion, double difference)
-{
-    const QString text = figureText(criterion, difference);
-    return difference > 0.0 && text != figureText(criterion, 0.0) ? u'+' + text : text;
-}
-
-QString ruleText(const Bound& rule)
-{
-    return (rule.limit == Limit::AtMost ? QStringLiteral("at most ") : QStringLiteral("at least "))
-           + QString::fromStdString(numberToText(rule.threshold));
-}
-
-QString glazingText(const FacadeDataset& dataset, int option)
-{
-    if (!dataset.holds(BuiltInFigure::GlazingType))
-        return QStringLiteral("not in this dataset");
-    return QString::fromStdString(dataset.glazingTypeName(option)).trimmed();
-}
-
-QString shadingText(const FacadeDataset& dataset, int option)
-{
-    if (!dataset.holds(BuiltInFigure::Shading))
-        return QStringLiteral("not in this dataset");
-    return dataset.GlzShding(option) == WithShading ? QStringLiteral("with a shading device")
-                                                    : QStringLiteral("without");
-}
-
-QString criterionName(FilterCriterion criterion)
-{
-    switch (criterion) {
-    case FilterCriterion::GlazingType: return QStringLiteral("glazing type");
-    case FilterCriterion::Shading: return QStringLiteral("shading");
-    default: return QString::fromUtf8(criterionFigure(criterion).label).toLower();
-    }
-}
-
-// What an option fails of the main window's criteria, for the criteria row.
-QString criteriaVerdict(const ShortlistComparison& comparison, std::size_t place)
-{
-    if (comparison.passes[place])
-        return QStringLiteral("passes");
-    QStringList failed;
-    for (const ComparedCriterion& row : comparison.criteria) {
-        if (row.shortfalls[place])
-            failed << QString::fromUtf8(row.criterion.label).toLower();
-    }
-    for (FilterCriterion other : comparison.otherFailures[place])
-        failed << criterionName(other);
-    return QStringLiteral("fails: ") + failed.join(QStringLiteral(", "));
-}
-
-// A short line in the pen of an option's place: the key to the charts.
-QPixmap lineSample(int place, bool dark, qreal ratio)
-{
-    const QSize size(32, 12);
-    QPixmap sample(size * ratio);
-    sample.setDevicePixelRatio(ratio);
-    sample.fill(Qt::transparent);
-    QPainter painter(&sample);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(optionPen(place, dark));
-    painter.drawLine(QPointF(2, size.height() / 2.0), QPointF(size.width() - 2, size.height() / 2.0));
-    return sample;
-}
-
-// The criteria that vary with orientation and rank options: one chart each.
-std::vector<Criterion> orientationCriteria(const FacadeDataset& dataset)
-{
-    std::vector<Criterion> criteria = rankingCriteria(criteriaInUse(dataset));
-    std::erase_if(criteria, [](const Criterion& c) { return !c.byOrientation; });
-    return criteria;
-}
-
-QString summaryText(const ShortlistComparison& comparison, const FacadeDataset& dataset)
-{
-    if (comparison.options.size() < std::size_t(Shortlist::MinCompared))
-        return QStringLiteral("The shortlist holds %1 of the two to eight options to compare. Pick an option above "
-                              "and press Add, or select one in the main window's list or the trade-offs table and "
-                              "press Ctrl+D.")
-            .arg(comparison.options.size());
-    const auto passing = std::ranges::count(comparison.passes, true);
-    return QStringLiteral("%1: %2 options side by side; differences are to %3, the benchmark, and ★ marks the best "
-                          "of the shortlist. %4 of them %5 the main window's criteria.")
-        .arg(QString::fromUtf8(orientationName(comparison.orientation)))
-        .arg(comparison.options.size())
-        .arg(optionCaption(dataset.benchmarkOption()))
-        .arg(passing)
-        .arg(passing == 1 ? QStringLiteral("passes") : QStringLiteral("pass"));
-}
-
 const QString PageKey = QStringLiteral("Compare/page");
-
-// Around the title lines of an exported page.
-constexpr int TitleMargin = 8;
 
 }  // namespace
 
@@ -549,76 +456,6 @@ void CompareWindow::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::PaletteChange && m_comparison)
         redraw();
-}
-
-// "compare South West": a file name that says what the export holds.
-QString CompareWindow::exportName() const
-{
-    const QString orientation =
-        m_comparison ? QString::fromUtf8(orientationName(m_comparison->orientation)) : QString();
-    return (QStringLiteral("compare ") + orientation).trimmed();
-}
-
-QStringList CompareWindow::exportTitle() const
-{
-    if (!m_comparison)
-        return {};
-    QStringList options;
-    for (int option : m_comparison->options)
-        options << optionCaption(option);
-    const QString date = exportDate();
-    return {
-        QStringLiteral("Shortlist compared at %1").arg(QString::fromUtf8(orientationName(m_comparison->orientation))),
-        options.join(QStringLiteral(", ")), date};
-}
-
-void CompareWindow::saveTable()
-{
-    saveCsv(this, exportName(), [this] {
-        std::string csv;
-        for (const QString& line : exportTitle())
-            csv += csvField(line.toStdString()) + "\n";
-        const auto cellText = [this](int row, int column) {
-            if (auto* verdict = qobject_cast<QComboBox*>(table->cellWidget(row, column)))
-                return verdict->currentText();
-            const QTableWidgetItem* item = table->item(row, column);
-            if (!item)
-                return QString();
-            const QVariant exported = item->data(ExportRole);
-            return exported.isValid() ? exported.toString() : item->text();
-        };
-        csv += "criterion";
-        for (int column = 0; column < table->columnCount(); ++column)
-            csv += "," + csvField(table->horizontalHeaderItem(column)->text().toStdString());
-        csv += "\n";
-        for (int row = 0; row < table->rowCount(); ++row) {
-            csv += csvField(table->verticalHeaderItem(row)->text().trimmed().toStdString());
-            for (int column = 0; column < table->columnCount(); ++column)
-                csv += "," + csvField(cellText(row, column).toStdString());
-            csv += "\n";
-        }
-        return csv;
-    });
-}
-
-// The page shown, under the export's title lines.
-void CompareWindow::savePage(PictureFormat format)
-{
-    savePicture(this, format, QStringLiteral("Export Page"), exportName(), [this] {
-        QWidget* page = pages->currentWidget();
-        const QStringList title = exportTitle();
-        const int titleHeight = TitleMargin * 2 + fontMetrics().lineSpacing() * int(title.size());
-        const QSize size(page->width(), page->height() + titleHeight);
-        return ExportPicture{
-            size, title.value(0, QStringLiteral("Compare")), [this, page, title, size, titleHeight](QPainter& painter) {
-                painter.fillRect(QRect(QPoint(), size), palette().color(QPalette::Window));
-                painter.setPen(palette().color(QPalette::WindowText));
-                painter.setFont(font());
-                painter.drawText(QRect(TitleMargin, TitleMargin, size.width() - 2 * TitleMargin, titleHeight),
-                                 Qt::AlignLeft | Qt::AlignTop, title.join(u'\n'));
-                page->render(&painter, QPoint(0, titleHeight), QRegion(), QWidget::DrawChildren);
-            }};
-    });
 }
 
 }  // namespace vitrana
