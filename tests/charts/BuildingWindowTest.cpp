@@ -349,6 +349,33 @@ private slots:
         QCOMPARE(pointLabels, QStringList{u"34"_s});
     }
 
+    // Opened on the 1920 × 1080 screen these tests run with, every peak
+    // heading shows whole; at 1280 px wide, payback needs no sideways scroll.
+    void peakHeadingsShowWholeAndPaybackFitsAt1280()
+    {
+        host->editProject([](Project& p) { p.building = fourElevations(); });
+        BuildingWindow* window = open();
+        QVERIFY(window);
+        find<QCheckBox>(window, u"Building_Energy"_s)->setChecked(true);
+        auto* systems = find<QTableWidget>(window, u"Building_SingleSystems"_s);
+        systems->selectRow(0);
+        auto* peaks = find<QTableWidget>(window, u"Building_Peaks"_s);
+        QCoreApplication::processEvents();
+        QHeaderView* heads = peaks->horizontalHeader();
+        for (int c = 0; c < peaks->columnCount(); ++c) {
+            const QString text = peaks->horizontalHeaderItem(c)->text();
+            QVERIFY2(heads->sectionSize(c) > heads->fontMetrics().horizontalAdvance(text), qPrintable(text));
+        }
+        window->resize(1280, window->height());
+        QCoreApplication::processEvents();
+        const int payback = systems->columnCount() - 1;
+        QCOMPARE(systems->horizontalHeaderItem(payback)->text(), u"Payback (years)"_s);
+        const QRect shown = systems->viewport()->rect();
+        const int right = systems->columnViewportPosition(payback) + systems->columnWidth(payback);
+        QVERIFY2(systems->columnViewportPosition(payback) >= 0 && right <= shown.width(),
+                 qPrintable(u"payback ends at %1 of %2"_s.arg(right).arg(shown.width())));
+    }
+
     void everyControlHasANameAndEscapeCloses()
     {
         host->editProject([](Project& p) { p.building = fourElevations(); });

@@ -99,6 +99,28 @@ void setHeaders(QTableWidget* table, const QStringList& headers)
     table->setHorizontalHeaderLabels(headers);
 }
 
+// Columns as wide as their figures or their headings' longest word, the
+// headings wrapped onto up to four lines, so that a table of long headings
+// fits a narrower window.
+void fitColumnsWrappingHeadings(QTableWidget* table)
+{
+    QHeaderView* header = table->horizontalHeader();
+    header->setDefaultAlignment(Qt::Alignment::fromInt(Qt::AlignCenter | Qt::TextWordWrap));
+    const QFontMetrics metrics = header->fontMetrics();
+    const int padding = 2 * metrics.averageCharWidth() + 8;
+    for (int c = 0; c < table->columnCount(); ++c) {
+        int widest = 0;
+        for (const QString& word : table->horizontalHeaderItem(c)->text().split(QLatin1Char(' ')))
+            widest = std::max(widest, metrics.horizontalAdvance(word));
+        for (int r = 0; r < table->rowCount(); ++r) {
+            if (const QTableWidgetItem* item = table->item(r, c))
+                widest = std::max(widest, table->fontMetrics().horizontalAdvance(item->text()));
+        }
+        table->setColumnWidth(c, widest + padding);
+    }
+    header->setMinimumHeight(4 * metrics.lineSpacing() + 8);
+}
+
 void putTotals(QTableWidget* table, int row, int firstColumn, const std::vector<BuildingTotalField>& columns,
                const BuildingTotals& totals, bool withSign = false)
 {
@@ -530,7 +552,7 @@ void BuildingWindow::showSingleSystems()
                                        : new NumberItem(1e300, QString::fromStdString(paybackYearsText(std::nullopt))));
         }
     }
-    singleSystems->resizeColumnsToContents();
+    fitColumnsWrappingHeadings(singleSystems);
     if (singleSystems->rowCount() > 0)
         singleSystems->selectRow(0);
     showPeaksOfSelected();
