@@ -10,6 +10,7 @@
 #include "gui/main/MainWindow.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -228,6 +229,22 @@ private slots:
         pickFromList(form->Combo_Orientation, orientation);
         QVERIFY(!form->TxtBox_MaxPeakCooling->text().isEmpty());
         const QStringList misfits = misfitsOf(form);
+        QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(u"; "_s)));
+    }
+
+    // A cost threshold of four digits, £1000 per m², shows whole as typed.
+    void aFourDigitCostThresholdShowsWhole()
+    {
+        auto* form = qobject_cast<MainWindow*>(every.open(u"Form1"_s));
+        QVERIFY(form);
+        QTest::mouseClick(form->ChkBox_Cost, Qt::LeftButton);
+        QVERIFY(form->TxtBox_Cost->isEnabled());
+        form->TxtBox_Cost->setFocus();
+        form->TxtBox_Cost->selectAll();
+        QTest::keyClicks(form->TxtBox_Cost, u"1000"_s);
+        QCOMPARE(form->TxtBox_Cost->displayText(), u"1000"_s);
+        QStringList misfits;
+        checkTextBox(form->TxtBox_Cost, misfits);
         QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(u"; "_s)));
     }
 };

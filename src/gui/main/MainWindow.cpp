@@ -199,8 +199,10 @@ void MainWindow::buildCriteria(QWidget* client)
         QLabel* caption =
             captionFor(this->*row.check, look::addLabel(client, name + QStringLiteral("Caption"), utf8Text(row.caption),
                                                         twipsRect(CaptionLeft, row.top, 3480, LabelHeight)));
+        // The cost box is wider, to show a threshold of four digits whole.
+        const int boxWidth = row.threshold == &MainWindow::TxtBox_Cost ? 465 : 375;
         QLineEdit* threshold = look::addTextBox(client, utf8Text(row.thresholdName), utf8Text(criterion.defaultText),
-                                                twipsRect(4080, row.top, 375, BoxHeight));
+                                                twipsRect(4080, row.top, boxWidth, BoxHeight));
         threshold->setEnabled(false);
         threshold->setAccessibleName(caption->text());
         // Says below the box when its text is not read as written.
