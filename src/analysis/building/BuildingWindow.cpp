@@ -1,6 +1,7 @@
 #include "analysis/building/BuildingWindow.h"
 
 #include "analysis/building/BuildingChart.h"
+#include "analysis/building/BuildingTables.h"
 #include "analysis/export/ExportPicture.h"
 #include "core/figures/QtText.h"
 #include "core/selection/CsvText.h"
@@ -32,104 +33,15 @@
 #include <QVBoxLayout>
 
 namespace vitrana {
+
+using namespace building;
+
 namespace {
 
 enum ElevationColumn { NameColumn, OrientationColumn, FacadeColumn, FloorColumn };
 
 // Where the window's choices are kept between uses.
 const QString ChoicesGroup = QStringLiteral("Building");
-
-QString columnTitle(const BuildingTotalField& column)
-{
-    return utf8Text(column.label) + QStringLiteral(" (") + utf8Text(column.unit) + QLatin1Char(')');
-}
-
-QString optionText(int option) { return QString::fromStdString(resultEntry(option)); }
-
-// A cell that sorts by the number it holds, not by its text.
-class NumberItem : public QTableWidgetItem {
-public:
-    NumberItem(double value, const QString& text) : QTableWidgetItem(text)
-    {
-        setData(Qt::UserRole, value);
-        setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-    }
-    bool operator<(const QTableWidgetItem& other) const override
-    {
-        return data(Qt::UserRole).toDouble() < other.data(Qt::UserRole).toDouble();
-    }
-};
-
-QTableWidgetItem* textItem(const QString& text)
-{
-    auto* item = new QTableWidgetItem(text);
-    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-    return item;
-}
-
-QTableWidgetItem* figureItem(double value, int decimals, bool withSign = false)
-{
-    const double shown = std::abs(value) < 0.5 * std::pow(10.0, -decimals) ? 0.0 : value;
-    // Thousands separated, as a reader takes in money and energy (1,545,000).
-    static const QLocale grouped(QLocale::English, QLocale::UnitedKingdom);
-    const QString text = grouped.toString(shown, 'f', decimals);
-    return new NumberItem(value, withSign && shown > 0 ? QLatin1Char('+') + text : text);
-}
-
-QTableWidget* resultTable(const QString& name, const QString& accessible)
-{
-    auto* table = new QTableWidget;
-    table->setObjectName(name);
-    table->setAccessibleName(accessible);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->setSelectionMode(QAbstractItemView::SingleSelection);
-    table->setAlternatingRowColors(true);
-    table->setTabKeyNavigation(false);
-    table->verticalHeader()->hide();
-    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 8);
-    return table;
-}
-
-void setHeaders(QTableWidget* table, const QStringList& headers)
-{
-    table->clear();
-    table->setColumnCount(int(headers.size()));
-    table->setHorizontalHeaderLabels(headers);
-}
-
-// Columns as wide as their figures or their headings' longest word, the
-// headings wrapped onto up to four lines, so that a table of long headings
-// fits a narrower window.
-void fitColumnsWrappingHeadings(QTableWidget* table)
-{
-    QHeaderView* header = table->horizontalHeader();
-    header->setDefaultAlignment(Qt::Alignment::fromInt(Qt::AlignCenter | Qt::TextWordWrap));
-    const QFontMetrics metrics = header->fontMetrics();
-    const int padding = 2 * metrics.averageCharWidth() + 8;
-    for (int c = 0; c < table->columnCount(); ++c) {
-        int widest = 0;
-        for (const QString& word : table->horizontalHeaderItem(c)->text().split(QLatin1Char(' ')))
-            widest = std::max(widest, metrics.horizontalAdvance(word));
-        for (int r = 0; r < table->rowCount(); ++r) {
-            if (const QTableWidgetItem* item = table->item(r, c))
-                widest = std::max(widest, table->fontMetrics().horizontalAdvance(item->text()));
-        }
-        table->setColumnWidth(c, widest + padding);
-    }
-    header->setMinimumHeight(4 * metrics.lineSpacing() + 8);
-}
-
-void putTotals(QTableWidget* table, int row, int firstColumn, const std::vector<BuildingTotalField>& columns,
-               const BuildingTotals& totals, bool withSign = false)
-{
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-        const std::optional<double> value = columns[i].read(totals);
-        table->setItem(row, firstColumn + int(i),
-                       value ? figureItem(*value, columns[i].decimals, withSign) : textItem(QString()));
-    }
-}
 
 // An area as typed, in the user's notation or with a decimal point; none
 // unless it is a number above zero.
@@ -526,170 +438,6 @@ void BuildingWindow::recompute()
     showSingleSystems();
     showPerElevation();
     chart->showAssessment(m_assessment);
-}
-
-void BuildingWindow::showSingleSystems()
-{
-    const std::vector<BuildingTotalField> columns = shownTotalColumns(m_host.dataset(), m_building);
-    QStringList headers = {QStringLiteral("Option"), QStringLiteral("Name")};
-    for (const BuildingTotalField& column : columns)
-        headers << columnTitle(column);
-    if (m_building.energy)
-        headers << QStringLiteral("Payback (years)");
-    const QSignalBlocker keep(singleSystems);
-    setHeaders(singleSystems, headers);
-    singleSystems->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
-    singleSystems->setRowCount(int(m_assessment.singleSystems.size()));
-    for (int r = 0; r < singleSystems->rowCount(); ++r) {
-        const SingleSystem& s = m_assessment.singleSystems[std::size_t(r)];
-        singleSystems->setItem(r, 0, new NumberItem(s.option, optionText(s.option)));
-        singleSystems->setItem(r, 1, textItem(QString::fromStdString(m_host.dataset().optionName(s.option))));
-        putTotals(singleSystems, r, 2, columns, s.totals);
-        if (m_building.energy) {
-            singleSystems->setItem(r, int(headers.size()) - 1,
-                                   s.paybackYears
-                                       ? figureItem(*s.paybackYears, 1)
-                                       : new NumberItem(1e300, QString::fromStdString(paybackYearsText(std::nullopt))));
-        }
-    }
-    fitColumnsWrappingHeadings(singleSystems);
-    if (singleSystems->rowCount() > 0)
-        singleSystems->selectRow(0);
-    showPeaksOfSelected();
-}
-
-void BuildingWindow::showPeaksOfSelected()
-{
-    QStringList headers = {QStringLiteral("Elevation"), QStringLiteral("Orientation")};
-    for (CriterionId id : PeakCriteria)
-        headers << utf8Text(criterion(id).label) + QStringLiteral(" (") + utf8Text(criterion(id).unit)
-                       + QLatin1Char(')');
-    setHeaders(peaks, headers);
-    const QList<QTableWidgetItem*> selected = singleSystems->selectedItems();
-    if (selected.isEmpty())
-        return;
-    const int option = singleSystems->item(selected.front()->row(), 0)->data(Qt::UserRole).toInt();
-    const auto system = std::find_if(m_assessment.singleSystems.begin(), m_assessment.singleSystems.end(),
-                                     [option](const SingleSystem& s) { return s.option == option; });
-    if (system == m_assessment.singleSystems.end())
-        return;
-    peaks->setRowCount(int(system->peaks.size()));
-    for (int r = 0; r < peaks->rowCount(); ++r) {
-        const Elevation& e = m_building.elevations[std::size_t(r)];
-        peaks->setItem(r, 0, textItem(QString::fromStdString(e.name)));
-        peaks->setItem(r, 1, textItem(utf8Text(orientationName(e.orientation))));
-    }
-    for (std::size_t kind = 0; kind < PeakCriteria.size(); ++kind) {
-        const CriterionId peak = PeakCriteria[kind];
-        const auto largest = std::max_element(system->peaks.begin(), system->peaks.end(),
-                                              [peak](const auto& a, const auto& b) { return a.of(peak) < b.of(peak); });
-        for (int r = 0; r < peaks->rowCount(); ++r) {
-            QTableWidgetItem* item = figureItem(system->peaks[std::size_t(r)].of(peak), criterion(peak).decimals);
-            if (r == largest - system->peaks.begin()) {
-                item->setText(item->text() + QStringLiteral(" (largest)"));
-                QFont bold = item->font();
-                bold.setBold(true);
-                item->setFont(bold);
-            }
-            peaks->setItem(r, 2 + int(kind), item);
-        }
-    }
-    peaks->resizeColumnsToContents();
-}
-
-void BuildingWindow::showPerElevation()
-{
-    const PerElevationChoice& p = m_assessment.perElevation;
-    setHeaders(choices, {QStringLiteral("Elevation"), QStringLiteral("Orientation"), QStringLiteral("Best option"),
-                         QStringLiteral("Name")});
-    choices->setRowCount(int(p.choices.size()));
-    for (int r = 0; r < choices->rowCount(); ++r) {
-        const Elevation& e = m_building.elevations[std::size_t(r)];
-        const std::optional<int> choice = p.choices[std::size_t(r)];
-        choices->setItem(r, 0, textItem(QString::fromStdString(e.name)));
-        choices->setItem(r, 1, textItem(utf8Text(orientationName(e.orientation))));
-        choices->setItem(r, 2, textItem(choice ? optionText(*choice) : QStringLiteral("none passes")));
-        choices->setItem(r, 3,
-                         textItem(choice ? QString::fromStdString(m_host.dataset().optionName(*choice)) : QString()));
-    }
-    choices->resizeColumnsToContents();
-    const std::vector<BuildingTotalField> columns = shownTotalColumns(m_host.dataset(), m_building);
-    QStringList headers = {QString()};
-    for (const BuildingTotalField& column : columns)
-        headers << columnTitle(column);
-    setHeaders(mixedTotals, headers);
-    if (!p.totals) {
-        mixedTotals->setRowCount(m_building.elevations.empty() ? 0 : 1);
-        if (!m_building.elevations.empty())
-            mixedTotals->setItem(0, 0, textItem(QStringLiteral("No totals: no option passes at some elevation")));
-        mixedTotals->resizeColumnsToContents();
-        return;
-    }
-    mixedTotals->setRowCount(p.differenceToBestSingle ? 2 : 1);
-    mixedTotals->setItem(0, 0, textItem(QStringLiteral("Best per elevation")));
-    putTotals(mixedTotals, 0, 1, columns, *p.totals);
-    if (p.differenceToBestSingle) {
-        mixedTotals->setItem(1, 0,
-                             textItem(QStringLiteral("Difference to %1 on every elevation")
-                                          .arg(optionText(m_assessment.singleSystems.front().option))));
-        putTotals(mixedTotals, 1, 1, columns, *p.differenceToBestSingle, true);
-    }
-    mixedTotals->resizeColumnsToContents();
-}
-
-QStringList BuildingWindow::exportTitle() const
-{
-    QStringList names;
-    for (const Elevation& e : m_building.elevations)
-        names << QString::fromStdString(e.name) + QLatin1Char(' ') + utf8Text(orientationName(e.orientation));
-    const QString date = exportDate();
-    return {QStringLiteral("Building of %1 elevations: %2").arg(m_building.elevations.size()).arg(names.join(u", ")),
-            QStringLiteral("Systems that pass at every elevation, best first by %1; %2")
-                .arg(utf8Text(criterion(m_building.by).label).toLower(), date)};
-}
-
-// The single systems as listed, then the best per elevation and its
-// difference to the first single system; figures exact, peaks per
-// elevation never summed.
-void BuildingWindow::saveTable()
-{
-    saveCsv(this, QStringLiteral("building"), [this] {
-        const std::vector<BuildingTotalField> columns = shownTotalColumns(m_host.dataset(), m_building);
-        std::string csv = "system,options,name";
-        for (const BuildingTotalField& column : columns)
-            csv += "," + std::string(column.field);
-        csv += "\n";
-        const auto totalsCsv = [&columns](const std::optional<BuildingTotals>& totals) {
-            std::string text;
-            for (const BuildingTotalField& column : columns) {
-                const std::optional<double> value = totals ? column.read(*totals) : std::nullopt;
-                text += "," + (value ? shortestNumberText(roundedFigure(*value)) : std::string());
-            }
-            return text;
-        };
-        for (int r = 0; r < singleSystems->rowCount(); ++r) {
-            const int option = singleSystems->item(r, 0)->data(Qt::UserRole).toInt();
-            const auto s = std::find_if(m_assessment.singleSystems.begin(), m_assessment.singleSystems.end(),
-                                        [option](const SingleSystem& x) { return x.option == option; });
-            csv += "single," + std::to_string(option) + "," + csvField(m_host.dataset().optionName(option))
-                   + totalsCsv(s->totals) + "\n";
-        }
-        std::string chosen;
-        for (const std::optional<int>& c : m_assessment.perElevation.choices)
-            chosen += (chosen.empty() ? "" : ";") + (c ? std::to_string(*c) : std::string());
-        csv += "per elevation," + csvField(chosen) + "," + totalsCsv(m_assessment.perElevation.totals) + "\n";
-        csv += "difference to best single,," + totalsCsv(m_assessment.perElevation.differenceToBestSingle) + "\n";
-        return csv;
-    });
-}
-
-void BuildingWindow::saveChart(PictureFormat format)
-{
-    savePicture(this, format, QStringLiteral("Export Chart"), QStringLiteral("building"), [this] {
-        const QStringList title = exportTitle();
-        return ExportPicture{chart->exportSize(title), title.value(0),
-                             [this, title](QPainter& painter) { chart->paintForExport(painter, title); }};
-    });
 }
 
 }  // namespace vitrana

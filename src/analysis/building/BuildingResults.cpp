@@ -1,0 +1,205 @@
+// The Building window's results: the single systems with the selected
+// one's peaks, the best per elevation, and their exports.
+#include "analysis/building/BuildingWindow.h"
+
+#include "analysis/building/BuildingChart.h"
+#include "analysis/building/BuildingTables.h"
+#include "analysis/export/ExportPicture.h"
+#include "core/figures/QtText.h"
+#include "core/selection/CsvText.h"
+#include "core/selection/FilterInputs.h"
+#include "core/selection/NumberText.h"
+#include "core/selection/OrientationLookup.h"
+#include "gui/FocusRing.h"
+#include "gui/NamedButton.h"
+#include "gui/SelectionHost.h"
+#include "gui/WindowStyle.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <QSignalBlocker>
+#include <QSplitter>
+#include <QStyle>
+#include <QStyledItemDelegate>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace vitrana {
+
+using namespace building;
+
+void BuildingWindow::showSingleSystems()
+{
+    const std::vector<BuildingTotalField> columns = shownTotalColumns(m_host.dataset(), m_building);
+    QStringList headers = {QStringLiteral("Option"), QStringLiteral("Name")};
+    for (const BuildingTotalField& column : columns)
+        headers << columnTitle(column);
+    if (m_building.energy)
+        headers << QStringLiteral("Payback (years)");
+    const QSignalBlocker keep(singleSystems);
+    setHeaders(singleSystems, headers);
+    singleSystems->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    singleSystems->setRowCount(int(m_assessment.singleSystems.size()));
+    for (int r = 0; r < singleSystems->rowCount(); ++r) {
+        const SingleSystem& s = m_assessment.singleSystems[std::size_t(r)];
+        singleSystems->setItem(r, 0, new NumberItem(s.option, optionText(s.option)));
+        singleSystems->setItem(r, 1, textItem(QString::fromStdString(m_host.dataset().optionName(s.option))));
+        putTotals(singleSystems, r, 2, columns, s.totals);
+        if (m_building.energy) {
+            singleSystems->setItem(r, int(headers.size()) - 1,
+                                   s.paybackYears
+                                       ? figureItem(*s.paybackYears, 1)
+                                       : new NumberItem(1e300, QString::fromStdString(paybackYearsText(std::nullopt))));
+        }
+    }
+    fitColumnsWrappingHeadings(singleSystems);
+    if (singleSystems->rowCount() > 0)
+        singleSystems->selectRow(0);
+    showPeaksOfSelected();
+}
+
+void BuildingWindow::showPeaksOfSelected()
+{
+    QStringList headers = {QStringLiteral("Elevation"), QStringLiteral("Orientation")};
+    for (CriterionId id : PeakCriteria)
+        headers << utf8Text(criterion(id).label) + QStringLiteral(" (") + utf8Text(criterion(id).unit)
+                       + QLatin1Char(')');
+    setHeaders(peaks, headers);
+    const QList<QTableWidgetItem*> selected = singleSystems->selectedItems();
+    if (selected.isEmpty())
+        return;
+    const int option = singleSystems->item(selected.front()->row(), 0)->data(Qt::UserRole).toInt();
+    const auto system = std::find_if(m_assessment.singleSystems.begin(), m_assessment.singleSystems.end(),
+                                     [option](const SingleSystem& s) { return s.option == option; });
+    if (system == m_assessment.singleSystems.end())
+        return;
+    peaks->setRowCount(int(system->peaks.size()));
+    for (int r = 0; r < peaks->rowCount(); ++r) {
+        const Elevation& e = m_building.elevations[std::size_t(r)];
+        peaks->setItem(r, 0, textItem(QString::fromStdString(e.name)));
+        peaks->setItem(r, 1, textItem(utf8Text(orientationName(e.orientation))));
+    }
+    for (std::size_t kind = 0; kind < PeakCriteria.size(); ++kind) {
+        const CriterionId peak = PeakCriteria[kind];
+        const auto largest = std::max_element(system->peaks.begin(), system->peaks.end(),
+                                              [peak](const auto& a, const auto& b) { return a.of(peak) < b.of(peak); });
+        for (int r = 0; r < peaks->rowCount(); ++r) {
+            QTableWidgetItem* item = figureItem(system->peaks[std::size_t(r)].of(peak), criterion(peak).decimals);
+            if (r == largest - system->peaks.begin()) {
+                item->setText(item->text() + QStringLiteral(" (largest)"));
+                QFont bold = item->font();
+                bold.setBold(true);
+                item->setFont(bold);
+            }
+            peaks->setItem(r, 2 + int(kind), item);
+        }
+    }
+    peaks->resizeColumnsToContents();
+}
+
+void BuildingWindow::showPerElevation()
+{
+    const PerElevationChoice& p = m_assessment.perElevation;
+    setHeaders(choices, {QStringLiteral("Elevation"), QStringLiteral("Orientation"), QStringLiteral("Best option"),
+                         QStringLiteral("Name")});
+    choices->setRowCount(int(p.choices.size()));
+    for (int r = 0; r < choices->rowCount(); ++r) {
+        const Elevation& e = m_building.elevations[std::size_t(r)];
+        const std::optional<int> choice = p.choices[std::size_t(r)];
+        choices->setItem(r, 0, textItem(QString::fromStdString(e.name)));
+        choices->setItem(r, 1, textItem(utf8Text(orientationName(e.orientation))));
+        choices->setItem(r, 2, textItem(choice ? optionText(*choice) : QStringLiteral("none passes")));
+        choices->setItem(r, 3,
+                         textItem(choice ? QString::fromStdString(m_host.dataset().optionName(*choice)) : QString()));
+    }
+    choices->resizeColumnsToContents();
+    const std::vector<BuildingTotalField> columns = shownTotalColumns(m_host.dataset(), m_building);
+    QStringList headers = {QString()};
+    for (const BuildingTotalField& column : columns)
+        headers << columnTitle(column);
+    setHeaders(mixedTotals, headers);
+    if (!p.totals) {
+        mixedTotals->setRowCount(m_building.elevations.empty() ? 0 : 1);
+        if (!m_building.elevations.empty())
+            mixedTotals->setItem(0, 0, textItem(QStringLiteral("No totals: no option passes at some elevation")));
+        mixedTotals->resizeColumnsToContents();
+        return;
+    }
+    mixedTotals->setRowCount(p.differenceToBestSingle ? 2 : 1);
+    mixedTotals->setItem(0, 0, textItem(QStringLiteral("Best per elevation")));
+    putTotals(mixedTotals, 0, 1, columns, *p.totals);
+    if (p.differenceToBestSingle) {
+        mixedTotals->setItem(1, 0,
+                             textItem(QStringLiteral("Difference to %1 on every elevation")
+                                          .arg(optionText(m_assessment.singleSystems.front().option))));
+        putTotals(mixedTotals, 1, 1, columns, *p.differenceToBestSingle, true);
+    }
+    mixedTotals->resizeColumnsToContents();
+}
+
+QStringList BuildingWindow::exportTitle() const
+{
+    QStringList names;
+    for (const Elevation& e : m_building.elevations)
+        names << QString::fromStdString(e.name) + QLatin1Char(' ') + utf8Text(orientationName(e.orientation));
+    const QString date = exportDate();
+    return {QStringLiteral("Building of %1 elevations: %2").arg(m_building.elevations.size()).arg(names.join(u", ")),
+            QStringLiteral("Systems that pass at every elevation, best first by %1; %2")
+                .arg(utf8Text(criterion(m_building.by).label).toLower(), date)};
+}
+
+// The single systems as listed, then the best per elevation and its
+// difference to the first single system; figures exact, peaks per
+// elevation never summed.
+void BuildingWindow::saveTable()
+{
+    saveCsv(this, QStringLiteral("building"), [this] {
+        const std::vector<BuildingTotalField> columns = shownTotalColumns(m_host.dataset(), m_building);
+        std::string csv = "system,options,name";
+        for (const BuildingTotalField& column : columns)
+            csv += "," + std::string(column.field);
+        csv += "\n";
+        const auto totalsCsv = [&columns](const std::optional<BuildingTotals>& totals) {
+            std::string text;
+            for (const BuildingTotalField& column : columns) {
+                const std::optional<double> value = totals ? column.read(*totals) : std::nullopt;
+                text += "," + (value ? shortestNumberText(roundedFigure(*value)) : std::string());
+            }
+            return text;
+        };
+        for (int r = 0; r < singleSystems->rowCount(); ++r) {
+            const int option = singleSystems->item(r, 0)->data(Qt::UserRole).toInt();
+            const auto s = std::find_if(m_assessment.singleSystems.begin(), m_assessment.singleSystems.end(),
+                                        [option](const SingleSystem& x) { return x.option == option; });
+            csv += "single," + std::to_string(option) + "," + csvField(m_host.dataset().optionName(option))
+                   + totalsCsv(s->totals) + "\n";
+        }
+        std::string chosen;
+        for (const std::optional<int>& c : m_assessment.perElevation.choices)
+            chosen += (chosen.empty() ? "" : ";") + (c ? std::to_string(*c) : std::string());
+        csv += "per elevation," + csvField(chosen) + "," + totalsCsv(m_assessment.perElevation.totals) + "\n";
+        csv += "difference to best single,," + totalsCsv(m_assessment.perElevation.differenceToBestSingle) + "\n";
+        return csv;
+    });
+}
+
+void BuildingWindow::saveChart(PictureFormat format)
+{
+    savePicture(this, format, QStringLiteral("Export Chart"), QStringLiteral("building"), [this] {
+        const QStringList title = exportTitle();
+        return ExportPicture{chart->exportSize(title), title.value(0),
+                             [this, title](QPainter& painter) { chart->paintForExport(painter, title); }};
+    });
+}
+
+}  // namespace vitrana

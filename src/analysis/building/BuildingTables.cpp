@@ -1,0 +1,89 @@
+#include "analysis/building/BuildingTables.h"
+
+#include "core/figures/QtText.h"
+#include "core/selection/NumberText.h"
+
+#include <QHeaderView>
+#include <QLocale>
+#include <QTableWidget>
+
+namespace vitrana::building {
+
+QString columnTitle(const BuildingTotalField& column)
+{
+    return utf8Text(column.label) + QStringLiteral(" (") + utf8Text(column.unit) + QLatin1Char(')');
+}
+
+QString optionText(int option) { return QString::fromStdString(resultEntry(option)); }
+
+QTableWidgetItem* textItem(const QString& text)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    return item;
+}
+
+QTableWidgetItem* figureItem(double value, int decimals, bool withSign)
+{
+    const double shown = std::abs(value) < 0.5 * std::pow(10.0, -decimals) ? 0.0 : value;
+    // Thousands separated, as a reader takes in money and energy (1,545,000).
+    static const QLocale grouped(QLocale::English, QLocale::UnitedKingdom);
+    const QString text = grouped.toString(shown, 'f', decimals);
+    return new NumberItem(value, withSign && shown > 0 ? QLatin1Char('+') + text : text);
+}
+
+QTableWidget* resultTable(const QString& name, const QString& accessible)
+{
+    auto* table = new QTableWidget;
+    table->setObjectName(name);
+    table->setAccessibleName(accessible);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setAlternatingRowColors(true);
+    table->setTabKeyNavigation(false);
+    table->verticalHeader()->hide();
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 8);
+    return table;
+}
+
+void setHeaders(QTableWidget* table, const QStringList& headers)
+{
+    table->clear();
+    table->setColumnCount(int(headers.size()));
+    table->setHorizontalHeaderLabels(headers);
+}
+
+// Columns as wide as their figures or their headings' longest word, the
+// headings wrapped onto up to four lines, so that a table of long headings
+// fits a narrower window.
+void fitColumnsWrappingHeadings(QTableWidget* table)
+{
+    QHeaderView* header = table->horizontalHeader();
+    header->setDefaultAlignment(Qt::Alignment::fromInt(Qt::AlignCenter | Qt::TextWordWrap));
+    const QFontMetrics metrics = header->fontMetrics();
+    const int padding = 2 * metrics.averageCharWidth() + 8;
+    for (int c = 0; c < table->columnCount(); ++c) {
+        int widest = 0;
+        for (const QString& word : table->horizontalHeaderItem(c)->text().split(QLatin1Char(' ')))
+            widest = std::max(widest, metrics.horizontalAdvance(word));
+        for (int r = 0; r < table->rowCount(); ++r) {
+            if (const QTableWidgetItem* item = table->item(r, c))
+                widest = std::max(widest, table->fontMetrics().horizontalAdvance(item->text()));
+        }
+        table->setColumnWidth(c, widest + padding);
+    }
+    header->setMinimumHeight(4 * metrics.lineSpacing() + 8);
+}
+
+void putTotals(QTableWidget* table, int row, int firstColumn, const std::vector<BuildingTotalField>& columns,
+               const BuildingTotals& totals, bool withSign)
+{
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const std::optional<double> value = columns[i].read(totals);
+        table->setItem(row, firstColumn + int(i),
+                       value ? figureItem(*value, columns[i].decimals, withSign) : textItem(QString()));
+    }
+}
+
+}  // namespace vitrana::building
