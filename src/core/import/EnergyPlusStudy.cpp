@@ -1,4 +1,5 @@
 #include "core/import/EnergyPlusStudy.h"
+#include "core/dataset/SpreadsheetNumber.h"
 
 #include "core/import/ImportText.h"
 #include "core/import/RunFigures.h"
@@ -128,9 +129,9 @@ private:
         int line = 0;
         for (std::string_view rest = file.bytes; !rest.empty();) {
             const std::size_t end = std::min(rest.find('\n'), rest.size());
-            std::string_view value = trimmedText(rest.substr(0, end));
+            std::string_view value = trimmedField(rest.substr(0, end));
             if (value.ends_with('\r'))
-                value = trimmedText(value.substr(0, value.size() - 1));
+                value = trimmedField(value.substr(0, value.size() - 1));
             rest.remove_prefix(std::min(end + 1, rest.size()));
             ++line;
             if (value.empty())

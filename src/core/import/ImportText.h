@@ -7,13 +7,10 @@
 
 namespace vitrana::import {
 
-// The text without the blanks and tabs around it.
-std::string_view trimmedText(std::string_view text);
-
-// A decimal number as a table writes it: an optional sign, digits with a
-// point or, where the table separates fields by ";", a decimal comma, and
-// an optional exponent. Only finite numbers are read; a "." in a number of
-// a ";" table is refused, as it may be a thousands separator.
+// A decimal number as a table writes it, read as a dataset's fields are
+// (spreadsheetNumber: a "." in a number of a ";" table, or a "," in one of a
+// "," table, is refused, as it may be a thousands separator); only finite
+// numbers are read.
 std::optional<double> fieldNumber(std::string_view field, bool decimalComma);
 
 // The text in lower case (ASCII letters only).

@@ -1,4 +1,5 @@
 #include "core/import/ParametricTable.h"
+#include "core/dataset/SpreadsheetNumber.h"
 
 #include "core/import/ImportText.h"
 #include "core/import/OrientationGrid.h"
@@ -96,14 +97,14 @@ private:
         std::string key;
         std::string name;
         for (const TableColumn& in : m_columns.inputs) {
-            const std::string_view value = trimmedText(row.cells[in.position].text);
+            const std::string_view value = trimmedField(row.cells[in.position].text);
             key.append(value).push_back('\x1f');
             name += (name.empty() ? "" : ", ") + in.name + " " + std::string(value)
                     + (in.unit.empty() ? "" : " " + in.unit);
         }
         const auto [at, added] = m_combinations.try_emplace(key, static_cast<int>(m_combinations.size()) + 1);
         if (added) {
-            const std::string_view shown = trimmedText(name);
+            const std::string_view shown = trimmedField(name);
             m_names.push_back(shown.empty() ? "Option " + std::to_string(m_combinations.size()) : std::string(shown));
             if (m_combinations.size() == static_cast<std::size_t>(FacadeDataset::MaxOptionCount) + 1)
                 problem(row.line, 0, "more than " + std::to_string(FacadeDataset::MaxOptionCount) + " combinations",

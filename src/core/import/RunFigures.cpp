@@ -1,4 +1,5 @@
 #include "core/import/RunFigures.h"
+#include "core/dataset/SpreadsheetNumber.h"
 
 #include "core/import/ImportText.h"
 #include "core/import/RunPeriod.h"
@@ -29,7 +30,7 @@ int frequencyRank(std::string_view frequency)
                                                                   {"daily", 3},      {"monthly", 4},
                                                                   {"run period", 5}, {"runperiod", 5},
                                                                   {"annual", 6},     {"yearly", 6}};
-    const auto found = ranks.find(lowerText(trimmedText(frequency)));
+    const auto found = ranks.find(lowerText(trimmedField(frequency)));
     return found == ranks.end() ? 7 : found->second;
 }
 
@@ -86,7 +87,7 @@ private:
     {
         std::string text;
         m_run.each("SELECT EnergyPlusVersion FROM Simulations ORDER BY SimulationIndex LIMIT 1", {}, 1, "Simulations",
-                   [&](const RunRow& row) { text = std::string(trimmedText(row.text(0))); });
+                   [&](const RunRow& row) { text = std::string(trimmedField(row.text(0))); });
         return text.empty() ? "an unknown EnergyPlus version" : text;
     }
 
@@ -94,7 +95,7 @@ private:
     {
         m_run.each("SELECT ZoneName, FloorArea * Multiplier * ListMultiplier FROM Zones ORDER BY ZoneIndex", {},
                    MaxRunZones, "Zones", [&](const RunRow& row) {
-                       m_zones.push_back({std::string(trimmedText(row.text(0))), row.number(1), names.empty()});
+                       m_zones.push_back({std::string(trimmedField(row.text(0))), row.number(1), names.empty()});
                    });
         for (const std::string& name : names)
             take(name);
@@ -122,7 +123,7 @@ private:
     // or "_" and more; the longest such name among the run's zones.
     std::optional<std::size_t> zoneOfKey(std::string_view key) const
     {
-        const std::string lowerKey = lowerText(trimmedText(key));
+        const std::string lowerKey = lowerText(trimmedField(key));
         std::optional<std::size_t> best;
         for (std::size_t i = 0; i < m_zones.size(); ++i) {
             const std::string name = lowerText(m_zones[i].name);
@@ -138,7 +139,7 @@ private:
     bool isTakenZone(std::string_view name) const
     {
         return std::any_of(m_zones.begin(), m_zones.end(), [&](const Zone& zone) {
-            return zone.taken && sameIgnoringCase(zone.name, trimmedText(name));
+            return zone.taken && sameIgnoringCase(zone.name, trimmedField(name));
         });
     }
 
@@ -146,7 +147,7 @@ private:
     {
         const std::optional<double> value = fieldNumber(text, false);
         if (!value)
-            throw RunFileError(what + " \"" + std::string(trimmedText(text)) + "\" is not a number",
+            throw RunFileError(what + " \"" + std::string(trimmedField(text)) + "\" is not a number",
                                "a number, as EnergyPlus writes it");
         return *value;
     }
@@ -176,7 +177,7 @@ private:
 
     static void expectUnit(const std::string& what, const std::string& unit, const std::string& expected)
     {
-        if (trimmedText(unit) != expected)
+        if (trimmedField(unit) != expected)
             throw RunFileError(what + " is in \"" + unit + "\"", "values in " + expected);
     }
 
@@ -250,7 +251,7 @@ private:
     {
         static const std::map<std::string, double, std::less<>> factors = {
             {"kWh", 1.0}, {"MJ", 1.0 / 3.6}, {"GJ", 1000.0 / 3.6}, {"J", 1.0 / JoulesPerKWh}, {"kBtu", 0.29307107017}};
-        const auto found = factors.find(trimmedText(unit));
+        const auto found = factors.find(trimmedField(unit));
         return found == factors.end() ? std::nullopt : std::optional<double>(found->second);
     }
 
@@ -280,7 +281,7 @@ private:
                        const double value = tabularNumber(row.text(1), "Net Conditioned Building Area");
                        // The row's text is a copy: the trimmed view must not outlive it.
                        const std::string unitText = row.text(0);
-                       const std::string_view unit = trimmedText(unitText);
+                       const std::string_view unit = trimmedField(unitText);
                        if (unit == "ft2")
                            area = value * SquareMetresPerSquareFoot;
                        else if (unit == "m2")

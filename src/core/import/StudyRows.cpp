@@ -1,4 +1,5 @@
 #include "core/import/StudyRows.h"
+#include "core/dataset/SpreadsheetNumber.h"
 
 #include "core/import/ImportText.h"
 
@@ -34,16 +35,16 @@ public:
         r.grid.option = option(row);
         r.grid.optionText = "option " + std::to_string(r.grid.option);
         r.grid.orientation = orientation(row);
-        r.name = std::string(trimmedText(text(row, m_columns.name)));
+        r.name = std::string(trimmedField(text(row, m_columns.name)));
         if (r.name.empty())
             problem(row, m_columns.name, "the name is empty", "the option's name");
-        r.results = std::string(trimmedText(text(row, m_columns.results)));
+        r.results = std::string(trimmedField(text(row, m_columns.results)));
         if (r.results.empty())
             problem(row, m_columns.results, "the results path is empty", "the path of the run's eplusout.sql");
         if (m_columns.zones)
             r.zones = zones(row);
         if (m_columns.daylight)
-            r.daylight = std::string(trimmedText(text(row, *m_columns.daylight)));
+            r.daylight = std::string(trimmedField(text(row, *m_columns.daylight)));
         for (std::size_t position : m_columns.copied)
             r.copied.push_back(copiedText(row, position));
         return m_ok ? std::optional<StudyRow>(std::move(r)) : std::nullopt;
@@ -60,7 +61,7 @@ private:
 
     int option(const TableRow& row)
     {
-        const std::string_view field = trimmedText(text(row, m_columns.option));
+        const std::string_view field = trimmedField(text(row, m_columns.option));
         int value = 0;
         const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
         if (field.empty() || error != std::errc() || end != field.data() + field.size() || value < 1
@@ -72,7 +73,7 @@ private:
 
     int orientation(const TableRow& row)
     {
-        const std::string_view field = trimmedText(text(row, m_columns.orientation));
+        const std::string_view field = trimmedField(text(row, m_columns.orientation));
         const auto found = std::find(OrientationNames.begin(), OrientationNames.end(), field);
         if (found == OrientationNames.end()) {
             problem(row, m_columns.orientation, "the orientation " + quotedText(field) + " is unknown",
@@ -88,7 +89,7 @@ private:
         std::string_view rest = text(row, *m_columns.zones);
         while (!rest.empty()) {
             const std::size_t end = std::min(rest.find(';'), rest.size());
-            if (const std::string_view name = trimmedText(rest.substr(0, end)); !name.empty())
+            if (const std::string_view name = trimmedField(rest.substr(0, end)); !name.empty())
                 names.emplace_back(name);
             rest.remove_prefix(std::min(end + 1, rest.size()));
         }
@@ -100,7 +101,7 @@ private:
     // refused, as the dataset reader refuses it in a ";" file.
     std::string copiedText(const TableRow& row, std::size_t position)
     {
-        std::string copied(trimmedText(text(row, position)));
+        std::string copied(trimmedField(text(row, position)));
         if (!m_table.decimalComma)
             return copied;
         std::string pointed = copied;
@@ -124,7 +125,7 @@ std::optional<StudyColumns> readStudyColumns(const std::vector<std::string>& hea
     std::map<std::string, std::size_t> positions;
     const std::size_t before = problems.size();
     for (std::size_t i = 0; i < header.size(); ++i) {
-        const std::string name(trimmedText(header[i]));
+        const std::string name(trimmedField(header[i]));
         const auto [at, added] = positions.try_emplace(name, i);
         if (!added)
             problems.push_back({1, static_cast<int>(i) + 1, "the column " + quotedText(name) + " is there twice",

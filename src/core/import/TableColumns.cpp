@@ -1,4 +1,5 @@
 #include "core/import/TableColumns.h"
+#include "core/dataset/SpreadsheetNumber.h"
 
 #include "core/import/ImportText.h"
 
@@ -47,11 +48,11 @@ bool isDaylightMetric(std::string_view name)
 TableColumn columnOf(std::size_t position, const std::string& header, std::size_t prefix)
 {
     TableColumn column{position, header, {}, {}, {}, false};
-    std::string_view rest = trimmedText(std::string_view(header).substr(prefix));
+    std::string_view rest = trimmedField(std::string_view(header).substr(prefix));
     const std::size_t open = rest.rfind('[');
     if (rest.ends_with(']') && open != std::string_view::npos) {
-        column.unit = std::string(trimmedText(rest.substr(open + 1, rest.size() - open - 2)));
-        rest = trimmedText(rest.substr(0, open));
+        column.unit = std::string(trimmedField(rest.substr(open + 1, rest.size() - open - 2)));
+        rest = trimmedField(rest.substr(0, open));
     }
     column.name = std::string(rest);
     return column;
@@ -61,8 +62,8 @@ TableColumn columnOf(std::size_t position, const std::string& header, std::size_
 // or that without "in:" or "out:", or its name without the unit.
 bool names(const TableColumn& column, std::string_view given, std::size_t prefix)
 {
-    const std::string_view text = trimmedText(given);
-    return text == column.header || text == trimmedText(std::string_view(column.header).substr(prefix))
+    const std::string_view text = trimmedField(given);
+    return text == column.header || text == trimmedField(std::string_view(column.header).substr(prefix))
            || text == column.name;
 }
 
@@ -77,7 +78,7 @@ public:
     {
         const std::size_t before = m_problems.size();
         for (std::size_t i = 0; i < header.size(); ++i)
-            place(i, std::string(trimmedText(header[i])));
+            place(i, std::string(trimmedField(header[i])));
         if (m_outputs.empty())
             problem(0, "the table has no out: column", "a header of in: and out: columns, as out:Cooling[kWh]");
         if (m_outputs.size() > MaxOwnFigures)
