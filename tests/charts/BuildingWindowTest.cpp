@@ -5,6 +5,7 @@
 
 #include "FakeHost.h"
 #include "GuiTestSupport.h"
+#include "OpenFollowing.h"
 #include "gui/Prompts.h"
 
 #include <QAccessible>
@@ -120,9 +121,8 @@ private:
 
     BuildingWindow* open()
     {
-        showFollowing<BuildingWindow>(*host);
-        auto* window = qobject_cast<BuildingWindow*>(visibleWindow(u"Building"_s));
-        if (!window || !QTest::qWaitForWindowExposed(window))
+        BuildingWindow* window = openFollowing<BuildingWindow>(*host, u"Building"_s);
+        if (!window)
             return nullptr;
         // The keyboard's shortcuts go to the active window.
         window->activateWindow();

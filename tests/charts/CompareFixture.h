@@ -3,6 +3,7 @@
 // What these tests share: CompareFixture.
 #include "FakeHost.h"
 #include "GuiTestSupport.h"
+#include "OpenFollowing.h"
 #include "analysis/compare/CompareWindow.h"
 #include "analysis/module/FollowingWindow.h"
 #include "analysis/tradeoffs/TradeOffsWindow.h"
@@ -95,14 +96,7 @@ class CompareFixture : public QObject {
 protected:
     FakeHost* host = nullptr;
 
-    CompareWindow* open()
-    {
-        showFollowing<CompareWindow>(*host);
-        auto* window = qobject_cast<CompareWindow*>(visibleWindow(u"Compare"_s));
-        if (window && !QTest::qWaitForWindowExposed(window))
-            return nullptr;
-        return window;
-    }
+    CompareWindow* open() { return openFollowing<CompareWindow>(*host, u"Compare"_s); }
 
     template <typename T> T* control(QWidget* window, const QString& name)
     {

@@ -4,6 +4,7 @@
 #include "analysis/ranking/RankingWindow.h"
 #include "FakeHost.h"
 #include "GuiTestSupport.h"
+#include "OpenFollowing.h"
 #include "RankingFixtures.h"
 #include "analysis/module/FollowingWindow.h"
 #include "analysis/ranking/RankingTable.h"
@@ -100,14 +101,7 @@ class RankingWindowTest : public QObject {
 private:
     FakeHost* host = nullptr;
 
-    RankingWindow* open()
-    {
-        showFollowing<RankingWindow>(*host);
-        auto* window = qobject_cast<RankingWindow*>(visibleWindow(u"Ranking"_s));
-        if (window && !QTest::qWaitForWindowExposed(window))
-            return nullptr;
-        return window;
-    }
+    RankingWindow* open() { return openFollowing<RankingWindow>(*host, u"Ranking"_s); }
 
     QTableView* table(QWidget* w) { return w->findChild<QTableView*>(u"Ranking_Table"_s); }
     std::vector<int> passing() { return host->passFlags().passingOptions(); }

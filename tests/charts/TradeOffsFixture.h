@@ -5,6 +5,7 @@
 // readings of its table and chart.
 #include "FakeHost.h"
 #include "GuiTestSupport.h"
+#include "OpenFollowing.h"
 #include "analysis/module/FollowingWindow.h"
 #include "analysis/tradeoffs/TradeOffsChart.h"
 #include "analysis/tradeoffs/TradeOffsWindow.h"
@@ -218,14 +219,7 @@ class TradeOffsFixture : public QObject {
 protected:
     FakeHost* host = nullptr;
 
-    TradeOffsWindow* open()
-    {
-        showFollowing<TradeOffsWindow>(*host);
-        auto* window = qobject_cast<TradeOffsWindow*>(visibleWindow(u"TradeOffs"_s));
-        if (window && !QTest::qWaitForWindowExposed(window))
-            return nullptr;
-        return window;
-    }
+    TradeOffsWindow* open() { return openFollowing<TradeOffsWindow>(*host, u"TradeOffs"_s); }
 
     QTableView* table(TradeOffsWindow* w) { return w->findChild<QTableView*>(u"TradeOffs_Table"_s); }
 
