@@ -60,7 +60,7 @@ ProjectAspects differingAspects(const Project& before, const Project& after)
         {ProjectAspect::Question, !sameQuestion(before, after)},
         {ProjectAspect::Shortlist, before.shortlist != after.shortlist},
         {ProjectAspect::Weights, before.weights != after.weights},
-        {ProjectAspect::Building, before.building != after.building},
+        {ProjectAspect::Building, before.building != after.building || before.decision != after.decision},
         {ProjectAspect::Notes, before.notes != after.notes},
         {ProjectAspect::File,
          before.name != after.name || before.dataset != after.dataset || before.unknownFields != after.unknownFields},
@@ -83,8 +83,10 @@ void copyAspects(Project& target, const Project& source, ProjectAspects aspects)
         target.shortlist = source.shortlist;
     if (aspects.testFlag(ProjectAspect::Weights))
         target.weights = source.weights;
-    if (aspects.testFlag(ProjectAspect::Building))
+    if (aspects.testFlag(ProjectAspect::Building)) {
         target.building = source.building;
+        target.decision = source.decision;
+    }
     if (aspects.testFlag(ProjectAspect::Notes))
         target.notes = source.notes;
     if (aspects.testFlag(ProjectAspect::File)) {

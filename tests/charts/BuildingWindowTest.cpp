@@ -21,10 +21,13 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUndoStack>
 
 using namespace vitrana;
 using namespace vitrana::test;
@@ -42,9 +45,40 @@ void glazing3Cooling100(FilterInputs& in)
     in.threshold(CriterionId::PeakCooling).text = "100";
 }
 
+// What a table shows in a cell, as its view lists the rows.
+QString cellText(QTableView* table, int r, int c) { return table->model()->index(r, c).data().toString(); }
+
+int rowCount(QTableView* table) { return table->model()->rowCount(); }
+
+QStringList column(QTableView* table, int c)
+{
+    QStringList cells;
+    for (int r = 0; r < rowCount(table); ++r)
+        cells << cellText(table, r, c);
+    return cells;
+}
+
+QStringList rowOf(QTableView* table, int r)
+{
+    QStringList cells;
+    for (int c = 0; c < table->model()->columnCount(); ++c)
+        cells << cellText(table, r, c);
+    return cells;
+}
+
+QStringList headers(QTableView* table)
+{
+    QStringList texts;
+    for (int c = 0; c < table->model()->columnCount(); ++c)
+        texts << table->model()->headerData(c, Qt::Horizontal).toString();
+    return texts;
+}
+
+void setCurrentCell(QTableView* table, int r, int c) { table->setCurrentIndex(table->model()->index(r, c)); }
+
 // Types into the table's current cell as a user does: the first key opens
 // its editor, Return closes it.
-void typeIntoCell(QTableWidget* table, const QString& text)
+void typeIntoCell(QTableView* table, const QString& text)
 {
     QTest::keyClick(table, Qt::Key_F2);
     QWidget* editor = QApplication::focusWidget();
@@ -58,13 +92,13 @@ void typeIntoCell(QTableWidget* table, const QString& text)
 // One elevation by keyboard: Alt+A adds a row and puts the keyboard on
 // its name; Right moves along the row; the orientation is picked from its
 // list with Home and Down, `orientation` steps from North.
-void addElevationByKeyboard(QWidget* window, QTableWidget* table, const QString& name, int orientation,
+void addElevationByKeyboard(QWidget* window, QTableView* table, const QString& name, int orientation,
                             const QString& facade, const QString& floor)
 {
-    const int rows = table->rowCount();
+    const int rows = rowCount(table);
     // A button's shortcut clicks it as the mouse would, pressed a moment.
     QTest::keyClick(window, Qt::Key_A, Qt::AltModifier);
-    QTRY_COMPARE(table->rowCount(), rows + 1);
+    QTRY_COMPARE(rowCount(table), rows + 1);
     typeIntoCell(table, name);
     QTest::keyClick(table, Qt::Key_Right);
     QTest::keyClick(table, Qt::Key_F2);
@@ -78,30 +112,6 @@ void addElevationByKeyboard(QWidget* window, QTableWidget* table, const QString&
     typeIntoCell(table, facade);
     QTest::keyClick(table, Qt::Key_Right);
     typeIntoCell(table, floor);
-}
-
-QStringList column(QTableWidget* table, int c)
-{
-    QStringList cells;
-    for (int r = 0; r < table->rowCount(); ++r)
-        cells << (table->item(r, c) ? table->item(r, c)->text() : QString());
-    return cells;
-}
-
-QStringList rowOf(QTableWidget* table, int r)
-{
-    QStringList cells;
-    for (int c = 0; c < table->columnCount(); ++c)
-        cells << (table->item(r, c) ? table->item(r, c)->text() : QString());
-    return cells;
-}
-
-QStringList headers(QTableWidget* table)
-{
-    QStringList texts;
-    for (int c = 0; c < table->columnCount(); ++c)
-        texts << table->horizontalHeaderItem(c)->text();
-    return texts;
 }
 
 BuildingInputs fourElevations()
@@ -153,7 +163,7 @@ private slots:
     {
         BuildingWindow* window = open();
         QVERIFY(window);
-        auto* table = find<QTableWidget>(window, u"Building_Elevations"_s);
+        auto* table = find<QTableView>(window, u"Building_Elevations"_s);
         addElevationByKeyboard(window, table, u"Front"_s, 0, u"100"_s, u"200"_s);
         addElevationByKeyboard(window, table, u"Garden"_s, 4, u"50"_s, u"100"_s);
         addElevationByKeyboard(window, table, u"Side"_s, 6, u"20"_s, u"100"_s);
@@ -164,12 +174,12 @@ private slots:
         QVERIFY(host->project().building);
         QCOMPARE(*host->project().building, fourElevations());
 
-        auto* systems = find<QTableWidget>(window, u"Building_SingleSystems"_s);
+        auto* systems = find<QTableView>(window, u"Building_SingleSystems"_s);
         QCOMPARE(headers(systems),
                  QStringList({u"Option"_s, u"Name"_s, u"Façade cost (£)"_s, u"Annual heating (kWh/yr)"_s,
                               u"Annual cooling (kWh/yr)"_s, u"Annual total (kWh/yr)"_s,
                               u"Annual total per floor area (kWh/m² floor area)"_s, u"Daylight factor (%)"_s}));
-        QCOMPARE(systems->rowCount(), 1);
+        QCOMPARE(rowCount(systems), 1);
         QCOMPARE(rowOf(systems, 0),
                  QStringList({u"Option 34"_s, u"Narrow 3850mm Height NDSF; Interstitial Blinds"_s, u"130,000"_s,
                               u"818"_s, u"24,506"_s, u"25,324"_s, u"55.1"_s, u"2.10"_s}));
@@ -194,13 +204,16 @@ private slots:
         host->editProject([](Project& p) { p.building = fourElevations(); });
         BuildingWindow* window = open();
         QVERIFY(window);
-        auto* table = find<QTableWidget>(window, u"Building_Elevations"_s);
+        auto* table = find<QTableView>(window, u"Building_Elevations"_s);
         table->setFocus();
-        table->setCurrentCell(1, 3);
+        setCurrentCell(table, 1, 3);
         typeIntoCell(table, u"lots"_s);
         const QString told = u"Garden: the floor area \"lots\" is not a number of m² above zero."_s;
-        QCOMPARE(table->item(1, 3)->toolTip(), told);
-        QVERIFY(!table->item(1, 3)->icon().isNull());
+        const QModelIndex floor = table->model()->index(1, 3);
+        QCOMPARE(floor.data(Qt::ToolTipRole).toString(), told);
+        QCOMPARE(floor.data(Qt::AccessibleDescriptionRole).toString(), told);
+        QCOMPARE(floor.data().toString(), u"lots"_s);
+        QVERIFY(!floor.data(Qt::DecorationRole).value<QIcon>().isNull());
         auto* problems = find<QLabel>(window, u"Building_ElevationProblems"_s);
         QVERIFY(problems->isVisible());
         QVERIFY(problems->text().startsWith(told));
@@ -210,8 +223,43 @@ private slots:
         QVERIFY(problems->isVisible());
         typeIntoCell(table, u"150"_s);
         QVERIFY(!problems->isVisible());
-        QVERIFY(table->item(1, 3)->icon().isNull());
+        QVERIFY(floor.data(Qt::DecorationRole).isNull());
+        QCOMPARE(floor.data().toString(), u"150"_s);
         QCOMPARE(host->project().building->elevations[1].floorArea, 150.0);
+    }
+
+    // One change, one reaction: an area typed in is one step, the results
+    // are worked out once and the elevations are not read back over the
+    // cell being edited; an undo, another order and a filter run are shown
+    // once each.
+    void eachChangeIsShownOnce()
+    {
+        host->editProject([](Project& p) { p.building = fourElevations(); });
+        BuildingWindow* window = open();
+        QVERIFY(window);
+        auto* table = find<QTableView>(window, u"Building_Elevations"_s);
+        auto* systems = find<QTableView>(window, u"Building_SingleSystems"_s);
+        QSignalSpy results(systems->model(), &QAbstractItemModel::modelReset);
+        QSignalSpy rowsReread(table->model(), &QAbstractItemModel::modelReset);
+        const int steps = host->projectModel().undoStack().count();
+        table->setFocus();
+        setCurrentCell(table, 1, 2);
+        typeIntoCell(table, u"60"_s);
+        QCOMPARE(host->project().building->elevations[1].facadeArea, 60.0);
+        QCOMPARE(host->projectModel().undoStack().count(), steps + 1);
+        QCOMPARE(host->projectModel().undoStack().undoText(), u"Façade Area"_s);
+        QCOMPARE(results.count(), 1);
+        QCOMPARE(rowsReread.count(), 0);
+        QCOMPARE(table->currentIndex(), table->model()->index(1, 2));
+
+        host->projectModel().undoStack().undo();
+        QCOMPARE(cellText(table, 1, 2), u"50"_s);
+        QCOMPARE(results.count(), 2);
+        pickFromList(find<QComboBox>(window, u"Building_OrderBy"_s), u"Annual total"_s);
+        QCOMPARE(results.count(), 3);
+        host->runFilter();
+        QCOMPARE(results.count(), 4);
+        QCOMPARE(rowsReread.count(), 0);
     }
 
     void showsTheProjectsBuildingAndFollowsAnotherProject()
@@ -219,7 +267,7 @@ private slots:
         host->editProject([](Project& p) { p.building = fourElevations(); });
         BuildingWindow* window = open();
         QVERIFY(window);
-        auto* table = find<QTableWidget>(window, u"Building_Elevations"_s);
+        auto* table = find<QTableView>(window, u"Building_Elevations"_s);
         QCOMPARE(column(table, 2), QStringList({u"100"_s, u"50"_s, u"20"_s, u"30"_s}));
         host->editProject([](Project& p) {
             p.building = BuildingInputs{{{"Only", 6, 10, 30}}, CriterionId::Cost, {}};
@@ -227,11 +275,11 @@ private slots:
         QCOMPARE(column(table, 0), QStringList({u"Only"_s}));
         QCOMPARE(column(table, 1), QStringList({u"South West"_s}));
         // Removing the last elevation leaves the project without a building.
-        table->setCurrentCell(0, 0);
+        setCurrentCell(table, 0, 0);
         QTest::keyClick(window, Qt::Key_M, Qt::AltModifier);
-        QTRY_COMPARE(table->rowCount(), 0);
+        QTRY_COMPARE(rowCount(table), 0);
         QVERIFY(!host->project().building);
-        QCOMPARE(find<QTableWidget>(window, u"Building_SingleSystems"_s)->rowCount(), 0);
+        QCOMPARE(rowCount(find<QTableView>(window, u"Building_SingleSystems"_s)), 0);
     }
 
     // Ordered by annual total: 34 (16,510 kWh) before 33 (18,050) on two
@@ -244,7 +292,7 @@ private slots:
         });
         BuildingWindow* window = open();
         QVERIFY(window);
-        auto* systems = find<QTableWidget>(window, u"Building_SingleSystems"_s);
+        auto* systems = find<QTableView>(window, u"Building_SingleSystems"_s);
         QCOMPARE(column(systems, 0), QStringList({u"Option 33"_s, u"Option 34"_s}));
         auto* by = find<QComboBox>(window, u"Building_OrderBy"_s);
         pickFromList(by, u"Annual total"_s);
@@ -265,7 +313,7 @@ private slots:
         QVERIFY(energy);
         QCOMPARE(*energy, (EnergyPrices{0.07, 0.9, 0.25, 3.0}));
         // 34: 530 kWh × 0.07 / 0.9 + 15980 × 0.25 / 3 = £1372.89 a year.
-        QCOMPARE(systems->item(0, 8)->text(), u"1,373"_s);
+        QCOMPARE(cellText(systems, 0, 8), u"1,373"_s);
     }
 
     // Per elevation 33, 33, 34, 33: heating 1.5×260 + 1.5×100 + 1.8×100,
@@ -357,7 +405,7 @@ private slots:
         BuildingWindow* window = open();
         QVERIFY(window);
         find<QCheckBox>(window, u"Building_Energy"_s)->setChecked(true);
-        auto* systems = find<QTableWidget>(window, u"Building_SingleSystems"_s);
+        auto* systems = find<QTableView>(window, u"Building_SingleSystems"_s);
         systems->selectRow(0);
         auto* peaks = find<QTableWidget>(window, u"Building_Peaks"_s);
         QCoreApplication::processEvents();
@@ -368,8 +416,8 @@ private slots:
         }
         window->resize(1280, window->height());
         QCoreApplication::processEvents();
-        const int payback = systems->columnCount() - 1;
-        QCOMPARE(systems->horizontalHeaderItem(payback)->text(), u"Payback (years)"_s);
+        const int payback = systems->model()->columnCount() - 1;
+        QCOMPARE(headers(systems).value(payback), u"Payback (years)"_s);
         const QRect shown = systems->viewport()->rect();
         const int right = systems->columnViewportPosition(payback) + systems->columnWidth(payback);
         QVERIFY2(systems->columnViewportPosition(payback) >= 0 && right <= shown.width(),
@@ -406,11 +454,11 @@ private slots:
         });
         BuildingWindow* window = open();
         QVERIFY(window);
-        auto* systems = find<QTableWidget>(window, u"Building_SingleSystems"_s);
+        auto* systems = find<QTableView>(window, u"Building_SingleSystems"_s);
         QCOMPARE(headers(systems),
                  QStringList({u"Option"_s, u"Name"_s, u"Façade cost (£)"_s, u"Daylight factor (%)"_s,
                               u"Embodied carbon (kgCO2e)"_s, u"U value (W/m²K)"_s, u"G value (-)"_s}));
-        QCOMPARE(systems->rowCount(), 12);
+        QCOMPARE(rowCount(systems), 12);
         QCOMPARE(rowOf(systems, 0), QStringList({u"Option 1"_s, u"Clear DGU 2750"_s, u"260,400"_s, u"8.40"_s,
                                                  u"20,150"_s, u"1.40"_s, u"0.62"_s}));
     }

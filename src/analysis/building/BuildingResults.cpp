@@ -4,35 +4,19 @@
 
 #include "analysis/building/BuildingChart.h"
 #include "analysis/building/BuildingTables.h"
+#include "analysis/building/SystemsTableModel.h"
 #include "analysis/export/ExportPicture.h"
 #include "core/figures/QtText.h"
 #include "core/selection/CsvText.h"
-#include "core/selection/FilterInputs.h"
 #include "core/selection/NumberText.h"
 #include "core/selection/OrientationLookup.h"
-#include "gui/FocusRing.h"
-#include "gui/NamedButton.h"
 #include "gui/SelectionHost.h"
-#include "gui/WindowStyle.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QDoubleSpinBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
-#include <QLabel>
-#include <QLocale>
+#include <QItemSelectionModel>
 #include <QPainter>
-#include <QPushButton>
-#include <QScreen>
-#include <QSettings>
-#include <QSignalBlocker>
-#include <QSplitter>
-#include <QStyle>
-#include <QStyledItemDelegate>
-#include <QTabWidget>
+#include <QSortFilterProxyModel>
 #include <QTableWidget>
-#include <QVBoxLayout>
 
 namespace vitrana {
 
@@ -40,32 +24,14 @@ using namespace building;
 
 void BuildingWindow::showSingleSystems()
 {
-    const std::vector<BuildingTotalField> columns = shownTotalColumns(m_host.dataset(), m_building);
-    QStringList headers = {QStringLiteral("Option"), QStringLiteral("Name")};
-    for (const BuildingTotalField& column : columns)
-        headers << columnTitle(column);
-    if (m_building.energy)
-        headers << QStringLiteral("Payback (years)");
-    const QSignalBlocker keep(singleSystems);
-    setHeaders(singleSystems, headers);
+    m_systems->show(m_host.dataset(), building(), m_assessment.singleSystems);
+    // Best first again, until a heading is clicked.
     singleSystems->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
-    singleSystems->setRowCount(int(m_assessment.singleSystems.size()));
-    for (int r = 0; r < singleSystems->rowCount(); ++r) {
-        const SingleSystem& s = m_assessment.singleSystems[std::size_t(r)];
-        singleSystems->setItem(r, 0, new NumberItem(s.option, optionText(s.option)));
-        singleSystems->setItem(r, 1, textItem(QString::fromStdString(m_host.dataset().optionName(s.option))));
-        putTotals(singleSystems, r, 2, columns, s.totals);
-        if (m_building.energy) {
-            singleSystems->setItem(r, int(headers.size()) - 1,
-                                   s.paybackYears
-                                       ? figureItem(*s.paybackYears, 1)
-                                       : new NumberItem(1e300, QString::fromStdString(paybackYearsText(std::nullopt))));
-        }
-    }
     fitColumnsWrappingHeadings(singleSystems);
-    if (singleSystems->rowCount() > 0)
-        singleSystems->selectRow(0);
-    showPeaksOfSelected();
+    if (m_sortedSystems->rowCount() > 0)
+        singleSystems->selectRow(0);  // which shows its peaks
+    else
+        showPeaksOfSelected();
 }
 
 void BuildingWindow::showPeaksOfSelected()
@@ -75,17 +41,13 @@ void BuildingWindow::showPeaksOfSelected()
         headers << utf8Text(criterion(id).label) + QStringLiteral(" (") + utf8Text(criterion(id).unit)
                        + QLatin1Char(')');
     setHeaders(peaks, headers);
-    const QList<QTableWidgetItem*> selected = singleSystems->selectedItems();
+    const QModelIndexList selected = singleSystems->selectionModel()->selectedRows();
     if (selected.isEmpty())
         return;
-    const int option = singleSystems->item(selected.front()->row(), 0)->data(Qt::UserRole).toInt();
-    const auto system = std::find_if(m_assessment.singleSystems.begin(), m_assessment.singleSystems.end(),
-                                     [option](const SingleSystem& s) { return s.option == option; });
-    if (system == m_assessment.singleSystems.end())
-        return;
+    const SingleSystem* system = &m_systems->system(m_sortedSystems->mapToSource(selected.front()).row());
     peaks->setRowCount(int(system->peaks.size()));
     for (int r = 0; r < peaks->rowCount(); ++r) {
-        const Elevation& e = m_building.elevations[std::size_t(r)];
+        const Elevation& e = building().elevations[std::size_t(r)];
         peaks->setItem(r, 0, textItem(QString::fromStdString(e.name)));
         peaks->setItem(r, 1, textItem(utf8Text(orientationName(e.orientation))));
     }
@@ -114,7 +76,7 @@ void BuildingWindow::showPerElevation()
                          QStringLiteral("Name")});
     choices->setRowCount(int(p.choices.size()));
     for (int r = 0; r < choices->rowCount(); ++r) {
-        const Elevation& e = m_building.elevations[std::size_t(r)];
+        const Elevation& e = building().elevations[std::size_t(r)];
         const std::optional<int> choice = p.choices[std::size_t(r)];
         choices->setItem(r, 0, textItem(QString::fromStdString(e.name)));
         choices->setItem(r, 1, textItem(utf8Text(orientationName(e.orientation))));
@@ -123,14 +85,14 @@ void BuildingWindow::showPerElevation()
                          textItem(choice ? QString::fromStdString(m_host.dataset().optionName(*choice)) : QString()));
     }
     choices->resizeColumnsToContents();
-    const std::vector<BuildingTotalField> columns = shownTotalColumns(m_host.dataset(), m_building);
+    const std::vector<BuildingTotalField> columns = shownTotalColumns(m_host.dataset(), building());
     QStringList headers = {QString()};
     for (const BuildingTotalField& column : columns)
         headers << columnTitle(column);
     setHeaders(mixedTotals, headers);
     if (!p.totals) {
-        mixedTotals->setRowCount(m_building.elevations.empty() ? 0 : 1);
-        if (!m_building.elevations.empty())
+        mixedTotals->setRowCount(building().elevations.empty() ? 0 : 1);
+        if (!building().elevations.empty())
             mixedTotals->setItem(0, 0, textItem(QStringLiteral("No totals: no option passes at some elevation")));
         mixedTotals->resizeColumnsToContents();
         return;
@@ -150,12 +112,12 @@ void BuildingWindow::showPerElevation()
 QStringList BuildingWindow::exportTitle() const
 {
     QStringList names;
-    for (const Elevation& e : m_building.elevations)
+    for (const Elevation& e : building().elevations)
         names << QString::fromStdString(e.name) + QLatin1Char(' ') + utf8Text(orientationName(e.orientation));
     const QString date = exportDate();
-    return {QStringLiteral("Building of %1 elevations: %2").arg(m_building.elevations.size()).arg(names.join(u", ")),
+    return {QStringLiteral("Building of %1 elevations: %2").arg(building().elevations.size()).arg(names.join(u", ")),
             QStringLiteral("Systems that pass at every elevation, best first by %1; %2")
-                .arg(utf8Text(criterion(m_building.by).label).toLower(), date)};
+                .arg(utf8Text(criterion(building().by).label).toLower(), date)};
 }
 
 // The single systems as listed, then the best per elevation and its
@@ -164,7 +126,7 @@ QStringList BuildingWindow::exportTitle() const
 void BuildingWindow::saveTable()
 {
     saveCsv(this, QStringLiteral("building"), [this] {
-        const std::vector<BuildingTotalField> columns = shownTotalColumns(m_host.dataset(), m_building);
+        const std::vector<BuildingTotalField>& columns = m_systems->totalColumns();
         std::string csv = "system,options,name";
         for (const BuildingTotalField& column : columns)
             csv += "," + std::string(column.field);
@@ -177,12 +139,11 @@ void BuildingWindow::saveTable()
             }
             return text;
         };
-        for (int r = 0; r < singleSystems->rowCount(); ++r) {
-            const int option = singleSystems->item(r, 0)->data(Qt::UserRole).toInt();
-            const auto s = std::find_if(m_assessment.singleSystems.begin(), m_assessment.singleSystems.end(),
-                                        [option](const SingleSystem& x) { return x.option == option; });
-            csv += "single," + std::to_string(option) + "," + csvField(m_host.dataset().optionName(option))
-                   + totalsCsv(s->totals) + "\n";
+        // The single systems in the order the table lists them.
+        for (int r = 0; r < m_sortedSystems->rowCount(); ++r) {
+            const SingleSystem& s = m_systems->system(m_sortedSystems->mapToSource(m_sortedSystems->index(r, 0)).row());
+            csv += "single," + std::to_string(s.option) + "," + csvField(m_host.dataset().optionName(s.option))
+                   + totalsCsv(s.totals) + "\n";
         }
         std::string chosen;
         for (const std::optional<int>& c : m_assessment.perElevation.choices)

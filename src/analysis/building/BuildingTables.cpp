@@ -23,18 +23,29 @@ QTableWidgetItem* textItem(const QString& text)
     return item;
 }
 
-QTableWidgetItem* figureItem(double value, int decimals, bool withSign)
+QString figureText(double value, int decimals, bool withSign)
 {
     const double shown = std::abs(value) < 0.5 * std::pow(10.0, -decimals) ? 0.0 : value;
     // Thousands separated, as a reader takes in money and energy (1,545,000).
     static const QLocale grouped(QLocale::English, QLocale::UnitedKingdom);
     const QString text = grouped.toString(shown, 'f', decimals);
-    return new NumberItem(value, withSign && shown > 0 ? QLatin1Char('+') + text : text);
+    return withSign && shown > 0 ? QLatin1Char('+') + text : text;
+}
+
+QTableWidgetItem* figureItem(double value, int decimals, bool withSign)
+{
+    return new NumberItem(value, figureText(value, decimals, withSign));
 }
 
 QTableWidget* resultTable(const QString& name, const QString& accessible)
 {
     auto* table = new QTableWidget;
+    setUpResultTable(table, name, accessible);
+    return table;
+}
+
+void setUpResultTable(QTableView* table, const QString& name, const QString& accessible)
+{
     table->setObjectName(name);
     table->setAccessibleName(accessible);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -44,7 +55,6 @@ QTableWidget* resultTable(const QString& name, const QString& accessible)
     table->setTabKeyNavigation(false);
     table->verticalHeader()->hide();
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 8);
-    return table;
 }
 
 void setHeaders(QTableWidget* table, const QStringList& headers)
@@ -57,20 +67,19 @@ void setHeaders(QTableWidget* table, const QStringList& headers)
 // Columns as wide as their figures or their headings' longest word, the
 // headings wrapped onto up to four lines, so that a table of long headings
 // fits a narrower window.
-void fitColumnsWrappingHeadings(QTableWidget* table)
+void fitColumnsWrappingHeadings(QTableView* table)
 {
     QHeaderView* header = table->horizontalHeader();
     header->setDefaultAlignment(Qt::Alignment::fromInt(Qt::AlignCenter | Qt::TextWordWrap));
     const QFontMetrics metrics = header->fontMetrics();
     const int padding = 2 * metrics.averageCharWidth() + 8;
-    for (int c = 0; c < table->columnCount(); ++c) {
+    const QAbstractItemModel* cells = table->model();
+    for (int c = 0; c < cells->columnCount(); ++c) {
         int widest = 0;
-        for (const QString& word : table->horizontalHeaderItem(c)->text().split(QLatin1Char(' ')))
+        for (const QString& word : cells->headerData(c, Qt::Horizontal).toString().split(QLatin1Char(' ')))
             widest = std::max(widest, metrics.horizontalAdvance(word));
-        for (int r = 0; r < table->rowCount(); ++r) {
-            if (const QTableWidgetItem* item = table->item(r, c))
-                widest = std::max(widest, table->fontMetrics().horizontalAdvance(item->text()));
-        }
+        for (int r = 0; r < cells->rowCount(); ++r)
+            widest = std::max(widest, table->fontMetrics().horizontalAdvance(cells->index(r, c).data().toString()));
         table->setColumnWidth(c, widest + padding);
     }
     header->setMinimumHeight(4 * metrics.lineSpacing() + 8);

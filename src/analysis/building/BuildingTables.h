@@ -8,6 +8,7 @@
 
 #include <vector>
 
+class QTableView;
 class QTableWidget;
 
 namespace vitrana::building {
@@ -35,16 +36,22 @@ QString optionText(int option);
 
 QTableWidgetItem* textItem(const QString& text);
 
+// A figure as the tables show it: rounded to its decimals, thousands
+// separated, and signed when asked and above zero.
+QString figureText(double value, int decimals, bool withSign = false);
+
 QTableWidgetItem* figureItem(double value, int decimals, bool withSign = false);
 
 QTableWidget* resultTable(const QString& name, const QString& accessible);
+// Names a table of results and makes it read-only, selected by rows.
+void setUpResultTable(QTableView* table, const QString& name, const QString& accessible);
 
 void setHeaders(QTableWidget* table, const QStringList& headers);
 
 // Columns as wide as their figures or their headings' longest word, the
 // headings wrapped onto up to four lines, so that a table of long headings
 // fits a narrower window.
-void fitColumnsWrappingHeadings(QTableWidget* table);
+void fitColumnsWrappingHeadings(QTableView* table);
 
 void putTotals(QTableWidget* table, int row, int firstColumn, const std::vector<BuildingTotalField>& columns,
                const BuildingTotals& totals, bool withSign = false);

@@ -2,6 +2,8 @@
 
 #include "analysis/building/BuildingChart.h"
 #include "analysis/building/BuildingTables.h"
+#include "analysis/building/ElevationTableModel.h"
+#include "analysis/building/SystemsTableModel.h"
 #include "analysis/export/ExportPicture.h"
 #include "core/figures/QtText.h"
 #include "core/selection/CsvText.h"
@@ -19,17 +21,17 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLocale>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QSignalBlocker>
+#include <QSortFilterProxyModel>
 #include <QSplitter>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace vitrana {
@@ -38,21 +40,10 @@ using namespace building;
 
 namespace {
 
-enum ElevationColumn { NameColumn, OrientationColumn, FacadeColumn, FloorColumn };
-
 // Where the window's choices are kept between uses.
 const QString ChoicesGroup = QStringLiteral("Building");
 
-// An area as typed, in the user's notation or with a decimal point; none
-// unless it is a number above zero.
-std::optional<double> readArea(const QString& text)
-{
-    bool ok = false;
-    double value = QLocale().toDouble(text.trimmed(), &ok);
-    if (!ok)
-        value = QLocale::c().toDouble(text.trimmed(), &ok);
-    return ok && isValidArea(value) ? std::optional(value) : std::nullopt;
-}
+const BuildingInputs NoBuilding;
 
 QString areaText(double area) { return QString::fromStdString(numberToText(area)); }
 
@@ -150,24 +141,29 @@ BuildingWindow::BuildingWindow(SelectionHost& host, QWidget* parent) : QWidget(p
     connect(exportTable, &QPushButton::clicked, this, &BuildingWindow::saveTable);
     connect(exportPng, &QPushButton::clicked, this, [this] { saveChart(PictureFormat::Png); });
     connect(exportSvg, &QPushButton::clicked, this, [this] { saveChart(PictureFormat::Svg); });
+    // One reaction to each change: of the criteria, the dataset, or the
+    // building, whoever made it.
     host.whenFilterRuns(this, [this] { recompute(); });
-    host.whenProjectChanges(this, ProjectAspect::Building, [this] {
-        if (m_host.project().building != (m_building.elevations.empty() ? std::nullopt : std::optional(m_building)))
-            showProjectBuilding();
-    });
+    host.whenProjectChanges(this, ProjectAspect::Building, [this] { recompute(); });
     look::closeOnEscape(this);
-    showProjectBuilding();
+}
+
+const BuildingInputs& BuildingWindow::building() const
+{
+    const std::optional<BuildingInputs>& building = m_host.project().building;
+    return building ? *building : NoBuilding;
 }
 
 QWidget* BuildingWindow::buildEditor()
 {
-    elevations = new QTableWidget(0, 4);
+    m_elevations = new ElevationTableModel(m_host.projectModel(), this);
+    m_elevations->setWarningIcon(style()->standardIcon(QStyle::SP_MessageBoxWarning));
+    elevations = new QTableView;
+    elevations->setModel(m_elevations);
     elevations->setObjectName(QStringLiteral("Building_Elevations"));
     elevations->setAccessibleName(QStringLiteral("Elevations"));
     elevations->setAccessibleDescription(QStringLiteral("One row per elevation: name, orientation, glazed façade "
                                                         "area and the floor area it serves, in m²; F2 edits a cell"));
-    elevations->setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("Orientation"),
-                                           QStringLiteral("Façade area (m²)"), QStringLiteral("Floor area (m²)")});
     elevations->setItemDelegateForColumn(OrientationColumn, new OrientationDelegate(elevations));
     elevations->setSelectionMode(QAbstractItemView::SingleSelection);
     elevations->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked
@@ -202,7 +198,11 @@ QWidget* BuildingWindow::buildEditor()
 
     connect(addElevation, &QPushButton::clicked, this, &BuildingWindow::addRow);
     connect(removeElevation, &QPushButton::clicked, this, &BuildingWindow::removeRow);
-    connect(elevations, &QTableWidget::itemChanged, this, &BuildingWindow::readElevationTable);
+    connect(m_elevations, &ElevationTableModel::problemsChanged, this, &BuildingWindow::showProblems);
+    connect(m_elevations, &QAbstractItemModel::modelReset, this, [this] {
+        removeElevation->setEnabled(m_elevations->rowCount() > 0);
+        addElevation->setEnabled(m_elevations->rowCount() < MaxElevations);
+    });
     connect(orderBy, &QComboBox::currentIndexChanged, this, &BuildingWindow::readChoices);
     return area;
 }
@@ -233,8 +233,14 @@ QWidget* BuildingWindow::buildEnergyRow()
 
 QWidget* BuildingWindow::buildSingleSystemsTab()
 {
-    singleSystems = resultTable(QStringLiteral("Building_SingleSystems"),
-                                QStringLiteral("Systems that pass at every elevation, with their totals"));
+    m_systems = new SystemsTableModel(this);
+    m_sortedSystems = new QSortFilterProxyModel(this);
+    m_sortedSystems->setSourceModel(m_systems);
+    m_sortedSystems->setSortRole(Qt::UserRole);
+    singleSystems = new QTableView;
+    singleSystems->setModel(m_sortedSystems);
+    setUpResultTable(singleSystems, QStringLiteral("Building_SingleSystems"),
+                     QStringLiteral("Systems that pass at every elevation, with their totals"));
     singleSystems->horizontalHeader()->setSortIndicatorShown(true);
     singleSystems->horizontalHeader()->setSectionsClickable(true);
     peaks = resultTable(QStringLiteral("Building_Peaks"), QStringLiteral("Peak loads of the selected system"));
@@ -250,11 +256,9 @@ QWidget* BuildingWindow::buildSingleSystemsTab()
     layout->addWidget(peaks, 2);
     // A click on a heading sorts by it, a second the other way round.
     connect(singleSystems->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
-            [this](int column, Qt::SortOrder order) {
-                if (column >= 0)
-                    singleSystems->sortItems(column, order);
-            });
-    connect(singleSystems, &QTableWidget::itemSelectionChanged, this, &BuildingWindow::showPeaksOfSelected);
+            [this](int column, Qt::SortOrder order) { m_sortedSystems->sort(column, order); });
+    connect(singleSystems->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &BuildingWindow::showPeaksOfSelected);
     return area;
 }
 
@@ -271,156 +275,85 @@ QWidget* BuildingWindow::buildPerElevationTab()
     return area;
 }
 
-void BuildingWindow::showProjectBuilding()
+void BuildingWindow::showChoices()
 {
-    m_building = m_host.project().building.value_or(BuildingInputs{});
-    {
-        const QSignalBlocker keepBy(orderBy);
-        orderBy->setCurrentIndex(std::max(0, orderBy->findData(int(m_building.by))));
-        const QSignalBlocker keepEnergy(energy);
-        energy->setChecked(m_building.energy.has_value());
-        const EnergyPrices prices = m_building.energy.value_or(
-            EnergyPrices{heatPrice->value(), heatEfficiency->value(), coolPrice->value(), coolCop->value()});
-        const std::array<std::pair<QDoubleSpinBox*, double>, 4> figures = {{{heatPrice, prices.heatPrice},
-                                                                            {heatEfficiency, prices.heatEfficiency},
-                                                                            {coolPrice, prices.coolPrice},
-                                                                            {coolCop, prices.coolCop}}};
-        for (const auto& [box, value] : figures) {
-            const QSignalBlocker keep(box);
-            box->setValue(value);
-            box->setEnabled(energy->isChecked());
-        }
+    const BuildingInputs& shown = building();
+    const QSignalBlocker keepBy(orderBy);
+    orderBy->setCurrentIndex(std::max(0, orderBy->findData(int(shown.by))));
+    const QSignalBlocker keepEnergy(energy);
+    energy->setChecked(shown.energy.has_value());
+    const EnergyPrices prices = shown.energy.value_or(
+        EnergyPrices{heatPrice->value(), heatEfficiency->value(), coolPrice->value(), coolCop->value()});
+    const std::array<std::pair<QDoubleSpinBox*, double>, 4> figures = {{{heatPrice, prices.heatPrice},
+                                                                        {heatEfficiency, prices.heatEfficiency},
+                                                                        {coolPrice, prices.coolPrice},
+                                                                        {coolCop, prices.coolCop}}};
+    for (const auto& [box, value] : figures) {
+        const QSignalBlocker keep(box);
+        box->setValue(value);
+        box->setEnabled(energy->isChecked());
     }
-    fillElevationTable();
-    recompute();
 }
 
-void BuildingWindow::fillElevationTable()
+void BuildingWindow::showProblems()
 {
-    const QSignalBlocker keep(elevations);
-    elevations->setRowCount(int(m_building.elevations.size()));
-    for (int r = 0; r < elevations->rowCount(); ++r) {
-        const Elevation& e = m_building.elevations[std::size_t(r)];
-        elevations->setItem(r, NameColumn, new QTableWidgetItem(QString::fromStdString(e.name)));
-        elevations->setItem(r, OrientationColumn, new QTableWidgetItem(utf8Text(orientationName(e.orientation))));
-        elevations->setItem(r, FacadeColumn, new QTableWidgetItem(areaText(e.facadeArea)));
-        elevations->setItem(r, FloorColumn, new QTableWidgetItem(areaText(e.floorArea)));
-    }
-    elevationProblems->setVisible(false);
-    removeElevation->setEnabled(elevations->rowCount() > 0);
-    addElevation->setEnabled(elevations->rowCount() < MaxElevations);
+    const QStringList problems = m_elevations->problems();
+    elevationProblems->setText(problems.join(QLatin1Char('\n')));
+    elevationProblems->setVisible(!problems.isEmpty());
 }
 
-// A new elevation facing the next of North, East, South and West, with
-// areas to overwrite.
+// What the order and prices give a building made by a new elevation.
+BuildingInputs BuildingWindow::choicesOfControls() const
+{
+    BuildingInputs choices;
+    choices.by = static_cast<CriterionId>(orderBy->currentData().toInt());
+    if (energy->isChecked())
+        choices.energy =
+            EnergyPrices{heatPrice->value(), heatEfficiency->value(), coolPrice->value(), coolCop->value()};
+    return choices;
+}
+
 void BuildingWindow::addRow()
 {
-    const int r = elevations->rowCount();
-    {
-        const QSignalBlocker keep(elevations);
-        elevations->insertRow(r);
-        elevations->setItem(r, NameColumn, new QTableWidgetItem(QStringLiteral("Elevation %1").arg(r + 1)));
-        elevations->setItem(r, OrientationColumn, new QTableWidgetItem(utf8Text(orientationName(1 + 2 * (r % 4)))));
-        elevations->setItem(r, FacadeColumn, new QTableWidgetItem(QStringLiteral("100")));
-        elevations->setItem(r, FloorColumn, new QTableWidgetItem(QStringLiteral("400")));
-    }
-    readElevationTable();
-    elevations->setCurrentCell(r, NameColumn);
+    m_elevations->addElevation(choicesOfControls());
+    elevations->setCurrentIndex(m_elevations->index(m_elevations->rowCount() - 1, NameColumn));
     elevations->setFocus();
 }
 
 void BuildingWindow::removeRow()
 {
-    const int r = elevations->currentRow();
+    const int r = elevations->currentIndex().row();
     if (r < 0)
         return;
-    elevations->removeRow(r);
-    readElevationTable();
+    m_elevations->removeElevation(r);
     elevations->setFocus();
-}
-
-// Reads every row; the building changes only when all of them make sense,
-// and each cell that does not says why, in place and below the table.
-void BuildingWindow::readElevationTable()
-{
-    const QSignalBlocker keep(elevations);
-    std::vector<Elevation> read;
-    QStringList problems;
-    const QIcon warning = style()->standardIcon(QStyle::SP_MessageBoxWarning);
-    for (int r = 0; r < elevations->rowCount(); ++r) {
-        const QString name = elevations->item(r, NameColumn)->text().trimmed();
-        const QString shownName = name.isEmpty() ? QStringLiteral("Row %1").arg(r + 1) : name;
-        if (name.isEmpty())
-            problems << QStringLiteral("%1 has no name.").arg(shownName);
-        const std::optional<int> orientation =
-            orientationCode(elevations->item(r, OrientationColumn)->text().toStdString());
-        std::array<std::optional<double>, 2> areas;
-        for (int column : {FacadeColumn, FloorColumn}) {
-            QTableWidgetItem* cell = elevations->item(r, column);
-            areas[std::size_t(column - FacadeColumn)] = readArea(cell->text());
-            const bool bad = !areas[std::size_t(column - FacadeColumn)];
-            const QString what = column == FacadeColumn ? QStringLiteral("façade area") : QStringLiteral("floor area");
-            const QString problem = QStringLiteral("%1: the %2 \"%3\" is not a number of m² above zero.")
-                                        .arg(shownName, what, cell->text());
-            cell->setIcon(bad ? warning : QIcon());
-            cell->setToolTip(bad ? problem : QString());
-            cell->setData(Qt::AccessibleDescriptionRole, bad ? problem : QString());
-            if (bad)
-                problems << problem;
-        }
-        if (!name.isEmpty() && orientation && areas[0] && areas[1])
-            read.push_back({name.toStdString(), *orientation, *areas[0], *areas[1]});
-    }
-    if (!problems.isEmpty())
-        problems << QStringLiteral("The results are those of the building before this change.");
-    elevationProblems->setText(problems.join(QLatin1Char('\n')));
-    elevationProblems->setVisible(!problems.isEmpty());
-    removeElevation->setEnabled(elevations->rowCount() > 0);
-    addElevation->setEnabled(elevations->rowCount() < MaxElevations);
-    if (!problems.isEmpty())
-        return;
-    m_building.elevations = std::move(read);
-    storeInProject(QStringLiteral("Elevations"), 0);
-    recompute();
 }
 
 // The total to order by and the energy prices.
 void BuildingWindow::readChoices()
 {
-    m_building.by = static_cast<CriterionId>(orderBy->currentData().toInt());
     for (QDoubleSpinBox* box : {heatPrice, heatEfficiency, coolPrice, coolCop})
         box->setEnabled(energy->isChecked());
-    m_building.energy.reset();
-    if (energy->isChecked())
-        m_building.energy =
-            EnergyPrices{heatPrice->value(), heatEfficiency->value(), coolPrice->value(), coolCop->value()};
-    storeInProject(QStringLiteral("Building Totals and Prices"), BuildingMergeKey);
-    recompute();
-}
-
-void BuildingWindow::storeInProject(const QString& step, int mergeKey)
-{
-    std::optional<BuildingInputs> stored;
-    if (!m_building.elevations.empty())
-        stored = m_building;
-    m_host.editProject(
-        step, [stored](Project& project) { project.building = stored; }, mergeKey);
+    const BuildingInputs choices = choicesOfControls();
+    setOrderAndPrices(m_host.projectModel(), choices.by, choices.byLife, choices.energy);
 }
 
 void BuildingWindow::recompute()
 {
+    showChoices();
+    const BuildingInputs& shown = building();
     m_assessment = {};
-    if (m_building.elevations.empty()) {
+    if (shown.elevations.empty()) {
         summary->setText(QStringLiteral("Add the building's elevations (at most %1) to see which systems pass at "
                                         "every one and what each costs and uses in a year.")
                              .arg(MaxElevations));
-    } else if (const std::optional<std::string> problem = buildingSumProblem(m_host.dataset(), m_building)) {
+    } else if (const std::optional<std::string> problem = buildingSumProblem(m_host.dataset(), shown)) {
         summary->setText(
             QStringLiteral("The building's totals cannot be worked out: %1.").arg(QString::fromStdString(*problem)));
     } else {
-        m_assessment = assessBuilding(m_host.dataset(), criteriaFromInputs(m_host.filterInputs()), m_building);
+        m_assessment = assessBuilding(m_host.dataset(), criteriaFromInputs(m_host.filterInputs()), shown);
         double facade = 0.0, floor = 0.0;
-        for (const Elevation& e : m_building.elevations) {
+        for (const Elevation& e : shown.elevations) {
             facade += e.facadeArea;
             floor += e.floorArea;
         }
@@ -428,12 +361,12 @@ void BuildingWindow::recompute()
         summary->setText(
             QStringLiteral("%1 %2, %3 m² of façade serving %4 m² of floor: %5 of %6 options pass the "
                            "main window's criteria at every elevation, best first by %7.")
-                .arg(m_building.elevations.size())
-                .arg(m_building.elevations.size() == 1 ? QStringLiteral("elevation") : QStringLiteral("elevations"))
+                .arg(shown.elevations.size())
+                .arg(shown.elevations.size() == 1 ? QStringLiteral("elevation") : QStringLiteral("elevations"))
                 .arg(areaText(roundedFigure(facade)), areaText(roundedFigure(floor)))
                 .arg(count)
                 .arg(m_host.dataset().optionCount())
-                .arg(utf8Text(criterion(m_building.by).label).toLower()));
+                .arg(utf8Text(criterion(shown.by).label).toLower()));
     }
     showSingleSystems();
     showPerElevation();

@@ -10,20 +10,25 @@ class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
 class QPushButton;
+class QSortFilterProxyModel;
 class QTabWidget;
+class QTableView;
 class QTableWidget;
 
 namespace vitrana {
 
 class BuildingChart;
+class ElevationTableModel;
 class SelectionHost;
+class SystemsTableModel;
 
 // The whole building: its elevations, edited in a table, the systems that
 // pass the main window's criteria at every elevation with their totals and
 // per-elevation peaks, the best option of each elevation with what mixing
 // changes, and a chart of cost against annual total. The building is the
-// project's: every valid edit is written to it, and a change of the
-// project (another one opened) shows its building.
+// project model's, read from it and edited through it: every change of it,
+// by this window or another way (undo, another project opened), is shown
+// once, in answer to the model's signal.
 class BuildingWindow : public QWidget {
     Q_OBJECT
 
@@ -37,7 +42,7 @@ public:
 
 private:
     // Tests find the controls by their object names.
-    QTableWidget* elevations = nullptr;
+    QTableView* elevations = nullptr;
     QPushButton* addElevation = nullptr;
     QPushButton* removeElevation = nullptr;
     QLabel* elevationProblems = nullptr;
@@ -49,7 +54,7 @@ private:
     QDoubleSpinBox* coolCop = nullptr;
     QLabel* summary = nullptr;
     QTabWidget* tabs = nullptr;
-    QTableWidget* singleSystems = nullptr;
+    QTableView* singleSystems = nullptr;
     QTableWidget* peaks = nullptr;
     QTableWidget* choices = nullptr;
     QTableWidget* mixedTotals = nullptr;
@@ -62,14 +67,15 @@ private:
     QWidget* buildEnergyRow();
     QWidget* buildSingleSystemsTab();
     QWidget* buildPerElevationTab();
-    void showProjectBuilding();
-    void fillElevationTable();
+    // The project's building, or one of no elevations.
+    const BuildingInputs& building() const;
+    // The order and the prices as the project's building has them.
+    void showChoices();
+    void showProblems();
+    BuildingInputs choicesOfControls() const;
     void addRow();
     void removeRow();
-    void readElevationTable();
     void readChoices();
-    // Puts the building into the project as one step named `step`.
-    void storeInProject(const QString& step, int mergeKey);
     void recompute();
     void showSingleSystems();
     void showPeaksOfSelected();
@@ -79,7 +85,10 @@ private:
     void saveChart(PictureFormat format);
 
     SelectionHost& m_host;
-    BuildingInputs m_building;
+    ElevationTableModel* m_elevations = nullptr;
+    SystemsTableModel* m_systems = nullptr;
+    QSortFilterProxyModel* m_sortedSystems = nullptr;
+    // Worked out from the building and the criteria at each change.
     BuildingAssessment m_assessment;
 };
 
