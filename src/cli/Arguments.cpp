@@ -185,7 +185,7 @@ std::vector<Flag> flagTable()
                                   {"--candidates", OnRank, true, applyCandidates},
                               });
     for (const AppraisalFlag& flag : appraisalFlags())
-        table.push_back({std::string(flag.name), OnBuilding, flag.takesValue, flag.apply});
+        table.push_back({std::string(flag.name), OnBuilding | OnRank, flag.takesValue, flag.apply});
     return table;
 }
 

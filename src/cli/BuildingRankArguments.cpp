@@ -1,5 +1,6 @@
 #include "cli/BuildingRankArguments.h"
 
+#include "core/appraisal/LifeCriteria.h"
 #include "core/project/BriefCriteria.h"
 #include "core/selection/BuildingFigures.h"
 
@@ -30,6 +31,14 @@ std::optional<std::string> buildingWeightsProblem(const Invocation& inv, const F
 
 }  // namespace
 
+std::vector<Criterion> weighableCriteria(const Invocation& inv, const FacadeDataset& dataset)
+{
+    std::vector<Criterion> criteria = criteriaInUse(dataset);
+    if (inv.command == Command::Rank && inv.rankBuilding)
+        criteria.insert(criteria.end(), LifeCriteria.begin(), LifeCriteria.end());
+    return criteria;
+}
+
 std::optional<std::string> applyRankBuilding(Invocation& inv, std::string_view)
 {
     inv.rankBuilding = true;
@@ -57,6 +66,8 @@ std::optional<std::string> checkRankBuilding(const Invocation& inv)
     if (!inv.rankBuilding) {
         if (!inv.building.elevations.empty() || inv.building.energy || inv.candidatesGiven)
             return "--elevation, --energy and --candidates rank a building: give --building too";
+        if (inv.appraisal.asked)
+            return "--appraisal and its flags appraise a building's systems: give --building too";
         return std::nullopt;
     }
     if (inv.orientationGiven)
@@ -76,6 +87,9 @@ std::optional<std::string> resolveBuildingBriefs(Invocation& inv, const FacadeDa
     if (ranking) {
         if (std::optional<std::string> problem = buildingWeightsProblem(inv, dataset))
             return problem;
+        // A weight on a life total asks for the appraisal, the project's or
+        // the defaults where the flags give none.
+        inv.appraisal.asked = inv.appraisal.asked || weighsLife(inv.weights);
     }
     BuildingBriefs briefs = buildingBriefs(inv.building, inv.criteria, dataset);
     if (!briefs.error.empty())

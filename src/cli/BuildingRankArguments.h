@@ -13,9 +13,13 @@ namespace vitrana::cli {
 std::optional<std::string> applyRankBuilding(Invocation& inv, std::string_view value);
 std::optional<std::string> applyCandidates(Invocation& inv, std::string_view value);
 
+// The criteria --weights may name: those in use, and for rank --building
+// the totals over the building's life as well.
+std::vector<Criterion> weighableCriteria(const Invocation& inv, const FacadeDataset& dataset);
+
 // What is wrong with a rank command line as a whole as far as --building
-// goes: the building's flags without it, an orientation, CSV or no
-// building with it.
+// goes: the building's or the appraisal's flags without it, an
+// orientation, CSV or no building with it.
 std::optional<std::string> checkRankBuilding(const Invocation& inv);
 
 // With the dataset and the project applied, for rank --building and

@@ -1,7 +1,9 @@
 #include "cli/BuildingRankOutput.h"
 
+#include "cli/AppraisalOutput.h"
 #include "cli/RankOutput.h"
 #include "cli/Records.h"
+#include "core/appraisal/LifeCriteria.h"
 #include "core/selection/BuildingAssessment.h"
 #include "core/selection/BuildingRanking.h"
 #include "core/selection/NumberText.h"
@@ -13,7 +15,17 @@ struct BuildingRanked {
     BuildingFigures figures;
     std::vector<BuildingCandidate> candidates;
     Ranking ranking;
+    // The inputs of the appraisal when the totals hold the life's.
+    std::optional<AppraisalInputs> appraisal;
 };
+
+// The building's figures, with its totals over the life when appraised.
+BuildingFigures rankedFigures(const FacadeDataset& dataset, const Invocation& inv)
+{
+    if (!inv.appraisal.asked)
+        return BuildingFigures(dataset, inv.building);
+    return BuildingFigures(dataset, inv.building, lifeTotalsByElevation(dataset, inv.building, inv.appraisal.inputs));
+}
 
 std::vector<std::vector<int>> givenMixed(const Invocation& inv)
 {
@@ -55,7 +67,10 @@ void writeJson(std::ostream& out, const FacadeDataset& d, const BuildingRanked& 
         out << (&s == &r.ranking.stability.front() ? "\n    " : ",\n    ");
         writeStabilityJson(out, d, s, named);
     }
-    out << (r.ranking.stability.empty() ? "]\n}\n" : "\n  ]\n}\n");
+    out << (r.ranking.stability.empty() ? "]" : "\n  ]");
+    if (r.appraisal)
+        out << ",\n  \"appraisal\": " << appraisalInputsJson(*r.appraisal);
+    out << "\n}\n";
 }
 
 void writeText(std::ostream& out, const FacadeDataset& d, const BuildingRanked& r, const BuildingInputs& b)
@@ -63,6 +78,8 @@ void writeText(std::ostream& out, const FacadeDataset& d, const BuildingRanked& 
     out << "Building of " << b.elevations.size() << (b.elevations.size() == 1 ? " elevation" : " elevations")
         << ", weights " << weightsText(d, r.ranking.weights) << ": " << r.candidates.size()
         << (r.candidates.size() == 1 ? " candidate\n" : " candidates\n");
+    if (r.appraisal)
+        out << "Whole life: " << appraisalInputsText(*r.appraisal) << '\n';
     const auto named = [&](int n) { return candidateText(b, r.candidates[static_cast<std::size_t>(n - 1)]); };
     for (const RankedOption& o : r.ranking.options)
         out << o.rank << ". " << named(o.option) << ": " << shortestNumberText(o.score) << '\n';
@@ -96,17 +113,22 @@ std::string candidateTotalsJson(const BuildingFigures& figures, const BuildingCa
         if (c.isOwn())
             record.push_back(numberField(c.field, roundedFigure(candidate.totals[k])));
     }
+    for (const Criterion& c : LifeCriteria)
+        add(criterionId(c));
     return jsonObject(record);
 }
 
 void writeBuildingRanking(std::ostream& out, const FacadeDataset& dataset, const Invocation& inv)
 {
-    BuildingFigures figures(dataset, inv.building);
+    BuildingFigures figures = rankedFigures(dataset, inv);
     const std::vector<std::vector<int>> passing = passingByElevation(dataset, inv.building, inv.briefs);
     std::vector<BuildingCandidate> candidates =
         buildingCandidates(figures, passing, inv.candidates, inv.weights, givenMixed(inv));
     Ranking ranking = rankCandidates(candidateFigures(figures, candidates), inv.weights);
-    const BuildingRanked ranked{std::move(figures), std::move(candidates), std::move(ranking)};
+    std::optional<AppraisalInputs> appraisal;
+    if (inv.appraisal.asked)
+        appraisal = inv.appraisal.inputs;
+    const BuildingRanked ranked{std::move(figures), std::move(candidates), std::move(ranking), std::move(appraisal)};
     if (inv.format == Format::Json)
         writeJson(out, dataset, ranked);
     else
@@ -129,6 +151,13 @@ at one orientation, by weights over the building's totals:
                          and the project's decision when it is mixed) or
                          both (the default)
   --energy ...           as for building: adds each system's running cost
+  --appraisal, --period ...
+                         as for building: adds each system's whole-life
+                         carbon and life-cycle cost to its totals, which
+                         --weights may then name (whole_life_carbon,
+                         life_cycle_cost); a weight on either appraises
+                         the systems by the project's inputs or the
+                         defaults where no flag gives one
   --format FORMAT        text (the default) or json
 Totals are scaled between the worst and best single system of the whole
 dataset at the building's elevations, so a mixed system may score above 1;

@@ -285,7 +285,7 @@ std::optional<std::string> invocationProblem(Invocation& inv, const FacadeDatase
     const std::vector<Criterion> criteria = criteriaInUse(dataset);
     std::optional<std::string> error = resolveCriterionKeys(inv, criteria);
     if (!error)
-        error = resolveWeights(inv, criteria);
+        error = resolveWeights(inv, weighableCriteria(inv, dataset));
     if (!error)
         error = resolveBuildingBy(inv, dataset);
     if (!error)

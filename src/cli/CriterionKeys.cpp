@@ -1,5 +1,6 @@
 #include "cli/CriterionKeys.h"
 
+#include "cli/BuildingRankArguments.h"
 #include "core/dataset/FileProblem.h"
 #include "core/selection/BuildingAssessment.h"
 
@@ -78,7 +79,7 @@ std::optional<std::string> absentCriterionProblem(const Invocation& inv, const F
         return "--glazing-type names a glazing type, which is not in this dataset; " + criteriaText(criteria);
     if (inv.criteria.withoutShading && !d.holds(BuiltInFigure::Shading))
         return "--without-shading names the shading, which is not in this dataset; " + criteriaText(criteria);
-    if (std::optional<std::string> weight = absentProjectWeight(inv, d, criteria))
+    if (std::optional<std::string> weight = absentProjectWeight(inv, d, weighableCriteria(inv, d)))
         return weight;
     const auto absent = [&criteria](const Criterion& c) { return !criterionByKey(criteria, c.key); };
     if (inv.command == Command::Pareto && std::any_of(inv.objectives.begin(), inv.objectives.end(), absent))

@@ -76,6 +76,9 @@ std::optional<std::string> resolveWeights(Invocation& inv, const std::vector<Cri
     CriterionWeights weights;
     for (const WeightArgument& given : inv.weightArguments) {
         const std::optional<Criterion> c = rankingCriterionNamed(ranking, given.key);
+        if (!c && rankingCriterionNamed({LifeCriteria.begin(), LifeCriteria.end()}, given.key))
+            return "--weights " + quoted(*inv.weightsText) + " weighs " + quoted(given.key)
+                   + ", a total over a building's life: rank the building's systems with --building";
         if (!c)
             return "--weights " + quoted(*inv.weightsText) + " " + unknownRankingKey(given.key, ranking, criteria);
         weights.push_back({criterionId(*c), given.weight});

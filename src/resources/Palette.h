@@ -27,7 +27,9 @@ inline QColor figureColour(CriterionId figure)
     case CriterionId::DaylightFactor: return {0, 122, 61};
     case CriterionId::AnnualTotal:
     case CriterionId::Cost:
-    case CriterionId::CostIndex: break;
+    case CriterionId::CostIndex:
+    case CriterionId::LifeCycleCost: break;
+    case CriterionId::WholeLifeCarbon: return {90, 90, 90};
     }
     return {112, 48, 160};
 }

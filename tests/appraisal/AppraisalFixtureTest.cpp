@@ -11,34 +11,12 @@ namespace vitrana {
 namespace {
 
 using testing::AllLifeFigures;
+using testing::Benchmark;
+using testing::Better;
 using testing::lifeDataset;
 using testing::LifeOption;
-
-// Option 1, the benchmark: £300/m², embodied 60, end of life 5 kgCO2e/m²,
-// 40 years, £1/m² of maintenance a year; heating 50 North, 20 South,
-// cooling 10 North, 30 South (kWh/m² floor area).
-// Option 2: £350/m², embodied 100, end of life 10, 25 years, £2/m² a year;
-// heating 30 and 10, cooling 5 and 20.
-constexpr LifeOption Benchmark{1, 300, 50, 20, 10, 30, 60, 5, 40, 1};
-constexpr LifeOption Better{2, 350, 30, 10, 5, 20, 100, 10, 25, 2};
-
-// North: 100 m² of façade serving 200 m² of floor; South: 50 and 100. Heat
-// at £0.1/kWh through a 0.5 efficient plant, cooling at £0.2/kWh with a
-// COP of 2.
-BuildingInputs twoElevations()
-{
-    return {{{"North", 1, 100, 200}, {"South", 5, 50, 100}}, CriterionId::Cost, EnergyPrices{0.1, 0.5, 0.2, 2}};
-}
-
-// 60 years undiscounted, heating 0.2 and cooling 0.1 kgCO2e/kWh.
-AppraisalInputs plainInputs()
-{
-    AppraisalInputs inputs;
-    inputs.discount = Discount::fixedRate(0.0);
-    inputs.heatCarbon = CarbonFactor::fixed(0.2);
-    inputs.coolCarbon = CarbonFactor::fixed(0.1);
-    return inputs;
-}
+using testing::plainInputs;
+using testing::twoElevations;
 
 TEST(AppraisalFixture, TwoElevationsOverSixtyYearsWithAServiceLifeOf25)
 {

@@ -3,10 +3,9 @@
 // order by a life total, a factor path file, a project's appraisal, and the
 // usage errors.
 #include "CliCases.h"
+#include "LifeDataset.h"
 #include "OwnFolder.h"
 #include "RunProcess.h"
-#include "core/dataset/Options.h"
-#include "core/project/Sha256.h"
 
 #include <gtest/gtest.h>
 
@@ -22,37 +21,13 @@ std::filesystem::path folder() { return ownFolder("appraisal-cli-"); }
 
 std::string saved(const std::string& name, const std::string& text) { return savedInto(folder(), name, text); }
 
-// Option 1, the benchmark: £300/m², heating 50 kWh/m² of floor (20 facing
-// South), cooling 10 (30), embodied 60 and end of life 5 kgCO2e/m², 40
-// years, £1/m² of maintenance a year. Option 2: £350/m², heating 30 (10),
-// cooling 5 (20), embodied 100, end of life 10, 25 years, £2/m² a year.
-std::string lifeDataset()
-{
-    std::string text = "option,name,orientation,cost,annual_heating,annual_cooling,embodied_carbon,"
-                       "end_of_life_carbon,service_life,maintenance_cost\n";
-    for (int o = 1; o <= 8; ++o) {
-        const bool south = o == 5;
-        const std::string name = std::string(vitrana::orientationName(o));
-        text += "1,Benchmark," + name + ",300," + (south ? "20,30" : "50,10") + ",60,5,40,1\n";
-        text += "2,Better," + name + ",350," + (south ? "10,20" : "30,5") + ",100,10,25,2\n";
-    }
-    return text;
-}
-
 // {dataset}, {heat} and {project} in a case's arguments stand for files
 // made when it runs.
 std::vector<std::string> withFiles(std::vector<std::string> args)
 {
     const std::string dataset = saved("life.csv", lifeDataset());
     const std::string heat = saved("heat.csv", "year,factor\n1,0.2\n11,0.1\n");
-    const std::string project =
-        saved("life.vitrana",
-              R"({"format": "vitrana-project", "version": "1.0", "dataset": {"path": ")" + dataset + R"(", "sha256": ")"
-                  + vitrana::sha256Hex(lifeDataset()) + R"("},)"
-                  + R"( "building": {"elevations": [{"name": "North", "orientation": "North", "facade_area": 100, )"
-                  + R"("floor_area": 200}], "by": "life_cycle_cost"},)"
-                  + R"( "appraisal": {"period": 20, "discount": 0, "heat_carbon": [{"year": 1, "factor": 0.2}, )"
-                  + R"({"year": 11, "factor": 0.1}], "cool_carbon": 0}})");
+    const std::string project = saved("life.vitrana", lifeProject(dataset, "life_cycle_cost"));
     for (std::string& arg : args) {
         if (arg == "{dataset}")
             arg = dataset;

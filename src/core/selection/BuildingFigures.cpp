@@ -25,6 +25,12 @@ std::optional<std::size_t> indexOf(std::span<const Criterion> criteria, Criterio
 bool addsUpOverBuilding(const Criterion& criterion) { return criterion.ranks && criterion.addingUp != AddingUp::Peak; }
 
 BuildingFigures::BuildingFigures(const FacadeDataset& dataset, const BuildingInputs& building)
+    : BuildingFigures(dataset, building, {})
+{
+}
+
+BuildingFigures::BuildingFigures(const FacadeDataset& dataset, const BuildingInputs& building,
+                                 std::vector<AddedTotal> added)
     : m_dataset(dataset), m_building(building),
       m_options(dataset.optionNumbers().begin(), dataset.optionNumbers().end()), m_figures(OrientationCount)
 {
@@ -32,19 +38,25 @@ BuildingFigures::BuildingFigures(const FacadeDataset& dataset, const BuildingInp
         if (addsUpOverBuilding(c))
             m_criteria.push_back(c);
     }
+    m_heldCount = m_criteria.size();
     const std::size_t n = m_options.size();
+    for (AddedTotal& total : added) {
+        assert(total.parts.size() == n * building.elevations.size());
+        m_criteria.push_back(total.criterion);
+        m_addedParts.push_back(std::move(total.parts));
+    }
     const std::size_t k = m_criteria.size();
     for (const Elevation& e : building.elevations) {
         m_floorArea += e.floorArea;
-        for (const Criterion& c : m_criteria)
-            m_factors.push_back(areaOf(e, c.addingUp));
+        for (std::size_t c = 0; c < m_heldCount; ++c)
+            m_factors.push_back(areaOf(e, m_criteria[c].addingUp));
         std::vector<double>& figures = m_figures[static_cast<std::size_t>(e.orientation - 1)];
         if (!figures.empty())
             continue;
-        figures.reserve(n * k);
-        for (const Criterion& c : m_criteria) {
+        figures.reserve(n * m_heldCount);
+        for (std::size_t c = 0; c < m_heldCount; ++c) {
             for (int option : m_options)
-                figures.push_back(c.valueOf(dataset, option, e.orientation));
+                figures.push_back(m_criteria[c].valueOf(dataset, option, e.orientation));
         }
     }
     m_singleTotals.reserve(n * k);
@@ -73,8 +85,10 @@ std::size_t BuildingFigures::row(int option) const
 
 double BuildingFigures::part(std::size_t e, std::size_t k, std::size_t row) const
 {
+    if (k >= m_heldCount)
+        return m_addedParts[k - m_heldCount][e * m_options.size() + row];
     const std::size_t orientation = static_cast<std::size_t>(m_building.elevations[e].orientation - 1);
-    return m_figures[orientation][k * m_options.size() + row] * m_factors[e * m_criteria.size() + k];
+    return m_figures[orientation][k * m_options.size() + row] * m_factors[e * m_heldCount + k];
 }
 
 std::vector<double> BuildingFigures::totals(std::span<const std::size_t> rows) const
@@ -84,7 +98,7 @@ std::vector<double> BuildingFigures::totals(std::span<const std::size_t> rows) c
     for (std::size_t k = 0; k < m_criteria.size(); ++k) {
         for (std::size_t e = 0; e < rows.size(); ++e)
             totals[k] += part(e, k, rows[e]);
-        if (m_criteria[k].addingUp == AddingUp::Mean)
+        if (isMean(k))
             totals[k] /= m_floorArea;
     }
     return totals;
@@ -118,7 +132,7 @@ double BuildingFigures::scaledPart(std::size_t e, std::size_t k, std::size_t row
     const double span = m_high[k] - m_low[k];
     if (span == 0.0)
         return 0.0;
-    const double total = m_criteria[k].addingUp == AddingUp::Mean ? part(e, k, row) / m_floorArea : part(e, k, row);
+    const double total = isMean(k) ? part(e, k, row) / m_floorArea : part(e, k, row);
     return (m_criteria[k].lowerIsBetter() ? -total : total) / span;
 }
 

@@ -13,6 +13,18 @@ namespace vitrana {
 // one that ranks but the peaks, which are never added up.
 bool addsUpOverBuilding(const Criterion& criterion);
 
+// A total of a building that its dataset does not hold, worked out
+// elsewhere (a whole-life appraisal's): what each option adds to it at
+// each elevation. The totals are the sums of the parts.
+struct AddedTotal {
+    // Of LifeCriteria, or any criterion whose key no dataset uses; its
+    // adding-up rule is not read.
+    Criterion criterion;
+    // By elevation, then by option row (the dataset's option numbers,
+    // ascending).
+    std::vector<double> parts;
+};
+
 // What each option of a dataset adds to each of a building's totals, and
 // the fixed bounds its totals are scaled between: the worst and best single
 // system of the whole dataset at the building's elevations. Worked out once
@@ -20,12 +32,14 @@ bool addsUpOverBuilding(const Criterion& criterion);
 class BuildingFigures {
 public:
     BuildingFigures(const FacadeDataset& dataset, const BuildingInputs& building);
+    // With added totals after the dataset's, in the order given.
+    BuildingFigures(const FacadeDataset& dataset, const BuildingInputs& building, std::vector<AddedTotal> added);
 
     const FacadeDataset& dataset() const { return m_dataset; }
     const BuildingInputs& building() const { return m_building; }
     std::size_t elevationCount() const { return m_building.elevations.size(); }
-    // The criteria in use that add up, in the order of the criteria in use;
-    // totals follow this order.
+    // The criteria in use that add up, in the order of the criteria in use,
+    // then the added totals'; totals follow this order.
     std::span<const Criterion> criteria() const { return m_criteria; }
     std::optional<std::size_t> criterionIndex(CriterionId id) const;
     // The rows follow the dataset's option numbers, ascending.
@@ -54,6 +68,7 @@ public:
 
 private:
     double part(std::size_t e, std::size_t k, std::size_t row) const;
+    bool isMean(std::size_t k) const { return k < m_heldCount && m_criteria[k].addingUp == AddingUp::Mean; }
 
     const FacadeDataset& m_dataset;
     const BuildingInputs& m_building;
@@ -69,6 +84,10 @@ private:
     std::vector<double> m_singleTotals;
     std::vector<double> m_low;
     std::vector<double> m_high;
+    // The criteria the dataset holds, the first of m_criteria; the parts of
+    // the added ones, by added criterion, elevation and row.
+    std::size_t m_heldCount = 0;
+    std::vector<std::vector<double>> m_addedParts;
 };
 
 }  // namespace vitrana

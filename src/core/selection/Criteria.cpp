@@ -1,6 +1,7 @@
 #include "core/selection/Criteria.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 namespace vitrana {
@@ -40,12 +41,30 @@ const std::array<Criterion, 9> CriterionCatalogue = {{
      [](const FacadeDataset& d, int option, int) { return d.CostIndex(option); }, holdsAll<BuiltInFigure::CostIndex>},
 }};
 
-const Criterion& criterion(CriterionId id) { return CriterionCatalogue.at(static_cast<std::size_t>(id)); }
+// A life total is worked out by an appraisal, never read from a dataset.
+const std::array<Criterion, 2> LifeCriteria = {{
+    {"whole-life-carbon", "whole_life_carbon", "Whole-life carbon", "kgCO2e", Better::Lower, 0, false, true, false,
+     AddingUp::PerFacadeArea, [](const FacadeDataset&, int, int) { return std::numeric_limits<double>::quiet_NaN(); },
+     [](const FacadeDataset&) { return false; }},
+    {"life-cycle-cost", "life_cycle_cost", "Life-cycle cost", "£ present value", Better::Lower, 0, false, true, false,
+     AddingUp::PerFacadeArea, [](const FacadeDataset&, int, int) { return std::numeric_limits<double>::quiet_NaN(); },
+     [](const FacadeDataset&) { return false; }},
+}};
+
+const Criterion& criterion(CriterionId id)
+{
+    if (isLifeCriterionId(id))
+        return LifeCriteria[static_cast<std::size_t>(static_cast<int>(id)
+                                                     - static_cast<int>(CriterionId::WholeLifeCarbon))];
+    return CriterionCatalogue.at(static_cast<std::size_t>(id));
+}
 
 CriterionId criterionId(const Criterion& c)
 {
     if (c.isOwn())
         return ownCriterionId(static_cast<std::size_t>(c.ownFigure));
+    if (const auto life = std::find(LifeCriteria.begin(), LifeCriteria.end(), c); life != LifeCriteria.end())
+        return static_cast<CriterionId>(static_cast<int>(CriterionId::WholeLifeCarbon) + (life - LifeCriteria.begin()));
     const auto row = std::find(CriterionCatalogue.begin(), CriterionCatalogue.end(), c);
     return static_cast<CriterionId>(row - CriterionCatalogue.begin());
 }

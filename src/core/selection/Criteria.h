@@ -64,11 +64,23 @@ enum class CriterionId {
     AnnualTotal,
     DaylightFactor,
     Cost,
-    CostIndex
+    CostIndex,
+    // Totals over a building's life that a whole-life appraisal works out;
+    // not in the catalogue, and no dataset holds them.
+    WholeLifeCarbon = 90,
+    LifeCycleCost = 91
 };
 
 // Every figure the program knows, in the order the program lists them.
 extern const std::array<Criterion, 9> CriterionCatalogue;
+
+// The totals over a building's life, in the order of their ids: what a
+// building's criteria gain when its systems are appraised over the life.
+extern const std::array<Criterion, 2> LifeCriteria;
+constexpr bool isLifeCriterionId(CriterionId id)
+{
+    return id == CriterionId::WholeLifeCarbon || id == CriterionId::LifeCycleCost;
+}
 
 // A catalogue row's id names it; from OwnCriterionIds on, an id names the
 // dataset's own criterion at that distance, which only the dataset's list
@@ -80,7 +92,8 @@ constexpr CriterionId ownCriterionId(std::size_t position)
 }
 constexpr bool isOwnCriterionId(CriterionId id) { return static_cast<int>(id) >= OwnCriterionIds; }
 
-// A catalogue row, by its id; not for an own criterion's.
+// A catalogue row or a life criterion, by its id; not for an own
+// criterion's.
 const Criterion& criterion(CriterionId id);
 // The id of a criterion of the catalogue or of a dataset's own.
 CriterionId criterionId(const Criterion& criterion);

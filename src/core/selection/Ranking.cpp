@@ -121,8 +121,8 @@ bool validWeights(const CriterionWeights& weights)
     double total = 0.0;
     for (std::size_t i = 0; i < weights.size(); ++i) {
         const CriterionWeight& w = weights[i];
-        const bool ranks =
-            isOwnCriterionId(w.id) || std::find(rankingIds().begin(), rankingIds().end(), w.id) != rankingIds().end();
+        const bool ranks = isOwnCriterionId(w.id) || isLifeCriterionId(w.id)
+                           || std::find(rankingIds().begin(), rankingIds().end(), w.id) != rankingIds().end();
         if (!ranks || !std::isfinite(w.weight) || w.weight < 0.0)
             return false;
         for (std::size_t j = 0; j < i; ++j) {

@@ -14,7 +14,8 @@ namespace vitrana {
 std::span<const CriterionId> rankingCriterionIds();
 
 // Whether weights can rank: each criterion one of the catalogue's that
-// ranks or one of a dataset's own, named once, each weight finite and 0 or
+// ranks, one of a dataset's own or a life total (a building's, once
+// appraised), named once, each weight finite and 0 or
 // more, and at least one above 0. RankingFigures::ranksBy tells whether the
 // dataset has the criterion.
 bool validWeights(const CriterionWeights& weights);
