@@ -80,8 +80,8 @@ Project ProjectSession::currentProject() const { return m_model.projectToSave(m_
 bool ProjectSession::hasProject() const
 {
     const Project& project = m_model.project();
-    return m_started || project.shortlist.size() > 0 || !project.weights.empty() || project.building
-           || !project.notes.empty();
+    return m_started || project.shortlist.size() > 0 || !project.weights.empty() || !project.ownWeights.empty()
+           || project.building || !project.notes.empty();
 }
 
 void ProjectSession::showState()

@@ -293,7 +293,7 @@ std::optional<std::string> invocationProblem(Invocation& inv, const FacadeDatase
     if (!error)
         error = resolveGlazingType(inv, dataset.glazingTypes());
     if (!error && project)
-        error = applyProject(inv, *project, dataset.glazingTypes());
+        error = applyProject(inv, *project, dataset);
     if (!error && project)
         error = absentCriterionProblem(inv, dataset);
     if (!error)

@@ -2,6 +2,7 @@
 
 #include "cli/AppraisalArguments.h"
 #include "core/project/ProjectFile.h"
+#include "core/project/ProjectWeights.h"
 #include "core/project/Sha256.h"
 #include "core/selection/ThresholdReading.h"
 
@@ -60,11 +61,11 @@ std::optional<std::string> applyProjectBuilding(Invocation& inv, const Project& 
 
 // The project's weights, unless --weights gives some: rank needs some
 // above 0, what-if takes them when there are.
-std::optional<std::string> applyProjectWeights(Invocation& inv, const Project& project)
+std::optional<std::string> applyProjectWeights(Invocation& inv, const Project& project, const FacadeDataset& dataset)
 {
     if (!inv.weights.empty())
         return std::nullopt;
-    inv.weights = project.weights;
+    inv.weights = weightsIn(project, dataset);
     const bool someWeigh = std::ranges::any_of(inv.weights, [](const CriterionWeight& w) { return w.weight > 0; });
     if (inv.command == Command::Rank && !someWeigh)
         return "the project weighs no criterion; give --weights KEY=W[,KEY=W...]";
@@ -75,8 +76,7 @@ std::optional<std::string> applyProjectWeights(Invocation& inv, const Project& p
 
 }  // namespace
 
-std::optional<std::string> applyProject(Invocation& inv, const Project& project,
-                                        const std::vector<std::string>& glazingTypes)
+std::optional<std::string> applyProject(Invocation& inv, const Project& project, const FacadeDataset& dataset)
 {
     if (!inv.orientationGiven) {
         if (std::optional<std::string> error = applyOrientation(inv, project.orientation))
@@ -90,17 +90,17 @@ std::optional<std::string> applyProject(Invocation& inv, const Project& project,
     if (project.glazingTypeTicked && !inv.glazingTypeText) {
         // A type the dataset does not list selects nothing, which no
         // option matches, as in the window.
-        const FilterInputs inputs = projectInputs(project, glazingTypes);
+        const FilterInputs inputs = projectInputs(project, dataset.glazingTypes());
         inv.criteria.glazingType = inputs.glazingIndex + 1;
     }
     inv.criteria.withoutShading = inv.criteria.withoutShading || project.shadingTicked;
     if (inv.command == Command::Rank && inv.rankBuilding) {
-        if (std::optional<std::string> error = applyProjectWeights(inv, project))
+        if (std::optional<std::string> error = applyProjectWeights(inv, project, dataset))
             return error;
         return applyProjectBuilding(inv, project);
     }
     if (inv.command == Command::Rank || inv.command == Command::WhatIf)
-        return applyProjectWeights(inv, project);
+        return applyProjectWeights(inv, project, dataset);
     return inv.command == Command::Building ? applyProjectBuilding(inv, project) : std::nullopt;
 }
 

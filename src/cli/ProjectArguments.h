@@ -23,9 +23,9 @@ DatasetFileResult readProjectDataset(const Project& project, const std::string& 
 // the main window reads it: its orientation, and each ticked criterion the
 // flags do not set (thresholds by the leading-number rule, the glazing type
 // by name among the dataset's); for rank and what-if, its weights unless
-// --weights is given; for building, the building the flags do not give. Returns the complaint when the project's
-// orientation names none, or it has no weights or building to give.
-std::optional<std::string> applyProject(Invocation& inv, const Project& project,
-                                        const std::vector<std::string>& glazingTypes);
+// --weights is given, those of the criteria the dataset has; for building,
+// the building the flags do not give. Returns the complaint when the
+// project's orientation names none, or it has no weights or building to give.
+std::optional<std::string> applyProject(Invocation& inv, const Project& project, const FacadeDataset& dataset);
 
 }  // namespace vitrana::cli

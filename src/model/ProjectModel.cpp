@@ -59,7 +59,7 @@ ProjectAspects differingAspects(const Project& before, const Project& after)
     const std::array<std::pair<ProjectAspect, bool>, 6> parts = {{
         {ProjectAspect::Question, !sameQuestion(before, after)},
         {ProjectAspect::Shortlist, before.shortlist != after.shortlist},
-        {ProjectAspect::Weights, before.weights != after.weights},
+        {ProjectAspect::Weights, before.weights != after.weights || before.ownWeights != after.ownWeights},
         {ProjectAspect::Building, before.building != after.building || before.decision != after.decision},
         {ProjectAspect::Notes, before.notes != after.notes},
         {ProjectAspect::File,
@@ -81,8 +81,10 @@ void copyAspects(Project& target, const Project& source, ProjectAspects aspects)
     }
     if (aspects.testFlag(ProjectAspect::Shortlist))
         target.shortlist = source.shortlist;
-    if (aspects.testFlag(ProjectAspect::Weights))
+    if (aspects.testFlag(ProjectAspect::Weights)) {
         target.weights = source.weights;
+        target.ownWeights = source.ownWeights;
+    }
     if (aspects.testFlag(ProjectAspect::Building)) {
         target.building = source.building;
         target.decision = source.decision;

@@ -8,6 +8,7 @@
 #include "RankingFixtures.h"
 #include "analysis/module/FollowingWindow.h"
 #include "analysis/ranking/RankingTable.h"
+#include "core/project/ProjectFile.h"
 #include "gui/Prompts.h"
 
 #include <QAbstractItemModel>
@@ -381,7 +382,11 @@ private slots:
         QCOMPARE(carbon->accessibleName(), u"Weight of embodied carbon, number"_s);
         cost->setValue(0);
         carbon->setValue(2);
-        QCOMPARE(host->project().weights, (CriterionWeights{{ownCriterionId(0), 2.0}}));
+        // The project keeps the carbon's weight by its name, as its file
+        // writes it.
+        QVERIFY(host->project().weights.empty());
+        QCOMPARE(host->project().ownWeights, (std::vector<OwnCriterionWeight>{{"embodied_carbon", 2.0}}));
+        QVERIFY(projectText(host->project()).find("\"embodied_carbon\": 2\n") != std::string::npos);
         QCOMPARE(shownOptions(table(window)).mid(0, 2), (QStringList{u"Option 1"_s, u"Option 2"_s}));
         QCOMPARE(table(window)->model()->index(1, RankingTableModel::ScoreColumn).data().toString().left(5),
                  u"0.909"_s);

@@ -94,6 +94,22 @@ TEST(DatasetCriteriaCli, AMeanIsWeightedByFloorAreaAndAPeakStaysPerElevation)
     EXPECT_NE(r.out.find("\nsingle,1,Study option 1,53.5,,0,11.5\n"), std::string::npos) << r.out;
 }
 
+// A project's weights of the catalogue's embodied carbon and of the peak
+// cooling it lacks: the ranking weighs the embodied carbon alone, as
+// --weights embodied_carbon=1 does above.
+TEST(DatasetCriteriaCli, AProjectsOwnCriterionWeightRanksAndOneTheDatasetLacksIsLeftOut)
+{
+    const std::string project = testing::TempDir() + std::to_string(getpid()) + "-carbon.vitrana";
+    std::ofstream(project, std::ios::binary)
+        << R"({"format": "vitrana-project", "version": "1.1", "dataset": {"path": ")" << Catalogue
+        << R"(", "sha256": ")" << std::string(64, '0')
+        << R"("}, "weights": {"peak_cooling": 5, "embodied_carbon": 2}})";
+    const ProcessResult r = runProcess(VITRANA_CLI_PATH, {"rank", "--project", project, "--format", "csv"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "option,name,rank,score,embodied_carbon");
+    EXPECT_NE(r.out.find("\n2,Clear DGU 3200,2,0.909090909090909,0.909090909090909\n"), std::string::npos) << r.out;
+}
+
 class CriteriaRefusals : public testing::TestWithParam<UsageLine> {};
 
 TEST_P(CriteriaRefusals, NameWhatTheDatasetLacksAndWhatItHas) { expectUsageLine(GetParam()); }

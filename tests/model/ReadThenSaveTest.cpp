@@ -92,6 +92,9 @@ INSTANTIATE_TEST_SUITE_P(
                      InUse::BuiltIn, false},
         ReadThenSave{"WeightsOfCriteriaTheProgramDoesNotKnow", R"("weights": {"cost": 2, "embodied_unicorns": 3})",
                      "1.0", InUse::BuiltIn, false},
+        // The three-option dataset has no criterion of its own.
+        ReadThenSave{"WeightsOfADatasetsOwnCriteriaOnAnotherDataset",
+                     R"("weights": {"cost": 2, "embodied_carbon": 3, "u_value": 0})", "1.1", InUse::ThreeOptions, true},
         ReadThenSave{"BuildingAndEnergyAsRead",
                      R"("building": {"elevations": [{"name": "East", "orientation": "East", "facade_area": 200,
                                       "floor_area": 900, "cladding": "zinc"}], "by": "cost",

@@ -5,6 +5,7 @@
 #include "analysis/ranking/RankingTable.h"
 #include "analysis/ranking/StretchText.h"
 #include "analysis/ranking/WeightsPanel.h"
+#include "core/project/ProjectWeights.h"
 #include "core/selection/NumberText.h"
 #include "core/selection/OptionFilter.h"
 #include "core/selection/OrientationLookup.h"
@@ -117,7 +118,7 @@ RankingWindow::RankingWindow(SelectionHost& host, QWidget* parent) : QWidget(par
     // Weights set elsewhere (undone, redone, another project) are shown;
     // those this window has just set are shown already.
     host.whenProjectChanges(this, ProjectAspect::Weights, [this] {
-        if (m_host.project().weights != weights()) {
+        if (weightsIn(m_host.project(), m_host.dataset()) != weights()) {
             readProjectWeights();
             rerank();
         }
@@ -178,7 +179,7 @@ void RankingWindow::refresh()
 // none.
 void RankingWindow::readProjectWeights()
 {
-    CriterionWeights saved = m_host.project().weights;
+    CriterionWeights saved = weightsIn(m_host.project(), m_host.dataset());
     if (!validWeights(saved))
         saved = {{CriterionId::Cost, 1.0}, {CriterionId::AnnualTotal, 1.0}};
     m_weightsPanel->showWeights(saved);
@@ -193,7 +194,8 @@ void RankingWindow::weightMoved(std::size_t row)
     if (validWeights(chosen))
         m_host.editProject(
             QStringLiteral("Weight of ") + m_weightsPanel->label(row).toLower(),
-            [chosen](Project& project) { project.weights = chosen; }, WeightMergeKey + int(row));
+            [this, chosen](Project& project) { setWeightsIn(project, m_host.dataset(), chosen); },
+            WeightMergeKey + int(row));
 }
 
 // The criteria of the dataset weighted above 0, in the catalogue's order.
@@ -340,7 +342,8 @@ void RankingWindow::applyNearestWeights()
     if (!m_chance || !m_chance->canWin)
         return;
     const CriterionWeights nearest = m_chance->nearestWeights;
-    m_host.editProject(QStringLiteral("Use These Weights"), [nearest](Project& project) { project.weights = nearest; });
+    m_host.editProject(QStringLiteral("Use These Weights"),
+                       [this, nearest](Project& project) { setWeightsIn(project, m_host.dataset(), nearest); });
 }
 
 void RankingWindow::addSelectedToShortlist()

@@ -30,6 +30,15 @@ struct BuildingDecision {
     bool operator==(const BuildingDecision&) const = default;
 };
 
+// The weight of a criterion of a dataset file's own, kept by its field
+// name ("embodied_carbon"), so that it outlives a dataset without it.
+struct OwnCriterionWeight {
+    std::string field;
+    double weight = 0.0;
+
+    bool operator==(const OwnCriterionWeight&) const = default;
+};
+
 // Everything a project keeps: the question (orientation, criteria and
 // thresholds as typed), the candidates and what was decided of them, the
 // ranking's weights and the building. The glazing type is kept by name, as
@@ -44,7 +53,10 @@ struct Project {
     bool shadingTicked = false;
     Shortlist shortlist;
     std::string notes;
+    // The built-in criteria's weights, and those of a dataset's own
+    // criteria by name (ProjectWeights.h gives both for a dataset).
     CriterionWeights weights;
+    std::vector<OwnCriterionWeight> ownWeights;
     std::optional<BuildingInputs> building;
     // The whole-life appraisal's inputs, once the user has set them.
     std::optional<AppraisalInputs> appraisal;

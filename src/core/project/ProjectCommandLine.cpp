@@ -87,11 +87,12 @@ std::vector<std::string> projectFilterArguments(const Project& project, const Fa
     return args;
 }
 
-std::string weightsArgument(const CriterionWeights& weights)
+std::string weightsArgument(const CriterionWeights& weights, const FacadeDataset& dataset)
 {
     std::string text;
     for (const CriterionWeight& w : weights)
-        text += (text.empty() ? "" : ",") + std::string(criterion(w.id).key) + "=" + shortestNumberText(w.weight);
+        text += (text.empty() ? "" : ",") + std::string(criterionIn(dataset, w.id).key) + "="
+                + shortestNumberText(w.weight);
     return text;
 }
 

@@ -19,8 +19,9 @@ namespace vitrana {
 std::vector<std::string> projectFilterArguments(const Project& project, const FacadeDataset& dataset);
 
 // The weights as --weights takes them: "cost=2,annual-total=1", every
-// weight the project keeps, 0 included, in its order.
-std::string weightsArgument(const CriterionWeights& weights);
+// weight given, 0 included, in its order; a dataset's own criteria are
+// named as in it.
+std::string weightsArgument(const CriterionWeights& weights, const FacadeDataset& dataset);
 
 // The flags that give `vitrana-cli building` the building: an --elevation
 // NAME:ORIENTATION:FACADE_M2:FLOOR_M2 per elevation, --by and --energy

@@ -124,26 +124,47 @@ void readShortlist(Fields& top, Project& project)
     }
 }
 
+// Whether a field names a row of the catalogue, which no criterion of a
+// dataset's own may take.
+bool isCatalogueField(std::string_view field)
+{
+    return std::ranges::any_of(CriterionCatalogue, [field](const Criterion& c) { return c.field == field; });
+}
+
+// A weight's key as the weights write it, with underscores.
+std::string weightField(std::string key)
+{
+    std::replace(key.begin(), key.end(), '-', '_');
+    return key;
+}
+
+double readWeight(Fields& weights, const std::string& key)
+{
+    const double weight = weights.number(key);
+    if (!std::isfinite(weight) || weight < 0)
+        refuse(weights.at(key), "the weight of " + key + " should be a number of 0 or more");
+    return weight;
+}
+
 void readWeights(Fields& top, Project& project)
 {
     Json* object = top.member("weights");
     if (!object)
         return;
     Fields weights(*object, top.at("weights"));
-    // In the file's order; a weight this program does not know stays in the
-    // file, untouched.
-    for (const std::string& key : weights.keys()) {
-        const std::optional<CriterionId> id = rankingCriterionId(key);
-        if (!id)
-            continue;
-        const double weight = weights.number(key);
-        if (!std::isfinite(weight) || weight < 0)
-            refuse(weights.at(key), "the weight of " + key + " should be a number of 0 or more");
-        project.weights.push_back({*id, weight});
-    }
+    // In the file's order. A number under a key the catalogue lacks is the
+    // weight of a criterion of a dataset's own, kept whatever the dataset;
+    // anything else this program does not know stays in the file, untouched.
     double total = 0.0;
-    for (const CriterionWeight& w : project.weights)
-        total += w.weight;
+    for (const std::string& key : weights.keys()) {
+        if (const std::optional<CriterionId> id = rankingCriterionId(key)) {
+            project.weights.push_back({*id, readWeight(weights, key)});
+            total += project.weights.back().weight;
+        } else if (!isCatalogueField(weightField(key)) && (*object)[key].is_number()) {
+            project.ownWeights.push_back({weightField(key), readWeight(weights, key)});
+            total += project.ownWeights.back().weight;
+        }
+    }
     if (!std::isfinite(total))
         refuse(top.at("weights"), "the weights add up to more than a number can hold; only their ratios matter");
 }
@@ -399,10 +420,12 @@ std::string projectText(const Project& project)
         criteriaJson(project.thresholds, project.glazingTypeTicked, project.glazingType, project.shadingTicked);
     json["shortlist"] = shortlistJson(project.shortlist);
     json["notes"] = project.notes;
-    if (!project.weights.empty()) {
+    if (!project.weights.empty() || !project.ownWeights.empty()) {
         Json weights = Json::object();
         for (const CriterionWeight& w : project.weights)
             weights[std::string(criterion(w.id).field)] = figureJson(w.weight);
+        for (const OwnCriterionWeight& w : project.ownWeights)
+            weights[w.field] = figureJson(w.weight);
         json["weights"] = weights;
     }
     if (project.building)

@@ -4,7 +4,7 @@ namespace vitrana::documents::record {
 
 namespace {
 
-Table weightsTable(const Ranking& ranking)
+Table weightsTable(const Record& r, const Ranking& ranking)
 {
     Table table;
     table.fontSize = 9;
@@ -12,7 +12,8 @@ Table weightsTable(const Ranking& ranking)
     table.alignments << Qt::AlignLeft << Qt::AlignRight;
     table.header << TableCell{QStringLiteral("Criterion")} << TableCell{QStringLiteral("Weight")};
     for (const CriterionWeight& w : ranking.weights)
-        table.rows << QList<TableCell>{TableCell{utf8Text(criterion(w.id).label)}, TableCell{shortestText(w.weight)}};
+        table.rows << QList<TableCell>{TableCell{utf8Text(criterionIn(r.d, w.id).label)},
+                                       TableCell{shortestText(w.weight)}};
     return table;
 }
 
@@ -26,7 +27,7 @@ Table rankedTable(const Record& r, const Ranking& ranking)
     return table;
 }
 
-Table stabilityTable(const Ranking& ranking)
+Table stabilityTable(const Record& r, const Ranking& ranking)
 {
     // Room for the bounds' every digit, as the command line gives them.
     Table table;
@@ -37,7 +38,7 @@ Table stabilityTable(const Ranking& ranking)
                  << TableCell{QStringLiteral("First from")} << TableCell{QStringLiteral("to")}
                  << TableCell{QStringLiteral("First below")} << TableCell{QStringLiteral("First above")};
     for (const StabilityInterval& s : ranking.stability)
-        table.rows << QList<TableCell>{TableCell{utf8Text(criterion(s.criterion).label)},
+        table.rows << QList<TableCell>{TableCell{utf8Text(criterionIn(r.d, s.criterion).label)},
                                        TableCell{shortestText(s.weight)},
                                        TableCell{roundedText(s.low)},
                                        TableCell{s.high ? roundedText(*s.high) : QStringLiteral("any height")},
@@ -53,7 +54,7 @@ void writeRanking(PdfCanvas& canvas, const Record& r)
     if (!r.ranking)
         return;
     const Ranking& ranking = *r.ranking;
-    const Table weights = weightsTable(ranking);
+    const Table weights = weightsTable(r, ranking);
     canvas.section(QStringLiteral("Ranking"), canvas.tableStartHeight(weights) + 40);
     canvas.paragraph(QStringLiteral("The options that pass, ranked by the project's weights: an option's score is "
                                     "Σ wₖ·gₖ / Σ wₖ, gₖ its figure scaled from 0 (the worst of the dataset's %1 "
@@ -71,9 +72,9 @@ void writeRanking(PdfCanvas& canvas, const Record& r)
                                         "place, and which option comes first just past each end.")
                              .arg(entryText(ranking.options.front().option)),
                          9);
-        canvas.table(stabilityTable(ranking));
+        canvas.table(stabilityTable(r, ranking));
     }
-    writeSectionCommands(canvas, r, "rank", {"--weights", weightsArgument(r.in.project.weights)});
+    writeSectionCommands(canvas, r, "rank", {"--weights", weightsArgument(weightsIn(r.in.project, r.d), r.d)});
 }
 
 }  // namespace vitrana::documents::record

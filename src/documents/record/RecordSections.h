@@ -10,6 +10,7 @@
 #include "core/figures/QtText.h"
 #include "core/project/ProjectCommandLine.h"
 #include "core/project/ProjectFile.h"
+#include "core/project/ProjectWeights.h"
 #include "core/selection/BuildingAssessment.h"
 #include "core/selection/Explanation.h"
 #include "core/selection/FailureText.h"
@@ -65,9 +66,10 @@ struct Record {
     // The passing options ranked by the project's weights, when they can rank.
     const std::optional<Ranking> ranking = [this]() -> std::optional<Ranking> {
         const RankingFigures figures(d, orientation);
-        if (!validWeights(in.project.weights) || !figures.ranksBy(in.project.weights))
+        const CriterionWeights weights = weightsIn(in.project, d);
+        if (!validWeights(weights) || !figures.ranksBy(weights))
             return std::nullopt;
-        return rankOptions(figures, in.project.weights, passing);
+        return rankOptions(figures, weights, passing);
     }();
     // The project's building under the question's criteria at each
     // elevation's orientation.
