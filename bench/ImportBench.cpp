@@ -8,6 +8,7 @@
 #include "StudyFixture.h"
 
 #include "core/import/EnergyPlusStudy.h"
+#include "core/import/RunDatabase.h"
 
 #include <benchmark/benchmark.h>
 
@@ -44,6 +45,8 @@ class GeneratedStudy {
 public:
     explicit GeneratedStudy(int options)
     {
+        // As in the programs, where nothing uses SQLite before the import.
+        import::configureSqliteForRuns();
         const fs::path runs = m_folder.path() / "runs";
         fs::create_directories(runs / "distinct");
         for (int i = 0; i < DistinctRuns; ++i)

@@ -3,6 +3,7 @@
 
 #include "core/import/ImportText.h"
 #include "core/import/RunFigures.h"
+#include "core/import/SideBySide.h"
 #include "core/import/StudyRows.h"
 #include "core/import/StudySources.h"
 
@@ -78,37 +79,58 @@ private:
         return dataset(table, *columns, order);
     }
 
+    // Each run the rows name (a results path with its zones) is read once,
+    // the runs side by side; what went wrong is told in the rows' order,
+    // at the first row that names the run, as when they are read in turn.
     void readRuns(const StudyColumns& columns)
     {
+        std::vector<std::size_t> runOfRow;
+        std::vector<const StudyRow*> firstRow;
+        std::map<std::string, std::size_t> known;
         for (const StudyRow& row : m_rows) {
-            m_runs.push_back(&runOf(row, static_cast<int>(columns.results) + 1));
+            const auto [place, added] = known.try_emplace(runKey(row), firstRow.size());
+            if (added)
+                firstRow.push_back(&row);
+            runOfRow.push_back(place->second);
+        }
+        m_distinct.resize(firstRow.size());
+        std::vector<std::optional<RunFileError>> failures(firstRow.size());
+        sideBySide(firstRow.size(), [&](std::size_t i) { failures[i] = readRun(*firstRow[i], m_distinct[i]); });
+        for (std::size_t i = 0; i < m_rows.size(); ++i) {
+            const StudyRow& row = m_rows[i];
+            const std::size_t run = runOfRow[i];
+            if (const std::optional<RunFileError>& error = failures[run]; error && firstRow[run] == &row)
+                m_problems.push_back({row.grid.line, static_cast<int>(columns.results) + 1,
+                                      "results " + quotedText(row.results, 200) + ": " + error->what(),
+                                      error->expected()});
+            m_runs.push_back(&m_distinct[run]);
             if (row.daylight)
                 m_daylight.push_back(daylightMean(row, static_cast<int>(*columns.daylight) + 1));
         }
     }
 
-    // The run of a row, read once for every row that names it with the
-    // same zones.
-    const StudyRun& runOf(const StudyRow& row, int column)
+    static std::string runKey(const StudyRow& row)
     {
         std::string key = row.results;
         for (const std::string& zone : row.zones)
             key += '\n' + zone;
-        const auto known = m_cache.find(key);
-        if (known != m_cache.end())
-            return known->second;
-        StudyRun run{row.results, {}, false, true};
+        return key;
+    }
+
+    // Reads the run a row names into `run`; what went wrong, if anything.
+    std::optional<RunFileError> readRun(const StudyRow& row, StudyRun& run) const
+    {
+        run = {row.results, {}, false, true};
         const fs::path path = m_folder / fs::path(row.results);
         run.outside = isOutside(path, m_folder);
         try {
             RunDatabase database(path, m_options.timeLimitPerRun);
             run.reading = readRunFigures(database, row.zones);
+            return std::nullopt;
         } catch (const RunFileError& error) {
-            m_problems.push_back({row.grid.line, column,
-                                  "results " + quotedText(row.results, 200) + ": " + error.what(), error.expected()});
             run.read = false;
+            return error;
         }
-        return m_cache.emplace(std::move(key), std::move(run)).first->second;
     }
 
     double daylightMean(const StudyRow& row, int column)
@@ -201,7 +223,8 @@ private:
     StudyOptions m_options;
     std::vector<FileProblem> m_problems;
     std::vector<StudyRow> m_rows;
-    std::map<std::string, StudyRun> m_cache;
+    // Each run once, in the order of the first row that names it.
+    std::vector<StudyRun> m_distinct;
     std::vector<const StudyRun*> m_runs;
     std::vector<double> m_daylight;
 };

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <exception>
 #include <fcntl.h>
+#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -163,6 +164,16 @@ void numbersFinal(sqlite3_context* context) { sqlite3_result_null(context); }
 
 }  // namespace
 
+void configureSqliteForRuns()
+{
+    static std::once_flag configured;
+    std::call_once(configured, [] {
+        // Refused, and harmless, when SQLite has been started already.
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        sqlite3_initialize();
+    });
+}
+
 bool RunRow::isNull(int column) const { return sqlite3_column_type(m_statement, column) == SQLITE_NULL; }
 
 double RunRow::number(int column) const { return sqlite3_column_double(m_statement, column); }
@@ -177,7 +188,9 @@ RunDatabase::RunDatabase(const std::filesystem::path& path, std::chrono::millise
     : m_deadline(std::chrono::steady_clock::now() + timeLimit), m_timeLimit(timeLimit)
 {
     checkFile(path);
-    const int code = sqlite3_open_v2(uriOf(path).c_str(), &m_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    configureSqliteForRuns();
+    const int code = sqlite3_open_v2(uriOf(path).c_str(), &m_db,
+                                     SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
     if (code != SQLITE_OK)
         fail(code, "opening it");
     sqlite3_extended_result_codes(m_db, 1);

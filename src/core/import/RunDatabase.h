@@ -27,6 +27,13 @@ private:
     std::string m_expected;
 };
 
+// Runs are read side by side, each connection by one thread at a time:
+// SQLite need not count its memory under a lock all connections share.
+// Made on the first RunDatabase; it takes effect only when nothing in the
+// process has used SQLite before, so a program that writes with SQLite
+// first calls it first.
+void configureSqliteForRuns();
+
 // One result row of a query, valid during the call that gets it.
 class RunRow {
 public:
