@@ -37,9 +37,24 @@ ChartsWindow::ChartsWindow(QWidget* parent) : QMainWindow(parent)
     look::scrollWhenLarger(this, client);
 }
 
-std::array<ChartControl*, ChartCount> ChartsWindow::charts() const
+QList<ChartControl*> ChartsWindow::charts() const
 {
-    return {PeakChart, SolarChart, AnnualChart, DFChart, CostChart};
+    return QList<ChartControl*>{PeakChart, SolarChart, AnnualChart, DFChart, CostChart} + m_ownCharts;
+}
+
+bool ChartsWindow::isAbsent(int chart) const { return chart < ChartCount && m_absent[std::size_t(chart)]; }
+
+// An item of the Analysis menu; the first nine have Ctrl+1 … Ctrl+9.
+QAction* ChartsWindow::addChartChoice(const QString& name, const QString& caption, int chart)
+{
+    QAction* action = m_analysis->addAction(caption);
+    action->setObjectName(name);
+    action->setCheckable(true);
+    m_chartChoices->addAction(action);
+    if (chart < 9)
+        action->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(static_cast<int>(Qt::Key_1) + chart)));
+    connect(action, &QAction::triggered, this, [this, chart] { showChart(chart); });
+    return action;
 }
 
 void ChartsWindow::buildMenus()
@@ -52,9 +67,9 @@ void ChartsWindow::buildMenus()
     QAction* exit = file->addAction(QStringLiteral("&Exit"), this, &QWidget::close);
     exit->setObjectName(QStringLiteral("Exit"));
 
-    QMenu* analysis = menuBar()->addMenu(QStringLiteral("&Analysis"));
-    analysis->setObjectName(QStringLiteral("Analysis"));
-    m_chartChoices = new QActionGroup(analysis);
+    m_analysis = menuBar()->addMenu(QStringLiteral("&Analysis"));
+    m_analysis->setObjectName(QStringLiteral("Analysis"));
+    m_chartChoices = new QActionGroup(m_analysis);
     const struct {
         const char* name;
         const char* caption;
@@ -66,41 +81,67 @@ void ChartsWindow::buildMenus()
         {"DF", "Daylight Factors", DFChartIndex},
         {"Costs", "Costs", CostChartIndex},
     };
-    for (const auto& item : items) {
-        QAction* action = analysis->addAction(QString::fromUtf8(item.caption));
-        action->setObjectName(QString::fromUtf8(item.name));
-        action->setCheckable(true);
-        m_chartChoices->addAction(action);
-        action->setShortcut(QKeySequence(
-            Qt::CTRL
-            | static_cast<Qt::Key>(static_cast<int>(Qt::Key_1) + static_cast<int>(item.chart))));  // Ctrl+1 … Ctrl+5
-        const ChartIndex chart = item.chart;
-        connect(action, &QAction::triggered, this, [this, chart] { showChart(chart); });
-    }
+    for (const auto& item : items)
+        addChartChoice(QString::fromUtf8(item.name), QString::fromUtf8(item.caption), item.chart);
 }
 
 void ChartsWindow::load(const ChartSet& content)
 {
-    const auto controls = charts();
-    for (std::size_t i = 0; i < controls.size(); ++i)
-        controls[i]->load(content[i]);
+    const QList<ChartControl*> controls = charts();
+    for (std::size_t i = 0; i < content.size(); ++i)
+        controls[qsizetype(i)]->load(content[i]);
 }
 
-void ChartsWindow::showChart(ChartIndex index)
+void ChartsWindow::loadOwnCharts(const QList<ChartContent>& content)
+{
+    QStringList names;
+    for (const ChartContent& chart : content)
+        names << chart.name;
+    QStringList shownNames;
+    for (const ChartControl* chart : std::as_const(m_ownCharts))
+        shownNames << chart->objectName();
+    if (names != shownNames) {
+        qDeleteAll(m_ownCharts);
+        qDeleteAll(m_ownChoices);
+        m_ownCharts.clear();
+        m_ownChoices.clear();
+        for (const ChartContent& chart : content) {
+            const int index = ChartCount + int(m_ownCharts.size());
+            m_ownCharts << new ChartControl(PeakChart->parentWidget(), chart.name, PeakChart->geometry());
+            m_ownChoices << addChartChoice(chart.name, chart.columnLabels.value(0), index);
+        }
+        if (m_shown >= ChartCount)
+            m_shown = PeakChartIndex;
+    }
+    for (qsizetype i = 0; i < content.size(); ++i)
+        m_ownCharts[i]->load(content[i]);
+    showChart(m_shown);
+}
+
+void ChartsWindow::showChart(int index)
 {
     m_shown = index;
-    const auto controls = charts();
-    for (std::size_t i = 0; i < controls.size(); ++i) {
-        const bool shown = static_cast<int>(i) == index;
-        controls[i]->setVisible(shown && !m_absent[i]);
-        m_absence[i]->setVisible(shown && m_absent[i]);
-    }
+    const QList<ChartControl*> controls = charts();
+    for (qsizetype i = 0; i < controls.size(); ++i)
+        controls[i]->setVisible(i == index && !isAbsent(int(i)));
+    for (std::size_t i = 0; i < m_absence.size(); ++i)
+        m_absence[i]->setVisible(int(i) == index && m_absent[i]);
     m_chartChoices->actions().at(index)->setChecked(true);
 }
 
 void ChartsWindow::setAbsentCharts(const std::array<bool, ChartCount>& absent)
 {
     m_absent = absent;
+    if (!m_absenceKnown && isAbsent(m_shown)) {
+        const QList<ChartControl*> controls = charts();
+        for (int i = 0; i < int(controls.size()); ++i) {
+            if (!isAbsent(i)) {
+                m_shown = i;
+                break;
+            }
+        }
+    }
+    m_absenceKnown = true;
     showChart(m_shown);
 }
 

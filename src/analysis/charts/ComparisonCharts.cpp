@@ -24,17 +24,14 @@ std::array<bool, ChartCount> absentCharts(const FacadeDataset& d)
             lacks(F::AnnualHeating) && lacks(F::AnnualCooling), lacks(F::DaylightFactor), lacks(F::Cost)};
 }
 
-ChartSet chartsOf(SelectionHost& host, int orientation)
-{
-    return assembleCharts(host.dataset(), host.passFlags(), host.listedCount(), orientation,
-                          QString::fromStdString(host.filterInputs().orientationText));
-}
-
-// The charts of the host's listed options, and where the dataset lacks
-// their figures.
+// The charts of the host's listed options, those of the dataset's own
+// criteria after the five, and where the dataset lacks their figures.
 void loadCharts(ChartsWindow* window, SelectionHost& host, int orientation)
 {
-    window->load(chartsOf(host, orientation));
+    const QString orientationText = QString::fromStdString(host.filterInputs().orientationText);
+    window->load(assembleCharts(host.dataset(), host.passFlags(), host.listedCount(), orientation, orientationText));
+    window->loadOwnCharts(
+        assembleOwnCharts(host.dataset(), host.passFlags(), host.listedCount(), orientation, orientationText));
     window->setAbsentCharts(absentCharts(host.dataset()));
 }
 

@@ -63,7 +63,7 @@ struct ChartRows {
         for (int option : options) {
             QList<float> row;
             for (CriterionId column : columns)
-                row << static_cast<float>(criterion(column).valueOf(dataset, option, orientation));
+                row << static_cast<float>(criterionIn(dataset, column).valueOf(dataset, option, orientation));
             content.grid << row;
             content.rowLabels << QString::number(option);
             content.rowNames << QString::fromStdString(dataset.optionName(option));
@@ -115,6 +115,24 @@ ChartSet assembleCharts(const FacadeDataset& d, const PassFlags& flags, int rows
     charts[CostChartIndex].title = QStringLiteral("Cost Comparison Chart");
     charts[CostChartIndex].valueScale = CostIndexScale;
     charts[CostChartIndex].secondaryAxis = SecondaryAxis{QStringLiteral("Costs (£/m2 façade area)"), costScale(d)};
+    return charts;
+}
+
+QList<ChartContent> assembleOwnCharts(const FacadeDataset& d, const PassFlags& flags, int rows, int o,
+                                      const QString& orientationText)
+{
+    const QList<int> options = chartedOptions(d, flags, std::min(rows, MaxChartedOptions));
+    const ChartRows rowsOf{d, options, o, optionsAxisTitle(rows)};
+    QList<ChartContent> charts;
+    for (std::size_t place = 0; place < d.ownFigures().size(); ++place) {
+        const OwnFigure& own = d.ownFigures()[place];
+        const QString label = QString::fromStdString(own.label);
+        ChartContent chart = rowsOf.chart(QStringLiteral("OwnChart_") + QString::fromStdString(own.key),
+                                          {ownCriterionId(place)}, {label});
+        chart.valueAxisTitle = label + QStringLiteral(" (") + QString::fromStdString(own.unit) + u')';
+        chart.title = withOrientation(label + QStringLiteral(" Comparison Chart ("), orientationText);
+        charts << chart;
+    }
     return charts;
 }
 

@@ -58,4 +58,11 @@ inline constexpr int MaxChartedOptions = 100;
 ChartSet assembleCharts(const FacadeDataset& dataset, const PassFlags& flags, int rows, int orientation,
                         const QString& orientationText);
 
+// One chart of the same options for each criterion of the dataset's own,
+// in its order: one series, titled with the criterion's label and the
+// orientation, its value axis with the unit ("Embodied carbon (kgCO2e/m²
+// façade area)"). Named "OwnChart_" and the criterion's key.
+QList<ChartContent> assembleOwnCharts(const FacadeDataset& dataset, const PassFlags& flags, int rows, int orientation,
+                                      const QString& orientationText);
+
 }  // namespace vitrana
