@@ -1,6 +1,7 @@
 // The Building window's tables without their widgets: what the elevation
 // table refuses and says, each accepted edit one undoable step of the
 // project model, the prices it refuses, and the systems table's cells.
+#include "analysis/building/ElevationBriefs.h"
 #include "analysis/building/ElevationTableModel.h"
 #include "analysis/building/SystemsTableModel.h"
 #include "core/selection/FilterInputs.h"
@@ -18,6 +19,7 @@ using namespace vitrana::building;
 using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(std::optional<vitrana::EnergyPrices>)
+Q_DECLARE_METATYPE(std::optional<vitrana::ElevationBrief>)
 
 namespace {
 
@@ -214,6 +216,107 @@ private slots:
             QVERIFY(setOrderAndPrices(model, CriterionId::Cost, std::nullopt, EnergyPrices{price, 0.9, 0.25, 3.0}));
         QCOMPARE(model.undoStack().count(), 1);
         QCOMPARE(buildingOf(model).energy->heatPrice, 0.125);
+    }
+
+    // What the Brief column says of a row: the question's, or what the
+    // elevation's own brief asks; the column is shown, not typed in.
+    void aRowsBriefIsSummed_data()
+    {
+        QTest::addColumn<std::optional<ElevationBrief>>("brief");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("none") << std::optional<ElevationBrief>() << u"Same as the main window"_s;
+        QTest::newRow("nothing ticked") << std::optional(ElevationBrief{}) << u"Own brief: no criteria"_s;
+        ElevationBrief all;
+        all.thresholds[thresholdPosition(CriterionId::PeakCooling)] = {true, " 80 "};
+        all.thresholds[thresholdPosition(CriterionId::DaylightFactor)] = {true, "3.5"};
+        // An unticked threshold's text is not read.
+        all.thresholds[thresholdPosition(CriterionId::Cost)] = {false, "200"};
+        all.glazingTypeTicked = true;
+        all.glazingType = "Double";
+        all.shadingTicked = true;
+        all.bounds = {{"embodied_carbon", Limit::AtMost, 42.5}, {"cost", Limit::AtLeast, 1e6}};
+        QTest::newRow("everything")
+            << std::optional(all)
+            << u"Own brief: Peak cooling ≤ 80; Daylight factor ≥ 3.5; glazing type Double; without shading devices; "
+               "embodied_carbon ≤ 42.5; cost ≥ 1000000"_s;
+    }
+    void aRowsBriefIsSummed()
+    {
+        QFETCH(std::optional<ElevationBrief>, brief);
+        QFETCH(QString, shown);
+        ProjectModel model;
+        BuildingInputs building = twoElevations();
+        building.elevations[1].brief = brief;
+        startWith(model, building);
+        ElevationTableModel table(model);
+        const QModelIndex cell = table.index(1, BriefColumn);
+        QCOMPARE(cell.data().toString(), shown);
+        QCOMPARE(cell.data(Qt::ToolTipRole).toString(), shown);
+        QVERIFY(!(table.flags(cell) & Qt::ItemIsEditable));
+        QVERIFY(!table.setData(cell, u"anything"_s));
+        QCOMPARE(model.undoStack().count(), 0);
+    }
+
+    void aBoundsValueIsANumber_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("whole") << u"42"_s << true;
+        QTest::newRow("below zero") << u"-3.5"_s << true;
+        QTest::newRow("padded") << u" 7 "_s << true;
+        QTest::newRow("words") << u"plenty"_s << false;
+        QTest::newRow("blank") << u""_s << false;
+        QTest::newRow("past every number") << u"1e400"_s << false;
+        QTest::newRow("not a number") << u"nan"_s << false;
+        QTest::newRow("a number and more") << u"12 kg"_s << false;
+    }
+    void aBoundsValueIsANumber()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, read);
+        QCOMPARE(readTypedNumber(typed).has_value(), read);
+        const std::optional<QString> problem = boundProblem(2, u"U value (W/m²K)"_s, typed);
+        QCOMPARE(problem.has_value(), !read);
+        if (problem)
+            QCOMPARE(*problem, u"Bound 2 (U value (W/m²K)): \"%1\" is not a number."_s.arg(typed));
+    }
+
+    // A brief given and taken back: one step each, the other rows untouched,
+    // and nothing for a row the building does not have.
+    void aBriefIsGivenAsOneStep()
+    {
+        ProjectModel model;
+        startWith(model, twoElevations());
+        ElevationBrief brief;
+        brief.shadingTicked = true;
+        setElevationBrief(model, 1, brief);
+        QCOMPARE(buildingOf(model).elevations[1].brief, std::optional(brief));
+        QVERIFY(!buildingOf(model).elevations[0].brief);
+        QCOMPARE(model.undoStack().undoText(), u"Elevation Brief"_s);
+        setElevationBrief(model, 5, brief);
+        QCOMPARE(model.undoStack().count(), 1);
+        setElevationBrief(model, 1, std::nullopt);
+        QCOMPARE(buildingOf(model), twoElevations());
+        model.undoStack().undo();
+        QCOMPARE(buildingOf(model).elevations[1].brief, std::optional(brief));
+    }
+
+    // A brief starts from the main window's question: its ticks and texts,
+    // its glazing type by name, its shading.
+    void aBriefStartsFromTheQuestion()
+    {
+        ProjectModel model;
+        FilterInputs question;
+        question.threshold(CriterionId::PeakSolar) = {true, "150"};
+        question.glazingTypeTicked = true;
+        question.glazingIndex = 1;
+        question.shadingTicked = true;
+        const ElevationBrief brief = briefOfQuestion(question, model.dataset());
+        QCOMPARE(brief.thresholds, question.thresholds);
+        QCOMPARE(brief.glazingType, model.dataset().glazingTypes()[1]);
+        QVERIFY(brief.glazingTypeTicked && brief.shadingTicked && brief.bounds.empty());
+        question.glazingIndex = -1;
+        QCOMPARE(briefOfQuestion(question, model.dataset()).glazingType, std::string());
     }
 
     // Options 33 and 34 on the two elevations, as the window lists them:

@@ -146,6 +146,29 @@ TEST(BuildingFixture, ThresholdsApplyAtEachElevationsOrientation)
     EXPECT_FALSE(none.perElevation.totals);
 }
 
+// Each elevation under its own criteria; two of one orientation may differ.
+// A fourth elevation faces North like the first: peak cooling at most 28
+// there lets only option 7 (25) pass, while the first takes no limit.
+TEST(BuildingFixture, EachElevationFollowsItsOwnBrief)
+{
+    const FacadeDataset d = twoOptions();
+    BuildingInputs building = threeElevations(CriterionId::Cost);
+    building.elevations.push_back({"Back", 1, 30, 60});
+    FilterCriteria cooling28;
+    cooling28.threshold(CriterionId::PeakCooling) = 28;
+    const std::vector<FilterCriteria> briefs = {{}, {}, {}, cooling28};
+    const BuildingAssessment a = assessBuildingWithBriefs(d, briefs, building);
+    EXPECT_EQ(optionsOf(a.singleSystems), (std::vector<int>{7}));
+    // Cheapest where each may: 3, 3, 3 and 7 on the back.
+    EXPECT_EQ(a.perElevation.choices, (std::vector<std::optional<int>>{3, 3, 3, 7}));
+    ASSERT_TRUE(a.perElevation.totals);
+    EXPECT_DOUBLE_EQ(a.perElevation.totals->cost, 400 * 170 + 600 * 30);
+    // The same criteria everywhere give what one set gives.
+    const std::vector<FilterCriteria> same(4, cooling28);
+    EXPECT_EQ(optionsOf(assessBuildingWithBriefs(d, same, building).singleSystems),
+              optionsOf(assessBuilding(d, cooling28, building).singleSystems));
+}
+
 TEST(BuildingFixture, PeaksStayPerElevation)
 {
     const BuildingAssessment a = assessBuilding(twoOptions(), {}, threeElevations(CriterionId::Cost));

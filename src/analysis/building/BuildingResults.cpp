@@ -7,13 +7,16 @@
 #include "analysis/building/SystemsTableModel.h"
 #include "analysis/export/ExportPicture.h"
 #include "core/figures/QtText.h"
+#include "core/project/BriefCriteria.h"
 #include "core/selection/CsvText.h"
+#include "core/selection/FilterInputs.h"
 #include "core/selection/NumberText.h"
 #include "core/selection/OrientationLookup.h"
 #include "gui/SelectionHost.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QPainter>
 #include <QSortFilterProxyModel>
 #include <QTableWidget>
@@ -21,6 +24,65 @@
 namespace vitrana {
 
 using namespace building;
+
+namespace {
+
+QString areaText(double area) { return QString::fromStdString(numberToText(area)); }
+
+bool anyOwnBrief(const BuildingInputs& building)
+{
+    return std::any_of(building.elevations.begin(), building.elevations.end(),
+                       [](const Elevation& e) { return e.brief.has_value(); });
+}
+
+}  // namespace
+
+void BuildingWindow::recompute()
+{
+    showChoices();
+    m_assessment = {};
+    summary->setText(assess());
+    showSingleSystems();
+    showPerElevation();
+    chart->showAssessment(m_assessment);
+}
+
+// Works the building's results out, each elevation under its brief, and
+// says what they are or why there are none.
+QString BuildingWindow::assess()
+{
+    const BuildingInputs& shown = building();
+    if (shown.elevations.empty()) {
+        return QStringLiteral("Add the building's elevations (at most %1) to see which systems pass at every one "
+                              "and what each costs and uses in a year.")
+            .arg(MaxElevations);
+    }
+    const QString cannot = QStringLiteral("The building's totals cannot be worked out: %1.");
+    if (const std::optional<std::string> problem = buildingSumProblem(m_host.dataset(), shown))
+        return cannot.arg(QString::fromStdString(*problem));
+    const BuildingBriefs briefs = buildingBriefs(shown, criteriaFromInputs(m_host.filterInputs()), m_host.dataset());
+    if (!briefs.error.empty())
+        return cannot.arg(QString::fromStdString(briefs.error));
+    m_assessment = assessBuildingWithBriefs(m_host.dataset(), briefs.criteria, shown);
+    double facade = 0.0, floor = 0.0;
+    for (const Elevation& e : shown.elevations) {
+        facade += e.facadeArea;
+        floor += e.floorArea;
+    }
+    const QString passing = anyOwnBrief(shown) ? QStringLiteral("pass each elevation's brief")
+                                               : QStringLiteral("pass the main window's criteria at every elevation");
+    return QStringLiteral("%1 %2, %3 m² of façade serving %4 m² of floor: %5 of %6 options %7, best first by %8.")
+        .arg(shown.elevations.size())
+        .arg(shown.elevations.size() == 1 ? QStringLiteral("elevation") : QStringLiteral("elevations"))
+        .arg(areaText(roundedFigure(facade)), areaText(roundedFigure(floor)))
+        .arg(qsizetype(m_assessment.singleSystems.size()))
+        .arg(m_host.dataset().optionCount())
+        .arg(passing, orderText());
+}
+
+// The total the systems are ordered by, as the summary and the exports
+// name it.
+QString BuildingWindow::orderText() const { return utf8Text(criterion(building().by).label).toLower(); }
 
 void BuildingWindow::showSingleSystems()
 {
@@ -116,8 +178,7 @@ QStringList BuildingWindow::exportTitle() const
         names << QString::fromStdString(e.name) + QLatin1Char(' ') + utf8Text(orientationName(e.orientation));
     const QString date = exportDate();
     return {QStringLiteral("Building of %1 elevations: %2").arg(building().elevations.size()).arg(names.join(u", ")),
-            QStringLiteral("Systems that pass at every elevation, best first by %1; %2")
-                .arg(utf8Text(criterion(building().by).label).toLower(), date)};
+            QStringLiteral("Systems that pass at every elevation, best first by %1; %2").arg(orderText(), date)};
 }
 
 // The single systems as listed, then the best per elevation and its

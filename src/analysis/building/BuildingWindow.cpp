@@ -1,11 +1,14 @@
 #include "analysis/building/BuildingWindow.h"
 
+#include "analysis/building/BriefDialog.h"
 #include "analysis/building/BuildingChart.h"
 #include "analysis/building/BuildingTables.h"
+#include "analysis/building/ElevationBriefs.h"
 #include "analysis/building/ElevationTableModel.h"
 #include "analysis/building/SystemsTableModel.h"
 #include "analysis/export/ExportPicture.h"
 #include "core/figures/QtText.h"
+#include "core/project/BriefCriteria.h"
 #include "core/selection/CsvText.h"
 #include "core/selection/FilterInputs.h"
 #include "core/selection/NumberText.h"
@@ -44,8 +47,6 @@ namespace {
 const QString ChoicesGroup = QStringLiteral("Building");
 
 const BuildingInputs NoBuilding;
-
-QString areaText(double area) { return QString::fromStdString(numberToText(area)); }
 
 // The orientation cells are edited with the list of the eight.
 class OrientationDelegate : public QStyledItemDelegate {
@@ -176,6 +177,8 @@ QWidget* BuildingWindow::buildEditor()
                                QStringLiteral("Add an elevation"));
     removeElevation = namedButton(QStringLiteral("Building_Remove"), QStringLiteral("Re&move Elevation"),
                                   QStringLiteral("Remove the selected elevation"));
+    editBrief = namedButton(QStringLiteral("Building_EditBrief"), QStringLiteral("E&dit Brief…"),
+                            QStringLiteral("Give the selected elevation criteria of its own"));
     elevationProblems = new QLabel;
     elevationProblems->setObjectName(QStringLiteral("Building_ElevationProblems"));
     elevationProblems->setAccessibleName(QStringLiteral("Problems with the elevations"));
@@ -191,7 +194,7 @@ QWidget* BuildingWindow::buildEditor()
     auto* layout = new QVBoxLayout(area);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(row({buddyLabel(QStringLiteral("&Elevations:"), elevations), addElevation, removeElevation,
-                           buddyLabel(QStringLiteral("Order &by:"), orderBy), orderBy}));
+                           editBrief, buddyLabel(QStringLiteral("Order &by:"), orderBy), orderBy}));
     layout->addWidget(elevations, 1);
     layout->addWidget(elevationProblems);
     layout->addWidget(buildEnergyRow());
@@ -201,7 +204,14 @@ QWidget* BuildingWindow::buildEditor()
     connect(m_elevations, &ElevationTableModel::problemsChanged, this, &BuildingWindow::showProblems);
     connect(m_elevations, &QAbstractItemModel::modelReset, this, [this] {
         removeElevation->setEnabled(m_elevations->rowCount() > 0);
+        editBrief->setEnabled(m_elevations->rowCount() > 0);
         addElevation->setEnabled(m_elevations->rowCount() < MaxElevations);
+    });
+    connect(editBrief, &QPushButton::clicked, this,
+            [this] { openBrief(std::max(0, elevations->currentIndex().row())); });
+    connect(elevations, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+        if (index.column() == BriefColumn)
+            openBrief(index.row());
     });
     connect(orderBy, &QComboBox::currentIndexChanged, this, &BuildingWindow::readChoices);
     return area;
@@ -329,6 +339,21 @@ void BuildingWindow::removeRow()
     elevations->setFocus();
 }
 
+void BuildingWindow::openBrief(int row)
+{
+    if (row >= int(building().elevations.size()))
+        return;
+    const Elevation& elevation = building().elevations[std::size_t(row)];
+    const ElevationBrief start = elevation.brief.value_or(briefOfQuestion(m_host.filterInputs(), m_host.dataset()));
+    auto* dialog =
+        new BriefDialog(m_host.dataset(), QString::fromStdString(elevation.name), start, !elevation.brief, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &BriefDialog::briefChosen, this, [this, row](const std::optional<ElevationBrief>& brief) {
+        setElevationBrief(m_host.projectModel(), row, brief);
+    });
+    dialog->open();
+}
+
 // The total to order by and the energy prices.
 void BuildingWindow::readChoices()
 {
@@ -336,41 +361,6 @@ void BuildingWindow::readChoices()
         box->setEnabled(energy->isChecked());
     const BuildingInputs choices = choicesOfControls();
     setOrderAndPrices(m_host.projectModel(), choices.by, choices.byLife, choices.energy);
-}
-
-void BuildingWindow::recompute()
-{
-    showChoices();
-    const BuildingInputs& shown = building();
-    m_assessment = {};
-    if (shown.elevations.empty()) {
-        summary->setText(QStringLiteral("Add the building's elevations (at most %1) to see which systems pass at "
-                                        "every one and what each costs and uses in a year.")
-                             .arg(MaxElevations));
-    } else if (const std::optional<std::string> problem = buildingSumProblem(m_host.dataset(), shown)) {
-        summary->setText(
-            QStringLiteral("The building's totals cannot be worked out: %1.").arg(QString::fromStdString(*problem)));
-    } else {
-        m_assessment = assessBuilding(m_host.dataset(), criteriaFromInputs(m_host.filterInputs()), shown);
-        double facade = 0.0, floor = 0.0;
-        for (const Elevation& e : shown.elevations) {
-            facade += e.facadeArea;
-            floor += e.floorArea;
-        }
-        const qsizetype count = qsizetype(m_assessment.singleSystems.size());
-        summary->setText(
-            QStringLiteral("%1 %2, %3 m² of façade serving %4 m² of floor: %5 of %6 options pass the "
-                           "main window's criteria at every elevation, best first by %7.")
-                .arg(shown.elevations.size())
-                .arg(shown.elevations.size() == 1 ? QStringLiteral("elevation") : QStringLiteral("elevations"))
-                .arg(areaText(roundedFigure(facade)), areaText(roundedFigure(floor)))
-                .arg(count)
-                .arg(m_host.dataset().optionCount())
-                .arg(utf8Text(criterion(shown.by).label).toLower()));
-    }
-    showSingleSystems();
-    showPerElevation();
-    chart->showAssessment(m_assessment);
 }
 
 }  // namespace vitrana

@@ -45,6 +45,7 @@ private:
     QTableView* elevations = nullptr;
     QPushButton* addElevation = nullptr;
     QPushButton* removeElevation = nullptr;
+    QPushButton* editBrief = nullptr;
     QLabel* elevationProblems = nullptr;
     QComboBox* orderBy = nullptr;
     QCheckBox* energy = nullptr;
@@ -75,8 +76,12 @@ private:
     BuildingInputs choicesOfControls() const;
     void addRow();
     void removeRow();
+    // Opens the brief of the elevation in that row.
+    void openBrief(int row);
     void readChoices();
     void recompute();
+    QString assess();
+    QString orderText() const;
     void showSingleSystems();
     void showPeaksOfSelected();
     void showPerElevation();

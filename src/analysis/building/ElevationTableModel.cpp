@@ -1,12 +1,11 @@
 #include "analysis/building/ElevationTableModel.h"
 
+#include "analysis/building/ElevationBriefs.h"
 #include "core/figures/QtText.h"
 #include "core/selection/BuildingAssessment.h"
 #include "core/selection/NumberText.h"
 #include "core/selection/OrientationLookup.h"
 #include "model/ProjectModel.h"
-
-#include <QLocale>
 
 #include <algorithm>
 
@@ -18,15 +17,11 @@ namespace {
 
 const std::vector<Elevation> NoElevations;
 
-// An area as typed, in the user's notation or with a decimal point; none
-// unless it is a number above zero.
+// An area as typed; none unless it is a number above zero.
 std::optional<double> readArea(const QString& text)
 {
-    bool ok = false;
-    double value = QLocale().toDouble(text.trimmed(), &ok);
-    if (!ok)
-        value = QLocale::c().toDouble(text.trimmed(), &ok);
-    return ok && isValidArea(value) ? std::optional(value) : std::nullopt;
+    const std::optional<double> value = readTypedNumber(text);
+    return value && isValidArea(*value) ? value : std::nullopt;
 }
 
 QString areaText(double area) { return QString::fromStdString(numberToText(area)); }
@@ -112,7 +107,8 @@ QString ElevationTableModel::valueText(int row, int column) const
     case NameColumn: return QString::fromStdString(e.name);
     case OrientationColumn: return utf8Text(orientationName(e.orientation));
     case FacadeColumn: return areaText(e.facadeArea);
-    default: return areaText(e.floorArea);
+    case FloorColumn: return areaText(e.floorArea);
+    default: return briefSummary(e.brief);
     }
 }
 
@@ -138,6 +134,8 @@ QVariant ElevationTableModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= m_rows || index.row() >= int(elevations().size()))
         return {};
+    if (index.column() == BriefColumn && role == Qt::ToolTipRole)
+        return valueText(index.row(), BriefColumn);  // whole, where the cell cuts it
     const Refusal* refused = refusalAt(index.row(), index.column());
     switch (role) {
     case Qt::DisplayRole:
@@ -159,18 +157,19 @@ QVariant ElevationTableModel::headerData(int section, Qt::Orientation orientatio
         return {};
     static const std::array<QString, ElevationColumnCount> titles = {
         QStringLiteral("Name"), QStringLiteral("Orientation"), QStringLiteral("Façade area (m²)"),
-        QStringLiteral("Floor area (m²)")};
+        QStringLiteral("Floor area (m²)"), QStringLiteral("Brief")};
     return section >= 0 && section < ElevationColumnCount ? titles[std::size_t(section)] : QVariant();
 }
 
 Qt::ItemFlags ElevationTableModel::flags(const QModelIndex& index) const
 {
-    return QAbstractTableModel::flags(index) | Qt::ItemIsEditable;
+    const Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    return index.column() == BriefColumn ? flags : flags | Qt::ItemIsEditable;
 }
 
 bool ElevationTableModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    if (role != Qt::EditRole || !index.isValid() || index.row() >= m_rows)
+    if (role != Qt::EditRole || !index.isValid() || index.row() >= m_rows || index.column() == BriefColumn)
         return false;
     const int row = index.row();
     const int column = index.column();

@@ -15,7 +15,8 @@ class ProjectModel;
 
 namespace building {
 
-enum ElevationColumn { NameColumn, OrientationColumn, FacadeColumn, FloorColumn, ElevationColumnCount };
+// The columns of the elevations; the brief is shown, and edited apart.
+enum ElevationColumn { NameColumn, OrientationColumn, FacadeColumn, FloorColumn, BriefColumn, ElevationColumnCount };
 
 // Why a cell's text cannot stand in the elevation named `shownName`, or
 // none: a name is not blank, an orientation is one of the eight, an area a

@@ -141,11 +141,17 @@ ElevationChooser BuildingAppraiser::chooser(LifeMeasure measure) const
 AppraisedBuilding appraiseBuilding(const FacadeDataset& dataset, const FilterCriteria& criteria,
                                    const BuildingInputs& building, const AppraisalInputs& inputs)
 {
+    return appraiseBuildingWithBriefs(dataset, std::span(&criteria, 1), building, inputs);
+}
+
+AppraisedBuilding appraiseBuildingWithBriefs(const FacadeDataset& dataset, std::span<const FilterCriteria> briefs,
+                                             const BuildingInputs& building, const AppraisalInputs& inputs)
+{
     const BuildingAppraiser appraiser(dataset, building, inputs);
     AppraisedBuilding result;
     result.assessment = building.byLife
-                            ? assessBuilding(dataset, criteria, building, appraiser.chooser(*building.byLife))
-                            : assessBuilding(dataset, criteria, building);
+                            ? assessBuildingWithBriefs(dataset, briefs, building, appraiser.chooser(*building.byLife))
+                            : assessBuildingWithBriefs(dataset, briefs, building);
     result.singleSystems.reserve(result.assessment.singleSystems.size());
     for (const SingleSystem& system : result.assessment.singleSystems)
         result.singleSystems.push_back(appraiser.appraiseSingle(system.option));

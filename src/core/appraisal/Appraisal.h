@@ -88,5 +88,9 @@ struct AppraisedBuilding {
 
 AppraisedBuilding appraiseBuilding(const FacadeDataset& dataset, const FilterCriteria& criteria,
                                    const BuildingInputs& building, const AppraisalInputs& inputs);
+// The same with each elevation under its own criteria, as assessBuilding
+// takes them.
+AppraisedBuilding appraiseBuildingWithBriefs(const FacadeDataset& dataset, std::span<const FilterCriteria> briefs,
+                                             const BuildingInputs& building, const AppraisalInputs& inputs);
 
 }  // namespace vitrana

@@ -4,6 +4,7 @@
 #include "core/selection/NumberText.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstdint>
 
@@ -62,40 +63,41 @@ BuildingTotals totalsOf(const FacadeDataset& d, const BuildingInputs& building, 
 // Whether a total is better than another for the criterion.
 bool better(const Criterion& by, double a, double b) { return by.lowerIsBetter() ? a < b : a > b; }
 
-// One pass flag per option position at each orientation the building uses
-// (elevations sharing an orientation share the run); empty for the others.
-using OrientationPasses = std::array<std::vector<std::uint8_t>, OrientationCount>;
+// One pass flag per option position at each elevation, under its own
+// criteria; elevations of one orientation and the same criteria share the
+// run.
+using ElevationPasses = std::vector<std::vector<std::uint8_t>>;
 
-OrientationPasses passesByOrientation(const FacadeDataset& d, const FilterCriteria& criteria,
-                                      const BuildingInputs& building)
+ElevationPasses passesByElevation(const FacadeDataset& d, std::span<const FilterCriteria> briefs,
+                                  const BuildingInputs& building)
 {
-    const FilterRules rules(criteria);
     const std::span<const int> options = d.optionNumbers();
-    OrientationPasses passes;
-    for (const Elevation& elevation : building.elevations) {
-        std::vector<std::uint8_t>& flags = passes[static_cast<std::size_t>(elevation.orientation - 1)];
-        if (!flags.empty())
+    ElevationPasses passes(building.elevations.size());
+    for (std::size_t e = 0; e < passes.size(); ++e) {
+        const int orientation = building.elevations[e].orientation;
+        const FilterCriteria& criteria = briefs[briefs.size() == 1 ? 0 : e];
+        for (std::size_t earlier = 0; earlier < e && passes[e].empty(); ++earlier) {
+            if (building.elevations[earlier].orientation == orientation
+                && &briefs[briefs.size() == 1 ? 0 : earlier] == &criteria)
+                passes[e] = passes[earlier];
+        }
+        if (!passes[e].empty())
             continue;
-        flags.resize(options.size());
+        const FilterRules rules(criteria);
+        passes[e].resize(options.size());
         for (std::size_t i = 0; i < options.size(); ++i)
-            flags[i] = rules.passes(d, options[i], elevation.orientation) ? 1 : 0;
+            passes[e][i] = rules.passes(d, options[i], orientation) ? 1 : 0;
     }
     return passes;
 }
 
-const std::vector<std::uint8_t>& flagsAt(const OrientationPasses& passes, const Elevation& elevation)
-{
-    return passes[static_cast<std::size_t>(elevation.orientation - 1)];
-}
-
-std::vector<int> passingEverywhere(const FacadeDataset& d, const BuildingInputs& building,
-                                   const OrientationPasses& passes)
+std::vector<int> passingEverywhere(const FacadeDataset& d, const ElevationPasses& passes)
 {
     const std::span<const int> options = d.optionNumbers();
     std::vector<int> passing;
     for (std::size_t i = 0; i < options.size(); ++i) {
-        const bool everywhere = std::all_of(building.elevations.begin(), building.elevations.end(),
-                                            [&](const Elevation& e) { return flagsAt(passes, e)[i] == 1; });
+        const bool everywhere =
+            std::all_of(passes.begin(), passes.end(), [i](const std::vector<std::uint8_t>& at) { return at[i] == 1; });
         if (everywhere)
             passing.push_back(options[i]);
     }
@@ -124,15 +126,16 @@ std::vector<SingleSystem> singleSystems(const FacadeDataset& d, const BuildingIn
 }
 
 PerElevationChoice perElevationChoice(const FacadeDataset& d, const BuildingInputs& building,
-                                      const OrientationPasses& passes, const ElevationChooser& chooser,
+                                      const ElevationPasses& passes, const ElevationChooser& chooser,
                                       const std::vector<SingleSystem>& systems)
 {
     const std::span<const int> options = d.optionNumbers();
     PerElevationChoice result;
     std::vector<int> passing;
-    for (const Elevation& elevation : building.elevations) {
+    for (std::size_t e = 0; e < building.elevations.size(); ++e) {
+        const Elevation& elevation = building.elevations[e];
         passing.clear();
-        const std::vector<std::uint8_t>& flags = flagsAt(passes, elevation);
+        const std::vector<std::uint8_t>& flags = passes[e];
         for (std::size_t i = 0; i < options.size(); ++i) {
             if (flags[i] == 1)
                 passing.push_back(options[i]);
@@ -399,9 +402,16 @@ std::optional<double> paybackYears(const BuildingTotals& system, const BuildingT
 BuildingAssessment assessBuilding(const FacadeDataset& dataset, const FilterCriteria& criteria,
                                   const BuildingInputs& building, const ElevationChooser& chooser)
 {
-    const OrientationPasses passes = passesByOrientation(dataset, criteria, building);
+    return assessBuildingWithBriefs(dataset, std::span(&criteria, 1), building, chooser);
+}
+
+BuildingAssessment assessBuildingWithBriefs(const FacadeDataset& dataset, std::span<const FilterCriteria> briefs,
+                                            const BuildingInputs& building, const ElevationChooser& chooser)
+{
+    assert(briefs.size() == 1 || briefs.size() == building.elevations.size());
+    const ElevationPasses passes = passesByElevation(dataset, briefs, building);
     BuildingAssessment result;
-    result.singleSystems = singleSystems(dataset, building, passingEverywhere(dataset, building, passes));
+    result.singleSystems = singleSystems(dataset, building, passingEverywhere(dataset, passes));
     result.perElevation = perElevationChoice(
         dataset, building, passes, chooser ? chooser : chooseByCriterion(dataset, building.by), result.singleSystems);
     return result;

@@ -178,5 +178,9 @@ std::optional<double> paybackYears(const BuildingTotals& system, const BuildingT
 // by the building's `by`.
 BuildingAssessment assessBuilding(const FacadeDataset& dataset, const FilterCriteria& criteria,
                                   const BuildingInputs& building, const ElevationChooser& chooser = {});
+// The same with each elevation under its own criteria (its brief's, or the
+// question's), one per elevation in the building's order.
+BuildingAssessment assessBuildingWithBriefs(const FacadeDataset& dataset, std::span<const FilterCriteria> briefs,
+                                            const BuildingInputs& building, const ElevationChooser& chooser = {});
 
 }  // namespace vitrana

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/selection/BuildingInputs.h"
+
+#include <QDialog>
+
+#include <array>
+#include <optional>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace vitrana {
+
+// The brief of one elevation: "Same as the main window", or its own ticks
+// and thresholds, glazing type, shading and bounds on any criterion of the
+// dataset. OK hands the brief over (none for the main window's question)
+// once every bound's value reads as a number; what does not is said in
+// place and the dialog stays.
+class BriefDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    // `start` is the elevation's brief, or the question's when `same`.
+    BriefDialog(const FacadeDataset& dataset, const QString& elevation, const ElevationBrief& start, bool same,
+                QWidget* parent = nullptr);
+
+signals:
+    void briefChosen(const std::optional<vitrana::ElevationBrief>& brief);
+
+private:
+    // Tests find the controls by their object names.
+    QCheckBox* same = nullptr;
+    std::array<QCheckBox*, ThresholdCount> ticks{};
+    std::array<QLineEdit*, ThresholdCount> thresholds{};
+    QCheckBox* glazingTicked = nullptr;
+    QComboBox* glazingType = nullptr;
+    QCheckBox* shading = nullptr;
+    QTableWidget* bounds = nullptr;
+    QPushButton* addBound = nullptr;
+    QPushButton* removeBound = nullptr;
+    QLabel* problems = nullptr;
+
+    QWidget* buildCriteria(const ElevationBrief& start);
+    QWidget* buildBounds(const ElevationBrief& start);
+    void addBoundRow(const BriefBound& bound);
+    void enableOwnBrief();
+    void accept() override;
+
+    const FacadeDataset& m_dataset;
+    std::vector<Criterion> m_criteria;
+};
+
+}  // namespace vitrana
