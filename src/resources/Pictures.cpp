@@ -1,8 +1,16 @@
 #include "resources/Pictures.h"
 
+#include "resources/RawPicture.h"
+
 #include <QImageReader>
+#include <QResource>
+
 #include <QPainter>
 #include <QPainterPath>
+#include <cstdint>
+#include <cstring>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace vitrana::pictures {
 namespace {
@@ -31,6 +39,39 @@ QPixmap readPicture(const QString& path)
     return QPixmap::fromImageReader(&reader);
 }
 
+// Maps only the pages of the picture that are read: the kernel would
+// otherwise map the neighbouring pages of the library, other pictures
+// among them, as it faults each one in.
+void mapOnlyWhatIsRead(const uchar* data, qint64 size)
+{
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto first = (reinterpret_cast<std::uintptr_t>(data) + page - 1) / page * page;
+    const auto end = (reinterpret_cast<std::uintptr_t>(data) + static_cast<std::uintptr_t>(size)) / page * page;
+    if (end > first)
+        madvise(reinterpret_cast<void*>(first), end - first, MADV_RANDOM);
+}
+
+// A raw picture shown from the resource's own bytes, which stay in place
+// for the whole run: the pixmap neither decodes nor copies them.
+QPixmap rawPicture(const QString& path)
+{
+    const QResource resource(path);
+    RawPictureHeader header;
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression
+        || resource.size() < qint64(sizeof header))
+        return {};
+    std::memcpy(&header, resource.data(), sizeof header);
+    const qint64 rowBytes = qint64(header.width) * 4;
+    if (header.width == 0 || header.height == 0 || resource.size() != qint64(sizeof header) + rowBytes * header.height)
+        return {};
+    mapOnlyWhatIsRead(resource.data(), resource.size());
+    QImage pixels(resource.data() + sizeof header, int(header.width), int(header.height), rowBytes,
+                  QImage::Format_RGB32);
+    if (reinterpret_cast<std::uintptr_t>(pixels.constBits()) % alignof(std::uint32_t) != 0)
+        pixels = pixels.copy();  // a picture's rows are read a pixel at a time
+    return QPixmap::fromImage(pixels, Qt::NoFormatConversion);
+}
+
 }  // namespace
 
 void drawCross(QPainter& painter, const QPointF& topLeft)
@@ -55,9 +96,9 @@ void drawTick(QPainter& painter, const QPointF& topLeft)
 QPixmap sharpPicture(const QString& path, qreal devicePixelRatio)
 {
     if (devicePixelRatio <= 1.0)
-        return readPicture(path);
+        return rawPicture(path);
     const qsizetype dot = path.lastIndexOf(u'.');
-    QPixmap detailed = readPicture(path.left(dot) + QStringLiteral("@2x") + path.mid(dot));
+    QPixmap detailed = rawPicture(path.left(dot) + QStringLiteral("@2x") + path.mid(dot));
     detailed.setDevicePixelRatio(2.0);
     return detailed;
 }

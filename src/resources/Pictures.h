@@ -14,11 +14,12 @@ namespace vitrana::pictures {
 
 // Resource paths of the program's own drawings, rendered at the size they
 // are shown; each has a twice as detailed rendering beside it ("@2x").
-inline const QString Background = QStringLiteral(":/pictures/background.jpg");
-inline const QString Splash = QStringLiteral(":/pictures/splash.jpg");
+// Both are raw pixels (RawPicture.h).
+inline const QString Background = QStringLiteral(":/pictures/background.rgb32");
+inline const QString Splash = QStringLiteral(":/pictures/splash.rgb32");
 
 // The drawing at the resource path, in its @2x rendering on screens of a
-// higher scale than 1.
+// higher scale than 1; a null pixmap when the resource holds no picture.
 QPixmap sharpPicture(const QString& path, qreal devicePixelRatio);
 
 // The check boxes' pictures, a black cross and a black tick, drawn as

@@ -1,8 +1,10 @@
-// Renders an SVG drawing to a PNG or JPEG file (by the file's suffix),
+// Renders an SVG drawing to a PNG file, or, for an opaque picture, to a
+// file of its raw pixels (a name ending in .rgb32, see RawPicture.h),
 // stretched to the size given in pixels:
 //   vitrana-render-svg DRAWING.svg OUTPUT WIDTH HEIGHT
 // Runs at build time, so the program itself never loads the SVG machinery.
 #include "core/dataset/RegularFile.h"
+#include "resources/RawPicture.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -16,8 +18,6 @@
 
 namespace {
 
-constexpr int JpegQuality = 90;
-
 QImage render(QSvgRenderer& drawing, const QSize& size, bool opaque)
 {
     QImage image(size, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
@@ -27,13 +27,29 @@ QImage render(QSvgRenderer& drawing, const QSize& size, bool opaque)
     return image;
 }
 
-// Written whole or not at all.
-bool save(const QImage& image, const QString& fileName, const char* format)
+QByteArray pngBytes(const QImage& image)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
-    return QDir().mkpath(QFileInfo(fileName).absolutePath()) && buffer.open(QIODevice::WriteOnly)
-           && image.save(&buffer, format, qstrcmp(format, "JPEG") == 0 ? JpegQuality : -1)
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
+        return {};
+    return bytes;
+}
+
+// The header, then the rows, which an RGB32 image holds without padding.
+QByteArray rawBytes(const QImage& image)
+{
+    const vitrana::pictures::RawPictureHeader header{static_cast<std::uint32_t>(image.width()),
+                                                     static_cast<std::uint32_t>(image.height())};
+    QByteArray bytes(reinterpret_cast<const char*>(&header), sizeof header);
+    bytes.append(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
+    return bytes;
+}
+
+// Written whole or not at all.
+bool save(const QByteArray& bytes, const QString& fileName)
+{
+    return !bytes.isEmpty() && QDir().mkpath(QFileInfo(fileName).absolutePath())
            && vitrana::replaceRegularFile(QFile::encodeName(fileName).toStdString(), bytes.toStdString()).empty();
 }
 
@@ -53,8 +69,9 @@ int main(int argc, char** argv)
     }
     const QString output = QString::fromLocal8Bit(argv[2]);
     const QSize size(QByteArray(argv[3]).toInt(), QByteArray(argv[4]).toInt());
-    const bool jpeg = output.endsWith(QStringLiteral(".jpg"));
-    if (size.isEmpty() || !save(render(drawing, size, jpeg), output, jpeg ? "JPEG" : "PNG")) {
+    const bool raw = output.endsWith(QLatin1String(vitrana::pictures::RawPictureSuffix));
+    if (size.isEmpty()
+        || !save(raw ? rawBytes(render(drawing, size, true)) : pngBytes(render(drawing, size, false)), output)) {
         std::fprintf(stderr, "vitrana-render-svg: cannot write %s\n", argv[2]);
         return 1;
     }
