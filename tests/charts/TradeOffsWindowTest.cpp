@@ -147,6 +147,25 @@ private slots:
         QVERIFY(QToolTip::text().contains(described));
     }
 
+    // Every option's point is drawn where the chart says it lies, in the
+    // colour of its verdict: the centre of each passing point is blue, the
+    // near miss's orange (failing points are hollow and grey).
+    void eachPointShowsInTheColourOfItsVerdict()
+    {
+        TradeOffsWindow* window = open();
+        auto* chart = window->findChild<TradeOffsChart*>(u"TradeOffs_Chart"_s);
+        const QImage seen = chart->viewport()->grab().toImage();
+        const auto shows = [&](int option, const QColor& colour) {
+            const QColor centre = seen.pixelColor(chart->optionPosition(option) * seen.devicePixelRatio());
+            return qAbs(centre.red() - colour.red()) <= 8 && qAbs(centre.green() - colour.green()) <= 8
+                   && qAbs(centre.blue() - colour.blue()) <= 8;
+        };
+        for (int option : {8, 9, 12, 30, 33, 37})
+            QVERIFY2(shows(option, QColor(31, 119, 180)), qPrintable(QString::number(option)));
+        QVERIFY(shows(28, QColor(230, 120, 0)));
+        QVERIFY(!shows(15, QColor(31, 119, 180)) && !shows(15, QColor(230, 120, 0)));
+    }
+
     void upAxisChangesTheFront()
     {
         TradeOffsWindow* window = open();

@@ -1,6 +1,7 @@
 #include "analysis/tradeoffs/TradeOffsChart.h"
 
 #include "analysis/export/TitledExport.h"
+#include "analysis/tradeoffs/TradeOffsPoints.h"
 #include "core/selection/NumberText.h"
 #include "core/selection/OptionFilter.h"
 
@@ -37,7 +38,10 @@ QScatterSeries* addScatter(QChart* chart, const QString& name, qreal size)
     return series;
 }
 
-// Every point of a series is a graphics item of its own: points that did
+// The layers of the options' points, drawn in this order.
+enum PointLayer { FailsLayer, NearMissesLayer, PassesLayer };
+
+// A series redraws all its points when they are replaced: points that did
 // not change are left as they are.
 void replacePoints(QXYSeries* series, const QList<QPointF>& points)
 {
@@ -95,14 +99,18 @@ TradeOffsChart::TradeOffsChart(const FacadeDataset& dataset, QWidget* parent)
         series->attachAxis(m_across);
         series->attachAxis(m_upAxis);
     }
-    for (QScatterSeries* series : {m_fails, m_nearMisses, m_passes, m_selected}) {
-        connect(series, &QScatterSeries::hovered, this, &TradeOffsChart::onHovered);
-        connect(series, &QScatterSeries::clicked, this, [this](const QPointF& point) {
-            const std::vector<int> options = optionsAt(point);
-            if (!options.empty())
-                emit optionClicked(options.front());
-        });
-    }
+    // The options' points are painted by one item in the look of the three
+    // series, which stay empty for the legend; the ring is a series' point.
+    m_points = new TradeOffsPoints(c, {m_fails, m_nearMisses, m_passes});
+    const auto clickedAt = [this](const QPointF& point) {
+        const std::vector<int> options = optionsAt(point);
+        if (!options.empty())
+            emit optionClicked(options.front());
+    };
+    connect(m_points, &TradeOffsPoints::hovered, this, &TradeOffsChart::onHovered);
+    connect(m_points, &TradeOffsPoints::clicked, this, clickedAt);
+    connect(m_selected, &QScatterSeries::hovered, this, &TradeOffsChart::onHovered);
+    connect(m_selected, &QScatterSeries::clicked, this, clickedAt);
     c->legend()->setAlignment(Qt::AlignBottom);
     c->legend()->markers(m_selected).constFirst()->setVisible(false);
     applyPalette();
@@ -160,9 +168,9 @@ void TradeOffsChart::fillSeries()
         case OptionStatus::Fails: fails.append(point); break;
         }
     }
-    replacePoints(m_passes, passes);
-    replacePoints(m_nearMisses, nearMisses);
-    replacePoints(m_fails, fails);
+    m_points->setPoints(PassesLayer, std::move(passes));
+    m_points->setPoints(NearMissesLayer, std::move(nearMisses));
+    m_points->setPoints(FailsLayer, std::move(fails));
 }
 
 // The front as a staircase: from each front option across to the next one's
@@ -301,6 +309,7 @@ void TradeOffsChart::applyPalette()
     m_front->setPen(frontPen);
     m_selected->setBrush(Qt::NoBrush);
     m_selected->setPen(QPen(palette().color(QPalette::Highlight), 3));
+    m_points->restyle();
 }
 
 }  // namespace vitrana

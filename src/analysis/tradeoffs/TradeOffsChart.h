@@ -12,6 +12,8 @@ class QValueAxis;
 
 namespace vitrana {
 
+class TradeOffsPoints;
+
 // The scatter of all the options: cost across, the chosen criterion up.
 // Passing options are filled, near misses filled in a second colour, failing
 // options hollow and grey; the front is a stepped line. Hovering a point
@@ -62,6 +64,7 @@ private:
     QScatterSeries* m_fails = nullptr;
     QLineSeries* m_front = nullptr;
     QScatterSeries* m_selected = nullptr;
+    TradeOffsPoints* m_points = nullptr;
     QValueAxis* m_across = nullptr;
     QValueAxis* m_upAxis = nullptr;
 };

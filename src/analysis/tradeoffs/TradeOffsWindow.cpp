@@ -52,6 +52,10 @@ QWidget* controlRow(std::initializer_list<QWidget*> left, std::initializer_list<
     return row;
 }
 
+// The rows a column's width is fitted to, at most: the rows in view and
+// others up to this many, not all 10,000 of a large dataset.
+constexpr int FittedRows = 200;
+
 // Where the window's choices are kept between uses.
 const QString ChoicesGroup = QStringLiteral("TradeOffs");
 
@@ -184,6 +188,7 @@ QWidget* TradeOffsWindow::buildTableArea()
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setAlternatingRowColors(true);
     table->verticalHeader()->hide();
+    table->horizontalHeader()->setResizeContentsPrecision(FittedRows);
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 8);
     table->setTabKeyNavigation(false);
     connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
