@@ -27,9 +27,10 @@ protected:
         writeFile(projectFile(), QByteArray::fromStdString(projectText(project)));
     }
 
-    // Saves the project and writes its record into the test's folder; the
+    // Saves the project and writes its record into the test's folder, with
+    // what tells a decision's rivals what they would need when given; the
     // record's text.
-    QString written(Project project, const QString& name)
+    QString written(Project project, const QString& name, documents::CandidateChance chance = nullptr)
     {
         const bool builtIn = project.dataset.builtIn;
         if (!builtIn && project.dataset.sha256.empty())
@@ -43,7 +44,8 @@ protected:
                                                              : QString::fromLatin1(DatasetFileName),
                                                      builtIn ? QString() : sha256Of(datasetFile()),
                                                      projectFile(),
-                                                     QDate(2026, 12, 16)};
+                                                     QDate(2026, 12, 16),
+                                                     chance};
         QString error;
         const QString pdf = m_dir.filePath(name);
         if (!documents::writeDecisionRecord(inputs, pdf, error))

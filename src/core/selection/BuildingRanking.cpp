@@ -33,19 +33,4 @@ Ranking rankCandidates(const RankingFigures& candidates, const CriterionWeights&
     return rankOptions(candidates, weights, candidates.options());
 }
 
-WinningChance candidateChance(const RankingFigures& candidates, const CriterionWeights& current, int candidate)
-{
-    WinningChance chance = winningChance(candidates, current, candidates.options(), candidate);
-    if (!chance.canWin)
-        return chance;
-    // The shortest text of a weight reads back as the same number, so the
-    // weights as printed rank as these do.
-    const Ranking check = rankCandidates(candidates, chance.nearestWeights);
-    if (check.options.empty() || check.options.front().option != candidate) {
-        chance.canWin = false;
-        chance.nearestWeights.clear();
-    }
-    return chance;
-}
-
 }  // namespace vitrana

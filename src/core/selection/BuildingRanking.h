@@ -25,7 +25,8 @@ Ranking rankCandidates(const RankingFigures& candidates, const CriterionWeights&
 // Whether some weights over the criteria of the current ones make a
 // candidate (by number) first, and which: weights that put it first when
 // re-ranked (their shortest texts read back as the same numbers), a tie lost to the
-// list's order being no win. alwaysBeatenBy holds candidate numbers.
+// list's order being no win. alwaysBeatenBy holds candidate numbers. In
+// the solver's library (vitrana_winning_weights), apart from the rest.
 WinningChance candidateChance(const RankingFigures& candidates, const CriterionWeights& current, int candidate);
 
 }  // namespace vitrana

@@ -72,6 +72,7 @@ bool writeDecisionRecord(const DecisionRecordInputs& inputs, const QString& pdfP
             return writeDocument(path, info, [&](PdfCanvas& canvas) {
                 canvas.heading(QStringLiteral("Decision record: %1").arg(QString::fromStdString(inputs.project.name)),
                                18);
+                writeDecision(canvas, record);
                 writeQuestion(canvas, record);
                 writeCriteria(canvas, record);
                 writePassing(canvas, record);

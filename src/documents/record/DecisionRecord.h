@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/project/Project.h"
+#include "core/selection/WinningWeights.h"
 
 #include <QDate>
 #include <QString>
@@ -11,9 +12,17 @@ class FacadeDataset;
 
 namespace vitrana::documents {
 
+// Whether weights can make a building's candidate first, and which (see
+// candidateChance): given by the program that writes the record, so that
+// only a program that links the solver loads it.
+using CandidateChance = WinningChance (*)(const RankingFigures& candidates, const CriterionWeights& current,
+                                          int candidate);
+
 // What a decision record is made of: the project, the dataset in use with
 // its name and the SHA-256 of its file (empty for the built-in one), where
-// the project file lies (its dataset path is relative to it) and the date.
+// the project file lies (its dataset path is relative to it), the date,
+// and what tells the decision's rivals what they would need to come first
+// (without it, the record leaves that out).
 struct DecisionRecordInputs {
     const Project& project;
     const FacadeDataset& dataset;
@@ -21,6 +30,7 @@ struct DecisionRecordInputs {
     QString datasetSha256;
     QString projectPath;
     QDate date;
+    CandidateChance chance = nullptr;
 };
 
 // Near misses are the options that fail one threshold by at most this
@@ -28,7 +38,9 @@ struct DecisionRecordInputs {
 inline constexpr double RecordNearMissPercent = 10;
 
 // Writes the project's decision record to the path, as the other documents
-// are written: the question, the options that pass, the near misses, each
+// are written: the project's decision when it has one (what was decided,
+// its totals, its place in the building's ranking and its nearest rivals),
+// then the question, the options that pass, the near misses, each
 // criterion's impact, the cost and annual-total front, the shortlist side
 // by side with its verdicts and notes, the passing options ranked by the
 // project's weights (when one is above 0) and its building's totals (when it

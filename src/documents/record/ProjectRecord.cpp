@@ -54,7 +54,7 @@ ProjectDatasetReading readProjectDataset(const QString& projectPath, const Proje
 
 QString builtInDatasetName() { return QStringLiteral("Built-in dataset"); }
 
-QString writeProjectFileRecord(const QString& projectPath, const QString& pdfPath)
+QString writeProjectFileRecord(const QString& projectPath, const QString& pdfPath, CandidateChance chance)
 {
     const ProjectReading reading = readProjectFile(projectPath.toStdString());
     if (!reading.project)
@@ -62,9 +62,13 @@ QString writeProjectFileRecord(const QString& projectPath, const QString& pdfPat
     const ProjectDatasetReading dataset = readProjectDataset(projectPath, *reading.project);
     if (!dataset.dataset)
         return dataset.error;
-    const DecisionRecordInputs inputs{
-        *reading.project,     *dataset.dataset, dataset.name, dataset.sha256, QFileInfo(projectPath).absoluteFilePath(),
-        documentDate().date()};
+    const DecisionRecordInputs inputs{*reading.project,
+                                      *dataset.dataset,
+                                      dataset.name,
+                                      dataset.sha256,
+                                      QFileInfo(projectPath).absoluteFilePath(),
+                                      documentDate().date(),
+                                      chance};
     QString error;
     if (!writeDecisionRecord(inputs, pdfPath, error))
         return QStringLiteral("could not write %1: %2").arg(pdfPath, error);

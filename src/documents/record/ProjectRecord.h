@@ -1,5 +1,7 @@
 #pragma once
 
+#include "documents/record/DecisionRecord.h"
+
 #include <QString>
 
 namespace vitrana::documents {
@@ -15,7 +17,8 @@ QString builtInDatasetName();
 // written, else one line that says what went wrong: the project file's
 // own "FILE: line L, column C: …", the dataset's first problem, or why the
 // record could not be written (whatever the path held before is then left
-// as it was).
-QString writeProjectFileRecord(const QString& projectPath, const QString& pdfPath);
+// as it was). The chance, when given, says what the decision's rivals
+// would need (see DecisionRecordInputs).
+QString writeProjectFileRecord(const QString& projectPath, const QString& pdfPath, CandidateChance chance = nullptr);
 
 }  // namespace vitrana::documents

@@ -26,6 +26,16 @@ Table factsTable(const QList<QPair<QString, QString>>& facts)
     return table;
 }
 
+Table figureListTable(const QString& name, double nameWidth, const QString& figure, double figureWidth)
+{
+    Table table;
+    table.fontSize = 9;
+    table.widths << nameWidth << figureWidth;
+    table.alignments << Qt::AlignLeft << Qt::AlignRight;
+    table.header << TableCell{name} << TableCell{figure};
+    return table;
+}
+
 // A table that lists options with their names, then columns of its own.
 Table optionTable(const QStringList& extraHeaders, const QList<double>& extraWidths)
 {

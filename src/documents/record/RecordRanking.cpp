@@ -6,11 +6,7 @@ namespace {
 
 Table weightsTable(const Record& r, const Ranking& ranking)
 {
-    Table table;
-    table.fontSize = 9;
-    table.widths << 215 << 150;
-    table.alignments << Qt::AlignLeft << Qt::AlignRight;
-    table.header << TableCell{QStringLiteral("Criterion")} << TableCell{QStringLiteral("Weight")};
+    Table table = figureListTable(QStringLiteral("Criterion"), 215, QStringLiteral("Weight"), 150);
     for (const CriterionWeight& w : ranking.weights)
         table.rows << QList<TableCell>{TableCell{utf8Text(criterionIn(r.d, w.id).label)},
                                        TableCell{shortestText(w.weight)}};
@@ -27,27 +23,27 @@ Table rankedTable(const Record& r, const Ranking& ranking)
     return table;
 }
 
-Table stabilityTable(const Record& r, const Ranking& ranking)
+}  // namespace
+
+Table stabilityTable(const FacadeDataset& d, const Ranking& ranking,
+                     const std::function<QString(const std::optional<int>&)>& named, const QList<double>& widths)
 {
-    // Room for the bounds' every digit, as the command line gives them.
     Table table;
-    table.widths << 105 << 50 << 110 << 110 << 70 << 70;
+    table.widths = widths;
     table.alignments << Qt::AlignLeft << Qt::AlignRight << Qt::AlignRight << Qt::AlignRight << Qt::AlignRight
                      << Qt::AlignRight;
     table.header << TableCell{QStringLiteral("Criterion")} << TableCell{QStringLiteral("Weight")}
                  << TableCell{QStringLiteral("First from")} << TableCell{QStringLiteral("to")}
                  << TableCell{QStringLiteral("First below")} << TableCell{QStringLiteral("First above")};
     for (const StabilityInterval& s : ranking.stability)
-        table.rows << QList<TableCell>{TableCell{utf8Text(criterionIn(r.d, s.criterion).label)},
+        table.rows << QList<TableCell>{TableCell{utf8Text(criterionIn(d, s.criterion).label)},
                                        TableCell{shortestText(s.weight)},
                                        TableCell{roundedText(s.low)},
                                        TableCell{s.high ? roundedText(*s.high) : QStringLiteral("any height")},
-                                       TableCell{entryOrNone(s.below)},
-                                       TableCell{entryOrNone(s.above)}};
+                                       TableCell{named(s.below)},
+                                       TableCell{named(s.above)}};
     return table;
 }
-
-}  // namespace
 
 void writeRanking(PdfCanvas& canvas, const Record& r)
 {
@@ -72,7 +68,8 @@ void writeRanking(PdfCanvas& canvas, const Record& r)
                                         "place, and which option comes first just past each end.")
                              .arg(entryText(ranking.options.front().option)),
                          9);
-        canvas.table(stabilityTable(r, ranking));
+        // Room for the bounds' every digit, as the command line gives them.
+        canvas.table(stabilityTable(r.d, ranking, entryOrNone, {105, 50, 110, 110, 70, 70}));
     }
     writeSectionCommands(canvas, r, "rank", {"--weights", weightsArgument(weightsIn(r.in.project, r.d), r.d)});
 }

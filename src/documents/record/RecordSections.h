@@ -113,7 +113,12 @@ QString shortestText(double value);
 QString roundedText(double value);
 QString entryOrNone(const std::optional<int>& option);
 
-// The sections, in the record's order: the question and its criteria, the
+// The project's decision, when it has one, opens the record
+// (RecordDecision.cpp): what was decided, its totals, its standing in the
+// building's ranking and its nearest rivals.
+void writeDecision(PdfCanvas& canvas, const Record& r);
+
+// The evidence's sections, in the record's order: the question and its criteria, the
 // options that pass, the near misses, each criterion's impact and the cost
 // and annual-total front (RecordQuestion.cpp); the shortlist
 // (RecordShortlist.cpp); the ranking (RecordRanking.cpp); the building
@@ -136,8 +141,17 @@ QString criterionName(FilterCriterion c);
 // A two-column table of a name and what it holds.
 Table factsTable(const QList<QPair<QString, QString>>& facts);
 
+// A two-column table of names and a figure of each, aligned right.
+Table figureListTable(const QString& name, double nameWidth, const QString& figure, double figureWidth);
+
 // A table that lists options with their names, then columns of its own.
 Table optionTable(const QStringList& extraHeaders, const QList<double>& extraWidths);
+
+// How far each weight of a ranking may move before its first loses first
+// place, with who comes first past each end as named gives it; a column
+// of each width.
+Table stabilityTable(const FacadeDataset& d, const Ranking& ranking,
+                     const std::function<QString(const std::optional<int>&)>& named, const QList<double>& widths);
 
 // An option's entry and name, the first cells of an option table's row.
 QList<TableCell> optionCells(const Record& r, int option);
