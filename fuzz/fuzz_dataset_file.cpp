@@ -1,7 +1,11 @@
 // The dataset reader on any bytes: it either gives a dataset and no
 // problem, or problems and no dataset; every problem names the file, and
-// at most 20 are listed before the count of the rest.
+// at most 20 are listed before the count of the rest. A JSON text it takes
+// is JSON to a second parser too, which reads every byte: the reader's own
+// walk takes some values unchecked.
 #include "core/dataset/DatasetFile.h"
+
+#include <nlohmann/json.hpp>
 
 #include <cstdint>
 #include <cstdlib>
@@ -20,6 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
     }
     if (result.dataset && result.dataset->optionCount() < 1)
+        std::abort();
+    const std::size_t first = text.find_first_not_of(" \t\r\n");
+    if (result.dataset && first != std::string_view::npos && text[first] == '{' && !nlohmann::json::accept(text))
         std::abort();
     return 0;
 }

@@ -7,7 +7,7 @@ packages=(
   cmake g++ ninja-build make pkg-config
   qt6-base-dev qt6-charts-dev qt6-svg-dev libqt6opengl6-dev libqt6svg6
   qt6-qpa-plugins libgl-dev
-  libgtest-dev libbenchmark-dev nlohmann-json3-dev qt6-pdf-dev libglpk-dev libsqlite3-dev
+  libgtest-dev libbenchmark-dev nlohmann-json3-dev qt6-pdf-dev libglpk-dev libsqlite3-dev libsimdjson-dev
   fonts-liberation fonts-dejavu-core
   xvfb xauth xdotool
   poppler-utils qpdf desktop-file-utils appstream

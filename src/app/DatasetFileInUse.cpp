@@ -77,7 +77,7 @@ std::variant<DatasetFileInUse, QStringList> readDatasetFileInUse(const QString& 
     if (!bytes.error.empty())
         return lines({unreadableDatasetLine(name, bytes.error)});
     const QByteArray content = QByteArray::fromStdString(bytes.bytes);
-    DatasetFileResult read = readDatasetText(name, bytes.bytes);
+    DatasetFileResult read = readDatasetText(name, bytes.bytes, bytes.bytes.capacity());
     if (!read.dataset)
         return lines(read.errors);
     return DatasetFileInUse{std::move(*read.dataset), path, documentFolderFor(content), sha256Of(content)};

@@ -31,7 +31,7 @@ DatasetFileResult readProjectDataset(const Project& project, const std::string& 
     if (then != now)
         err << "vitrana-cli: the project's dataset " << path << " has changed since the project was saved (SHA-256 "
             << project.dataset.sha256 << " then, " << now << " now); going on with the file as it is\n";
-    return readDatasetText(path, reading.bytes);
+    return readDatasetText(path, reading.bytes, reading.bytes.capacity());
 }
 
 namespace {

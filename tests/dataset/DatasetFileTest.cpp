@@ -1,6 +1,7 @@
 // Reading a dataset file: every bad file gets its exact first problem and
 // gives no dataset; good files in any of the accepted forms read alike.
 #include "core/dataset/DatasetFile.h"
+#include "DatasetTexts.h"
 #include "core/dataset/FileProblem.h"
 
 #include <gtest/gtest.h>
@@ -13,38 +14,9 @@
 #include <unistd.h>
 
 using namespace vitrana;
+using namespace vitrana::testing_texts;
 
 namespace {
-
-const std::string Header = "option,name,glazing_type,shading,daylight_factor,cost,cost_index,orientation,"
-                           "peak_heating,peak_cooling,peak_solar,annual_heating,annual_cooling";
-
-// One row of option `number` at an orientation, its loads growing with the
-// orientation so that rows differ.
-std::string row(int number, int orientation, const std::string& name = "")
-{
-    const std::string o = std::to_string(orientation);
-    return std::to_string(number) + "," + (name.empty() ? "Option " + std::to_string(number) : name)
-           + ",1,1,4.5,400,100," + std::string(orientationName(orientation)) + "," + o + "0," + o + "1," + o + "2,1."
-           + o + ",2." + o + "\n";
-}
-
-// A valid file of options 1..count, eight rows each.
-std::string validCsv(int count, const std::string& header = Header)
-{
-    std::string text = header + "\n";
-    for (int number = 1; number <= count; ++number) {
-        for (int orientation = 1; orientation <= OrientationCount; ++orientation)
-            text += row(number, orientation);
-    }
-    return text;
-}
-
-std::string replaced(std::string text, const std::string& from, const std::string& to)
-{
-    text.replace(text.find(from), from.size(), to);
-    return text;
-}
 
 // The file as a spreadsheet set to a decimal comma writes it: ";" between
 // fields and "," before decimals.
@@ -87,25 +59,6 @@ const std::string KnownColumns =
     "(one of option, name, glazing_type, shading, daylight_factor, cost, cost_index, orientation, peak_heating, "
     "peak_cooling, peak_solar, annual_heating, annual_cooling, benchmark, or a criterion of the file's own as "
     "\"key (unit, lower)\" or \"key (unit, higher)\")";
-
-// The records of validCsv(count) as JSON, one per line after the first.
-std::string validJson(int count)
-{
-    std::string json = "{\"records\": [\n";
-    for (int number = 1; number <= count; ++number) {
-        for (int orientation = 1; orientation <= OrientationCount; ++orientation) {
-            const std::string o = std::to_string(orientation);
-            json += std::string(json.ends_with("[\n") ? "" : ",\n") + "{\"option\": " + std::to_string(number)
-                    + ", \"name\": \"Option " + std::to_string(number)
-                    + "\", \"glazing_type\": 1, \"shading\": 1, \"daylight_factor\": 4.5, \"cost\": 400, "
-                      "\"cost_index\": 100, \"orientation\": \""
-                    + std::string(orientationName(orientation)) + "\", \"peak_heating\": " + o
-                    + "0, \"peak_cooling\": " + o + "1, \"peak_solar\": " + o + "2, \"annual_heating\": 1." + o
-                    + ", \"annual_cooling\": 2." + o + "}";
-        }
-    }
-    return json + "\n]}\n";
-}
 
 const std::string JsonShape = " ({\"records\": [...]} with one object per option and orientation)";
 
@@ -279,26 +232,6 @@ TEST(DatasetFile, ManyProblemsShowTwentyThenHowManyMore)
     EXPECT_EQ(result.errors[20], "f.csv: 4 more problems");
 }
 
-// Every figure of every option, to compare two datasets.
-std::string everything(const FacadeDataset& d)
-{
-    std::string text;
-    for (int number : d.optionNumbers()) {
-        const OptionRecord r = d.record(number);
-        text += r.name + "|" + d.glazingTypeName(number) + "|" + std::to_string(r.shading) + "|"
-                + std::to_string(r.daylightFactor) + "|" + std::to_string(r.cost) + "|" + std::to_string(r.costIndex);
-        for (const OrientationRow* rows :
-             {&r.peakHeating, &r.peakCooling, &r.peakSolar, &r.annualHeating, &r.annualCooling})
-            for (double v : *rows)
-                text += "|" + std::to_string(v);
-        for (const OrientationRow& own : r.own)
-            for (double v : own)
-                text += "|" + std::to_string(v);
-        text += "\n";
-    }
-    return text + "benchmark " + std::to_string(d.benchmarkOption());
-}
-
 TEST(DatasetFile, SemicolonAndDecimalCommaReadAsTheirCommaTwin)
 {
     std::string comma = Header + ",\"carbon (kg, lower)\"\n";
@@ -365,15 +298,6 @@ TEST(DatasetFile, QuotedNamesReadExactly)
     number = 0;
     for (const auto& [written, name] : names)
         EXPECT_EQ(result.dataset->optionName(++number), name) << written;
-}
-
-TEST(DatasetFile, JsonReadsAsItsCsvTwin)
-{
-    const DatasetFileResult csv = readDatasetText("a.csv", validCsv(3));
-    const DatasetFileResult json = readDatasetText("a.json", validJson(3));
-    ASSERT_TRUE(csv.dataset);
-    ASSERT_TRUE(json.dataset) << json.errors.front();
-    EXPECT_EQ(everything(*csv.dataset), everything(*json.dataset));
 }
 
 TEST(DatasetFile, TheCauseComesFirstAndWhatFollowsAfter)

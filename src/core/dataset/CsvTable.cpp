@@ -38,20 +38,32 @@ public:
     {
     }
 
-    std::vector<TableRow> rows()
+    // Hands each row after the header to the taker as it is split, the
+    // header to the table; a row of another width than the header's is a
+    // problem and is not handed on.
+    void split(RowTaker& taker)
     {
-        std::vector<TableRow> rows;
+        bool sawHeader = false;
+        TableRow row;
         while (m_at < m_text.size() && !m_failed) {
             if (peek() == '#') {
-                metadataLine(rows.empty());
+                metadataLine(!sawHeader);
                 continue;
             }
-            TableRow row = nextRow();
+            nextRow(row);
             const bool blank = row.cells.size() == 1 && row.cells.front().text.empty();
-            if (!blank && !m_failed)
-                rows.push_back(std::move(row));
+            if (blank || m_failed)
+                continue;
+            if (!sawHeader) {
+                sawHeader = true;
+                m_table.headerLine = row.line;
+                for (const TableCell& name : row.cells)
+                    m_table.header.emplace_back(name.text);
+                taker.header(m_table);
+            } else if (checkWidth(row)) {
+                taker.row(m_table, row);
+            }
         }
-        return rows;
     }
 
 private:
@@ -90,23 +102,23 @@ private:
         return atEnd() || peek() == '\n' || (peek() == '\r' && m_at + 1 < m_text.size() && m_text[m_at + 1] == '\n');
     }
 
-    TableRow nextRow()
+    // The next row into `row`, whose cells keep their room from the row
+    // before.
+    void nextRow(TableRow& row)
     {
-        TableRow row{m_line, {}};
-        // Rows are as wide as the one before, but for a faulty one.
-        row.cells.reserve(m_lastWidth);
+        row.line = m_line;
+        row.cells.clear();
         for (;;) {
             const int column = static_cast<int>(row.cells.size()) + 1;
             row.cells.push_back({!atEnd() && peek() == '"' ? quotedField(column) : plainField(), column});
             if (m_failed)
-                return row;
+                return;
             if (!atEnd() && peek() == m_separator) {
                 ++m_at;
                 continue;
             }
             endLine();
-            m_lastWidth = row.cells.size();
-            return row;
+            return;
         }
     }
 
@@ -163,6 +175,19 @@ private:
         }
     }
 
+    // A row with as many fields as the header, else the problem.
+    bool checkWidth(const TableRow& row)
+    {
+        const std::size_t width = m_table.header.size();
+        if (row.cells.size() == width)
+            return true;
+        const std::size_t column = std::min(row.cells.size(), width) + 1;
+        m_problems.push_back({row.line, static_cast<int>(column),
+                              "the row has " + std::to_string(row.cells.size()) + " fields",
+                              "as many as the header's " + std::to_string(width)});
+        return false;
+    }
+
     void fail(int line, int column, std::string what, std::string expected)
     {
         m_problems.push_back({line, column, std::move(what), std::move(expected)});
@@ -174,43 +199,27 @@ private:
     TextTable& m_table;
     std::vector<FileProblem>& m_problems;
     std::size_t m_at = 0;
-    std::size_t m_lastWidth = 0;
     int m_line = 1;
     bool m_failed = false;
 };
 
-// A row with as many fields as the header, else nothing and the problem.
-bool checkWidth(const TableRow& row, std::size_t width, std::vector<FileProblem>& problems)
-{
-    if (row.cells.size() == width)
-        return true;
-    const std::size_t column = std::min(row.cells.size(), width) + 1;
-    problems.push_back({row.line, static_cast<int>(column),
-                        "the row has " + std::to_string(row.cells.size()) + " fields",
-                        "as many as the header's " + std::to_string(width)});
-    return false;
-}
-
 }  // namespace
 
-TextTable splitCsv(std::string_view text, std::vector<FileProblem>& problems)
+void splitCsv(std::string_view text, TextTable& table, RowTaker& taker, std::vector<FileProblem>& problems)
 {
     if (text.starts_with(ByteOrderMark))
         text.remove_prefix(ByteOrderMark.size());
-    TextTable table;
     const char separator = separatorOf(text);
     table.decimalComma = separator == ';';
-    std::vector<TableRow> rows = CsvSplitter(text, separator, table, problems).rows();
-    if (rows.empty())
-        return table;
-    table.headerLine = rows.front().line;
-    for (const TableCell& name : rows.front().cells)
-        table.header.emplace_back(name.text);
-    table.rows.reserve(rows.size() - 1);
-    for (std::size_t r = 1; r < rows.size(); ++r) {
-        if (checkWidth(rows[r], table.header.size(), problems))
-            table.rows.push_back(std::move(rows[r]));
-    }
+    CsvSplitter(text, separator, table, problems).split(taker);
+}
+
+TextTable splitCsv(std::string_view text, std::vector<FileProblem>& problems)
+{
+    TextTable table;
+    RowCollector rows;
+    splitCsv(text, table, rows, problems);
+    table.rows = rows.take();
     return table;
 }
 

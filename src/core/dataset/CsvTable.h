@@ -12,5 +12,8 @@ namespace vitrana {
 // ";" when the header has one outside quotes (numbers may then carry a
 // decimal comma), else ",". What cannot be split is added to problems.
 TextTable splitCsv(std::string_view text, std::vector<FileProblem>& problems);
+// The same, handing each row to `taker` as it is split instead of keeping
+// it; the metadata, header and kept texts go to `table`.
+void splitCsv(std::string_view text, TextTable& table, RowTaker& taker, std::vector<FileProblem>& problems);
 
 }  // namespace vitrana

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
 
 namespace vitrana {
 namespace {
@@ -217,6 +218,29 @@ std::optional<DatasetColumns> readDatasetColumns(const std::vector<std::string>&
                                                  std::vector<FileProblem>& problems)
 {
     return HeaderReader(line, problems).read(header);
+}
+
+HeldFigures heldFigures(const DatasetColumns& columns)
+{
+    using Column = DatasetColumn;
+    static constexpr std::array<std::pair<BuiltInFigure, Column>, BuiltInFigureCount> figureColumns = {{
+        {BuiltInFigure::GlazingType, Column::GlazingType},
+        {BuiltInFigure::Shading, Column::Shading},
+        {BuiltInFigure::DaylightFactor, Column::DaylightFactor},
+        {BuiltInFigure::Cost, Column::Cost},
+        {BuiltInFigure::CostIndex, Column::CostIndex},
+        {BuiltInFigure::PeakHeating, Column::PeakHeating},
+        {BuiltInFigure::PeakCooling, Column::PeakCooling},
+        {BuiltInFigure::PeakSolar, Column::PeakSolar},
+        {BuiltInFigure::AnnualHeating, Column::AnnualHeating},
+        {BuiltInFigure::AnnualCooling, Column::AnnualCooling},
+    }};
+    HeldFigures held;
+    for (const auto& [figure, column] : figureColumns)
+        held.set(static_cast<std::size_t>(figure), columns.at(column).has_value());
+    if (columns.at(Column::Cost))
+        held.set(static_cast<std::size_t>(BuiltInFigure::CostIndex));
+    return held;
 }
 
 }  // namespace vitrana

@@ -43,6 +43,10 @@ struct DatasetColumns {
     std::optional<std::size_t> at(DatasetColumn column) const { return known[static_cast<std::size_t>(column)]; }
 };
 
+// The compiled-in figures a file has a column for; the cost index is
+// worked out from the cost when it has none.
+HeldFigures heldFigures(const DatasetColumns& columns);
+
 // Reads a header: every column known or of the form "key (unit,
 // lower|higher)" or "key (unit, lower|higher, RULE)", each once; option,
 // name and orientation there, and at least one figure. Problems name the

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <map>
 #include <sstream>
 
@@ -32,24 +33,50 @@ std::optional<FileProblem> foreignFileProblem(const TextTable& table)
                        "a CSV or JSON file as vitrana-cli dataset writes it"};
 }
 
-// A column blank on every row, as a spreadsheet exports one nobody filled
-// in, reads as the column left out.
-void leaveOutIfBlank(DatasetColumns& columns, DatasetColumn column, const TextTable& table)
-{
-    const std::optional<std::size_t> position = columns.at(column);
-    if (position && std::all_of(table.rows.begin(), table.rows.end(), [&](const TableRow& row) {
-            return trimmedField(row.cells[*position].text).empty();
-        }))
-        columns.known[static_cast<std::size_t>(column)].reset();
-}
-
 bool looksLikeJson(std::string_view text)
 {
     const std::size_t first = text.find_first_not_of(" \t\r\n");
     return first != std::string_view::npos && text[first] == '{';
 }
 
-std::optional<FacadeDataset> readDataset(std::string_view text, std::vector<FileProblem>& problems)
+// Checks the header when it comes, then each row as it is split.
+class DatasetRows final : public RowTaker {
+public:
+    DatasetRows(std::size_t textSize, std::vector<FileProblem>& problems) : m_textSize(textSize), m_problems(problems)
+    {
+    }
+
+    void header(const TextTable& table) override
+    {
+        if (std::optional<FileProblem> foreign = foreignFileProblem(table)) {
+            m_problems.push_back(std::move(*foreign));
+            m_foreign = true;
+            return;
+        }
+        if (std::optional<DatasetColumns> columns = readDatasetColumns(table.header, table.headerLine, m_problems))
+            m_checker.emplace(table, std::move(*columns), m_textSize);
+    }
+    void row(const TextTable&, const TableRow& row) override
+    {
+        if (m_checker)
+            m_checker->take(row);
+    }
+
+    // Nothing of a file that is no dataset is looked at further.
+    bool foreign() const { return m_foreign; }
+    std::optional<FacadeDataset> finish() { return m_checker ? m_checker->finish(m_problems) : std::nullopt; }
+
+private:
+    std::size_t m_textSize;
+    std::vector<FileProblem>& m_problems;
+    bool m_foreign = false;
+    std::optional<DatasetChecker> m_checker;
+};
+
+// The text's encoding first, then its rows as they are split; the rows'
+// problems count only when the text as a whole could be split.
+std::optional<FacadeDataset> readDataset(std::string_view text, std::size_t readable,
+                                         std::vector<FileProblem>& problems)
 {
     if (text.size() > MaxDatasetFileBytes) {
         problems.push_back({1, 1, "the file is larger than 64 MiB", "at most 64 MiB"});
@@ -59,25 +86,28 @@ std::optional<FacadeDataset> readDataset(std::string_view text, std::vector<File
         problems.push_back(std::move(*encoding));
         return std::nullopt;
     }
-    const TextTable table = looksLikeJson(text) ? jsonTable(text, problems) : splitCsv(text, problems);
+    TextTable table;
+    std::vector<FileProblem> rowProblems;
+    DatasetRows rows(text.size(), rowProblems);
+    if (looksLikeJson(text)) {
+        if (!splitJson(text, readable, table, rows, problems))
+            return std::nullopt;
+    } else {
+        splitCsv(text, table, rows, problems);
+    }
     if (table.header.empty()) {
         if (problems.empty())
             problems.push_back({1, 1, "the file is empty", "a header row, then one row per option and orientation"});
         return std::nullopt;
     }
-    if (std::optional<FileProblem> foreign = foreignFileProblem(table)) {
-        problems.push_back(std::move(*foreign));
-        return std::nullopt;
-    }
-    DatasetProvenance provenance = readProvenance(table.metadata, problems);
-    std::optional<DatasetColumns> columns = readDatasetColumns(table.header, table.headerLine, problems);
-    if (!columns)
-        return std::nullopt;
-    leaveOutIfBlank(*columns, DatasetColumn::CostIndex, table);
-    std::optional<FacadeDataset> dataset = validateDataset(table, *columns, problems);
+    std::optional<DatasetProvenance> provenance;
+    if (!rows.foreign())
+        provenance = readProvenance(table.metadata, problems);
+    std::optional<FacadeDataset> dataset = rows.finish();
+    std::move(rowProblems.begin(), rowProblems.end(), std::back_inserter(problems));
     if (!problems.empty())
         return std::nullopt;
-    dataset->setProvenance(std::move(provenance));
+    dataset->setProvenance(std::move(*provenance));
     return dataset;
 }
 
@@ -98,10 +128,10 @@ std::optional<FileProblem> encodingProblem(std::string_view text)
                        "a CSV or JSON text file in UTF-8"};
 }
 
-DatasetFileResult readDatasetText(const std::string& fileName, std::string_view text)
+DatasetFileResult readDatasetText(const std::string& fileName, std::string_view text, std::size_t readable)
 {
     std::vector<FileProblem> problems;
-    std::optional<FacadeDataset> dataset = readDataset(text, problems);
+    std::optional<FacadeDataset> dataset = readDataset(text, std::max(readable, text.size()), problems);
     if (!problems.empty())
         return {std::nullopt, problemLines(fileName, std::move(problems))};
     return {std::move(dataset), {}};
@@ -119,7 +149,7 @@ DatasetFileResult readDatasetFile(const std::string& path)
     const FileReading reading = readDatasetBytes(path);
     if (!reading.error.empty())
         return {std::nullopt, {unreadableDatasetLine(path, reading.error)}};
-    return readDatasetText(path, reading.bytes);
+    return readDatasetText(path, reading.bytes, reading.bytes.capacity());
 }
 
 std::string ownFigureHeader(const OwnFigure& figure)

@@ -26,8 +26,10 @@ struct DatasetFileResult {
 
 // Reads the records "vitrana-cli dataset" writes, as CSV or as JSON (text
 // starting with "{"), checked whole: a file with any problem gives none.
-// fileName names the file in the problems.
-DatasetFileResult readDatasetText(const std::string& fileName, std::string_view text);
+// fileName names the file in the problems. `readable`, where more bytes than
+// the text's may be read from text.data() (a FileReading's
+// bytes.capacity()), spares a JSON text a copy.
+DatasetFileResult readDatasetText(const std::string& fileName, std::string_view text, std::size_t readable = 0);
 
 // The first place the text is not UTF-8, or holds a NUL byte: its line,
 // and its byte in the line as the column.

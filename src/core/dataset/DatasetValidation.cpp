@@ -63,17 +63,52 @@ std::string_view glazingTypeOf(std::string_view field)
     return text;
 }
 
-class DatasetValidator {
+}  // namespace
+
+// Reads and checks each row as it comes, then the options the rows make up.
+class DatasetChecker::Rows {
 public:
-    DatasetValidator(const TextTable& table, const DatasetColumns& columns, std::vector<FileProblem>& problems)
-        : m_table(table), m_columns(columns), m_problems(problems)
+    Rows(const TextTable& table, DatasetColumns columns, std::size_t textSize)
+        : m_table(table), m_columns(std::move(columns))
     {
+        // No row is narrower than its separators: reserving for as many as
+        // that allows costs address space only, and no copy as rows come.
+        const std::size_t width = std::max<std::size_t>(m_table.header.size(), 1);
+        m_rows.reserve(std::min(textSize / width + 1, MaxDatasetRows));
     }
 
+    void take(const TableRow& row)
+    {
+        if (++m_rowCount > MaxDatasetRows) {
+            if (!m_tooMany)
+                m_tooMany =
+                    FileProblem{row.line, 1, "more than " + std::to_string(MaxDatasetRows) + " rows",
+                                "at most " + std::to_string(FacadeDataset::MaxOptionCount) + " options of 8 rows"};
+            return;
+        }
+        m_rows.push_back(readRow(row));
+    }
+
+    std::optional<FacadeDataset> finish(std::vector<FileProblem>& problems)
+    {
+        if (m_tooMany) {
+            problems.push_back(std::move(*m_tooMany));
+            return std::nullopt;
+        }
+        if (m_rows.empty()) {
+            problems.push_back(
+                {1, 1, "the file holds no option", "one row per option and orientation after the header"});
+            return std::nullopt;
+        }
+        settleBlankCostIndices();
+        std::optional<FacadeDataset> dataset = run();
+        std::move(m_problems.begin(), m_problems.end(), std::back_inserter(problems));
+        return dataset;
+    }
+
+private:
     std::optional<FacadeDataset> run()
     {
-        if (!readRows())
-            return std::nullopt;
         if (!groupOptions())
             return std::nullopt;
         for (const auto& [number, option] : m_options)
@@ -84,8 +119,26 @@ public:
         std::vector<OptionRecord> records = optionRecords(benchmark);
         if (!m_problems.empty())
             return std::nullopt;
-        return FacadeDataset::fromRecords(std::move(records), {m_glazingTypes.begin(), m_glazingTypes.end()}, benchmark,
-                                          m_columns.own, heldFigures());
+        const std::vector<std::string> glazingTypes(m_glazingTypes.begin(), m_glazingTypes.end());
+        // The rows are in the records now; their room goes before the
+        // dataset takes its own.
+        std::vector<RowValues>().swap(m_rows);
+        m_options.clear();
+        return FacadeDataset::fromRecords(std::move(records), glazingTypes, benchmark, m_columns.own,
+                                          heldFigures(m_columns));
+    }
+
+    // A cost_index column blank on every row, as a spreadsheet exports one
+    // nobody filled in, reads as the column left out; else each blank is
+    // a number missing.
+    void settleBlankCostIndices()
+    {
+        if (m_blankCostIndices.size() == m_rows.size()) {
+            m_columns.known[static_cast<std::size_t>(Column::CostIndex)].reset();
+            return;
+        }
+        for (const auto& [line, text] : m_blankCostIndices)
+            notANumber(line, *m_columns.at(Column::CostIndex), text);
     }
 
 private:
@@ -96,47 +149,6 @@ private:
 
     const TableCell& cell(const TableRow& row, Column column) const { return row.cells[*m_columns.at(column)]; }
     bool has(Column column) const { return m_columns.at(column).has_value(); }
-
-    // The compiled-in figures the file has a column for; the cost index is
-    // worked out from the cost when it has none.
-    HeldFigures heldFigures() const
-    {
-        static constexpr std::array<std::pair<BuiltInFigure, Column>, BuiltInFigureCount> columns = {{
-            {BuiltInFigure::GlazingType, Column::GlazingType},
-            {BuiltInFigure::Shading, Column::Shading},
-            {BuiltInFigure::DaylightFactor, Column::DaylightFactor},
-            {BuiltInFigure::Cost, Column::Cost},
-            {BuiltInFigure::CostIndex, Column::CostIndex},
-            {BuiltInFigure::PeakHeating, Column::PeakHeating},
-            {BuiltInFigure::PeakCooling, Column::PeakCooling},
-            {BuiltInFigure::PeakSolar, Column::PeakSolar},
-            {BuiltInFigure::AnnualHeating, Column::AnnualHeating},
-            {BuiltInFigure::AnnualCooling, Column::AnnualCooling},
-        }};
-        HeldFigures held;
-        for (const auto& [figure, column] : columns)
-            held.set(static_cast<std::size_t>(figure), has(column));
-        if (has(Column::Cost))
-            held.set(static_cast<std::size_t>(BuiltInFigure::CostIndex));
-        return held;
-    }
-
-    bool readRows()
-    {
-        if (m_table.rows.empty()) {
-            problem(1, 0, "the file holds no option", "one row per option and orientation after the header");
-            return false;
-        }
-        if (m_table.rows.size() > MaxDatasetRows) {
-            problem(m_table.rows[MaxDatasetRows].line, 0, "more than " + std::to_string(MaxDatasetRows) + " rows",
-                    "at most " + std::to_string(FacadeDataset::MaxOptionCount) + " options of 8 rows");
-            return false;
-        }
-        m_rows.reserve(m_table.rows.size());
-        for (const TableRow& row : m_table.rows)
-            m_rows.push_back(readRow(row));
-        return true;
-    }
 
     RowValues readRow(const TableRow& row)
     {
@@ -156,8 +168,8 @@ private:
             v.shading = shading(row);
         v.daylightFactor = number(row, Column::DaylightFactor, 0.0, 100.0);
         v.cost = number(row, Column::Cost, 0.0);
-        if (m_columns.at(Column::CostIndex))
-            v.costIndex = number(row, Column::CostIndex);
+        if (has(Column::CostIndex))
+            v.costIndex = costIndex(row);
         v.benchmark = benchmarkMark(row);
         v.orientation = orientation(row);
         for (std::size_t i = 0; i < v.figures.size(); ++i)
@@ -194,6 +206,22 @@ private:
         return value;
     }
 
+    // A blank cost index waits until every row has come.
+    std::optional<double> costIndex(const TableRow& row)
+    {
+        const std::string_view text = cell(row, Column::CostIndex).text;
+        if (!trimmedField(text).empty())
+            return number(row, Column::CostIndex);
+        m_blankCostIndices.emplace_back(row.line, text);
+        return std::nullopt;
+    }
+
+    void notANumber(int line, std::size_t position, std::string_view text)
+    {
+        problem(line, position, m_table.header[position] + " " + quotedText(text) + " is not a number",
+                spreadsheetNumberExpected(text, m_table.decimalComma));
+    }
+
     // The figure of a column the file has, else 0.
     double number(const TableRow& row, Column column, std::optional<double> min = std::nullopt,
                   std::optional<double> max = std::nullopt)
@@ -207,8 +235,7 @@ private:
         const std::string& name = m_table.header[position];
         const std::optional<double> value = spreadsheetNumber(text, m_table.decimalComma);
         if (!value) {
-            problem(row.line, position, name + " " + quotedText(text) + " is not a number",
-                    spreadsheetNumberExpected(text, m_table.decimalComma));
+            notANumber(row.line, position, text);
         } else if (!std::isfinite(*value)) {
             problem(row.line, position, name + " " + quotedText(text) + " is not a finite number",
                     "a finite decimal number");
@@ -424,19 +451,28 @@ private:
     }
 
     const TextTable& m_table;
-    const DatasetColumns& m_columns;
-    std::vector<FileProblem>& m_problems;
+    DatasetColumns m_columns;
+    std::vector<FileProblem> m_problems;
+    std::size_t m_rowCount = 0;
+    std::optional<FileProblem> m_tooMany;
+    std::vector<std::pair<int, std::string_view>> m_blankCostIndices;
     std::vector<RowValues> m_rows;
     std::map<int, OptionRows> m_options;
     std::vector<std::string_view> m_glazingTypes;
 };
 
-}  // namespace
-
-std::optional<FacadeDataset> validateDataset(const TextTable& table, const DatasetColumns& columns,
-                                             std::vector<FileProblem>& problems)
+DatasetChecker::DatasetChecker(const TextTable& table, DatasetColumns columns, std::size_t textSize)
+    : m_rows(std::make_unique<Rows>(table, std::move(columns), textSize))
 {
-    return DatasetValidator(table, columns, problems).run();
+}
+
+DatasetChecker::~DatasetChecker() = default;
+
+void DatasetChecker::take(const TableRow& row) { m_rows->take(row); }
+
+std::optional<FacadeDataset> DatasetChecker::finish(std::vector<FileProblem>& problems)
+{
+    return m_rows->finish(problems);
 }
 
 }  // namespace vitrana

@@ -53,6 +53,7 @@ std::optional<std::string> notRegular(const struct stat& status)
 // bytes in all so that a file that grew past the limit shows it.
 bool readUpTo(int fd, std::string& bytes, std::size_t expected, std::size_t limit)
 {
+    bytes.reserve(std::min(expected, limit) + 1 + ReadingSlack);
     bytes.resize(std::min(expected, limit) + 1);
     std::size_t filled = 0;
     for (;;) {
@@ -71,6 +72,7 @@ bool readUpTo(int fd, std::string& bytes, std::size_t expected, std::size_t limi
         filled += static_cast<std::size_t>(got);
     }
     bytes.resize(filled);
+    bytes.reserve(filled + ReadingSlack);
     return true;
 }
 

@@ -7,6 +7,11 @@
 
 namespace vitrana {
 
+// The room a file's bytes keep past their end (bytes.capacity() is at least
+// bytes.size() + ReadingSlack), which a parser reading blocks at a time may
+// read without a copy of them.
+inline constexpr std::size_t ReadingSlack = 64;
+
 // What reading a file gave: its bytes, or why there are none ("it is a
 // folder", "Permission denied", "it is larger than 16 MiB"), to follow
 // "cannot be read: ".

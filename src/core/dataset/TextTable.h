@@ -33,7 +33,8 @@ struct MetadataItem {
 };
 
 // A file's records as texts, whatever its format: the column names, then one
-// row per record. Valid while the text it was read from is.
+// row per record (unless a RowTaker took them as they were split). Valid
+// while the text it was read from is.
 struct TextTable {
     std::vector<MetadataItem> metadata;
     // The line of the column names.
@@ -47,6 +48,30 @@ struct TextTable {
     // so that the texts kept before do not move.
     std::string_view keep(std::string text) { return storage.emplace_back(std::move(text)); }
     std::deque<std::string> storage;
+};
+
+// Takes a file's rows one at a time as they are split, so that no table of
+// every field is ever built. The table holds the header by the time the
+// first row comes; a row's cells last for the call, their texts as long as
+// the table.
+class RowTaker {
+public:
+    virtual void header(const TextTable& table) = 0;
+    virtual void row(const TextTable& table, const TableRow& row) = 0;
+
+protected:
+    ~RowTaker() = default;
+};
+
+// Keeps every row in the table's rows.
+class RowCollector final : public RowTaker {
+public:
+    void header(const TextTable&) override {}
+    void row(const TextTable&, const TableRow& row) override { m_rows.push_back(row); }
+    std::vector<TableRow> take() { return std::move(m_rows); }
+
+private:
+    std::vector<TableRow> m_rows;
 };
 
 }  // namespace vitrana

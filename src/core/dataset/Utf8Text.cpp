@@ -1,5 +1,9 @@
 #include "core/dataset/Utf8Text.h"
 
+#include <simdjson.h>
+
+#include <cstring>
+
 namespace vitrana {
 namespace {
 
@@ -48,6 +52,10 @@ bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
 std::optional<Utf8Fault> utf8Fault(std::string_view text)
 {
+    // Most texts are sound: a vectorised check says so at many bytes a
+    // cycle, and only a faulty text is walked to place its fault.
+    if (simdjson::validate_utf8(text.data(), text.size()) && std::memchr(text.data(), 0, text.size()) == nullptr)
+        return std::nullopt;
     for (std::size_t i = 0; i < text.size();) {
         const auto lead = static_cast<unsigned char>(text[i]);
         if (lead == 0)

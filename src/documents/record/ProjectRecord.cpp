@@ -35,7 +35,7 @@ ProjectDatasetReading readProjectDataset(const QString& projectPath, const Proje
                 {},
                 QStringLiteral("%1: its dataset %2 cannot be read: %3")
                     .arg(projectPath, path, QString::fromStdString(bytes.error))};
-    DatasetFileResult read = readDatasetText(path.toStdString(), bytes.bytes);
+    DatasetFileResult read = readDatasetText(path.toStdString(), bytes.bytes, bytes.bytes.capacity());
     if (read.errors.empty() && !read.dataset)
         return {std::nullopt, {}, {}, QStringLiteral("%1: its dataset %2 cannot be read").arg(projectPath, path)};
     if (!read.dataset) {
