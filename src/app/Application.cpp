@@ -36,6 +36,8 @@ Application::Application(ChartsModule& charts, QObject* parent)
     : QObject(parent), m_charts(charts), m_projectModel(new ProjectModel(this)),
       m_projectSession(new ProjectSession(*this, *m_projectModel, this))
 {
+    // Before any window hears of it: they may ask for the file's documents.
+    connect(m_projectModel, &ProjectModel::datasetChanged, this, &Application::followDataset);
 }
 
 SplashWindow* Application::showSplash()
@@ -85,9 +87,9 @@ void Application::connectCommands(MainWindow* window)
     connect(window, &MainWindow::openDatasetRequested, this, &Application::askForDataset);
     connect(window, &MainWindow::importStudyRequested, this, [this] {
         if (const QString path = importStudy(m_mainWindow, m_projectModel->folder()); !path.isEmpty())
-            openDataset(path);
+            openDataset(path, DatasetChange::Step);
     });
-    connect(window, &MainWindow::builtInDatasetRequested, this, &Application::useBuiltInDataset);
+    connect(window, &MainWindow::builtInDatasetRequested, this, [this] { useBuiltInDataset(DatasetChange::Step); });
     connect(window, &MainWindow::exitRequested, this, &Application::exitProgram);
     connect(window, &MainWindow::chartsRequested, this, [this, window] { m_charts.showComparisonCharts(*window); });
     window->addAnalysisWindows(m_charts.analysisWindows());
@@ -119,29 +121,36 @@ void Application::askForDataset()
         OpenFileDialog::ask(m_mainWindow, QStringLiteral("Open Dataset"),
                             QStringLiteral("Datasets (*.csv *.json);;All files (*)"), m_projectModel->folder());
     if (!path.isEmpty())
-        openDataset(path);
+        openDataset(path, DatasetChange::Step);
 }
 
-bool Application::openDataset(const QString& path)
+bool Application::openDataset(const QString& path, DatasetChange change)
 {
     auto read = readDatasetFileInUse(path);
     if (const auto* problems = std::get_if<QStringList>(&read)) {
         showErrorMessage(m_mainWindow, QStringLiteral("The dataset was not opened:\n") + problems->join(u'\n'));
         return false;
     }
-    useDatasetFile(std::make_shared<const DatasetFileInUse>(std::get<DatasetFileInUse>(std::move(read))));
+    useDatasetFile(std::make_shared<const DatasetFileInUse>(std::get<DatasetFileInUse>(std::move(read))), change);
     return true;
 }
 
-void Application::useBuiltInDataset() { useDatasetFile(nullptr); }
+void Application::useBuiltInDataset(DatasetChange change) { useDatasetFile(nullptr, change); }
 
-void Application::useDatasetFile(std::shared_ptr<const DatasetFileInUse> file)
+void Application::useDatasetFile(std::shared_ptr<const DatasetFileInUse> file, DatasetChange change)
 {
-    m_datasetFile = std::move(file);
+    FacadeDataset dataset = file ? file->dataset : FacadeDataset::loaded();
+    const DatasetSource source = file ? DatasetSource{file->path, file->sha256} : DatasetSource();
+    if (change == DatasetChange::Step)
+        m_projectModel->changeDataset(std::move(dataset), source, std::move(file));
+    else
+        m_projectModel->useDataset(std::move(dataset), source, std::move(file));
+}
+
+void Application::followDataset()
+{
+    m_datasetFile = std::static_pointer_cast<const DatasetFileInUse>(m_projectModel->datasetOrigin());
     setDatasetDocuments(m_datasetFile ? documentMaker(m_datasetFile) : DocumentMaker());
-    m_projectModel->useDataset(m_datasetFile ? m_datasetFile->dataset : FacadeDataset::loaded(),
-                               m_datasetFile ? DatasetSource{m_datasetFile->path, m_datasetFile->sha256}
-                                             : DatasetSource());
     rebuildIfOpen(m_optionsWindow, [this] { return showOptionsWindow(); });
     rebuildIfOpen(m_aboutWindow, [this] { return showAboutWindow(); });
 }

@@ -42,14 +42,18 @@ public:
     DefinitionsWindow* showDefinitionsWindow();
     AboutWindow* showAboutWindow();
 
+    // Whether putting a dataset in use is a step of the project's undo
+    // stack (the user's choice in the Project menu) or part of starting the
+    // program or opening a project.
+    enum class DatasetChange { Opening, Step };
     // Puts the dataset file at `path` in use, as Project > Open Dataset does
     // with the file chosen. A file with problems shows them in the warning
     // box and leaves the dataset in use as it was; false then.
-    bool openDataset(const QString& path);
+    bool openDataset(const QString& path, DatasetChange change = DatasetChange::Opening);
     // Puts the built-in dataset back in use.
-    void useBuiltInDataset();
+    void useBuiltInDataset(DatasetChange change = DatasetChange::Opening);
     // Puts a dataset file already read in use; null for the built-in one.
-    void useDatasetFile(std::shared_ptr<const DatasetFileInUse> file);
+    void useDatasetFile(std::shared_ptr<const DatasetFileInUse> file, DatasetChange change = DatasetChange::Opening);
     // The dataset file in use, null for the built-in dataset.
     std::shared_ptr<const DatasetFileInUse> datasetFile() const { return m_datasetFile; }
 
@@ -67,6 +71,9 @@ public:
 
 private:
     void askForDataset();
+    // Takes the dataset file the model has in use, as a change or its undo
+    // leaves it, and rebuilds the windows made of it.
+    void followDataset();
     // The file name of the dataset in use, empty for the built-in one.
     QString datasetName() const;
 

@@ -30,4 +30,10 @@ bool ProjectEdit::mergeWith(const QUndoCommand* other)
     return true;
 }
 
+DatasetEdit::DatasetEdit(ProjectModel& model, DatasetInUse before, DatasetInUse after)
+    : QUndoCommand(QStringLiteral("Change Dataset")), m_model(model), m_before(std::move(before)),
+      m_after(std::move(after))
+{
+}
+
 }  // namespace vitrana

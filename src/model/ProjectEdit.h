@@ -1,12 +1,11 @@
 #pragma once
 
 #include "core/project/Project.h"
+#include "model/ProjectModel.h"
 
 #include <QUndoCommand>
 
 namespace vitrana {
-
-class ProjectModel;
 
 // One step on the project model's undo stack: the project before and after
 // it (a project is small: eight shortlisted options, sixteen elevations).
@@ -30,6 +29,22 @@ private:
     Project m_before;
     Project m_after;
     int m_mergeKey;
+};
+
+// A change of the dataset in use: the dataset before and after it. The
+// project is the same on either side; what is worked out from the dataset
+// follows the model's datasetChanged.
+class DatasetEdit : public QUndoCommand {
+public:
+    DatasetEdit(ProjectModel& model, DatasetInUse before, DatasetInUse after);
+
+    void undo() override { m_model.setDataset(m_before); }
+    void redo() override { m_model.setDataset(m_after); }
+
+private:
+    ProjectModel& m_model;
+    DatasetInUse m_before;
+    DatasetInUse m_after;
 };
 
 }  // namespace vitrana

@@ -51,6 +51,11 @@ DatasetSource namedSource(const ProjectDataset& dataset, const QString& projectP
     return {absolutePath(path), QString::fromStdString(dataset.sha256)};
 }
 
+DatasetSource absoluteSource(const DatasetSource& source)
+{
+    return {source.isBuiltIn() ? QString() : absolutePath(source.path), source.sha256};
+}
+
 }  // namespace
 
 ProjectAspects differingAspects(const Project& before, const Project& after)
@@ -166,7 +171,7 @@ void ProjectModel::startProject(Project project, const QString& path, bool modif
     m_path = path;
     m_fileDataset = project.dataset;
     // A project never saved names no dataset yet: the one in use is its.
-    m_savedSource = path.isEmpty() ? m_source : namedSource(project.dataset, path);
+    m_savedSource = path.isEmpty() ? m_inUse.source : namedSource(project.dataset, path);
     m_unsavedFromStart = modified;
     m_undo->setClean();
     replaceProject(project);
@@ -174,10 +179,34 @@ void ProjectModel::startProject(Project project, const QString& path, bool modif
     showModified();
 }
 
-void ProjectModel::useDataset(FacadeDataset dataset, DatasetSource source)
+void ProjectModel::useDataset(FacadeDataset dataset, DatasetSource source, DatasetOrigin origin)
 {
     m_dataset = std::move(dataset);
-    m_source = {source.isBuiltIn() ? QString() : absolutePath(source.path), source.sha256};
+    m_inUse = {nullptr, absoluteSource(source), std::move(origin)};
+    announceDataset();
+}
+
+void ProjectModel::changeDataset(FacadeDataset dataset, DatasetSource source, DatasetOrigin origin)
+{
+    DatasetInUse before = m_inUse;
+    if (!before.dataset)
+        before.dataset = std::make_shared<const FacadeDataset>(m_dataset);
+    DatasetInUse after{nullptr, absoluteSource(source), std::move(origin)};
+    if (after.source == before.source)
+        return;  // the same dataset: nothing changes
+    after.dataset = std::make_shared<const FacadeDataset>(std::move(dataset));
+    m_undo->push(new DatasetEdit(*this, std::move(before), std::move(after)));
+}
+
+void ProjectModel::setDataset(const DatasetInUse& inUse)
+{
+    m_dataset = *inUse.dataset;
+    m_inUse = inUse;
+    announceDataset();
+}
+
+void ProjectModel::announceDataset()
+{
     announce(ProjectAspect::Dataset);
     showModified();
 }
@@ -189,28 +218,31 @@ void ProjectModel::markSaved(const QString& path)
     m_fileDataset = saved.dataset;
     // The name and dataset the file gives are the project's from now on.
     replaceProject(saved);
-    m_savedSource = m_source;
+    m_savedSource = m_inUse.source;
     m_unsavedFromStart = false;
     m_undo->setClean();
     emit pathChanged();
     showModified();
 }
 
-bool ProjectModel::isModified() const { return m_unsavedFromStart || !m_undo->isClean() || m_source != m_savedSource; }
+bool ProjectModel::isModified() const
+{
+    return m_unsavedFromStart || !m_undo->isClean() || m_inUse.source != m_savedSource;
+}
 
 Project ProjectModel::projectToSave(const QString& path) const
 {
     Project project = m_project;
     if (project.name.empty() && !path.isEmpty())
         project.name = QFileInfo(path).completeBaseName().toStdString();
-    if (m_source.isBuiltIn()) {
+    if (m_inUse.source.isBuiltIn()) {
         project.dataset = {};
-    } else if (namedSource(m_fileDataset, path) == m_source) {
+    } else if (namedSource(m_fileDataset, path) == m_inUse.source) {
         project.dataset = m_fileDataset;  // named as the file names it
     } else {
-        const QString& absolute = m_source.path;
+        const QString& absolute = m_inUse.source.path;
         const QString named = path.isEmpty() ? absolute : QFileInfo(path).absoluteDir().relativeFilePath(absolute);
-        project.dataset = {false, QDir::fromNativeSeparators(named).toStdString(), m_source.sha256.toStdString()};
+        project.dataset = {false, QDir::fromNativeSeparators(named).toStdString(), m_inUse.source.sha256.toStdString()};
     }
     return project;
 }

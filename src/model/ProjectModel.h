@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QUndoStack;
 
@@ -53,6 +54,18 @@ struct DatasetSource {
     bool operator==(const DatasetSource&) const = default;
 };
 
+// What the program keeps with the dataset in use besides its figures (the
+// file as read, which its documents are made from). The model only carries
+// it, and an undone dataset change gives back the one it had.
+using DatasetOrigin = std::shared_ptr<const void>;
+
+// A dataset as a step gives it back: its figures, where they came from.
+struct DatasetInUse {
+    std::shared_ptr<const FacadeDataset> dataset;
+    DatasetSource source;
+    DatasetOrigin origin;
+};
+
 // The one owner of the project in use: its question, the dataset it is
 // asked of, the shortlist, weights, building and notes, the file it was
 // read from or saved to and whether it has changed since. Windows read it
@@ -69,7 +82,7 @@ public:
 
     const Project& project() const { return m_project; }
     const FacadeDataset& dataset() const { return m_dataset; }
-    const DatasetSource& datasetSource() const { return m_source; }
+    const DatasetSource& datasetSource() const { return m_inUse.source; }
     // The question as the main window's controls show it, its glazing type
     // picked by its place in the dataset's list (-1: none, or one the
     // dataset does not list).
@@ -86,8 +99,14 @@ public:
     // starts empty. `path` is its file, empty before it is saved; a
     // recovered project starts as modified.
     void startProject(Project project, const QString& path, bool modified = false);
-    // Another dataset in use; the project keeps every entry it has.
-    void useDataset(FacadeDataset dataset, DatasetSource source);
+    // Another dataset in use, as a project opens or the program starts;
+    // the project keeps every entry it has.
+    void useDataset(FacadeDataset dataset, DatasetSource source, DatasetOrigin origin = {});
+    // Another dataset in use, by the user's choice: one step, "Change
+    // Dataset", whose undo gives back the dataset before with its source and
+    // origin. The project keeps every entry it has, the same on either side.
+    void changeDataset(FacadeDataset dataset, DatasetSource source, DatasetOrigin origin = {});
+    const DatasetOrigin& datasetOrigin() const { return m_inUse.origin; }
     // The project is in the file at `path` as it is now.
     void markSaved(const QString& path);
 
@@ -123,8 +142,12 @@ signals:
 
 private:
     friend class ProjectEdit;
+    friend class DatasetEdit;
     // Sets the project without making a step, as undo and redo do.
     void replaceProject(const Project& project);
+    // Sets the dataset in use as a step gives it, without making a step.
+    void setDataset(const DatasetInUse& inUse);
+    void announceDataset();
     void announce(ProjectAspects aspects);
     void push(const QString& text, Project after, int mergeKey);
     // Tells of a change of isModified().
@@ -132,7 +155,9 @@ private:
 
     Project m_project;
     FacadeDataset m_dataset;
-    DatasetSource m_source;
+    // Where it came from; its figures shared with the steps that give it
+    // back (none until a step is made of it).
+    DatasetInUse m_inUse;
     QString m_path;
     // The project's dataset as its file names it, and the dataset in use
     // when it was opened or saved.

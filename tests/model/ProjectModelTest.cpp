@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 
 using namespace vitrana;
 
@@ -31,6 +32,12 @@ struct SignalCounts {
     }
     std::map<std::string, int> counts;
 };
+
+std::vector<int> numbersOf(const FacadeDataset& dataset)
+{
+    const std::span<const int> numbers = dataset.optionNumbers();
+    return {numbers.begin(), numbers.end()};
+}
 
 TEST(ProjectModel, EachEditIsAnnouncedOnceByTheAspectItTouched)
 {
@@ -145,6 +152,62 @@ TEST(ProjectModel, EntriesTheDatasetLacksAreKeptThroughADatasetChange)
     EXPECT_EQ(model.missingOptions(), std::vector<int>{30});
     model.useDataset(FacadeDataset::loaded(), {});
     EXPECT_TRUE(model.missingOptions().empty());
+}
+
+// A dataset changed by the user is one step: undo gives back the dataset,
+// its source and what the program keeps with it, the project the same
+// throughout (its entries the other dataset lacks kept), and clean again;
+// redo the change; the same dataset again is no step.
+TEST(ProjectModel, ADatasetChangeIsOneStepThatUndoGivesBack)
+{
+    ProjectModel model;
+    model.edit(QStringLiteral("Shortlist"), [](Project& p) {
+        p.shortlist.add(8);
+        p.shortlist.add({30, Verdict::Keep, "client's favourite"});
+        p.glazingType = "Triple Glazed";
+    });
+    model.undoStack().setClean();
+    const Project project = model.project();
+    const int tripleGlazed = model.question().glazingIndex;
+    ASSERT_GE(tripleGlazed, 0);
+    const auto file = std::make_shared<const int>(7);
+    const DatasetSource small{QStringLiteral("/data/small.csv"), QStringLiteral("ab")};
+    SignalCounts heard(model);
+    model.changeDataset(test::threeOptions(), small, file);
+    EXPECT_EQ(heard.counts, (std::map<std::string, int>{{"changed", 1}, {"dataset", 1}}));
+    EXPECT_EQ(model.undoStack().count(), 2);
+    EXPECT_EQ(model.undoStack().undoText(), QStringLiteral("Change Dataset"));
+    EXPECT_EQ(numbersOf(model.dataset()), (std::vector<int>{5, 8, 12}));
+    EXPECT_EQ(model.datasetSource(), small);
+    EXPECT_EQ(model.datasetOrigin(), file);
+    EXPECT_EQ(model.missingOptions(), std::vector<int>{30});
+    EXPECT_TRUE(model.isModified());
+
+    model.changeDataset(test::threeOptions(), small, file);
+    EXPECT_EQ(model.undoStack().count(), 2);
+
+    heard.counts.clear();
+    model.undoStack().undo();
+    EXPECT_EQ(heard.counts, (std::map<std::string, int>{{"changed", 1}, {"dataset", 1}}));
+    EXPECT_EQ(model.dataset().optionCount(), 37);
+    EXPECT_TRUE(model.datasetSource().isBuiltIn());
+    EXPECT_EQ(model.datasetOrigin(), nullptr);
+    EXPECT_TRUE(model.missingOptions().empty());
+    EXPECT_EQ(model.project(), project);
+    EXPECT_EQ(model.question().glazingIndex, tripleGlazed);
+    EXPECT_FALSE(model.isModified());
+
+    model.undoStack().redo();
+    EXPECT_EQ(model.datasetSource(), small);
+    EXPECT_EQ(model.datasetOrigin(), file);
+    EXPECT_EQ(numbersOf(model.dataset()), (std::vector<int>{5, 8, 12}));
+    EXPECT_EQ(model.project(), project);
+    EXPECT_TRUE(model.isModified());
+
+    // Opening a project starts the stack afresh, with the dataset in use.
+    model.startProject(project, QString());
+    EXPECT_EQ(model.undoStack().count(), 0);
+    EXPECT_EQ(model.datasetSource(), small);
 }
 
 TEST(ProjectModel, AGlazingTypeTheDatasetDoesNotListStaysUntilAnotherIsPicked)

@@ -1,27 +1,34 @@
 // Undo and redo in the program: the Project menu's items name the step and
 // answer their keys, a text box with the focus keeps its own undo, undoing
-// back to the saved project clears the caption's mark, and opening a
+// back to the saved project clears the caption's mark, a dataset changed
+// from the menu is one step every window follows back, and opening a
 // project runs the filter once.
 #include "GuiTestSupport.h"
+#include "MainWindowReading.h"
 #include "ProgramFixture.h"
 #include "analysis/module/ChartsCommands.h"
 #include "app/Application.h"
+#include "app/DatasetFileInUse.h"
 #include "app/ProjectSession.h"
 #include "core/project/ProjectFile.h"
 #include "gui/Prompts.h"
+#include "gui/main/AboutWindow.h"
 #include "gui/main/MainWindow.h"
 #include "gui/main/ResultList.h"
 #include "model/ProjectModel.h"
 
+#include <QAbstractItemModel>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
@@ -162,6 +169,65 @@ private slots:
         QCOMPARE(form->windowTitle(), u"Vitrana — marks[*]"_s);
         item(form, u"Undo"_s)->trigger();
         QVERIFY(form->isWindowModified());
+    }
+
+    // Open Dataset and Use Built-in Dataset are a step each: undo gives back
+    // the dataset before in the main window, the options list, Trade-offs
+    // and About, with the shortlist as it was; redo the change.
+    void aDatasetChangeFromTheMenuIsOneStepEveryWindowFollows()
+    {
+        const QString small = QStringLiteral(VITRANA_EXAMPLES_DIR "/small-semicolon.csv");
+        listTheTypicalQuestion();
+        shortlistRow(form, 0);
+        const Project project = m_app->projectModel().project();
+        const QStringList builtInGlazing = glazingTypes(form);
+        m_app->showOptionsWindow();
+        triggerMenuItem(form, u"Trade_Offs"_s);
+        QWidget* tradeOffs = visibleWindow(u"TradeOffs"_s);
+        QVERIFY(tradeOffs);
+        const QAbstractItemModel* rows = tradeOffs->findChild<QTableView*>(u"TradeOffs_Table"_s)->model();
+        const auto aboutDataset = [this] {
+            const auto* label = m_app->showAboutWindow()->findChild<QLabel*>(u"lblDataset"_s);
+            return label ? label->text() : QString();
+        };
+        const auto showsSmall = [&] {
+            QCOMPARE(glazingTypes(form).size(), 3);
+            QCOMPARE(optionsWindowLabels().size(), 3);
+            QCOMPARE(rows->rowCount(), 3);
+            QCOMPARE(aboutDataset(), u"Dataset in use: small-semicolon.csv"_s);
+            QCOMPARE(m_app->datasetFile()->path, small);
+        };
+        const auto showsBuiltIn = [&] {
+            QCOMPARE(glazingTypes(form), builtInGlazing);
+            QCOMPARE(optionsWindowLabels().size(), 37);
+            QCOMPARE(rows->rowCount(), 37);
+            QCOMPARE(aboutDataset(), QString());
+            QVERIFY(!m_app->datasetFile());
+        };
+
+        const int stepsBefore = steps().count();
+        OpenFileDialog::setNextAnswer([&](const QString&, const QString&, const QString&) { return small; });
+        triggerMenuItem(form, u"OpenDataset"_s);
+        showsSmall();
+        QCOMPARE(steps().count(), stepsBefore + 1);
+        QCOMPARE(item(form, u"Undo"_s)->text(), u"&Undo Change Dataset"_s);
+        QCOMPARE(m_app->projectModel().project(), project);
+
+        item(form, u"Undo"_s)->trigger();
+        showsBuiltIn();
+        QCOMPARE(m_app->projectModel().project(), project);
+        QCOMPARE(item(form, u"Redo"_s)->text(), u"&Redo Change Dataset"_s);
+        QCOMPARE(item(form, u"Undo"_s)->text(), u"&Undo Add Option 8 to Shortlist"_s);
+        QVERIFY(!item(form, u"UseBuiltInDataset"_s)->isEnabled());
+
+        item(form, u"Redo"_s)->trigger();
+        showsSmall();
+        triggerMenuItem(form, u"UseBuiltInDataset"_s);
+        showsBuiltIn();
+        QCOMPARE(item(form, u"Undo"_s)->text(), u"&Undo Change Dataset"_s);
+        item(form, u"Undo"_s)->trigger();
+        showsSmall();
+        QCOMPARE(m_app->projectModel().project(), project);
     }
 
     void openingAProjectRunsTheFilterOnceAndStartsWithNoSteps()
