@@ -72,8 +72,6 @@ TradeOffsChart::TradeOffsChart(const FacadeDataset& dataset, QWidget* parent)
 {
     setObjectName(QStringLiteral("TradeOffs_Chart"));
     setAccessibleName(QStringLiteral("Trade-offs chart"));
-    setAccessibleDescription(QStringLiteral("Each option's cost across and the chosen criterion up; the table "
-                                            "below it holds the same figures"));
     setRenderHint(QPainter::Antialiasing);
     setMinimumSize(420, 260);
     // The table below it offers the same with the keyboard.
@@ -119,6 +117,10 @@ TradeOffsChart::TradeOffsChart(const FacadeDataset& dataset, QWidget* parent)
 void TradeOffsChart::showContent(const TradeOffsContent& content)
 {
     m_content = content;
+    setAccessibleDescription(QStringLiteral("Each option's %1 across and the chosen criterion up; the table below "
+                                            "it holds the same figures")
+                                 .arg(QString::fromStdString(content.acrossName())));
+    m_across->setTitleText(axisTitle(content.across));
     m_upAxis->setTitleText(axisTitle(content.up));
     fillSeries();
     fillFront();
@@ -128,7 +130,7 @@ void TradeOffsChart::showContent(const TradeOffsContent& content)
 
 QPointF TradeOffsChart::pointOf(int option) const
 {
-    return {criterion(CriterionId::Cost).valueOf(m_dataset, option, m_content->orientation),
+    return {m_content->across.valueOf(m_dataset, option, m_content->orientation),
             m_content->up.valueOf(m_dataset, option, m_content->orientation)};
 }
 
@@ -227,10 +229,9 @@ QString TradeOffsChart::describe(int option) const
     const QPointF point = pointOf(option);
     QString text = QString::fromStdString(resultEntry(option)) + QStringLiteral(": ")
                    + QString::fromStdString(m_dataset.optionName(option)) + QLatin1Char('\n');
-    text += QString::fromUtf8(criterion(CriterionId::Cost).label) + QLatin1Char(' ')
-            + QString::fromStdString(numberToText(point.x())) + QStringLiteral(", ")
-            + QString::fromUtf8(content.up.label) + QLatin1Char(' ') + QString::fromStdString(numberToText(point.y()))
-            + QLatin1Char('\n');
+    text += QString::fromUtf8(content.across.label) + QLatin1Char(' ') + QString::fromStdString(numberToText(point.x()))
+            + QStringLiteral(", ") + QString::fromUtf8(content.up.label) + QLatin1Char(' ')
+            + QString::fromStdString(numberToText(point.y())) + QLatin1Char('\n');
     const OptionStatus status = content.status(option);
     text += QString::fromUtf8(statusText(status));
     if (status != OptionStatus::Passes)

@@ -24,6 +24,16 @@ std::string countText(int count) { return std::to_string(count) + (count == 1 ? 
 
 OptionStatus TradeOffsContent::status(int option) const { return optionStatus(explanation.of(option), within); }
 
+std::string TradeOffsContent::acrossName() const
+{
+    if (across == criterion(CriterionId::Cost))
+        return "cost";
+    std::string name(across.label);
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; });
+    return name;
+}
+
 const FrontMember* TradeOffsContent::frontMember(int option) const
 {
     const auto found = std::lower_bound(front.members.begin(), front.members.end(), option,
@@ -48,13 +58,14 @@ std::optional<TradeOffsContent> tradeOffsContent(const FacadeDataset& dataset, c
     TradeOffsContent content;
     content.dataset = &dataset;
     content.orientation = *orientation;
-    content.up = up;
+    content.across = tradeOffsAcross(dataset);
+    content.up = datasetHas(dataset, up) && !(up == content.across) ? up : tradeOffsUp(dataset);
     content.within = within;
     content.frontOfAll = frontOfAll;
     content.explanation = explainOptions(dataset, inputs);
     content.nearMisses = nearMisses(content.explanation, within);
     content.impact = criterionImpact(content.explanation);
-    const std::array<Criterion, 2> axes = {criterion(CriterionId::Cost), up};
+    const std::array<Criterion, 2> axes = {content.across, content.up};
     std::vector<int> set;
     for (const OptionExplanation& option : content.explanation.options) {
         if (frontOfAll || option.passes())
@@ -64,14 +75,33 @@ std::optional<TradeOffsContent> tradeOffsContent(const FacadeDataset& dataset, c
     return content;
 }
 
+Criterion tradeOffsAcross(const FacadeDataset& dataset)
+{
+    const Criterion& cost = criterion(CriterionId::Cost);
+    if (datasetHas(dataset, cost))
+        return cost;
+    const std::vector<Criterion> inUse = criteriaInUse(dataset);
+    const std::vector<Criterion> ranking = rankingCriteria(inUse);
+    return ranking.empty() ? inUse.front() : ranking.front();
+}
+
 std::vector<Criterion> tradeOffsFigures(const FacadeDataset& dataset)
 {
-    std::vector<Criterion> figures = {criterion(CriterionId::Cost)};
+    std::vector<Criterion> figures = {tradeOffsAcross(dataset)};
     for (const Criterion& c : rankingCriteria(criteriaInUse(dataset))) {
         if (!(c == figures.front()))
             figures.push_back(c);
     }
     return figures;
+}
+
+Criterion tradeOffsUp(const FacadeDataset& dataset)
+{
+    const Criterion& total = criterion(CriterionId::AnnualTotal);
+    if (datasetHas(dataset, total))
+        return total;
+    const std::vector<Criterion> figures = tradeOffsFigures(dataset);
+    return figures.size() > 1 ? figures[1] : figures.front();
 }
 
 namespace {
@@ -121,9 +151,8 @@ std::vector<std::string> exportTitle(const TradeOffsContent& content, const Filt
                                      const std::string& date)
 {
     const std::string set = content.frontOfAll ? "front of all options" : "front of the options that pass";
-    return {"Trade-offs, " + std::string(orientationName(content.orientation)) + ": "
-                + lowerCase(criterion(CriterionId::Cost).label) + " against " + lowerCase(content.up.label) + ", "
-                + set,
+    return {"Trade-offs, " + std::string(orientationName(content.orientation)) + ": " + lowerCase(content.across.label)
+                + " against " + lowerCase(content.up.label) + ", " + set,
             tickedCriteriaText(*content.dataset, inputs), date};
 }
 

@@ -11,12 +11,14 @@ namespace vitrana {
 
 // Everything the trade-offs window shows for one reading of the main
 // window's inputs: why each option passes or fails, the near misses, each
-// ticked criterion's impact, and the front over cost and the criterion
-// charted up the side: of the options that pass, as the command line's
-// pareto takes it, or of all the dataset's options.
+// ticked criterion's impact, and the front over the criterion charted
+// across (the cost) and the one charted up the side: of the options that
+// pass, as the command line's pareto takes it, or of all the dataset's
+// options.
 struct TradeOffsContent {
     const FacadeDataset* dataset = nullptr;
     int orientation = 1;
+    Criterion across = criterion(CriterionId::Cost);
     Criterion up = criterion(CriterionId::AnnualTotal);
     double within = 10.0;
     bool frontOfAll = false;
@@ -26,6 +28,9 @@ struct TradeOffsContent {
     ParetoFront front;
 
     OptionStatus status(int option) const;
+    // The criterion across as the window's texts name it: "cost", or
+    // another's label in lower case.
+    std::string acrossName() const;
     // The option's place on or off the front; nullptr for an option the
     // front was not taken over (one that fails, when it is taken over those
     // that pass).
@@ -35,13 +40,24 @@ struct TradeOffsContent {
 };
 
 // Works the content out, or returns nothing when the orientation text names
-// no orientation.
+// no orientation. An `up` the dataset lacks, or the one charted across,
+// gives way to tradeOffsUp's.
 std::optional<TradeOffsContent> tradeOffsContent(const FacadeDataset& dataset, const FilterInputs& inputs,
                                                  const Criterion& up, double within, bool frontOfAll = false);
 
-// The figures the table shows and exports: cost first, then every other
-// criterion options are ranked by, in the catalogue's order.
+// The figures the table shows and exports: the one charted across first,
+// then every other criterion options are ranked by, in the order of those
+// in use.
 std::vector<Criterion> tradeOffsFigures(const FacadeDataset& dataset);
+
+// The criterion charted across: the cost, or for a dataset without one, the
+// first criterion in use that options are ranked by.
+Criterion tradeOffsAcross(const FacadeDataset& dataset);
+
+// The criterion charted up the side until the user picks another: the
+// annual total, or for a dataset without one, the first figure after the
+// one across (that one itself when there is no other).
+Criterion tradeOffsUp(const FacadeDataset& dataset);
 
 // The lines that head an exported chart: what is charted and at which
 // orientation, over which options the front is taken, the criteria ticked

@@ -8,10 +8,12 @@
 namespace vitrana {
 namespace {
 
-QStringList headers(const std::vector<Criterion>& figures, const Criterion& up)
+QStringList headers(const std::vector<Criterion>& figures, const TradeOffsContent& content)
 {
-    QStringList names = {QStringLiteral("Option"), QStringLiteral("Status"), QStringLiteral("Failures"),
-                         QStringLiteral("Front of cost and ") + QString::fromUtf8(up.label).toLower()};
+    QStringList names = {
+        QStringLiteral("Option"), QStringLiteral("Status"), QStringLiteral("Failures"),
+        QStringLiteral("Front of %1 and %2")
+            .arg(QString::fromStdString(content.acrossName()), QString::fromUtf8(content.up.label).toLower())};
     for (const Criterion& figure : figures) {
         const std::string_view unit = figure.unit;
         names << QString::fromUtf8(figure.label) + QStringLiteral(" (")
@@ -27,7 +29,7 @@ void TradeOffsTableModel::show(const FacadeDataset& dataset, const TradeOffsCont
 {
     beginResetModel();
     m_figures = tradeOffsFigures(dataset);
-    m_headers = headers(m_figures, content.up);
+    m_headers = headers(m_figures, content);
     m_rows.clear();
     m_values.clear();
     for (int option : dataset.optionNumbers()) {

@@ -69,14 +69,14 @@ QString summaryText(const TradeOffsContent& content)
     const QString set = content.frontOfAll ? QStringLiteral("all %1").arg(total)
                         : passing == 1     ? QStringLiteral("the one that passes")
                                            : QStringLiteral("the %1 that pass").arg(passing);
-    return QStringLiteral("%1: %2 of %3 options pass, %4 %5; %6 on the front of cost and %7 among %8.")
+    return QStringLiteral("%1: %2 of %3 options pass, %4 %5; %6 on the front of %7 and %8 among %9.")
         .arg(QString::fromUtf8(orientationName(content.orientation)))
         .arg(passing)
         .arg(total)
         .arg(nearMisses)
         .arg(nearMisses == 1 ? QStringLiteral("nearly passes") : QStringLiteral("nearly pass"))
         .arg(content.front.front.size())
-        .arg(QString::fromUtf8(content.up.label).toLower(), set);
+        .arg(QString::fromStdString(content.acrossName()), QString::fromUtf8(content.up.label).toLower(), set);
 }
 
 }  // namespace
@@ -135,11 +135,7 @@ QWidget* TradeOffsWindow::buildControls()
     upAxis = new QComboBox;
     upAxis->setObjectName(QStringLiteral("TradeOffs_UpAxis"));
     upAxis->setAccessibleName(QStringLiteral("Criterion charted up the side"));
-    for (const Criterion& figure : tradeOffsFigures(m_host.dataset())) {
-        if (!(figure == criterion(CriterionId::Cost)))
-            upAxis->addItem(QString::fromUtf8(figure.label), QString::fromUtf8(figure.key));
-    }
-    upAxis->setCurrentIndex(upAxis->findData(QString::fromUtf8(criterion(CriterionId::AnnualTotal).key)));
+    fillUpChoices();
     auto* upLabel = new QLabel(QStringLiteral("&Up the side:"));
     upLabel->setBuddy(upAxis);
     within = new QDoubleSpinBox;
@@ -273,9 +269,35 @@ void TradeOffsWindow::showSortOf(int column, Qt::SortOrder order)
     descending->setChecked(order == Qt::DescendingOrder);
 }
 
+// Every figure of the dataset but the one charted across; filled again for
+// a dataset of other criteria, keeping the choice where it has it.
+void TradeOffsWindow::fillUpChoices()
+{
+    const FacadeDataset& dataset = m_host.dataset();
+    const Criterion across = tradeOffsAcross(dataset);
+    QList<std::pair<QString, QString>> choices;
+    for (const Criterion& figure : tradeOffsFigures(dataset)) {
+        if (!(figure == across))
+            choices.append({QString::fromUtf8(figure.label), QString::fromUtf8(figure.key)});
+    }
+    QList<std::pair<QString, QString>> shown;
+    for (int i = 0; i < upAxis->count(); ++i)
+        shown.append({upAxis->itemText(i), upAxis->itemData(i).toString()});
+    if (shown == choices)
+        return;
+    const QVariant chosen = upAxis->currentData();
+    const QSignalBlocker quiet(upAxis);
+    upAxis->clear();
+    for (const auto& [label, key] : choices)
+        upAxis->addItem(label, key);
+    const int kept = upAxis->findData(chosen);
+    upAxis->setCurrentIndex(kept >= 0 ? kept : upAxis->findData(QString::fromUtf8(tradeOffsUp(dataset).key)));
+}
+
 void TradeOffsWindow::refresh()
 {
     m_inputs = m_host.filterInputs();
+    fillUpChoices();
     redraw();
 }
 
@@ -284,8 +306,8 @@ void TradeOffsWindow::redraw()
     const std::vector<Criterion> figures = tradeOffsFigures(m_host.dataset());
     const std::optional<Criterion> up = criterionByKey(figures, upAxis->currentData().toString().toStdString());
     if (const std::optional<TradeOffsContent> content =
-            tradeOffsContent(m_host.dataset(), m_inputs, up.value_or(criterion(CriterionId::AnnualTotal)),
-                             within->value(), frontOfAll->isChecked())) {
+            tradeOffsContent(m_host.dataset(), m_inputs, up.value_or(tradeOffsUp(m_host.dataset())), within->value(),
+                             frontOfAll->isChecked())) {
         showContent(*content);
         return;
     }
@@ -323,6 +345,9 @@ void TradeOffsWindow::fillSortChoices()
         else
             sortBy->addItem(heading);
     }
+    // A dataset of fewer criteria has fewer columns.
+    while (sortBy->count() > m_model->columnCount())
+        sortBy->removeItem(sortBy->count() - 1);
     sortBy->setCurrentIndex(m_shown->sortColumn());
 }
 

@@ -65,6 +65,7 @@ private:
     void followTableSelection();
     QWidget* buildTableSwitches();
     void fillSortChoices();
+    void fillUpChoices();
     void sortAsChosen();
     void showSortOf(int column, Qt::SortOrder order);
     void showOnlyNearMisses(bool only);
