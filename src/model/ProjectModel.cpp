@@ -65,7 +65,8 @@ ProjectAspects differingAspects(const Project& before, const Project& after)
         {ProjectAspect::Question, !sameQuestion(before, after)},
         {ProjectAspect::Shortlist, before.shortlist != after.shortlist},
         {ProjectAspect::Weights, before.weights != after.weights || before.ownWeights != after.ownWeights},
-        {ProjectAspect::Building, before.building != after.building || before.decision != after.decision},
+        {ProjectAspect::Building,
+         before.building != after.building || before.decision != after.decision || before.appraisal != after.appraisal},
         {ProjectAspect::Notes, before.notes != after.notes},
         {ProjectAspect::File,
          before.name != after.name || before.dataset != after.dataset || before.unknownFields != after.unknownFields},
@@ -93,6 +94,7 @@ void copyAspects(Project& target, const Project& source, ProjectAspects aspects)
     if (aspects.testFlag(ProjectAspect::Building)) {
         target.building = source.building;
         target.decision = source.decision;
+        target.appraisal = source.appraisal;
     }
     if (aspects.testFlag(ProjectAspect::Notes))
         target.notes = source.notes;

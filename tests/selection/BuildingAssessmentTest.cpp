@@ -169,6 +169,26 @@ TEST(BuildingFixture, EachElevationFollowsItsOwnBrief)
               optionsOf(assessBuilding(d, cooling28, building).singleSystems));
 }
 
+// Money totals are in the dataset's currency, others as they are; the
+// pound by default.
+TEST(BuildingFixture, MoneyTotalsAreInTheDatasetsCurrency)
+{
+    const auto units = [](const FacadeDataset& d) {
+        std::vector<std::string> shown;
+        for (const BuildingTotalField& field : shownTotalColumns(d, threeElevations(CriterionId::Cost)))
+            shown.push_back(field.unit);
+        return shown;
+    };
+    FacadeDataset d = twoOptions();
+    EXPECT_EQ(units(d),
+              (std::vector<std::string>{"£", "kWh/yr", "kWh/yr", "kWh/yr", "kWh/m² floor area", "%", "£/yr"}));
+    DatasetProvenance euros;
+    euros.currency = "€";
+    d.setProvenance(euros);
+    EXPECT_EQ(units(d),
+              (std::vector<std::string>{"€", "kWh/yr", "kWh/yr", "kWh/yr", "kWh/m² floor area", "%", "€/yr"}));
+}
+
 TEST(BuildingFixture, PeaksStayPerElevation)
 {
     const BuildingAssessment a = assessBuilding(twoOptions(), {}, threeElevations(CriterionId::Cost));

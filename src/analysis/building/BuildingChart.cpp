@@ -89,6 +89,14 @@ BuildingChart::BuildingChart(QWidget* parent) : QChartView(new QChart, parent)
     applyPalette();
 }
 
+void BuildingChart::setAxisTitles(const QString& across, const QString& up)
+{
+    if (!across.isEmpty())
+        m_across->setTitleText(across);
+    if (!up.isEmpty())
+        m_up->setTitleText(up);
+}
+
 void BuildingChart::showAssessment(const BuildingAssessment& assessment)
 {
     QList<QPointF> points;

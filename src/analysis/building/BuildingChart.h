@@ -20,6 +20,9 @@ public:
     explicit BuildingChart(QWidget* parent = nullptr);
 
     void showAssessment(const BuildingAssessment& assessment);
+    // The axes' titles, "Façade cost (£)" and "Annual total (kWh/yr)"; an
+    // empty one keeps the title it has.
+    void setAxisTitles(const QString& across, const QString& up);
     // Paints the chart for a file below the title lines, each system's
     // point labelled with its option number.
     void paintForExport(QPainter& painter, const QStringList& title);

@@ -6,6 +6,7 @@
 #include "analysis/building/BuildingTables.h"
 #include "analysis/building/SystemsTableModel.h"
 #include "analysis/export/ExportPicture.h"
+#include "core/appraisal/Appraisal.h"
 #include "core/figures/QtText.h"
 #include "core/project/BriefCriteria.h"
 #include "core/selection/CsvText.h"
@@ -44,7 +45,22 @@ void BuildingWindow::recompute()
     summary->setText(assess());
     showSingleSystems();
     showPerElevation();
+    showChartTitles();
     chart->showAssessment(m_assessment);
+}
+
+// The chart's axes named as the tables name their columns, in the dataset's
+// currency.
+void BuildingWindow::showChartTitles()
+{
+    QString across, up;
+    for (const BuildingTotalField& field : buildingTotalFields(m_host.dataset())) {
+        if (field.field == criterion(CriterionId::Cost).field)
+            across = columnTitle(field);
+        else if (field.field == criterion(CriterionId::AnnualTotal).field)
+            up = columnTitle(field);
+    }
+    chart->setAxisTitles(across, up);
 }
 
 // Works the building's results out, each elevation under its brief, and
@@ -63,7 +79,15 @@ QString BuildingWindow::assess()
     const BuildingBriefs briefs = buildingBriefs(shown, criteriaFromInputs(m_host.filterInputs()), m_host.dataset());
     if (!briefs.error.empty())
         return cannot.arg(QString::fromStdString(briefs.error));
-    m_assessment = assessBuildingWithBriefs(m_host.dataset(), briefs.criteria, shown);
+    if (shown.byLife) {
+        // Ordered over the life: by the project's appraisal, or its defaults.
+        const AppraisalInputs inputs = m_host.project().appraisal.value_or(AppraisalInputs{});
+        if (const std::optional<std::string> problem = appraisalProblem(inputs))
+            return cannot.arg(QString::fromStdString(*problem));
+        m_assessment = appraiseBuildingWithBriefs(m_host.dataset(), briefs.criteria, shown, inputs).assessment;
+    } else {
+        m_assessment = assessBuildingWithBriefs(m_host.dataset(), briefs.criteria, shown);
+    }
     double facade = 0.0, floor = 0.0;
     for (const Elevation& e : shown.elevations) {
         facade += e.facadeArea;
@@ -79,10 +103,6 @@ QString BuildingWindow::assess()
         .arg(m_host.dataset().optionCount())
         .arg(passing, orderText());
 }
-
-// The total the systems are ordered by, as the summary and the exports
-// name it.
-QString BuildingWindow::orderText() const { return utf8Text(criterion(building().by).label).toLower(); }
 
 void BuildingWindow::showSingleSystems()
 {

@@ -187,8 +187,6 @@ QWidget* BuildingWindow::buildEditor()
     orderBy = new QComboBox;
     orderBy->setObjectName(QStringLiteral("Building_OrderBy"));
     orderBy->setAccessibleName(QStringLiteral("Order the systems and choose each elevation's best by"));
-    for (CriterionId id : BuildingTotalCriteria)
-        orderBy->addItem(utf8Text(criterion(id).label), int(id));
 
     auto* area = new QWidget;
     auto* layout = new QVBoxLayout(area);
@@ -231,10 +229,11 @@ QWidget* BuildingWindow::buildEnergyRow()
         figureBox(QStringLiteral("Building_CoolPrice"), QStringLiteral("Cooling price, £ per kWh"), 0, 10, 0.25);
     coolCop = figureBox(QStringLiteral("Building_CoolCop"), QStringLiteral("Cooling coefficient of performance"), 0.01,
                         20, 3.0);
-    QWidget* energyRow = row({energy, buddyLabel(QStringLiteral("Heating &price £/kWh"), heatPrice), heatPrice,
-                              buddyLabel(QStringLiteral("e&fficiency"), heatEfficiency), heatEfficiency,
-                              buddyLabel(QStringLiteral("Cooling pr&ice £/kWh"), coolPrice), coolPrice,
-                              buddyLabel(QStringLiteral("C&OP"), coolCop), coolCop});
+    m_heatPriceCaption = buddyLabel(QStringLiteral("Heating &price £/kWh"), heatPrice);
+    m_coolPriceCaption = buddyLabel(QStringLiteral("Cooling pr&ice £/kWh"), coolPrice);
+    QWidget* energyRow =
+        row({energy, m_heatPriceCaption, heatPrice, buddyLabel(QStringLiteral("e&fficiency"), heatEfficiency),
+             heatEfficiency, m_coolPriceCaption, coolPrice, buddyLabel(QStringLiteral("C&OP"), coolCop), coolCop});
     connect(energy, &QCheckBox::toggled, this, &BuildingWindow::readChoices);
     for (QDoubleSpinBox* box : {heatPrice, heatEfficiency, coolPrice, coolCop})
         connect(box, &QDoubleSpinBox::valueChanged, this, &BuildingWindow::readChoices);
@@ -285,42 +284,11 @@ QWidget* BuildingWindow::buildPerElevationTab()
     return area;
 }
 
-void BuildingWindow::showChoices()
-{
-    const BuildingInputs& shown = building();
-    const QSignalBlocker keepBy(orderBy);
-    orderBy->setCurrentIndex(std::max(0, orderBy->findData(int(shown.by))));
-    const QSignalBlocker keepEnergy(energy);
-    energy->setChecked(shown.energy.has_value());
-    const EnergyPrices prices = shown.energy.value_or(
-        EnergyPrices{heatPrice->value(), heatEfficiency->value(), coolPrice->value(), coolCop->value()});
-    const std::array<std::pair<QDoubleSpinBox*, double>, 4> figures = {{{heatPrice, prices.heatPrice},
-                                                                        {heatEfficiency, prices.heatEfficiency},
-                                                                        {coolPrice, prices.coolPrice},
-                                                                        {coolCop, prices.coolCop}}};
-    for (const auto& [box, value] : figures) {
-        const QSignalBlocker keep(box);
-        box->setValue(value);
-        box->setEnabled(energy->isChecked());
-    }
-}
-
 void BuildingWindow::showProblems()
 {
     const QStringList problems = m_elevations->problems();
     elevationProblems->setText(problems.join(QLatin1Char('\n')));
     elevationProblems->setVisible(!problems.isEmpty());
-}
-
-// What the order and prices give a building made by a new elevation.
-BuildingInputs BuildingWindow::choicesOfControls() const
-{
-    BuildingInputs choices;
-    choices.by = static_cast<CriterionId>(orderBy->currentData().toInt());
-    if (energy->isChecked())
-        choices.energy =
-            EnergyPrices{heatPrice->value(), heatEfficiency->value(), coolPrice->value(), coolCop->value()};
-    return choices;
 }
 
 void BuildingWindow::addRow()
@@ -352,15 +320,6 @@ void BuildingWindow::openBrief(int row)
         setElevationBrief(m_host.projectModel(), row, brief);
     });
     dialog->open();
-}
-
-// The total to order by and the energy prices.
-void BuildingWindow::readChoices()
-{
-    for (QDoubleSpinBox* box : {heatPrice, heatEfficiency, coolPrice, coolCop})
-        box->setEnabled(energy->isChecked());
-    const BuildingInputs choices = choicesOfControls();
-    setOrderAndPrices(m_host.projectModel(), choices.by, choices.byLife, choices.energy);
 }
 
 }  // namespace vitrana

@@ -72,6 +72,10 @@ private:
     const BuildingInputs& building() const;
     // The order and the prices as the project's building has them.
     void showChoices();
+    // The totals the systems may be ordered by: text and criterion id.
+    std::vector<std::pair<QString, int>> orderItems() const;
+    void fillOrderList();
+    void showCurrency();
     void showProblems();
     BuildingInputs choicesOfControls() const;
     void addRow();
@@ -81,6 +85,7 @@ private:
     void readChoices();
     void recompute();
     QString assess();
+    void showChartTitles();
     QString orderText() const;
     void showSingleSystems();
     void showPeaksOfSelected();
@@ -88,6 +93,9 @@ private:
     QStringList exportTitle() const;
     void saveTable();
     void saveChart(PictureFormat format);
+
+    QLabel* m_heatPriceCaption = nullptr;
+    QLabel* m_coolPriceCaption = nullptr;
 
     SelectionHost& m_host;
     ElevationTableModel* m_elevations = nullptr;

@@ -150,6 +150,16 @@ PerElevationChoice perElevationChoice(const FacadeDataset& d, const BuildingInpu
     return result;
 }
 
+// A unit of money in the dataset's currency: "£/yr" is "€/yr" for a
+// dataset in euros.
+std::string inCurrency(std::string_view unit, const FacadeDataset& dataset)
+{
+    constexpr std::string_view pound = "£";
+    if (!unit.starts_with(pound))
+        return std::string(unit);
+    return dataset.provenance().currency + std::string(unit.substr(pound.size()));
+}
+
 // The unit of an own criterion's building total: its unit without the area
 // the figure is per, or with the area multiplied in.
 std::string ownTotalUnit(const Criterion& c)
@@ -344,8 +354,8 @@ std::vector<BuildingTotalField> buildingTotalFields(const FacadeDataset& dataset
     std::vector<BuildingTotalField> fields;
     for (const BuildingTotalColumn& column : buildingTotalColumns()) {
         if (column.inDataset(dataset))
-            fields.push_back(
-                {column.field, std::string(column.label), std::string(column.unit), column.decimals, &column, 0});
+            fields.push_back({column.field, std::string(column.label), inCurrency(column.unit, dataset),
+                              column.decimals, &column, 0});
     }
     for (const Criterion& c : buildingTotalCriteria(dataset)) {
         if (c.isOwn())

@@ -1,0 +1,136 @@
+// The Building window's choices: the total its systems are ordered by,
+// among the dataset's totals (and the life totals once the project is
+// appraised), and the energy prices, in the dataset's currency.
+#include "analysis/building/BuildingWindow.h"
+
+#include "analysis/building/ElevationTableModel.h"
+#include "core/figures/QtText.h"
+#include "gui/SelectionHost.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QSignalBlocker>
+
+namespace vitrana {
+
+using namespace building;
+
+namespace {
+
+// The life measure a life total's id names.
+LifeMeasure lifeMeasureOf(CriterionId id)
+{
+    return id == CriterionId::WholeLifeCarbon ? LifeMeasure::WholeLifeCarbon : LifeMeasure::LifeCycleCost;
+}
+
+CriterionId lifeCriterionId(LifeMeasure measure)
+{
+    return measure == LifeMeasure::WholeLifeCarbon ? CriterionId::WholeLifeCarbon : CriterionId::LifeCycleCost;
+}
+
+}  // namespace
+
+std::vector<std::pair<QString, int>> BuildingWindow::orderItems() const
+{
+    std::vector<std::pair<QString, int>> items;
+    for (const Criterion& c : buildingTotalCriteria(m_host.dataset()))
+        items.emplace_back(utf8Text(c.label), int(criterionId(c)));
+    // The totals over the life, once the project has an appraisal or is
+    // ordered by one.
+    if (m_host.project().appraisal || building().byLife) {
+        for (const Criterion& c : LifeCriteria)
+            items.emplace_back(utf8Text(c.label), int(criterionId(c)));
+    }
+    return items;
+}
+
+// The list as the dataset and the project have it, filled again only when
+// it changes, so that a list being looked at stays as it is.
+void BuildingWindow::fillOrderList()
+{
+    const std::vector<std::pair<QString, int>> items = orderItems();
+    bool same = int(items.size()) == orderBy->count();
+    for (int i = 0; same && i < orderBy->count(); ++i)
+        same =
+            orderBy->itemText(i) == items[std::size_t(i)].first && orderBy->itemData(i) == items[std::size_t(i)].second;
+    if (same)
+        return;
+    orderBy->clear();
+    for (const auto& [text, id] : items)
+        orderBy->addItem(text, id);
+}
+
+// The prices' captions in the dataset's currency.
+void BuildingWindow::showCurrency()
+{
+    const QString symbol = QString::fromStdString(m_host.dataset().provenance().currency);
+    m_heatPriceCaption->setText(QStringLiteral("Heating &price %1/kWh").arg(symbol));
+    m_coolPriceCaption->setText(QStringLiteral("Cooling pr&ice %1/kWh").arg(symbol));
+    heatPrice->setAccessibleName(QStringLiteral("Heating price, %1 per kWh").arg(symbol));
+    coolPrice->setAccessibleName(QStringLiteral("Cooling price, %1 per kWh").arg(symbol));
+    energy->setToolTip(QStringLiteral("Turn the annual demands into %1 a year, and each system's payback against "
+                                      "the benchmark option")
+                           .arg(symbol));
+}
+
+void BuildingWindow::showChoices()
+{
+    const BuildingInputs& shown = building();
+    const QSignalBlocker keepBy(orderBy);
+    fillOrderList();
+    const CriterionId by = shown.byLife ? lifeCriterionId(*shown.byLife) : shown.by;
+    orderBy->setCurrentIndex(std::max(0, orderBy->findData(int(by))));
+    showCurrency();
+    const QSignalBlocker keepEnergy(energy);
+    energy->setChecked(shown.energy.has_value());
+    const EnergyPrices prices = shown.energy.value_or(
+        EnergyPrices{heatPrice->value(), heatEfficiency->value(), coolPrice->value(), coolCop->value()});
+    const std::array<std::pair<QDoubleSpinBox*, double>, 4> figures = {{{heatPrice, prices.heatPrice},
+                                                                        {heatEfficiency, prices.heatEfficiency},
+                                                                        {coolPrice, prices.coolPrice},
+                                                                        {coolCop, prices.coolCop}}};
+    for (const auto& [box, value] : figures) {
+        const QSignalBlocker keep(box);
+        box->setValue(value);
+        box->setEnabled(energy->isChecked());
+    }
+}
+
+// What the order and prices give the building: a life total orders by the
+// life and keeps the total the building had.
+BuildingInputs BuildingWindow::choicesOfControls() const
+{
+    BuildingInputs choices;
+    const auto picked = static_cast<CriterionId>(orderBy->currentData().toInt());
+    choices.by = building().by;
+    if (isLifeCriterionId(picked))
+        choices.byLife = lifeMeasureOf(picked);
+    else
+        choices.by = picked;
+    if (energy->isChecked())
+        choices.energy =
+            EnergyPrices{heatPrice->value(), heatEfficiency->value(), coolPrice->value(), coolCop->value()};
+    return choices;
+}
+
+void BuildingWindow::readChoices()
+{
+    for (QDoubleSpinBox* box : {heatPrice, heatEfficiency, coolPrice, coolCop})
+        box->setEnabled(energy->isChecked());
+    const BuildingInputs choices = choicesOfControls();
+    setOrderAndPrices(m_host.projectModel(), choices.by, choices.byLife, choices.energy);
+}
+
+// The total the systems are ordered by, as the summary and the exports
+// name it.
+QString BuildingWindow::orderText() const
+{
+    const BuildingInputs& shown = building();
+    const Criterion& by =
+        shown.byLife ? criterion(lifeCriterionId(*shown.byLife)) : criterionIn(m_host.dataset(), shown.by);
+    return utf8Text(by.label).toLower();
+}
+
+}  // namespace vitrana
