@@ -27,7 +27,7 @@ QSize rankingChartSize(const Ranking& ranking, const QStringList& title)
 }
 
 void paintRankingChart(QPainter& painter, const FacadeDataset& dataset, const Ranking& ranking,
-                       const QStringList& title)
+                       const QStringList& title, const EntryText& entry)
 {
     const QSize size = rankingChartSize(ranking, title);
     painter.fillRect(QRect(QPoint(), size), Qt::white);
@@ -49,8 +49,9 @@ void paintRankingChart(QPainter& painter, const FacadeDataset& dataset, const Ra
     const qreal barWidth = Width - 2 * Margin - LabelWidth - ScoreWidth;
     for (int row = 0; row < chartedRows(ranking); ++row) {
         const RankedOption& o = ranking.options[std::size_t(row)];
+        const QString label = QStringLiteral("%1. %2").arg(o.rank).arg(entry(o.option));
         painter.drawText(QRect(Margin, y, LabelWidth, RowHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                         QStringLiteral("%1. %2").arg(o.rank).arg(QString::fromStdString(resultEntry(o.option))));
+                         painter.fontMetrics().elidedText(label, Qt::ElideRight, LabelWidth));
         paintContributions(painter, QRectF(Margin + LabelWidth, y + 3, barWidth, RowHeight - 6), ranking, o);
         painter.drawText(QRect(Margin + LabelWidth + int(barWidth) + 6, y, ScoreWidth, RowHeight),
                          Qt::AlignLeft | Qt::AlignVCenter, QString::number(o.score, 'f', 3));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/ranking/StretchText.h"
 #include "core/selection/Ranking.h"
 
 #include <QSize>
@@ -16,6 +17,6 @@ inline constexpr int ChartedOptions = 30;
 
 QSize rankingChartSize(const Ranking& ranking, const QStringList& title);
 void paintRankingChart(QPainter& painter, const FacadeDataset& dataset, const Ranking& ranking,
-                       const QStringList& title);
+                       const QStringList& title, const EntryText& entry = optionEntry);
 
 }  // namespace vitrana

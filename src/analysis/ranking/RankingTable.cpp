@@ -32,11 +32,13 @@ void paintContributions(QPainter& painter, const QRectF& bar, const Ranking& ran
     }
 }
 
-void RankingTableModel::show(const FacadeDataset& dataset, Ranking ranking)
+void RankingTableModel::show(const FacadeDataset& dataset, Ranking ranking, EntryText entry, EntryText name)
 {
     beginResetModel();
     m_dataset = &dataset;
     m_ranking = std::move(ranking);
+    m_entry = std::move(entry);
+    m_name = std::move(name);
     endResetModel();
 }
 
@@ -65,8 +67,8 @@ QVariant RankingTableModel::data(const QModelIndex& index, int role) const
     const RankedOption& o = m_ranking.options.at(std::size_t(index.row()));
     switch (index.column()) {
     case RankColumn: return o.rank;
-    case OptionColumn: return QString::fromStdString(resultEntry(o.option));
-    case NameColumn: return QString::fromStdString(m_dataset->optionName(o.option));
+    case OptionColumn: return m_entry ? m_entry(o.option) : optionEntry(o.option);
+    case NameColumn: return m_name ? m_name(o.option) : QString::fromStdString(m_dataset->optionName(o.option));
     case ScoreColumn: return QString::number(o.score, 'f', 3);
     case PartsColumn: return role == Qt::DisplayRole ? QVariant() : QVariant(partsText(o));
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/ranking/StretchText.h"
 #include "core/dataset/FacadeDataset.h"
 #include "core/selection/Ranking.h"
 
@@ -21,7 +22,8 @@ QColor contributionColour(CriterionId id);
 void paintContributions(QPainter& painter, const QRectF& bar, const Ranking& ranking, const RankedOption& option);
 
 // The ranked options, best first: rank, option, name, score and the bar of
-// their contributions.
+// their contributions. What is ranked may be named otherwise (a building's
+// candidates): its entry in the option column, its text in the name column.
 class RankingTableModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -30,7 +32,7 @@ public:
 
     using QAbstractTableModel::QAbstractTableModel;
 
-    void show(const FacadeDataset& dataset, Ranking ranking);
+    void show(const FacadeDataset& dataset, Ranking ranking, EntryText entry = {}, EntryText name = {});
     const Ranking& ranking() const { return m_ranking; }
     int optionOfRow(int row) const { return m_ranking.options.at(std::size_t(row)).option; }
 
@@ -45,6 +47,8 @@ private:
 
     const FacadeDataset* m_dataset = nullptr;
     Ranking m_ranking;
+    EntryText m_entry;
+    EntryText m_name;
 };
 
 // Paints the contributions column as stacked bars.

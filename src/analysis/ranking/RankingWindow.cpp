@@ -1,6 +1,7 @@
 #include "analysis/ranking/RankingWindow.h"
 
 #include "analysis/export/ExportPicture.h"
+#include "analysis/ranking/BuildingRanker.h"
 #include "analysis/ranking/RankingChart.h"
 #include "analysis/ranking/RankingTable.h"
 #include "analysis/ranking/StretchText.h"
@@ -46,21 +47,19 @@ QString entries(const std::vector<int>& options)
     return names.join(QStringLiteral(", "));
 }
 
-// A weight as it reads back exactly, as the weight boxes show it.
-QString weightText(double weight) { return QString::fromStdString(shortestNumberText(weight)); }
-
-// "Peak cooling 1.2, Cost 0.8"
-QString weightsText(const FacadeDataset& d, const CriterionWeights& weights)
+// Whether two lists give each criterion the same weight, in any order.
+bool sameWeights(CriterionWeights a, CriterionWeights b)
 {
-    QStringList parts;
-    for (const CriterionWeight& w : weights)
-        parts << QString::fromUtf8(criterionIn(d, w.id).label) + QLatin1Char(' ') + weightText(w.weight);
-    return parts.join(QStringLiteral(", "));
+    const auto byId = [](const CriterionWeight& x, const CriterionWeight& y) { return x.id < y.id; };
+    std::sort(a.begin(), a.end(), byId);
+    std::sort(b.begin(), b.end(), byId);
+    return a == b;
 }
 
 }  // namespace
 
-RankingWindow::RankingWindow(SelectionHost& host, QWidget* parent) : QWidget(parent, Qt::Window), m_host(host)
+RankingWindow::RankingWindow(SelectionHost& host, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_host(host), m_building(std::make_unique<BuildingRanker>())
 {
     setObjectName(QStringLiteral("Ranking"));
     setWindowTitle(QStringLiteral("Ranking"));
@@ -83,9 +82,16 @@ RankingWindow::RankingWindow(SelectionHost& host, QWidget* parent) : QWidget(par
     allOptions = new QCheckBox(QStringLiteral("Rank &all options, not only those that pass"));
     allOptions->setObjectName(QStringLiteral("Ranking_AllOptions"));
     layout->addWidget(allOptions);
+    layout->addWidget(buildBuildingChoices());
     m_weightsPanel = new WeightsPanel;
     m_weightsPanel->setCriteria(rankingCriteria(criteriaInUse(m_host.dataset())));
     layout->addWidget(m_weightsPanel);
+    keptWeights = new QLabel;
+    keptWeights->setObjectName(QStringLiteral("Ranking_KeptWeights"));
+    keptWeights->setWordWrap(true);
+    keptWeights->setEnabled(false);
+    keptWeights->hide();
+    layout->addWidget(keptWeights);
     m_model = new RankingTableModel(this);
     table = new QTableView;
     table->setObjectName(QStringLiteral("Ranking_Table"));
@@ -101,6 +107,8 @@ RankingWindow::RankingWindow(SelectionHost& host, QWidget* parent) : QWidget(par
     table->setColumnWidth(RankingTableModel::NameColumn, table->fontMetrics().averageCharWidth() * 40);
     layout->addWidget(table, 1);
     layout->addWidget(buildActions());
+    layout->addWidget(buildDecisionRow());
+    followSelection();
     resize(QSize(900, 860).boundedTo(screen()->availableSize() * 0.9));
     new FocusRing(this, FocusRing::Rings::FocusedControl);
 
@@ -118,13 +126,16 @@ RankingWindow::RankingWindow(SelectionHost& host, QWidget* parent) : QWidget(par
     // Weights set elsewhere (undone, redone, another project) are shown;
     // those this window has just set are shown already.
     host.whenProjectChanges(this, ProjectAspect::Weights, [this] {
-        if (weightsIn(m_host.project(), m_host.dataset()) != weights()) {
+        if (!sameWeights(projectWeights(), weightsToKeep())) {
             readProjectWeights();
             rerank();
         }
     });
+    host.whenProjectChanges(this, ProjectAspect::Building, [this] { buildingChanged(); });
     look::closeOnEscape(this);
 }
+
+RankingWindow::~RankingWindow() = default;
 
 QWidget* RankingWindow::buildActions()
 {
@@ -159,7 +170,6 @@ QWidget* RankingWindow::buildActions()
     connect(whatWouldItTake, &QPushButton::clicked, this, &RankingWindow::answerWhatWouldItTake);
     connect(useWeights, &QPushButton::clicked, this, &RankingWindow::applyNearestWeights);
     connect(addToShortlist, &QPushButton::clicked, this, &RankingWindow::addSelectedToShortlist);
-    followSelection();
     return area;
 }
 
@@ -168,18 +178,27 @@ void RankingWindow::refresh()
     const std::optional<int> orientation = orientationCode(m_host.filterInputs().orientationText);
     m_orientation = orientation.value_or(m_orientation);
     m_figures.emplace(m_host.dataset(), m_orientation);
-    std::vector<Criterion> criteria = rankingCriteria(criteriaInUse(m_host.dataset()));
-    if (criteria != m_weightsPanel->criteria())
-        m_weightsPanel->setCriteria(std::move(criteria));
+    readBuilding();
+    showCriteria();
     readProjectWeights();
     rerank();
+}
+
+// The rows of the weights: the criteria that rank the options, or those
+// that add up over the building while it is ranked.
+void RankingWindow::showCriteria()
+{
+    std::vector<Criterion> criteria =
+        buildingMode() ? m_building->criteria() : rankingCriteria(criteriaInUse(m_host.dataset()));
+    if (criteria != m_weightsPanel->criteria())
+        m_weightsPanel->setCriteria(std::move(criteria));
 }
 
 // The project's weights, or cost and the annual total alike while it has
 // none.
 void RankingWindow::readProjectWeights()
 {
-    CriterionWeights saved = weightsIn(m_host.project(), m_host.dataset());
+    CriterionWeights saved = projectWeights();
     if (!validWeights(saved))
         saved = {{CriterionId::Cost, 1.0}, {CriterionId::AnnualTotal, 1.0}};
     m_weightsPanel->showWeights(saved);
@@ -190,12 +209,11 @@ void RankingWindow::readProjectWeights()
 void RankingWindow::weightMoved(std::size_t row)
 {
     rerank();
-    const CriterionWeights chosen = weights();
-    if (validWeights(chosen))
+    const CriterionWeights chosen = weightsToKeep();
+    if (validWeights(weights()))
         m_host.editProject(
             QStringLiteral("Weight of ") + m_weightsPanel->label(row).toLower(),
-            [this, chosen](Project& project) { setWeightsIn(project, m_host.dataset(), chosen); },
-            WeightMergeKey + int(row));
+            [this, chosen](Project& project) { storeWeights(project, chosen); }, WeightMergeKey + int(row));
 }
 
 // The criteria of the dataset weighted above 0, in the catalogue's order.
@@ -205,10 +223,80 @@ CriterionWeights RankingWindow::weights() const
     const std::vector<double>& shown = m_weightsPanel->weights();
     for (std::size_t row = 0; row < shown.size(); ++row) {
         const CriterionId id = m_weightsPanel->criterionAt(row);
-        if (shown[row] > 0.0 && m_figures && m_figures->ranksBy(id))
+        const bool ranks = buildingMode() ? m_building->ranksBy(id) : m_figures && m_figures->ranksBy(id);
+        if (shown[row] > 0.0 && ranks)
             chosen.push_back({id, shown[row]});
     }
     return chosen;
+}
+
+// The project's weights as this window reads them: those of the dataset's
+// criteria, then those of the building's totals over its life.
+CriterionWeights RankingWindow::projectWeights() const
+{
+    CriterionWeights read = weightsIn(m_host.project(), m_host.dataset());
+    for (const CriterionWeight& w : m_host.project().weights) {
+        if (isLifeCriterionId(w.id))
+            read.push_back(w);
+    }
+    return read;
+}
+
+void RankingWindow::storeWeights(Project& project, const CriterionWeights& weights) const
+{
+    std::erase_if(project.weights, [](const CriterionWeight& w) { return isLifeCriterionId(w.id); });
+    setWeightsIn(project, m_host.dataset(), weights);
+}
+
+bool RankingWindow::hasRow(CriterionId id) const
+{
+    const std::vector<Criterion>& rows = m_weightsPanel->criteria();
+    return std::any_of(rows.begin(), rows.end(), [id](const Criterion& c) { return criterionId(c) == id; });
+}
+
+CriterionWeights RankingWindow::weightsToKeep() const
+{
+    CriterionWeights kept = weights();
+    for (const CriterionWeight& w : projectWeights()) {
+        if (!hasRow(w.id))
+            kept.push_back(w);
+    }
+    return kept;
+}
+
+// The project's weights of criteria without a row, greyed: those of
+// criteria this dataset lacks, and those that do not rank here (the peaks
+// while the building is ranked).
+void RankingWindow::showKeptWeights()
+{
+    const Project& project = m_host.project();
+    const FacadeDataset& d = m_host.dataset();
+    const QString absent = QStringLiteral("not in this dataset");
+    QStringList parts;
+    for (const CriterionWeight& w : project.weights) {
+        if (!isOwnCriterionId(w.id) && !isLifeCriterionId(w.id) && !datasetHas(d, criterion(w.id)))
+            parts << QStringLiteral("%1 %2 (%3)")
+                         .arg(QString::fromUtf8(criterion(w.id).label), weightText(w.weight), absent);
+    }
+    const CriterionWeights read = weightsIn(project, d);
+    for (const OwnCriterionWeight& w : project.ownWeights) {
+        const bool held = std::any_of(read.begin(), read.end(), [&](const CriterionWeight& r) {
+            return isOwnCriterionId(r.id) && criterionIn(d, r.id).field == w.field;
+        });
+        if (!held)
+            parts << QStringLiteral("%1 %2 (%3)").arg(QString::fromStdString(w.field), weightText(w.weight), absent);
+    }
+    for (const CriterionWeight& w : projectWeights()) {
+        if (hasRow(w.id))
+            continue;
+        const Criterion c = criterionIn(d, w.id);
+        const QString why = c.addingUp == AddingUp::Peak && buildingMode()
+                                ? QStringLiteral("a peak, never added up over a building")
+                                : QStringLiteral("not ranked here");
+        parts << QStringLiteral("%1 %2 (%3)").arg(QString::fromUtf8(c.label), weightText(w.weight), why);
+    }
+    keptWeights->setText(QStringLiteral("Kept in the project, not used here: ") + parts.join(QStringLiteral(", ")));
+    keptWeights->setVisible(!parts.isEmpty());
 }
 
 std::vector<int> RankingWindow::rankedSet() const
@@ -220,6 +308,11 @@ std::vector<int> RankingWindow::rankedSet() const
 
 void RankingWindow::rerank()
 {
+    showKeptWeights();
+    if (buildingMode()) {
+        rerankBuilding();
+        return;
+    }
     const std::optional<int> selected = selectedOption();
     const CriterionWeights chosen = weights();
     const std::vector<int> set = rankedSet();
@@ -274,8 +367,10 @@ void RankingWindow::selectOption(int option)
 void RankingWindow::followSelection()
 {
     const bool any = selectedOption().has_value();
-    for (QPushButton* b : {canItWin, whatWouldItTake, addToShortlist})
-        b->setEnabled(any);
+    canItWin->setEnabled(any);
+    for (QPushButton* b : {whatWouldItTake, addToShortlist})
+        b->setEnabled(any && !buildingMode());
+    decide->setEnabled(any && buildingMode());
     answer->clear();
     m_chance.reset();
     useWeights->setEnabled(false);
@@ -286,6 +381,10 @@ void RankingWindow::answerCanItWin()
     const std::optional<int> option = selectedOption();
     if (!option)
         return;
+    if (buildingMode()) {
+        answerCanItWinBuilding(*option);
+        return;
+    }
     std::vector<int> set = rankedSet();
     if (std::find(set.begin(), set.end(), *option) == set.end())
         set.push_back(*option);
@@ -341,9 +440,14 @@ void RankingWindow::applyNearestWeights()
 {
     if (!m_chance || !m_chance->canWin)
         return;
-    const CriterionWeights nearest = m_chance->nearestWeights;
+    // The weights the project keeps without a row stay as they are.
+    CriterionWeights nearest = m_chance->nearestWeights;
+    for (const CriterionWeight& w : projectWeights()) {
+        if (!hasRow(w.id))
+            nearest.push_back(w);
+    }
     m_host.editProject(QStringLiteral("Use These Weights"),
-                       [this, nearest](Project& project) { setWeightsIn(project, m_host.dataset(), nearest); });
+                       [this, nearest](Project& project) { storeWeights(project, nearest); });
 }
 
 void RankingWindow::addSelectedToShortlist()
@@ -360,29 +464,39 @@ void RankingWindow::addSelectedToShortlist()
 // "ranking South West": a file name that says what the export holds.
 QString RankingWindow::exportName() const
 {
+    if (buildingMode())
+        return QStringLiteral("ranking building");
     return QStringLiteral("ranking ") + QString::fromUtf8(orientationName(m_orientation));
 }
 
 QStringList RankingWindow::exportTitle() const
 {
     const QString date = exportDate();
+    if (buildingMode())
+        return {QStringLiteral("Vitrana ranking of the building's systems, %1").arg(date),
+                QStringLiteral("Weights: %1").arg(weightsText(m_host.dataset(), m_model->ranking().weights))};
     return {QStringLiteral("Vitrana ranking, %1, %2").arg(QString::fromUtf8(orientationName(m_orientation)), date),
             QStringLiteral("Weights: %1").arg(weightsText(m_host.dataset(), m_model->ranking().weights))};
 }
 
 void RankingWindow::saveTable()
 {
-    saveCsv(this, exportName(), [this] { return rankingCsv(m_host.dataset(), m_model->ranking()); });
+    saveCsv(this, exportName(), [this] {
+        return buildingMode() ? m_building->csv(m_host.dataset(), m_model->ranking())
+                              : rankingCsv(m_host.dataset(), m_model->ranking());
+    });
 }
 
 void RankingWindow::saveChart(PictureFormat format)
 {
     savePicture(this, format, QStringLiteral("Export Chart"), exportName(), [this] {
         const QStringList title = exportTitle();
-        return ExportPicture{rankingChartSize(m_model->ranking(), title), title.front(),
-                             [this, title](QPainter& painter) {
-                                 paintRankingChart(painter, m_host.dataset(), m_model->ranking(), title);
-                             }};
+        return ExportPicture{
+            rankingChartSize(m_model->ranking(), title), title.front(), [this, title](QPainter& painter) {
+                paintRankingChart(painter, m_host.dataset(), m_model->ranking(), title,
+                                  buildingMode() ? EntryText([this](int n) { return m_building->entry(n); })
+                                                 : EntryText(optionEntry));
+            }};
     });
 }
 

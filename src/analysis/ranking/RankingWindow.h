@@ -2,20 +2,25 @@
 
 #include "analysis/export/ExportPicture.h"
 
+#include "core/project/Project.h"
 #include "core/selection/Ranking.h"
 #include "core/selection/WinningWeights.h"
 
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QTableView;
 
 namespace vitrana {
 
+class BuildingRanker;
 class RankingTableModel;
 class SelectionHost;
 class WeightsPanel;
@@ -26,12 +31,17 @@ class WeightsPanel;
 // the first option changes. For the selected option it says whether some
 // weights make it first and what it would take to pass, and puts it on the
 // project's shortlist. The weights are the project's: moving one edits the
-// project, and another project's weights move the sliders.
+// project, and another project's weights move the sliders. When the
+// project has a building, it ranks the building's systems instead on
+// request (each elevation under its own brief, by weights over the
+// building's totals), and "Decide" makes the selected one the project's
+// decision.
 class RankingWindow : public QWidget {
     Q_OBJECT
 
 public:
     explicit RankingWindow(SelectionHost& host, QWidget* parent = nullptr);
+    ~RankingWindow() override;
 
     // Reads the main window's last filter run and the project again.
     void refresh();
@@ -52,12 +62,28 @@ private:
     QPushButton* exportTable = nullptr;
     QPushButton* exportPng = nullptr;
     QPushButton* exportSvg = nullptr;
+    QWidget* buildingChoices = nullptr;
+    QCheckBox* rankBuilding = nullptr;
+    QComboBox* candidateKinds = nullptr;
+    QLabel* keptWeights = nullptr;
+    QWidget* decisionRow = nullptr;
+    QLabel* decision = nullptr;
+    QLineEdit* decisionNote = nullptr;
+    QPushButton* decide = nullptr;
 
     QWidget* buildActions();
     void readProjectWeights();
+    void showCriteria();
     void weightMoved(std::size_t row);
     void rerank();
     CriterionWeights weights() const;
+    // The weights shown, then those of the project on criteria not shown,
+    // which the project keeps.
+    CriterionWeights weightsToKeep() const;
+    CriterionWeights projectWeights() const;
+    void storeWeights(Project& project, const CriterionWeights& weights) const;
+    bool hasRow(CriterionId id) const;
+    void showKeptWeights();
     std::vector<int> rankedSet() const;
     void answerCanItWin();
     void answerWhatWouldItTake();
@@ -69,12 +95,25 @@ private:
     void saveTable();
     void saveChart(PictureFormat format);
 
+    // The building's ranking (RankingBuilding.cpp).
+    QWidget* buildBuildingChoices();
+    QWidget* buildDecisionRow();
+    bool buildingMode() const;
+    void readBuilding();
+    void buildingChanged();
+    void rerankBuilding();
+    void showCandidates(Ranking ranking);
+    void answerCanItWinBuilding(int candidate);
+    void decideSelected();
+    void showDecision();
+
     SelectionHost& m_host;
     WeightsPanel* m_weightsPanel = nullptr;
     int m_orientation = 1;
     std::optional<RankingFigures> m_figures;
     RankingTableModel* m_model = nullptr;
     std::optional<WinningChance> m_chance;
+    std::unique_ptr<BuildingRanker> m_building;
 };
 
 }  // namespace vitrana

@@ -110,7 +110,7 @@ void WeightsPanel::setWeight(std::size_t row, double weight)
     emit weightMoved(row);
 }
 
-void WeightsPanel::showStability(const Ranking& ranking)
+void WeightsPanel::showStability(const Ranking& ranking, const EntryText& entry)
 {
     for (std::size_t row = 0; row < m_rows.size(); ++row) {
         WeightSlider* slider = m_rows[row].slider;
@@ -124,10 +124,10 @@ void WeightsPanel::showStability(const Ranking& ranking)
             continue;
         }
         slider->showStretch(s->low, s->high);
-        const QString text = stretchText(*s, ranking.options.front().option);
+        const QString text = stretchText(*s, ranking.options.front().option, entry);
         slider->setToolTip(text);
         slider->setAccessibleDescription(text);
-        m_rows[row].stretch->setText(stretchWords(*s, ranking.options.front().option));
+        m_rows[row].stretch->setText(stretchWords(*s, ranking.options.front().option, entry));
         m_rows[row].stretch->show();
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/ranking/StretchText.h"
 #include "core/selection/Criteria.h"
 #include "core/selection/Ranking.h"
 
@@ -37,8 +38,9 @@ public:
     // The weight each row shows, in the rows' order.
     const std::vector<double>& weights() const { return m_weights; }
     // How far each weight may move before first place changes, on its
-    // slider, in its tooltip and in words beside its box.
-    void showStability(const Ranking& ranking);
+    // slider, in its tooltip and in words beside its box, naming what
+    // comes first by `entry`.
+    void showStability(const Ranking& ranking, const EntryText& entry = optionEntry);
 
 signals:
     // The user moved the weight of the row's criterion.
