@@ -146,10 +146,39 @@ std::optional<std::string> applyStartYear(Invocation& inv, std::string_view valu
 const std::vector<AppraisalFlag>& appraisalFlags()
 {
     static const std::vector<AppraisalFlag> flags = {
-        {"--appraisal", false, applyAsked},         {"--period", true, applyPeriod},
-        {"--discount", true, applyDiscount},        {"--escalation", true, applyEscalation},
-        {"--service-life", true, applyServiceLife}, {"--heat-carbon", true, applyHeatCarbon},
-        {"--cool-carbon", true, applyCoolCarbon},   {"--start-year", true, applyStartYear},
+        {"--appraisal", "",
+         "adds each system's carbon and cost over the\n"
+         "building's life: embodied (A1-A3), replacements\n"
+         "(B4), operational (B6) and end-of-life (C)\n"
+         "kgCO2e, whole-life carbon (also per m² of floor),\n"
+         "life-cycle cost in present value (£), both against\n"
+         "the benchmark option on every elevation, and the\n"
+         "discounted and carbon paybacks in years; any flag\n"
+         "below asks for it too",
+         applyAsked},
+        {"--period", "N", "study period, whole years 1 to 120 (default 60)", applyPeriod},
+        {"--discount", "green-book|RATE",
+         "\nthe Green Book's 3.5 % a year to year 30, 3.0 %\n"
+         "to 75, 2.5 % after (the default), or one rate as\n"
+         "a fraction (0.035)",
+         applyDiscount},
+        {"--escalation", "E", "real rise of energy prices a year (default 0)", applyEscalation},
+        {"--service-life", "L",
+         "years, for options the dataset gives none (default\n"
+         "30); replaced ⌈period / L⌉ − 1 times",
+         applyServiceLife},
+        {"--heat-carbon", "F|FILE",
+         "kgCO2e per kWh of heat delivered (default 0.210,\n"
+         "natural gas, UK SAP 10.2), or a CSV file of lines\n"
+         "year,factor (a header line may come first; years\n"
+         "rising, two points or more; linear between them,\n"
+         "flat outside)",
+         applyHeatCarbon},
+        {"--cool-carbon", "F|FILE", "the same for cooling (default 0.136, electricity)", applyCoolCarbon},
+        {"--start-year", "Y",
+         "a path's years are calendar years: year t of\n"
+         "operation is Y + t - 1 (else they count from 1)",
+         applyStartYear},
     };
     return flags;
 }
@@ -187,35 +216,6 @@ void applyProjectAppraisal(Invocation& inv, const AppraisalInputs& project)
     take(AppraisalInput::HeatCarbon, inputs.heatCarbon, project.heatCarbon);
     take(AppraisalInput::CoolCarbon, inputs.coolCarbon, project.coolCarbon);
     take(AppraisalInput::StartYear, inputs.startYear, project.startYear);
-}
-
-std::string_view appraisalUsage()
-{
-    return R"USAGE(  --appraisal            adds each system's carbon and cost over the
-                         building's life: embodied (A1-A3), replacements
-                         (B4), operational (B6) and end-of-life (C)
-                         kgCO2e, whole-life carbon (also per m² of floor),
-                         life-cycle cost in present value (£), both against
-                         the benchmark option on every elevation, and the
-                         discounted and carbon paybacks in years; any flag
-                         below asks for it too
-  --period N             study period, whole years 1 to 120 (default 60)
-  --discount green-book|RATE
-                         the Green Book's 3.5 % a year to year 30, 3.0 %
-                         to 75, 2.5 % after (the default), or one rate as
-                         a fraction (0.035)
-  --escalation E         real rise of energy prices a year (default 0)
-  --service-life L       years, for options the dataset gives none (default
-                         30); replaced ⌈period / L⌉ − 1 times
-  --heat-carbon F|FILE   kgCO2e per kWh of heat delivered (default 0.210,
-                         natural gas, UK SAP 10.2), or a CSV file of lines
-                         year,factor (a header line may come first; years
-                         rising, two points or more; linear between them,
-                         flat outside)
-  --cool-carbon F|FILE   the same for cooling (default 0.136, electricity)
-  --start-year Y         a path's years are calendar years: year t of
-                         operation is Y + t - 1 (else they count from 1)
-)USAGE";
 }
 
 }  // namespace vitrana::cli

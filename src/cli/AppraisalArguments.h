@@ -9,12 +9,14 @@
 
 namespace vitrana::cli {
 
-// A flag of the building command's appraisal: its name, whether it takes a
-// value, and what it does with it (the complaint, or nothing when taken).
-// Each of them asks for the appraisal.
+// A flag of the building command's appraisal: its name, its value's name
+// (empty when it takes none), its help as the help shows it (see Flag) and
+// what it does with its value (the complaint, or nothing when taken). Each
+// of them asks for the appraisal.
 struct AppraisalFlag {
     std::string_view name;
-    bool takesValue;
+    std::string_view value;
+    std::string_view help;
     std::optional<std::string> (*apply)(Invocation& inv, std::string_view value);
 };
 const std::vector<AppraisalFlag>& appraisalFlags();
@@ -28,8 +30,5 @@ std::string_view lifeMeasureKey(LifeMeasure measure);
 // The inputs of a project's appraisal the command line did not give, and
 // its order by a life total unless --by was given.
 void applyProjectAppraisal(Invocation& inv, const AppraisalInputs& project);
-
-// The help's lines on the appraisal's flags.
-std::string_view appraisalUsage();
 
 }  // namespace vitrana::cli

@@ -1,10 +1,9 @@
 #include "cli/Arguments.h"
 
 #include "Version.h"
-#include "cli/AppraisalArguments.h"
 #include "cli/BuildingArguments.h"
 #include "cli/BuildingRankArguments.h"
-#include "cli/DecisionArguments.h"
+#include "cli/Flags.h"
 #include "cli/RankArguments.h"
 #include "core/dataset/FileProblem.h"
 #include "core/dataset/Options.h"
@@ -14,50 +13,9 @@
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
-#include <functional>
 
 namespace vitrana::cli {
 namespace {
-
-constexpr unsigned OnOptions = 1;
-constexpr unsigned OnRanges = 2;
-constexpr unsigned OnDataset = 4;
-constexpr unsigned OnExplain = 8;
-constexpr unsigned OnPareto = 16;
-constexpr unsigned OnRank = 32;
-constexpr unsigned OnWhatIf = 64;
-constexpr unsigned OnBuilding = 128;
-// The commands of one orientation that take the filter's criteria.
-constexpr unsigned OnFiltering = OnOptions | OnExplain | OnPareto | OnRank | OnWhatIf;
-// The commands that take the filter's criteria, at one orientation or at
-// each elevation's.
-constexpr unsigned OnCriteria = OnFiltering | OnBuilding;
-
-unsigned commandBit(Command command)
-{
-    switch (command) {
-    case Command::Options: return OnOptions;
-    case Command::Ranges: return OnRanges;
-    case Command::Dataset: return OnDataset;
-    case Command::Explain: return OnExplain;
-    case Command::Pareto: return OnPareto;
-    case Command::Rank: return OnRank;
-    case Command::WhatIf: return OnWhatIf;
-    case Command::Building: return OnBuilding;
-    case Command::Help:
-    case Command::Version: break;
-    }
-    return 0;
-}
-
-using Apply = std::function<std::optional<std::string>(Invocation&, std::string_view)>;
-
-struct Flag {
-    std::string name;
-    unsigned commands;
-    bool takesValue;
-    Apply apply;
-};
 
 std::string joinedNames(const auto& names)
 {
@@ -65,17 +23,6 @@ std::string joinedNames(const auto& names)
     for (std::string_view name : names)
         text += (text.empty() ? "" : ", ") + quoted(name);
     return text;
-}
-
-Apply threshold(std::size_t position)
-{
-    return [position](Invocation& inv, std::string_view value) -> std::optional<std::string> {
-        const std::optional<double> number = parseStrictNumber(value);
-        if (!number)
-            return "is not a decimal number or is too large";
-        inv.criteria.thresholds[position] = number;
-        return std::nullopt;
-    };
 }
 
 // The abbreviations of the orientations, in code order.
@@ -94,115 +41,6 @@ std::string comparableName(std::string_view text)
 
 // A glazing type's entry as messages name it, without its trailing blank.
 std::string_view glazingTypeName(std::string_view entry) { return entry.substr(0, entry.find_last_not_of(' ') + 1); }
-
-// The glazing type is checked against the dataset's types once it is known;
-// the built-in types' code is set here already.
-std::optional<std::string> applyGlazingType(Invocation& inv, std::string_view value)
-{
-    inv.glazingTypeText = std::string(value);
-    const std::vector<std::string> builtIn(GlazingTypeEntries.begin(), GlazingTypeEntries.end());
-    inv.criteria.glazingType = glazingTypeCode(builtIn, value);
-    return std::nullopt;
-}
-
-// --at-most KEY=V and --at-least KEY=V: the key is checked once the
-// dataset's criteria are known, the number here.
-Apply bound(std::string flag, Limit limit)
-{
-    return [flag, limit](Invocation& inv, std::string_view value) -> std::optional<std::string> {
-        const std::size_t eq = value.find('=');
-        if (eq == std::string_view::npos)
-            return "is not KEY=VALUE (as in cost=500)";
-        const std::string_view number = value.substr(eq + 1);
-        const std::optional<double> threshold = parseStrictNumber(number);
-        if (!threshold)
-            return "has " + quoted(number) + ", which is not a decimal number or is too large";
-        inv.boundArguments.push_back({flag, std::string(value), std::string(value.substr(0, eq)), limit, *threshold});
-        return std::nullopt;
-    };
-}
-
-std::optional<std::string> applyFormat(Invocation& inv, std::string_view value)
-{
-    struct Choice {
-        std::string_view name;
-        Format format;
-        unsigned commands;
-    };
-    static constexpr Choice choices[] = {
-        {"text", Format::Text, OnCriteria | OnRanges},
-        {"csv", Format::Csv, OnCriteria | OnDataset},
-        {"json", Format::Json, OnCriteria | OnRanges | OnDataset},
-    };
-    std::string allowed;
-    for (const Choice& choice : choices) {
-        if (!(choice.commands & commandBit(inv.command)))
-            continue;
-        if (value == choice.name) {
-            inv.format = choice.format;
-            return std::nullopt;
-        }
-        allowed += (allowed.empty() ? "" : ", ") + std::string(choice.name);
-    }
-    return "is not a format of this command; use one of " + allowed;
-}
-
-// A flag for each threshold criterion, named by its key.
-void addThresholdFlags(std::vector<Flag>& table)
-{
-    for (std::size_t i = 0; i < ThresholdCriteria.size(); ++i)
-        table.push_back({"--" + std::string(ThresholdCriteria[i].criterion().key), OnCriteria, true, threshold(i)});
-}
-
-std::vector<Flag> flagTable()
-{
-    std::vector<Flag> table = {{"--orientation", OnFiltering | OnRanges, true, applyOrientation}};
-    addThresholdFlags(table);
-    table.insert(table.end(), {
-                                  {"--glazing-type", OnCriteria, true, applyGlazingType},
-                                  {"--without-shading", OnCriteria, false,
-                                   [](Invocation& inv, std::string_view) -> std::optional<std::string> {
-                                       inv.criteria.withoutShading = true;
-                                       return std::nullopt;
-                                   }},
-                                  {"--at-most", OnCriteria, true, bound("--at-most", Limit::AtMost)},
-                                  {"--at-least", OnCriteria, true, bound("--at-least", Limit::AtLeast)},
-                                  {"--project", OnCriteria, true,
-                                   [](Invocation& inv, std::string_view path) -> std::optional<std::string> {
-                                       inv.projectPath = std::string(path);
-                                       return std::nullopt;
-                                   }},
-                                  {"--format", OnCriteria | OnRanges | OnDataset, true, applyFormat},
-                                  {"--within", OnExplain, true, applyWithin},
-                                  {"--objectives", OnPareto, true, applyObjectives},
-                                  {"--sort", OnOptions, true, applySort},
-                                  {"--weights", OnRank | OnWhatIf, true, applyWeights},
-                                  {"--option", OnWhatIf, true, applyOption},
-                                  {"--elevation", OnBuilding | OnRank, true, applyElevation},
-                                  {"--by", OnBuilding, true, applyBuildingBy},
-                                  {"--energy", OnBuilding | OnRank, true, applyEnergy},
-                                  {"--building", OnRank, false, applyRankBuilding},
-                                  {"--candidates", OnRank, true, applyCandidates},
-                              });
-    for (const AppraisalFlag& flag : appraisalFlags())
-        table.push_back({std::string(flag.name), OnBuilding | OnRank, flag.takesValue, flag.apply});
-    return table;
-}
-
-const std::vector<Flag>& flags()
-{
-    static const std::vector<Flag> table = flagTable();
-    return table;
-}
-
-const Flag* findFlag(std::string_view name, Command command)
-{
-    for (const Flag& flag : flags()) {
-        if (flag.name == name && (flag.commands & commandBit(command)))
-            return &flag;
-    }
-    return nullptr;
-}
 
 std::optional<Command> commandNamed(std::string_view name)
 {
@@ -362,7 +200,7 @@ ParsedArguments parseArguments(const std::vector<std::string>& args)
         if (!flag)
             return failure("unknown flag " + quoted(arg) + " for " + args[first] + " (see --help)");
         std::string_view value;
-        if (flag->takesValue) {
+        if (flag->takesValue()) {
             const std::optional<std::string_view> given = flagValue(args, i, inlineValue);
             if (!given)
                 return failure(std::string(flag->name) + " needs a value");

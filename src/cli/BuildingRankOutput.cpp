@@ -135,35 +135,4 @@ void writeBuildingRanking(std::ostream& out, const FacadeDataset& dataset, const
         writeText(out, dataset, ranked, inv.building);
 }
 
-std::string buildingRankUsageText()
-{
-    return R"USAGE(
-Flags of rank --building: rank a building's systems instead of the options
-at one orientation, by weights over the building's totals:
-  --building             needed; with --project FILE (its building, each
-                         elevation's brief and its decision) or the
-                         building command's --elevation flags
-  --weights KEY=W[,...]  as for rank, on criteria that add up over a
-                         building (not the peaks), a dataset file's own too
-  --candidates KIND      single (one option on every elevation where it
-                         passes that elevation's criteria), mixed (the best
-                         passing option of each elevation by the weights,
-                         and the project's decision when it is mixed) or
-                         both (the default)
-  --energy ...           as for building: adds each system's running cost
-  --appraisal, --period ...
-                         as for building: adds each system's whole-life
-                         carbon and life-cycle cost to its totals, which
-                         --weights may then name (whole_life_carbon,
-                         life_cycle_cost); a weight on either appraises
-                         the systems by the project's inputs or the
-                         defaults where no flag gives one
-  --format FORMAT        text (the default) or json
-Totals are scaled between the worst and best single system of the whole
-dataset at the building's elevations, so a mixed system may score above 1;
-ties go to a single system before a mixed one, then to the lower option
-numbers in elevation order.
-)USAGE";
-}
-
 }  // namespace vitrana::cli

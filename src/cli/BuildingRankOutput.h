@@ -21,7 +21,4 @@ std::string candidateTotalsJson(const BuildingFigures& figures, const BuildingCa
 // [5, 5, 7]
 std::string optionsJson(const std::vector<int>& options);
 
-// The help of rank --building, after the rest.
-std::string buildingRankUsageText();
-
 }  // namespace vitrana::cli

@@ -212,7 +212,7 @@ std::optional<std::string> datasetPath(const Invocation& inv)
 void run(std::ostream& out, const FacadeDataset& dataset, const Invocation& inv, bool fromFile)
 {
     switch (inv.command) {
-    case Command::Help: out << usageText(dataset.optionCount()) << buildingRankUsageText() << importUsageText(); break;
+    case Command::Help: out << usageText(dataset.optionCount()) << importUsageText(); break;
     case Command::Version: break;  // answered before any dataset is read
     case Command::Options: writeOptions(out, dataset, inv, runFilter(dataset, inv.orientation, inv.criteria)); break;
     case Command::Ranges: writeRanges(out, dataset, inv); break;

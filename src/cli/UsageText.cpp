@@ -1,6 +1,8 @@
-// vitrana-cli's help text, with the dataset's counts filled in.
-#include "cli/AppraisalArguments.h"
+// vitrana-cli's help text: its flags' lines from the table of flags
+// (cli/Flags.h), each command's in its section, with the dataset's counts
+// filled in.
 #include "cli/Arguments.h"
+#include "cli/Flags.h"
 #include "core/dataset/Options.h"
 
 #include <string>
@@ -9,17 +11,7 @@
 namespace vitrana::cli {
 namespace {
 
-void replaceAll(std::string& text, std::string_view placeholder, const std::string& value)
-{
-    for (std::size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at))
-        text.replace(at, placeholder.size(), value);
-}
-
-}  // namespace
-
-std::string usageText(int optionCount)
-{
-    std::string text = R"USAGE(Usage: vitrana-cli [--dataset FILE] COMMAND [FLAGS]
+constexpr std::string_view Introduction = R"USAGE(Usage: vitrana-cli [--dataset FILE] COMMAND [FLAGS]
        vitrana-cli --version
 
 Chooses among {options} glazed façade options with the figures built into Vitrana,
@@ -42,87 +34,39 @@ Commands:
   help      show this text (also --help or -h)
   --version print the program's version and nothing else
 
-Flags of options:
-  --orientation NAME     façade orientation (default "North"): North,
-                         "North East", East, "South East", South,
-                         "South West", West, "North West"; in any case,
-                         with - for the blank (south-west), or N, NE, E,
-                         SE, S, SW, W, NW
-  --peak-heating MAX     peak heating load at most MAX W/m² floor area
-  --peak-cooling MAX     peak cooling load at most MAX W/m² floor area
-  --peak-solar MAX       peak solar gain at most MAX W/m² floor area
-  --daylight MIN         average daylight factor at least MIN
-  --cost MAX             façade cost at most MAX £/m² façade area
-  --glazing-type TYPE    1 or "Double Glazed", 2 or "Vented Façade (500mm)",
-                         3 or "Vented Façade (250mm)", 4 or "Triple Glazed"
-  --without-shading      only façades without shading devices
-  --project FILE         the orientation, ticked criteria and dataset of a
-                         Vitrana project; flags given as well win
-  --at-most KEY=MAX      the criterion KEY (see below; any of them, the
-                         cost index too) at most MAX; may be repeated
-  --at-least KEY=MIN     the criterion KEY at least MIN; may be repeated
-  --format FORMAT        text (one "Option N" a line, the default), csv, json
-  --sort KEY             best first by KEY (see below), ties by option number
+)USAGE";
 
-Flags of explain: those of options (but --sort), and
-  --within PERCENT       near misses fail one threshold by at most PERCENT
-                         per cent of it (default 10)
-  --format FORMAT        text (the default: one line per option, then the
-                         near misses and each criterion's impact), csv (one
-                         row per failure, one per passing option) or json
+// A command's section: the line that opens it, its flags from the table,
+// then what it says after them.
+struct Section {
+    HelpSection section;
+    std::string_view opening;
+    std::string_view closing;
+};
 
-Flags of pareto: those of options (but --sort) choose the set, all {options}
-options by default, and
-  --objectives KEY,KEY[,...]  two or more criteria (default cost,annual-total)
-  --format FORMAT        text (the front, one "Option N" a line, the
-                         default), csv or json
-
-Flags of rank: those of options (but --sort) choose the set ranked, all
-{options} options by default, and
-  --weights KEY=W[,KEY=W...]  a weight of 0 or more for each criterion to
-                         rank by (keys below, not cost-index or a dataset
-                         file's own), one above 0; only their ratios matter
-  --format FORMAT        text (the default: rank, option, score and name,
-                         then how far each weight may move, the others
-                         held, before first place changes, and which option
-                         comes first past each end), csv (option, name,
-                         rank, score and each criterion's part of the
-                         score) or json
-An option's score is the weighted mean of its figures, each scaled from 0
+constexpr Section Sections[] = {
+    {HelpSection::Options, "Flags of options:\n", ""},
+    {HelpSection::Explain, "Flags of explain: those of options (but --sort), and\n", ""},
+    {HelpSection::Pareto,
+     "Flags of pareto: those of options (but --sort) choose the set, all {options}\n"
+     "options by default, and\n",
+     ""},
+    {HelpSection::Rank,
+     "Flags of rank: those of options (but --sort) choose the set ranked, all\n"
+     "{options} options by default, and\n",
+     R"USAGE(An option's score is the weighted mean of its figures, each scaled from 0
 (worst) to 1 (best) between the lowest and highest of all the options of
 the dataset at the orientation, so the set chosen never changes the order
 of two options; ties go to the lower option number.
-
-Flags of what-if: those of rank, and
-  --option N             the option asked about (needed)
-  --weights ...          as for rank; without it what-if says only what
-                         the option needs to pass
-  --format FORMAT        text (the default), csv (one row per threshold
-                         the option fails: criterion, threshold, the
-                         option's figure it would move to, and the other
-                         failing options that change lets in) or json
-With weights, what-if says whether some weights of the criteria given make
+)USAGE"},
+    {HelpSection::WhatIf, "Flags of what-if: those of rank, and\n",
+     R"USAGE(With weights, what-if says whether some weights of the criteria given make
 the option first among those that pass and itself, and the nearest such
 weights (least total change, the same total), in the fewest digits that
 still rank it first; or which options beat it under any weights.
-Flags of building: those of options but --orientation and --sort, and
-  --elevation NAME:ORIENTATION:FACADE_M2:FLOOR_M2
-                         one elevation: its name, orientation (as above),
-                         glazed façade area and the floor area it serves
-                         in m²; once per elevation, 1 to 16 of them
-  --by KEY               order the systems by cost (the default),
-                         annual-heating, annual-cooling, annual-total,
-                         daylight, whole-life-carbon or life-cycle-cost (the
-                         last two ask for the appraisal), and choose each
-                         elevation's best by it
-  --energy HEAT_PRICE:HEAT_EFF:COOL_PRICE:COOL_COP
-                         prices in £/kWh, the heating efficiency and the
-                         cooling coefficient of performance: adds each
-                         system's running cost (£/yr) and its payback in
-                         years against the benchmark option
-  --format FORMAT        text (the default), csv (one row per system, then
-                         the per-elevation choice and its difference) or json
-{appraisal}Totals: façade cost (£, cost times façade area), annual heating, cooling and
+)USAGE"},
+    {HelpSection::Building, "Flags of building: those of options but --orientation and --sort, and\n",
+     R"USAGE(Totals: façade cost (£, cost times façade area), annual heating, cooling and
 total (kWh/yr, demand times floor area, and per m² of all the floor), the
 daylight factor weighted by floor area. Peak loads are given per elevation
 and never added up: a whole-building peak needs a simulation.
@@ -134,15 +78,12 @@ daylight (higher is better), cost (£/m² façade area), and the criteria of a
 dataset file's own; --at-most and --at-least take cost-index too. All but
 daylight are better when lower; a bound may keep any criterion on either
 side. Keys may be written with - or _ alike.
+)USAGE"},
+    {HelpSection::Ranges, "Flags of ranges:\n", ""},
+    {HelpSection::Dataset, "Flags of dataset:\n", ""},
+};
 
-Flags of ranges:
-  --orientation NAME     as above (default "North")
-  --format FORMAT        text (the default: criterion, tab, min, tab, max) or json
-
-Flags of dataset:
-  --format FORMAT        csv (the default, {rows} rows) or json
-
-A value equal to its threshold passes. Thresholds are decimal numbers
+constexpr std::string_view Closing = R"USAGE(A value equal to its threshold passes. Thresholds are decimal numbers
 written with "." and at most one sign (5, -5, +5, .5, 5., 2.5e3); a number
 too small for the computer to tell from zero reads as the nearest value it
 can hold, one too large is refused. Flags also take the form --flag=VALUE.
@@ -159,7 +100,67 @@ Exit status: 0 on success (also when no option passes), 1 when the output
 could not be written (disk full, closed output; a reader that closes a pipe
 early ends it without a message), 2 on a usage error.
 )USAGE";
-    replaceAll(text, "{appraisal}", std::string(appraisalUsage()));
+
+// The sections after the closing lines, of what the commands above say
+// nothing of.
+constexpr Section LaterSections[] = {
+    {HelpSection::RankBuilding,
+     "Flags of rank --building: rank a building's systems instead of the options\n"
+     "at one orientation, by weights over the building's totals:\n",
+     "Totals are scaled between the worst and best single system of the whole\n"
+     "dataset at the building's elevations, so a mixed system may score above 1;\n"
+     "ties go to a single system before a mixed one, then to the lower option\n"
+     "numbers in elevation order.\n"},
+};
+
+// The column a flag's help starts in.
+constexpr std::size_t HelpColumn = 25;
+
+// A flag's lines: its name and value, then its help from the help column,
+// on the same line where the name leaves room.
+void appendFlag(std::string& text, const Flag& flag)
+{
+    std::string head = "  " + flag.name + (flag.takesValue() ? " " + flag.value : std::string());
+    std::string_view help = flag.help;
+    if (help.starts_with('\n')) {
+        head += '\n';
+        head.append(HelpColumn, ' ');
+        help.remove_prefix(1);
+    } else {
+        head.resize(std::max(head.size() + 2, HelpColumn), ' ');
+    }
+    text += head;
+    for (std::size_t end; (end = help.find('\n')) != std::string_view::npos; help.remove_prefix(end + 1))
+        text.append(help.substr(0, end)).append("\n").append(HelpColumn, ' ');
+    text.append(help).append("\n");
+}
+
+std::string& appendSection(std::string& text, const Section& section)
+{
+    text.append(section.opening);
+    for (const Flag& flag : flags()) {
+        if (flag.listedUnder == section.section)
+            appendFlag(text, flag);
+    }
+    return text.append(section.closing);
+}
+
+void replaceAll(std::string& text, std::string_view placeholder, const std::string& value)
+{
+    for (std::size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at))
+        text.replace(at, placeholder.size(), value);
+}
+
+}  // namespace
+
+std::string usageText(int optionCount)
+{
+    std::string text(Introduction);
+    for (const Section& section : Sections)
+        appendSection(text, section).append("\n");
+    text.append(Closing);
+    for (const Section& section : LaterSections)
+        appendSection(text.append("\n"), section);
     replaceAll(text, "{options}", std::to_string(optionCount));
     replaceAll(text, "{rows}", std::to_string(optionCount * OrientationCount));
     return text;
