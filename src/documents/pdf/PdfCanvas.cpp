@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cmath>
 
 namespace vitrana::documents {
 namespace {
@@ -158,6 +159,18 @@ void PdfCanvas::heading(const QString& text, double size, bool bookmarked, doubl
 }
 
 void PdfCanvas::section(const QString& text, double keepWith) { heading(text, 13, true, keepWith); }
+
+double PdfCanvas::columnWidth(const QStringList& texts, const QString& heading, double size)
+{
+    const QFontMetricsF metrics(documentFont(size, true), &m_writer);
+    double widest = 0;
+    for (const QString& text : texts)
+        widest = std::max(widest, metrics.horizontalAdvance(text));
+    for (const QString& word : keptTogether(heading).split(u' '))
+        widest = std::max(widest, metrics.horizontalAdvance(word));
+    // Rounded up a little, so that a text as wide as its column never wraps.
+    return std::ceil(widest + 2 * CellPadding + 0.5);
+}
 
 double PdfCanvas::paragraphHeight(const QString& text, double size)
 {

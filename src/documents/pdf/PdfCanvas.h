@@ -107,6 +107,9 @@ public:
     // Text placed at the foot of the current page, above the footer.
     void footnote(const QStringList& lines, double size = 8);
     double textHeight(const QString& text, const QFont& font, double width, int flags);
+    // The narrowest table column, in points, that holds each text on one
+    // line in bold type at the size and the longest word of the heading.
+    double columnWidth(const QStringList& texts, const QString& heading, double size);
 
 private:
     double rowHeight(const QList<TableCell>& cells, const QList<double>& widths, const Table& table, bool header);

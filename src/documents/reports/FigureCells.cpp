@@ -66,6 +66,33 @@ int decimalsShowing(const QList<double>& values, int fewest)
     return decimals;
 }
 
+int columnDecimals(const FacadeDataset& dataset, const Criterion& kind)
+{
+    if (!kind.isOwn())
+        return kind.decimals;
+    QList<double> values;
+    for (int option : dataset.optionNumbers()) {
+        for (int o = 1; o <= OrientationCount; ++o)
+            values << kind.valueOf(dataset, option, o);
+    }
+    return decimalsShowing(values, kind.decimals);
+}
+
+QList<QList<qsizetype>> columnGroups(const QList<double>& widths, double room)
+{
+    QList<QList<qsizetype>> groups;
+    double filled = 0;
+    for (qsizetype i = 0; i < widths.size(); ++i) {
+        if (groups.isEmpty() || filled + widths[i] > room) {
+            groups.append(QList<qsizetype>());
+            filled = 0;
+        }
+        groups.last() << i;
+        filled += widths[i];
+    }
+    return groups;
+}
+
 QString shadingDevice(const FacadeDataset& dataset, int option)
 {
     if (dataset.GlzShding(option) != WithShading)

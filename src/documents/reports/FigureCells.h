@@ -44,6 +44,16 @@ QString fixedText(double value, int decimals);
 // a dataset file's figures may carry more than the catalogue's decimals.
 int decimalsShowing(const QList<double>& values, int fewest);
 
+// The decimals the documents' tables give a criterion's figures: the
+// catalogue's for a built-in criterion; for one of the file's own, enough
+// to show each of its figures as the file gives it (see decimalsShowing).
+int columnDecimals(const FacadeDataset& dataset, const Criterion& kind);
+
+// Columns of these widths (points), in order, split into groups that each
+// fit the room: one table per group. A column wider than the room is a
+// group of its own.
+QList<QList<qsizetype>> columnGroups(const QList<double>& widths, double room);
+
 // The option's shading device as its name gives it, or "None".
 QString shadingDevice(const FacadeDataset& dataset, int option);
 // The text of the option's glazing type entry, without trailing blanks.
