@@ -116,12 +116,14 @@ void BuildingWindow::showSingleSystems()
         showPeaksOfSelected();
 }
 
+// The peaks the dataset has, its own included, of the selected system at
+// each elevation, the largest of each marked; never added up.
 void BuildingWindow::showPeaksOfSelected()
 {
+    const std::vector<Criterion> shownPeaks = peakCriteria(m_host.dataset());
     QStringList headers = {QStringLiteral("Elevation"), QStringLiteral("Orientation")};
-    for (CriterionId id : PeakCriteria)
-        headers << utf8Text(criterion(id).label) + QStringLiteral(" (") + utf8Text(criterion(id).unit)
-                       + QLatin1Char(')');
+    for (const Criterion& c : shownPeaks)
+        headers << utf8Text(c.label) + QStringLiteral(" (") + utf8Text(c.unit) + QLatin1Char(')');
     setHeaders(peaks, headers);
     const QModelIndexList selected = singleSystems->selectionModel()->selectedRows();
     if (selected.isEmpty())
@@ -133,12 +135,12 @@ void BuildingWindow::showPeaksOfSelected()
         peaks->setItem(r, 0, textItem(QString::fromStdString(e.name)));
         peaks->setItem(r, 1, textItem(utf8Text(orientationName(e.orientation))));
     }
-    for (std::size_t kind = 0; kind < PeakCriteria.size(); ++kind) {
-        const CriterionId peak = PeakCriteria[kind];
+    for (std::size_t kind = 0; kind < shownPeaks.size(); ++kind) {
+        const CriterionId peak = criterionId(shownPeaks[kind]);
         const auto largest = std::max_element(system->peaks.begin(), system->peaks.end(),
                                               [peak](const auto& a, const auto& b) { return a.of(peak) < b.of(peak); });
         for (int r = 0; r < peaks->rowCount(); ++r) {
-            QTableWidgetItem* item = figureItem(system->peaks[std::size_t(r)].of(peak), criterion(peak).decimals);
+            QTableWidgetItem* item = figureItem(system->peaks[std::size_t(r)].of(peak), shownPeaks[kind].decimals);
             if (r == largest - system->peaks.begin()) {
                 item->setText(item->text() + QStringLiteral(" (largest)"));
                 QFont bold = item->font();

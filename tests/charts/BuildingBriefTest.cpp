@@ -1,0 +1,127 @@
+// The Building window's briefs: an elevation given criteria of its own in
+// the Edit Brief dialog, what then passes there, and back to the question.
+#include "BuildingFixture.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QUndoStack>
+
+using namespace building_test;
+
+class BuildingBriefTest : public BuildingFixture {
+    Q_OBJECT
+
+private slots:
+    // The West elevation ("Side") given its own brief: glazing type 3 with no
+    // peak cooling limit, but a daylight factor of at least 2. Facing West
+    // options 33 (4.64 %), 34 (2.1) and 35 (7.73) then pass, not 36 (1.77):
+    // 33 passes everywhere besides 34, and 35 (£615) is the West's cheapest.
+    void anElevationsOwnBriefDecidesWhatPassesThere()
+    {
+        host->editProject([](Project& p) { p.building = fourElevations(); });
+        BuildingWindow* window = open();
+        QVERIFY(window);
+        auto* table = find<QTableView>(window, u"Building_Elevations"_s);
+        QCOMPARE(column(table, 4), QStringList(4, u"Same as the main window"_s));
+        setCurrentCell(table, 2, 0);
+        QTest::mouseClick(find<QPushButton>(window, u"Building_EditBrief"_s), Qt::LeftButton);
+        QDialog* dialog = nullptr;
+        QTRY_VERIFY((dialog = find<QDialog>(window, u"Building_BriefDialog"_s)) && dialog->isVisible());
+        QCOMPARE(dialog->windowTitle(), u"Brief of Side"_s);
+        // It starts from the main window's question.
+        auto* same = find<QCheckBox>(dialog, u"Building_BriefSame"_s);
+        auto* cooling = find<QCheckBox>(dialog, u"Building_BriefTick_peak_cooling"_s);
+        QVERIFY(same->isChecked());
+        QVERIFY(cooling->isChecked() && !cooling->isEnabled());
+        QCOMPARE(find<QLineEdit>(dialog, u"Building_BriefThreshold_peak_cooling"_s)->text(), u"100"_s);
+        QVERIFY(find<QCheckBox>(dialog, u"Building_BriefGlazingTicked"_s)->isChecked());
+
+        clickTick(same);
+        QVERIFY(cooling->isEnabled());
+        clickTick(cooling);
+        QTest::mouseClick(find<QPushButton>(dialog, u"Building_BriefAddBound"_s), Qt::LeftButton);
+        auto* bounds = find<QTableWidget>(dialog, u"Building_BriefBounds"_s);
+        QCOMPARE(bounds->rowCount(), 1);
+        pickFromList(static_cast<QComboBox*>(bounds->cellWidget(0, 0)), u"Daylight factor (%)"_s);
+        pickFromList(static_cast<QComboBox*>(bounds->cellWidget(0, 1)), u"at least"_s);
+        auto* value = static_cast<QLineEdit*>(bounds->cellWidget(0, 2));
+        typeInto(value, u"plenty"_s);
+        auto* buttons = find<QDialogButtonBox>(dialog, u"Building_BriefButtons"_s);
+        QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        // Refused in place: the dialog stays and the project is as it was.
+        auto* problems = find<QLabel>(dialog, u"Building_BriefProblems"_s);
+        QVERIFY(dialog->isVisible() && problems->isVisible());
+        QCOMPARE(problems->text(), u"Bound 1 (Daylight factor (%)): \"plenty\" is not a number."_s);
+        QVERIFY(!host->project().building->elevations[2].brief);
+
+        typeInto(value, u"2"_s);
+        auto* systems = find<QTableView>(window, u"Building_SingleSystems"_s);
+        QSignalSpy results(systems->model(), &QAbstractItemModel::modelReset);
+        QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        QTRY_VERIFY(!find<QDialog>(window, u"Building_BriefDialog"_s));
+        const std::optional<ElevationBrief>& brief = host->project().building->elevations[2].brief;
+        QVERIFY(brief);
+        QVERIFY(!brief->thresholds[thresholdPosition(CriterionId::PeakCooling)].ticked);
+        QVERIFY(brief->glazingTypeTicked);
+        QCOMPARE(brief->glazingType, host->dataset().glazingTypes()[2]);
+        QCOMPARE(brief->bounds, (std::vector<BriefBound>{{"daylight_factor", Limit::AtLeast, 2.0}}));
+        QCOMPARE(host->projectModel().undoStack().undoText(), u"Elevation Brief"_s);
+        QCOMPARE(results.count(), 1);
+        QCOMPARE(cellText(table, 2, 4), u"Own brief: glazing type %1; daylight_factor ≥ 2"_s.arg(
+                                            QString::fromStdString(host->dataset().glazingTypes()[2])));
+        QCOMPARE(column(table, 4).count(u"Same as the main window"_s), 3);
+
+        QCOMPARE(column(systems, 0), QStringList({u"Option 33"_s, u"Option 34"_s}));
+        QCOMPARE(cellText(systems, 0, 2), u"128,000"_s);
+        auto* choices = find<QTableWidget>(window, u"Building_Choices"_s);
+        QCOMPARE(column(choices, 2), QStringList({u"Option 33"_s, u"Option 33"_s, u"Option 35"_s, u"Option 33"_s}));
+        QVERIFY(find<QLabel>(window, u"Building_Summary"_s)
+                    ->text()
+                    .contains(u"2 of 37 options pass each elevation's brief"_s));
+
+        // Undone, the elevation takes the main window's question again.
+        host->projectModel().undoStack().undo();
+        QCOMPARE(column(systems, 0), QStringList({u"Option 34"_s}));
+        QCOMPARE(cellText(table, 2, 4), u"Same as the main window"_s);
+    }
+
+    // Opened again, the brief is the elevation's own; ticking "Same as the
+    // main window" gives it the question back.
+    void anOwnBriefReopensAndGoesBackToTheQuestion()
+    {
+        host->editProject([](Project& p) {
+            p.building = fourElevations();
+            ElevationBrief brief;
+            brief.bounds = {{"cost", Limit::AtMost, 645}};
+            p.building->elevations[0].brief = brief;
+        });
+        BuildingWindow* window = open();
+        QVERIFY(window);
+        // Only 34 passes facing West, and it costs £650: no system passes
+        // everywhere.
+        QCOMPARE(column(find<QTableView>(window, u"Building_SingleSystems"_s), 0), QStringList({}));
+        auto* table = find<QTableView>(window, u"Building_Elevations"_s);
+        table->doubleClicked(table->model()->index(0, 4));
+        QDialog* dialog = nullptr;
+        QTRY_VERIFY((dialog = find<QDialog>(window, u"Building_BriefDialog"_s)) && dialog->isVisible());
+        auto* same = find<QCheckBox>(dialog, u"Building_BriefSame"_s);
+        QVERIFY(!same->isChecked());
+        auto* bounds = find<QTableWidget>(dialog, u"Building_BriefBounds"_s);
+        QCOMPARE(bounds->rowCount(), 1);
+        QCOMPARE(static_cast<QComboBox*>(bounds->cellWidget(0, 0))->currentData().toString(), u"cost"_s);
+        QCOMPARE(static_cast<QLineEdit*>(bounds->cellWidget(0, 2))->text(), u"645"_s);
+        clickTick(same);
+        QTest::mouseClick(find<QDialogButtonBox>(dialog, u"Building_BriefButtons"_s)->button(QDialogButtonBox::Ok),
+                          Qt::LeftButton);
+        QTRY_VERIFY(!host->project().building->elevations[0].brief);
+        QCOMPARE(column(find<QTableView>(window, u"Building_SingleSystems"_s), 0), QStringList({u"Option 34"_s}));
+    }
+};
+
+QTEST_MAIN(BuildingBriefTest)
+#include "BuildingBriefTest.moc"
