@@ -45,16 +45,6 @@ std::string factorJson(const CarbonFactor& factor)
     return text + "]";
 }
 
-std::string factorText(const CarbonFactor& factor)
-{
-    if (!factor.isPath())
-        return shortestNumberText(factor.constant) + " kgCO2e/kWh";
-    std::string text = "a path of";
-    for (const FactorPoint& p : factor.path)
-        text += (text.ends_with("of") ? " " : ", ") + shortestNumberText(p.year) + ": " + shortestNumberText(p.factor);
-    return text + " kgCO2e/kWh";
-}
-
 // A figure of a text line: whole units, signed for a difference.
 std::string amount(double value, bool withSign)
 {
@@ -75,23 +65,6 @@ std::string paybackText(const std::optional<int>& years)
 }
 
 }  // namespace
-
-const std::vector<std::string_view>& lifeFieldKeys()
-{
-    static const std::vector<std::string_view> keys = {"a1_a3",
-                                                       "b4",
-                                                       "b6",
-                                                       "c",
-                                                       "whole_life_carbon",
-                                                       "whole_life_carbon_per_floor_m2",
-                                                       "life_cycle_cost",
-                                                       "delta_life_cycle_cost",
-                                                       "delta_whole_life_carbon",
-                                                       "discounted_payback_years",
-                                                       "carbon_payback_years",
-                                                       "not_stated"};
-    return keys;
-}
 
 Record lifeFields(const LifeAppraisal& a, const std::vector<std::string>& notStated, bool json)
 {
@@ -139,7 +112,7 @@ std::string appraisalInputsText(const AppraisalInputs& inputs)
     return "Over " + std::to_string(inputs.period) + " years, discounted at " + discount + ", energy prices rising "
            + shortestNumberText(inputs.escalation * 100) + " % a year, a service life of "
            + shortestNumberText(inputs.serviceLife) + " years where the dataset gives none; heating "
-           + factorText(inputs.heatCarbon) + ", cooling " + factorText(inputs.coolCarbon)
+           + carbonFactorText(inputs.heatCarbon) + ", cooling " + carbonFactorText(inputs.coolCarbon)
            + (inputs.startYear ? ", the path's years from " + std::to_string(*inputs.startYear) : std::string());
 }
 

@@ -9,9 +9,6 @@
 
 namespace vitrana::cli {
 
-// The keys of an appraisal's fields, in the order JSON and CSV give them.
-const std::vector<std::string_view>& lifeFieldKeys();
-
 // A system's (or an elevation's) appraisal as fields: kgCO2e by module,
 // whole-life carbon and per m² of floor, life-cycle cost, the differences
 // to the benchmark, the paybacks (empty for never) and the inputs taken as

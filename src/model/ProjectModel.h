@@ -21,6 +21,7 @@ enum class ProjectAspect {
     Dataset = 0x02,
     Shortlist = 0x04,
     Weights = 0x08,
+    // The building, its decision and its whole-life appraisal.
     Building = 0x10,
     Notes = 0x20,
     // What the file says of the project besides: its name, the dataset it
@@ -38,6 +39,8 @@ inline constexpr ProjectAspects AllAspects = ProjectAspects(0x7f);
 inline constexpr int WeightMergeKey = 0x100;
 inline constexpr int BuildingMergeKey = 0x200;
 inline constexpr int NotesMergeKey = 0x300;
+// A whole-life input typed (one key per input, from AppraisalMergeKey on).
+inline constexpr int AppraisalMergeKey = 0x400;
 
 // The parts in which two projects differ.
 ProjectAspects differingAspects(const Project& before, const Project& after);

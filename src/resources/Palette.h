@@ -34,6 +34,25 @@ inline QColor figureColour(CriterionId figure)
     return {112, 48, 160};
 }
 
+// The parts of a system's carbon over its life, A1–A3, B4, B6 and C, then
+// of its life-cycle cost, capital, replacements and running with upkeep:
+// in the Building window's Whole life page and the decision record alike.
+// Okabe and Ito's hues: what is built the blues, what is burnt the
+// vermilion, end of life the grey; the cost's parts purple, amber, green.
+// Neighbours differ by at least 20 in CIE lightness, so a greyscale print
+// tells them apart.
+inline QColor lifeCarbonColour(int module)
+{
+    static constexpr std::array<QRgb, 4> Modules = {0x0072b2, 0x56b4e9, 0xd55e00, 0x6e6e6e};
+    return QColor::fromRgb(Modules[std::size_t(module) % Modules.size()]);
+}
+
+inline QColor lifeCostColour(int part)
+{
+    static constexpr std::array<QRgb, 3> Parts = {0x8e4f9e, 0xe69f00, 0x009e73};
+    return QColor::fromRgb(Parts[std::size_t(part) % Parts.size()]);
+}
+
 // Okabe and Ito's palette for the options of a comparison (up to eight),
 // in the Compare window, its charts and the decision record alike: on a
 // light ground as Okabe and Ito give it, its yellow darkened to keep 3:1

@@ -62,6 +62,31 @@ TEST(ProjectModel, EachEditIsAnnouncedOnceByTheAspectItTouched)
     EXPECT_EQ(heard.counts, (std::map<std::string, int>{{"changed", 1}, {"notes", 1}, {"weights", 1}}));
 }
 
+// The whole-life appraisal is the building's: its edit is one step that
+// the building's signal tells of, and undo puts the inputs back.
+TEST(ProjectModel, AnAppraisalInputIsOneStepOfTheBuilding)
+{
+    ProjectModel model;
+    SignalCounts heard(model);
+    for (int period : {3, 30})
+        model.edit(
+            QStringLiteral("Study Period"),
+            [period](Project& p) {
+                p.appraisal = p.appraisal.value_or(AppraisalInputs{});
+                p.appraisal->period = period;
+            },
+            AppraisalMergeKey);
+    EXPECT_EQ(heard.counts, (std::map<std::string, int>{{"building", 2}, {"changed", 2}}));
+    ASSERT_EQ(model.undoStack().count(), 1);
+    ASSERT_TRUE(model.project().appraisal.has_value());
+    EXPECT_EQ(model.project().appraisal->period, 30);
+    model.undoStack().undo();
+    EXPECT_FALSE(model.project().appraisal.has_value());
+    model.undoStack().redo();
+    ASSERT_TRUE(model.project().appraisal.has_value());
+    EXPECT_EQ(model.project().appraisal->period, 30);
+}
+
 TEST(ProjectModel, ADragOfOneWeightIsOneStep)
 {
     ProjectModel model;

@@ -6,6 +6,7 @@
 #include "analysis/building/ElevationBriefs.h"
 #include "analysis/building/ElevationTableModel.h"
 #include "analysis/building/SystemsTableModel.h"
+#include "analysis/building/wholelife/WholeLifePage.h"
 #include "analysis/export/ExportPicture.h"
 #include "core/figures/QtText.h"
 #include "core/project/BriefCriteria.h"
@@ -128,6 +129,7 @@ BuildingWindow::BuildingWindow(SelectionHost& host, QWidget* parent) : QWidget(p
     tabs->addTab(buildPerElevationTab(), QStringLiteral("Per E&levation"));
     chart = new BuildingChart;
     tabs->addTab(chart, QStringLiteral("C&hart"));
+    tabs->addTab(new WholeLifePage(host), QStringLiteral("&Whole Life"));
     splitter->addWidget(tabs);
     splitter->setSizes({330, 520});
     layout->addWidget(summary);

@@ -34,6 +34,23 @@ void orderByLife(AppraisedBuilding& building, LifeMeasure measure)
 
 }  // namespace
 
+const std::vector<std::string_view>& lifeFieldKeys()
+{
+    static const std::vector<std::string_view> keys = {"a1_a3",
+                                                       "b4",
+                                                       "b6",
+                                                       "c",
+                                                       "whole_life_carbon",
+                                                       "whole_life_carbon_per_floor_m2",
+                                                       "life_cycle_cost",
+                                                       "delta_life_cycle_cost",
+                                                       "delta_whole_life_carbon",
+                                                       "discounted_payback_years",
+                                                       "carbon_payback_years",
+                                                       "not_stated"};
+    return keys;
+}
+
 double lifeMeasure(const LifeTotals& totals, LifeMeasure measure)
 {
     return measure == LifeMeasure::WholeLifeCarbon ? totals.wholeLifeCarbon() : totals.lifeCycleCost();

@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vitrana {
@@ -27,6 +28,13 @@ struct SystemAppraisal {
     LifeAppraisal building;
     std::vector<LifeAppraisal> elevations;
 };
+
+// The keys of an appraisal's fields, in the order the command line's JSON
+// and CSV and the windows' exports give them: "a1_a3", "b4", "b6", "c",
+// "whole_life_carbon", "whole_life_carbon_per_floor_m2", "life_cycle_cost",
+// "delta_life_cycle_cost", "delta_whole_life_carbon",
+// "discounted_payback_years", "carbon_payback_years", "not_stated".
+const std::vector<std::string_view>& lifeFieldKeys();
 
 // The life measure of totals: kgCO2e or £.
 double lifeMeasure(const LifeTotals& totals, LifeMeasure measure);

@@ -1,5 +1,7 @@
 #include "core/appraisal/AppraisalInputs.h"
 
+#include "core/selection/NumberText.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -46,6 +48,16 @@ std::optional<std::string> named(std::string_view input, std::optional<std::stri
 }
 
 }  // namespace
+
+std::string carbonFactorText(const CarbonFactor& factor)
+{
+    if (!factor.isPath())
+        return shortestNumberText(factor.constant) + " kgCO2e/kWh";
+    std::string text = "a path of";
+    for (const FactorPoint& p : factor.path)
+        text += (text.ends_with("of") ? " " : ", ") + shortestNumberText(p.year) + ": " + shortestNumberText(p.factor);
+    return text + " kgCO2e/kWh";
+}
 
 double CarbonFactor::at(double year) const
 {

@@ -82,6 +82,10 @@ struct AppraisalInputs {
     bool operator==(const AppraisalInputs&) const = default;
 };
 
+// A factor as the texts say it: "0.21 kgCO2e/kWh", or "a path of 1: 0.2,
+// 11: 0.1 kgCO2e/kWh".
+std::string carbonFactorText(const CarbonFactor& factor);
+
 // Whether a value may stand for an input: each says what is wrong or
 // nothing. Numbers must be finite.
 std::optional<std::string> periodProblem(double period);

@@ -1,0 +1,283 @@
+#include "analysis/building/wholelife/WholeLifePage.h"
+
+#include "analysis/building/BuildingTables.h"
+#include "analysis/building/wholelife/WholeLifeTable.h"
+#include "core/figures/QtText.h"
+#include "core/selection/FilterInputs.h"
+#include "core/selection/OrientationLookup.h"
+#include "gui/NamedButton.h"
+#include "gui/SelectionHost.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSortFilterProxyModel>
+#include <QSplitter>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace vitrana {
+namespace {
+
+bool isDark(const QPalette& palette) { return palette.color(QPalette::Window).lightness() < 128; }
+
+// The building the page can appraise, or why not.
+std::optional<QString> buildingProblem(const FacadeDataset& dataset, const std::optional<BuildingInputs>& building)
+{
+    if (!building || building->elevations.empty())
+        return QStringLiteral("Add the building's elevations on the pages before to see each system's carbon and "
+                              "cost over the building's life.");
+    if (const std::optional<std::string> problem = buildingSumProblem(dataset, *building))
+        return QStringLiteral("The building's totals cannot be worked out: %1.").arg(QString::fromStdString(*problem));
+    return std::nullopt;
+}
+
+QString joined(const std::vector<std::string>& keys)
+{
+    QStringList texts;
+    for (const std::string& key : keys)
+        texts << QString::fromStdString(key);
+    return texts.join(QStringLiteral(", "));
+}
+
+}  // namespace
+
+WholeLifePage::WholeLifePage(SelectionHost& host, QWidget* parent) : QWidget(parent), m_host(host)
+{
+    setObjectName(QStringLiteral("WholeLife"));
+    inputs = new WholeLifeInputs;
+    summary = new QLabel;
+    summary->setObjectName(QStringLiteral("WholeLife_Summary"));
+    summary->setWordWrap(true);
+    summary->setMinimumHeight(summary->fontMetrics().lineSpacing() * 2 + 4);
+    paybacks = new QLabel;
+    paybacks->setObjectName(QStringLiteral("WholeLife_Paybacks"));
+    paybacks->setWordWrap(true);
+    charts = new LifeChartsView;
+    exportTable = namedButton(QStringLiteral("WholeLife_ExportTable"), QStringLiteral("Export Whole-Life Table (CSV)…"),
+                              QStringLiteral("Export every system's carbon and cost over the life as CSV"));
+    exportPng = namedButton(QStringLiteral("WholeLife_ExportPng"), QStringLiteral("Export Whole-Life Charts (PNG)…"),
+                            QStringLiteral("Export the whole-life charts as a PNG picture"));
+    exportSvg = namedButton(QStringLiteral("WholeLife_ExportSvg"), QStringLiteral("Export Whole-Life Charts (SVG)…"),
+                            QStringLiteral("Export the whole-life charts as an SVG drawing"));
+    auto* splitter = new QSplitter(Qt::Vertical);
+    splitter->setChildrenCollapsible(false);
+    splitter->addWidget(charts);
+    splitter->addWidget(buildTable());
+    splitter->setSizes({460, 220});
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(exportTable);
+    buttons->addWidget(exportPng);
+    buttons->addWidget(exportSvg);
+    buttons->addStretch(1);
+    // Where the window is short of room the page scrolls; nothing of it is
+    // squeezed over another.
+    auto* content = new QWidget;
+    auto* layout = new QVBoxLayout(content);
+    layout->addWidget(inputs);
+    layout->addWidget(summary);
+    layout->addWidget(paybacks);
+    layout->addWidget(splitter, 1);
+    layout->addLayout(buttons);
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("WholeLife_Scroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(content);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+
+    connect(inputs, &WholeLifeInputs::edited, this, &WholeLifePage::writeInputs);
+    connect(exportTable, &QPushButton::clicked, this, &WholeLifePage::saveTable);
+    connect(exportPng, &QPushButton::clicked, this, [this] { saveCharts(PictureFormat::Png); });
+    connect(exportSvg, &QPushButton::clicked, this, [this] { saveCharts(PictureFormat::Svg); });
+    host.whenFilterRuns(this, [this] { refresh(); });
+    host.whenProjectChanges(this, ProjectAspect::Building, [this] { refresh(); });
+    refresh();
+}
+
+QWidget* WholeLifePage::buildTable()
+{
+    m_table = new WholeLifeTableModel(this);
+    m_sorted = new QSortFilterProxyModel(this);
+    m_sorted->setSourceModel(m_table);
+    m_sorted->setSortRole(Qt::UserRole);
+    systems = new QTableView;
+    systems->setModel(m_sorted);
+    building::setUpResultTable(systems, QStringLiteral("WholeLife_Systems"),
+                               QStringLiteral("Each system's carbon and cost over the building's life"));
+    systems->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    systems->setMinimumHeight(160);
+    systems->horizontalHeader()->setSortIndicatorShown(true);
+    systems->horizontalHeader()->setSectionsClickable(true);
+    connect(systems->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
+            [this](int column, Qt::SortOrder order) {
+                m_sorted->sort(column, order);
+                showCharts();
+            });
+    connect(systems->selectionModel(), &QItemSelectionModel::selectionChanged, this, &WholeLifePage::showCharts);
+    return systems;
+}
+
+AppraisalInputs WholeLifePage::shownInputs() const { return m_host.project().appraisal.value_or(AppraisalInputs{}); }
+
+void WholeLifePage::writeInputs(const QString& step, WholeLifeInputs::Input input, const AppraisalInputs& next)
+{
+    m_host.editProject(
+        step, [&next](Project& p) { p.appraisal = next; }, AppraisalMergeKey + int(input));
+}
+
+void WholeLifePage::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_stale)
+        refresh();
+}
+
+void WholeLifePage::refresh()
+{
+    // A page behind another tab is worked out when it is shown.
+    m_stale = !isVisible();
+    if (m_stale)
+        return;
+    const AppraisalInputs appraisal = shownInputs();
+    inputs->show(appraisal);
+    const std::optional<BuildingInputs>& building = m_host.project().building;
+    if (const std::optional<QString> problem = buildingProblem(m_host.dataset(), building)) {
+        summary->setText(*problem);
+        m_table->show({}, {});
+        showCharts();
+        return;
+    }
+    const AppraisedBuilding appraised =
+        appraiseBuilding(m_host.dataset(), criteriaFromInputs(m_host.filterInputs()), *building, appraisal);
+    const QString notStated = appraised.notStated.empty()
+                                  ? QString()
+                                  : QStringLiteral(" Taken as 0, as the dataset or the building does not state "
+                                                   "them: %1.")
+                                        .arg(joined(appraised.notStated));
+    summary->setText(QStringLiteral("%1 systems pass at every elevation, against %2 on every elevation (the "
+                                    "benchmark): carbon by EN 15978's modules and cost as ISO 15686-5 discounts "
+                                    "it, over %3 years.%4")
+                         .arg(appraised.singleSystems.size())
+                         .arg(QString::fromStdString(resultEntry(m_host.dataset().benchmarkOption())))
+                         .arg(appraisal.period)
+                         .arg(notStated));
+    const QModelIndex current = systems->currentIndex();
+    m_table->show(lifeSystems(appraised), appraised.notStated);
+    building::fitColumnsWrappingHeadings(systems);
+    if (current.isValid() && current.row() < m_sorted->rowCount())
+        systems->selectRow(current.row());
+    showCharts();
+}
+
+std::vector<const LifeSystem*> WholeLifePage::orderedSystems() const
+{
+    std::vector<const LifeSystem*> ordered;
+    ordered.reserve(std::size_t(m_sorted->rowCount()));
+    for (int r = 0; r < m_sorted->rowCount(); ++r)
+        ordered.push_back(&m_table->systems()[std::size_t(m_sorted->mapToSource(m_sorted->index(r, 0)).row())]);
+    return ordered;
+}
+
+std::vector<const LifeSystem*> WholeLifePage::chosenSystems() const
+{
+    std::vector<const LifeSystem*> chosen;
+    for (const QModelIndex& row : systems->selectionModel()->selectedRows())
+        chosen.push_back(&m_table->systems()[std::size_t(m_sorted->mapToSource(row).row())]);
+    if (chosen.empty() && !m_table->systems().empty())
+        chosen.push_back(&m_table->systems()[std::size_t(m_sorted->mapToSource(m_sorted->index(0, 0)).row())]);
+    return chosen;
+}
+
+void WholeLifePage::showCharts()
+{
+    const std::vector<const LifeSystem*> chosen = chosenSystems();
+    std::vector<std::vector<double>> carbon, cost;
+    std::pair<std::vector<double>, std::vector<double>> benchmark;
+    const std::optional<BuildingInputs>& building = m_host.project().building;
+    if (!chosen.empty() && building) {
+        const BuildingAppraiser appraiser(m_host.dataset(), *building, shownInputs());
+        for (const LifeSystem* system : chosen) {
+            CumulativeCurves curves = appraiser.curves(system->options);
+            carbon.push_back(std::move(curves.carbon));
+            cost.push_back(std::move(curves.cost));
+        }
+        CumulativeCurves curves = appraiser.benchmarkCurves();
+        benchmark = {std::move(curves.carbon), std::move(curves.cost)};
+    }
+    charts->showCharts(lifeCharts(orderedSystems(), chosen, carbon, cost, benchmark, isDark(palette())));
+    showPaybacks(chosen);
+}
+
+void WholeLifePage::showPaybacks(const std::vector<const LifeSystem*>& chosen)
+{
+    QStringList lines;
+    for (const LifeSystem* system : chosen) {
+        const LifeAppraisal& a = system->appraisal.building;
+        lines << QStringLiteral("%1: whole-life carbon %2 kgCO2e (%3 against the benchmark), pays it back in %4; "
+                                "life-cycle cost £%5 (%6), paid back in %7.")
+                     .arg(system->name, building::figureText(a.totals.wholeLifeCarbon(), 0),
+                          building::figureText(a.deltaWholeLifeCarbon, 0, true),
+                          a.paybacks.carbon ? QStringLiteral("year %1").arg(*a.paybacks.carbon)
+                                            : QStringLiteral("no year of the period"),
+                          building::figureText(a.totals.lifeCycleCost(), 0),
+                          building::figureText(a.deltaLifeCycleCost, 0, true),
+                          a.paybacks.discounted ? QStringLiteral("year %1").arg(*a.paybacks.discounted)
+                                                : QStringLiteral("no year of the period"));
+    }
+    paybacks->setText(lines.join(QLatin1Char('\n')));
+    // Room for each line, and for each to wrap once.
+    paybacks->setMinimumHeight(paybacks->fontMetrics().lineSpacing() * int(lines.size()) * 2);
+}
+
+QStringList WholeLifePage::exportTitle() const
+{
+    const AppraisalInputs a = shownInputs();
+    QStringList names;
+    if (const std::optional<BuildingInputs>& building = m_host.project().building) {
+        for (const Elevation& e : building->elevations)
+            names << QString::fromStdString(e.name) + QLatin1Char(' ') + utf8Text(orientationName(e.orientation));
+    }
+    return {QStringLiteral("Over the building's life: %1").arg(names.join(u", ")),
+            QStringLiteral("%1 years, %2; %3")
+                .arg(a.period)
+                .arg(a.discount.greenBook ? QStringLiteral("Green Book rates")
+                                          : QStringLiteral("%1 % a year").arg(a.discount.rate * 100))
+                .arg(exportDate())};
+}
+
+void WholeLifePage::saveTable()
+{
+    saveCsv(this, QStringLiteral("whole-life"), [this] { return m_table->csv(); });
+}
+
+void WholeLifePage::saveCharts(PictureFormat format)
+{
+    savePicture(this, format, QStringLiteral("Export Whole-Life Charts"), QStringLiteral("whole-life"), [this] {
+        const QStringList title = exportTitle();
+        const documents::ChartInk ink = charts->ink();
+        const qsizetype rows = std::min<qsizetype>(charts->charts().carbon.rows.size(), 40);
+        const double line = QFontMetricsF(ink.font).height();
+        const double barsHeight = documents::stackedBarsFrame(ink) + documents::stackedBarsRow(ink) * double(rows);
+        const QSize size(1000, int(line * 3 + barsHeight + 360));
+        const QColor ground = palette().color(QPalette::Window);
+        const LifeChartSet set = charts->charts();
+        return ExportPicture{
+            size, title.value(0), [=](QPainter& painter) {
+                painter.fillRect(QRect(QPoint(), size), ground);
+                painter.setPen(ink.text);
+                painter.setFont(ink.font);
+                for (qsizetype i = 0; i < title.size(); ++i)
+                    painter.drawText(QRectF(8, 4 + line * double(i), size.width() - 16, line), Qt::AlignLeft, title[i]);
+                paintLifeCharts(painter, QRectF(8, line * 3, size.width() - 16, size.height() - line * 3), set, ink, 0,
+                                rows);
+            }};
+    });
+}
+
+}  // namespace vitrana

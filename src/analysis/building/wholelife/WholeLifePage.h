@@ -1,0 +1,69 @@
+#pragma once
+
+#include "analysis/building/wholelife/LifeCharts.h"
+#include "analysis/building/wholelife/WholeLifeInputs.h"
+#include "analysis/export/ExportPicture.h"
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+class QSortFilterProxyModel;
+class QTableView;
+
+namespace vitrana {
+
+class SelectionHost;
+class WholeLifeTableModel;
+
+// The Building window's "Whole life" page: the appraisal's inputs (the
+// project's, else the defaults) with their sources, edited through the
+// project model one step per input; every system's carbon by module and
+// life-cycle cost; the paybacks; and the cumulative carbon and discounted
+// cost of the selected systems against the benchmark's, each marked where
+// it pays back. Shows the project's building under the main window's
+// criteria, worked out again at each change of either.
+class WholeLifePage : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit WholeLifePage(SelectionHost& host, QWidget* parent = nullptr);
+
+    // Works the figures out again and shows them.
+    void refresh();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // Tests find the controls by their object names.
+    WholeLifeInputs* inputs = nullptr;
+    QLabel* summary = nullptr;
+    QLabel* paybacks = nullptr;
+    QTableView* systems = nullptr;
+    LifeChartsView* charts = nullptr;
+    QPushButton* exportTable = nullptr;
+    QPushButton* exportPng = nullptr;
+    QPushButton* exportSvg = nullptr;
+
+    QWidget* buildTable();
+    // The project's inputs, or the defaults.
+    AppraisalInputs shownInputs() const;
+    void writeInputs(const QString& step, WholeLifeInputs::Input input, const AppraisalInputs& inputs);
+    void showCharts();
+    void showPaybacks(const std::vector<const LifeSystem*>& chosen);
+    // The systems as the table lists them, and those selected (else the
+    // first).
+    std::vector<const LifeSystem*> orderedSystems() const;
+    std::vector<const LifeSystem*> chosenSystems() const;
+    QStringList exportTitle() const;
+    void saveTable();
+    void saveCharts(PictureFormat format);
+
+    SelectionHost& m_host;
+    WholeLifeTableModel* m_table = nullptr;
+    QSortFilterProxyModel* m_sorted = nullptr;
+    bool m_stale = true;
+};
+
+}  // namespace vitrana
