@@ -27,7 +27,6 @@
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
@@ -52,32 +51,32 @@ inline QList<int> shortlistOf(const FakeHost& host)
     return options;
 }
 
-inline int rowNamed(QTableWidget* table, const QString& heading)
+inline int rowNamed(QTableView* table, const QString& heading)
 {
-    for (int row = 0; row < table->rowCount(); ++row) {
-        if (table->verticalHeaderItem(row)->text() == heading)
+    for (int row = 0; row < table->model()->rowCount(); ++row) {
+        if (table->model()->headerData(row, Qt::Vertical).toString() == heading)
             return row;
     }
     return -1;
 }
 
-inline QStringList headings(QTableWidget* table)
+inline QStringList headings(QTableView* table)
 {
     QStringList shown;
-    for (int column = 0; column < table->columnCount(); ++column)
-        shown << table->horizontalHeaderItem(column)->text();
+    for (int column = 0; column < table->model()->columnCount(); ++column)
+        shown << table->model()->headerData(column, Qt::Horizontal).toString();
     return shown;
 }
 
 // The texts of a row, one per option column.
-inline QStringList rowTexts(QTableWidget* table, const QString& heading)
+inline QStringList rowTexts(QTableView* table, const QString& heading)
 {
     const int row = rowNamed(table, heading);
     if (row < 0)
         return {u"(no row "_s + heading + u')'};
     QStringList texts;
-    for (int column = 0; column < table->columnCount(); ++column)
-        texts << table->item(row, column)->text();
+    for (int column = 0; column < table->model()->columnCount(); ++column)
+        texts << table->model()->index(row, column).data().toString();
     return texts;
 }
 
@@ -106,7 +105,7 @@ protected:
         return found;
     }
 
-    QTableWidget* table(QWidget* window) { return control<QTableWidget>(window, u"Compare_Table"_s); }
+    QTableView* table(QWidget* window) { return control<QTableView>(window, u"Compare_Table"_s); }
 
     void pick(QWidget* window, int option)
     {

@@ -35,9 +35,9 @@ private slots:
         QCOMPARE(host->project().shortlist.entries().at(1).verdict, Verdict::Reject);
         QCOMPARE(host->project().shortlist.entries().at(0).verdict, Verdict::Maybe);
 
-        QTableWidget* t = table(window);
+        QTableView* t = table(window);
         const int noteRow = rowNamed(t, u"Note"_s);
-        t->setCurrentCell(noteRow, 0);
+        t->setCurrentIndex(t->model()->index(noteRow, 0));
         QTest::keyClick(t, Qt::Key_F2);
         auto* editor = t->findChild<QLineEdit*>();
         QVERIFY(editor);

@@ -17,7 +17,7 @@ private slots:
         auto* summary = control<QLabel>(window, u"Compare_Summary"_s);
         QVERIFY2(summary->text().contains(u"Pick an option above and press Add"_s), qPrintable(summary->text()));
         QVERIFY(summary->text().contains(u"Ctrl+D"_s));
-        QCOMPARE(table(window)->columnCount(), 0);
+        QCOMPARE(table(window)->model()->columnCount(), 0);
         addWithPicker(window, 12);
         QVERIFY(summary->text().startsWith(u"The shortlist holds 1 of the two to eight"_s));
         addWithPicker(window, 3);
@@ -40,7 +40,7 @@ private slots:
         QCOMPARE(shortlistOf(*host), QList<int>({12, 30}));
         QCOMPARE(headings(table(window)), QStringList({u"Option 12"_s, u"Option 30"_s}));
         // A column made current picks its option, for Remove.
-        table(window)->setCurrentCell(0, 1);
+        table(window)->setCurrentIndex(table(window)->model()->index(0, 1));
         QCOMPARE(control<QComboBox>(window, u"Compare_Picker"_s)->currentData().toInt(), 30);
     }
 
@@ -66,7 +66,7 @@ private slots:
         const std::vector<int> options = {28, 15, 5, 8};
         shortlist({28, 15, 5, 8});
         const FacadeDataset& d = host->dataset();
-        QTableWidget* t = table(window);
+        QTableView* t = table(window);
         double lowest = 1e300;
         for (int option : options)
             lowest = std::min(lowest, d.PeakCooling(option, SouthWest));
@@ -96,9 +96,9 @@ private slots:
         // The best is marked in words as well as by its star.
         const int coolingRow = rowNamed(t, u"Peak cooling (W/m² floor area)"_s);
         for (int column = 0; column < 4; ++column) {
-            const QTableWidgetItem* item = t->item(coolingRow, column);
-            QCOMPARE(item->data(Qt::AccessibleTextRole).toString().endsWith(u"best of the shortlist"_s),
-                     item->text().startsWith(u"★"_s));
+            const QModelIndex cell = t->model()->index(coolingRow, column);
+            QCOMPARE(cell.data(Qt::AccessibleTextRole).toString().endsWith(u"best of the shortlist"_s),
+                     cell.data().toString().startsWith(u"★"_s));
         }
         // Every criterion in use has its row.
         for (const Criterion& figure : criteriaInUse(d))

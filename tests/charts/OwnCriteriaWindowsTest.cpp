@@ -30,7 +30,6 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTableView>
-#include <QTableWidget>
 #include <QTest>
 #include <QValueAxis>
 
@@ -43,22 +42,22 @@ namespace {
 const char* const Study = VITRANA_EXAMPLES_DIR "/daylight-study.csv";
 const char* const Catalogue = VITRANA_EXAMPLES_DIR "/practice-catalogue.csv";
 
-QStringList rowHeadings(QTableWidget* table)
+QStringList rowHeadings(const QAbstractItemModel* table)
 {
     QStringList headings;
     for (int row = 0; row < table->rowCount(); ++row)
-        headings << table->verticalHeaderItem(row)->text();
+        headings << table->headerData(row, Qt::Vertical).toString();
     return headings;
 }
 
-QStringList rowTexts(QTableWidget* table, const QString& heading)
+QStringList rowTexts(const QAbstractItemModel* table, const QString& heading)
 {
     const int row = int(rowHeadings(table).indexOf(heading));
     if (row < 0)
         return {u"(no row "_s + heading + u')'};
     QStringList texts;
     for (int column = 0; column < table->columnCount(); ++column)
-        texts << table->item(row, column)->text();
+        texts << table->index(row, column).data().toString();
     return texts;
 }
 
@@ -130,7 +129,7 @@ private slots:
         auto* window = openFollowing<CompareWindow>(*host, u"Compare"_s);
         QVERIFY(window);
         shortlist({1, 2});
-        auto* table = window->findChild<QTableWidget*>(u"Compare_Table"_s);
+        const QAbstractItemModel* table = window->findChild<QTableView*>(u"Compare_Table"_s)->model();
         const QStringList headings = rowHeadings(table);
         QCOMPARE(headings.filter(u"Sda ("_s), (QStringList{u"Sda (% floor area)"_s}));
         QCOMPARE(headings.filter(u"Glare ("_s), (QStringList{u"Glare (% occupied hours)"_s}));

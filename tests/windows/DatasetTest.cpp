@@ -34,7 +34,6 @@
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTableView>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -216,11 +215,11 @@ private slots:
         triggerMenuItem(form, u"Compare"_s);
         QWidget* compare = visibleWindow(u"Compare"_s);
         QVERIFY(compare);
-        auto* table = compare->findChild<QTableWidget*>(u"Compare_Table"_s);
+        const QAbstractItemModel* table = compare->findChild<QTableView*>(u"Compare_Table"_s)->model();
         QCOMPARE(table->columnCount(), 3);
         QVERIFY(!openThroughMenu(SmallFile).shown);
         QCOMPARE(table->columnCount(), 2);
-        QCOMPARE(table->horizontalHeaderItem(1)->text(), u"Option 2"_s);
+        QCOMPARE(table->headerData(1, Qt::Horizontal).toString(), u"Option 2"_s);
         QCOMPARE(compare->findChild<QLabel*>(u"Compare_NotInDataset"_s)->text(), u"Option 30: not in this dataset"_s);
         triggerMenuItem(form, u"UseBuiltInDataset"_s);
         QCOMPARE(table->columnCount(), 3);

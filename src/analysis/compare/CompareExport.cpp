@@ -7,11 +7,12 @@
 #include "core/selection/OrientationLookup.h"
 #include "gui/ShortlistAdding.h"
 
-#include <QComboBox>
+#include "analysis/compare/CompareTable.h"
 #include <QPainter>
 #include <QStackedWidget>
 #include <QTabWidget>
-#include <QTableWidget>
+
+#include <QTableView>
 
 namespace vitrana {
 
@@ -44,23 +45,15 @@ void CompareWindow::saveTable()
         std::string csv;
         for (const QString& line : exportTitle())
             csv += csvField(line.toStdString()) + "\n";
-        const auto cellText = [this](int row, int column) {
-            if (auto* verdict = qobject_cast<QComboBox*>(table->cellWidget(row, column)))
-                return verdict->currentText();
-            const QTableWidgetItem* item = table->item(row, column);
-            if (!item)
-                return QString();
-            const QVariant exported = item->data(ExportRole);
-            return exported.isValid() ? exported.toString() : item->text();
-        };
+        const auto text = [](const QVariant& value) { return csvField(value.toString().toStdString()); };
         csv += "criterion";
-        for (int column = 0; column < table->columnCount(); ++column)
-            csv += "," + csvField(table->horizontalHeaderItem(column)->text().toStdString());
+        for (int column = 0; column < m_table->columnCount(); ++column)
+            csv += "," + text(m_table->headerData(column, Qt::Horizontal));
         csv += "\n";
-        for (int row = 0; row < table->rowCount(); ++row) {
-            csv += csvField(table->verticalHeaderItem(row)->text().trimmed().toStdString());
-            for (int column = 0; column < table->columnCount(); ++column)
-                csv += "," + csvField(cellText(row, column).toStdString());
+        for (int row = 0; row < m_table->rowCount(); ++row) {
+            csv += csvField(m_table->headerData(row, Qt::Vertical).toString().trimmed().toStdString());
+            for (int column = 0; column < m_table->columnCount(); ++column)
+                csv += "," + text(m_table->index(row, column).data(ExportRole));
             csv += "\n";
         }
         return csv;

@@ -2,6 +2,7 @@
 
 #include "analysis/compare/CompareCharts.h"
 #include "analysis/compare/CompareExport.h"
+#include "analysis/compare/CompareTable.h"
 #include "analysis/compare/CompareTexts.h"
 #include "analysis/compare/ProjectNotes.h"
 #include "analysis/export/ExportPicture.h"
@@ -31,7 +32,7 @@
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -41,15 +42,6 @@ namespace vitrana {
 using namespace compare;
 
 namespace {
-
-// The table's first rows; the criteria's rows follow.
-enum FixedRow { NameRow, GlazingRow, ShadingRow, VerdictRow, NoteRow, CriteriaRow, FixedRowCount };
-
-constexpr std::array<std::pair<Verdict, const char*>, 3> VerdictCaptions = {{
-    {Verdict::Keep, "Keep"},
-    {Verdict::Maybe, "Maybe"},
-    {Verdict::Reject, "Reject"},
-}};
 
 const QString PageKey = QStringLiteral("Compare/page");
 
@@ -134,7 +126,10 @@ QWidget* CompareWindow::buildPicker()
 
 QWidget* CompareWindow::buildTable()
 {
-    table = new QTableWidget;
+    m_table = new CompareTableModel(this);
+    table = new QTableView;
+    table->setModel(m_table);
+    table->setItemDelegate(new VerdictDelegate(table));
     table->setObjectName(QStringLiteral("Compare_Table"));
     table->setAccessibleName(QStringLiteral("The shortlist's figures, one column per option"));
     table->setTabKeyNavigation(false);
@@ -146,8 +141,17 @@ QWidget* CompareWindow::buildTable()
     table->horizontalHeader()->setDefaultSectionSize(150);
     table->verticalHeader()->setDefaultSectionSize(
         std::max(table->fontMetrics().height() + 8, QComboBox().sizeHint().height()));
-    connect(table, &QTableWidget::itemChanged, this, &CompareWindow::noteEdited);
-    connect(table, &QTableWidget::currentCellChanged, this, [this](int, int column) { pickOptionOf(column); });
+    connect(table->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) { pickOptionOf(current.column()); });
+    connect(m_table, &CompareTableModel::verdictChosen, this, [this](int option, Verdict chosen) {
+        m_host.editProject(QStringLiteral("Verdict on ") + optionCaption(option),
+                           [option, chosen](Project& project) { project.shortlist.setVerdict(option, chosen); });
+    });
+    connect(m_table, &CompareTableModel::noteEdited, this, [this](int option, const QString& note) {
+        const std::string text = note.toStdString();
+        m_host.editProject(QStringLiteral("Note on ") + optionCaption(option),
+                           [option, text](Project& project) { project.shortlist.setNote(option, text); });
+    });
     return table;
 }
 
@@ -242,86 +246,13 @@ void CompareWindow::redraw()
     drawRadar(*m_radarChart, m_host.dataset(), comparison.orientation, comparison.options, isDark());
 }
 
-void CompareWindow::setCell(int row, int column, const QString& text, const QString& spoken)
-{
-    QTableWidgetItem* item = table->item(row, column);
-    if (!item) {
-        item = new QTableWidgetItem;
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        table->setItem(row, column, item);
-    }
-    item->setText(text);
-    item->setData(Qt::AccessibleTextRole, spoken.isEmpty() ? text : spoken);
-    item->setData(ExportRole, QVariant());
-    QFont font = item->font();
-    font.setBold(false);
-    item->setFont(font);
-    item->setToolTip(QString());
-}
-
 void CompareWindow::showTable(const ShortlistComparison& comparison)
 {
-    const QSignalBlocker quiet(table);
-    const FacadeDataset& dataset = m_host.dataset();
-    QStringList rows = {QStringLiteral("Name"),    QStringLiteral("Glazing type"),
-                        QStringLiteral("Shading"), QStringLiteral("Verdict"),
-                        QStringLiteral("Note"),    QStringLiteral("Main window's criteria")};
-    // The rows under a figure name it too, for a screen reader that reads
-    // a row's heading alone.
-    for (const ComparedCriterion& row : comparison.criteria) {
-        const QString label = QString::fromUtf8(row.criterion.label);
-        rows << label + QStringLiteral(" (") + QString::fromStdString(criterionUnit(row.criterion, dataset)) + u')';
-        rows << QStringLiteral("   %1: difference to %2").arg(label, optionCaption(comparison.benchmark));
-        if (!row.rules.empty()) {
-            QStringList rules;
-            for (const Bound& rule : row.rules)
-                rules << ruleText(rule);
-            rows << QStringLiteral("   %1: threshold %2").arg(label, rules.join(QStringLiteral(", ")));
-        }
-    }
-    const int columns = int(comparison.options.size());
-    table->setRowCount(int(rows.size()));
-    table->setColumnCount(columns);
-    table->setVerticalHeaderLabels(rows);
-    for (int column = 0; column < columns; ++column) {
-        const std::size_t place = std::size_t(column);
-        const int option = comparison.options[place];
-        auto* heading =
-            new QTableWidgetItem(QIcon(lineSample(column, isDark(), devicePixelRatioF())), optionCaption(option));
-        heading->setToolTip(QString::fromStdString(dataset.optionName(option)));
-        table->setHorizontalHeaderItem(column, heading);
-        setCell(NameRow, column, QString::fromStdString(dataset.optionName(option)));
-        table->item(NameRow, column)->setToolTip(QString::fromStdString(dataset.optionName(option)));
-        setCell(GlazingRow, column, glazingText(dataset, option));
-        setCell(ShadingRow, column, shadingText(dataset, option));
-        setCell(CriteriaRow, column, criteriaVerdict(comparison, place));
-        int row = FixedRowCount;
-        for (const ComparedCriterion& compared : comparison.criteria) {
-            const QString figure = figureText(compared.criterion, compared.values[place]);
-            if (compared.best[place]) {
-                setCell(row, column, QStringLiteral("★ ") + figure, figure + QStringLiteral(", best of the shortlist"));
-                QTableWidgetItem* item = table->item(row, column);
-                QFont bold = item->font();
-                bold.setBold(true);
-                item->setFont(bold);
-                item->setToolTip(QStringLiteral("Best of the shortlist"));
-                item->setData(ExportRole, figure + QStringLiteral(" (best)"));
-            } else {
-                setCell(row, column, figure);
-            }
-            ++row;
-            setCell(row++, column,
-                    option == comparison.benchmark ? QStringLiteral("benchmark")
-                                                   : differenceText(compared.criterion, compared.differences[place]));
-            if (!compared.rules.empty()) {
-                const std::optional<double> shortfall = compared.shortfalls[place];
-                setCell(row++, column,
-                        shortfall ? QStringLiteral("fails by ") + QString::fromStdString(numberToText(*shortfall))
-                                  : QStringLiteral("passes"));
-            }
-        }
-    }
-    showDecisions();
+    QList<QIcon> icons;
+    for (int column = 0; column < int(comparison.options.size()); ++column)
+        icons << QIcon(lineSample(column, isDark(), devicePixelRatioF()));
+    m_table->show(m_host.dataset(), comparison, m_host.project().shortlist, icons);
+    openVerdicts();
     fitColumns();
 }
 
@@ -331,56 +262,31 @@ void CompareWindow::fitColumns()
 {
     constexpr int WidestColumn = 180;
     table->resizeColumnsToContents();
-    for (int column = 0; column < table->columnCount(); ++column)
+    for (int column = 0; column < m_table->columnCount(); ++column)
         table->setColumnWidth(column, std::min(table->columnWidth(column), WidestColumn));
 }
 
 // The verdict and note of each option, from the project.
 void CompareWindow::showDecisions()
 {
-    const QSignalBlocker quiet(table);
-    const Shortlist& shortlist = m_host.project().shortlist;
-    for (int column = 0; column < table->columnCount(); ++column) {
-        const int option = m_comparison ? m_comparison->options[std::size_t(column)] : 0;
-        const auto entry = std::ranges::find(shortlist.entries(), option, &ShortlistEntry::option);
-        if (entry == shortlist.entries().end())
-            continue;
-        auto* verdict = qobject_cast<QComboBox*>(table->cellWidget(VerdictRow, column));
-        if (!verdict) {
-            verdict = new QComboBox;
-            for (const auto& [value, caption] : VerdictCaptions)
-                verdict->addItem(QString::fromUtf8(caption), int(value));
-            table->setCellWidget(VerdictRow, column, verdict);
-            connect(verdict, &QComboBox::activated, this, [this, verdict] {
-                const int option = verdict->property("option").toInt();
-                const auto chosen = Verdict(verdict->currentData().toInt());
-                m_host.editProject(
-                    QStringLiteral("Verdict on ") + optionCaption(option),
-                    [option, chosen](Project& project) { project.shortlist.setVerdict(option, chosen); });
-            });
-        }
-        verdict->setProperty("option", option);
-        verdict->setObjectName(QStringLiteral("Compare_Verdict_%1").arg(option));
-        verdict->setAccessibleName(QStringLiteral("Verdict on ") + optionCaption(option));
-        verdict->setCurrentIndex(verdict->findData(int(entry->verdict)));
-        // The cells under the verdicts and empty notes still say what they hold.
-        setCell(VerdictRow, column, QString(), QStringLiteral("Verdict: ") + verdict->currentText());
-        const QString note = QString::fromStdString(entry->note);
-        setCell(NoteRow, column, note, note.isEmpty() ? QStringLiteral("No note") : note);
-        QTableWidgetItem* noteItem = table->item(NoteRow, column);
-        noteItem->setFlags(noteItem->flags() | Qt::ItemIsEditable);
-        noteItem->setToolTip(QStringLiteral("Type a note on %1; Enter keeps it").arg(optionCaption(option)));
-    }
+    m_table->showDecisions(m_host.project().shortlist);
+    openVerdicts();
 }
 
-void CompareWindow::noteEdited(QTableWidgetItem* item)
+// Each verdict's list stays open on its cell; Tab goes from the table to
+// each in turn.
+void CompareWindow::openVerdicts()
 {
-    if (item->row() != NoteRow || !m_comparison)
-        return;
-    const int option = m_comparison->options[std::size_t(item->column())];
-    const std::string note = item->text().toStdString();
-    m_host.editProject(QStringLiteral("Note on ") + optionCaption(option),
-                       [option, note](Project& project) { project.shortlist.setNote(option, note); });
+    QWidget* previous = table;
+    for (int column = 0; column < m_table->columnCount(); ++column) {
+        const QModelIndex verdict = m_table->index(CompareTableModel::VerdictRow, column);
+        if (!(m_table->flags(verdict) & Qt::ItemIsEditable))
+            continue;
+        table->openPersistentEditor(verdict);
+        QWidget* choices = table->indexWidget(verdict);
+        setTabOrder(previous, choices);
+        previous = choices;
+    }
 }
 
 void CompareWindow::showOrientationCharts()

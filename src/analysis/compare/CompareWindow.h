@@ -17,10 +17,13 @@ class QLabel;
 class QPolarChart;
 class QPushButton;
 class QTabWidget;
-class QTableWidget;
-class QTableWidgetItem;
+class QTableView;
 
 namespace vitrana {
+
+namespace compare {
+class CompareTableModel;
+}
 
 class OptionNumbers;
 class SelectionHost;
@@ -50,7 +53,7 @@ private:
     QPushButton* addOption = nullptr;
     QPushButton* removeOption = nullptr;
     QTabWidget* pages = nullptr;
-    QTableWidget* table = nullptr;
+    QTableView* table = nullptr;
     QWidget* orientations = nullptr;
     QWidget* orientationKey = nullptr;
     QChartView* radar = nullptr;
@@ -66,14 +69,13 @@ private:
     void redraw();
     void showTable(const ShortlistComparison& comparison);
     void showDecisions();
+    void openVerdicts();
     void fitColumns();
     void showOrientationCharts();
     void showKey();
-    void setCell(int row, int column, const QString& text, const QString& spoken = QString());
     void pickOptionOf(int column);
     void addPicked();
     void removePicked();
-    void noteEdited(QTableWidgetItem* item);
     int pickedOption() const;
     std::vector<int> shortlisted() const;
     void showNotInDataset();
@@ -88,6 +90,7 @@ private:
     std::optional<ShortlistComparison> m_comparison;
     // The dataset the picker lists, to fill it again only for another.
     std::shared_ptr<const OptionNumbers> m_pickerOptions;
+    compare::CompareTableModel* m_table = nullptr;
     QGridLayout* m_chartGrid = nullptr;
     QPolarChart* m_radarChart = nullptr;
 };
