@@ -412,6 +412,7 @@ private:
     {
         const RowValues& benchmarkRow = *m_options.at(benchmark).rows.front();
         std::vector<OptionRecord> records;
+        records.reserve(m_options.size());
         for (const auto& [number, option] : m_options) {
             const RowValues& first = *option.rows.front();
             const std::optional<double> index = costIndex(first, benchmarkRow);
