@@ -46,10 +46,12 @@ private slots:
         QTest::newRow("compare") << u"13. Compare a shortlist"_s << u"Figure 7. The Compare window"_s;
         QTest::newRow("ranking") << u"14. Rank by weights"_s << u"Figure 8. The Ranking window"_s;
         QTest::newRow("building") << u"16. The whole building"_s << u"Figure 9. The Building window"_s;
-        QTest::newRow("options list") << u"19. The options list"_s << u"Figure 10. The options list window."_s;
-        QTest::newRow("definitions") << u"20. Definitions"_s << u"Figure 11. The definitions window."_s;
-        QTest::newRow("about") << u"21. About Vitrana"_s << u"Figure 12. The About window."_s;
-        QTest::newRow("message") << u"22. Messages and what to do"_s << u"Figure 13. The message"_s;
+        QTest::newRow("building ranking") << u"17. Rank the building and decide"_s
+                                          << u"Figure 10. The Ranking window ranking the building's systems"_s;
+        QTest::newRow("options list") << u"23. The options list"_s << u"Figure 11. The options list window."_s;
+        QTest::newRow("definitions") << u"24. Definitions"_s << u"Figure 12. The definitions window."_s;
+        QTest::newRow("about") << u"25. About Vitrana"_s << u"Figure 13. The About window."_s;
+        QTest::newRow("message") << u"26. Messages and what to do"_s << u"Figure 14. The message"_s;
     }
 
     void guidePicturesStayOnThePageOfTheirStep()
@@ -107,7 +109,8 @@ private slots:
         for (const QString& heading :
              {u"1. Start"_s, u"2. Choose an orientation"_s, u"5. List the options"_s, u"7. Compare in charts"_s,
               u"8. Print"_s, u"9. Weigh the trade-offs"_s, u"10. From the command line"_s,
-              u"12. Keep your work in a project"_s, u"15. How the ranking works"_s, u"17. The decision record"_s})
+              u"12. Keep your work in a project"_s, u"15. How the ranking works"_s, u"18. Over the building's life"_s,
+              u"19. The decision record"_s, u"20. A dataset of your own"_s, u"21. Import simulation results"_s})
             QVERIFY2(text.contains(heading), qPrintable(heading));
         const QString images = runProgram(u"pdfimages"_s, {u"-list"_s, document(u"help.pdf"_s)});
         QVERIFY2(images.count(u"image"_s) >= 5, qPrintable(images));
@@ -118,7 +121,7 @@ private slots:
     void guideContentsGivePagesAndLinks()
     {
         const QStringList outline = outlineOf(u"help.pdf"_s, true);
-        QCOMPARE(outline.size(), 23);
+        QCOMPARE(outline.size(), 27);
         const QString firstPage =
             runProgram(u"pdftotext"_s, {u"-layout"_s, u"-l"_s, u"1"_s, document(u"help.pdf"_s), u"-"_s});
         QMap<QString, int> pageOf;
@@ -148,7 +151,7 @@ private slots:
             pages << page.toObject()[u"object"_s].toString();
         const QJsonObject contentsPage = value(pages.value(0)).toObject();
         const QJsonArray annotations = value(contentsPage[u"/Annots"_s]).toArray();
-        QCOMPARE(annotations.size(), 23);
+        QCOMPARE(annotations.size(), 27);
         for (const QJsonValue& reference : annotations) {
             const QJsonObject link = value(reference).toObject();
             QCOMPARE(link[u"/Subtype"_s].toString(), u"/Link"_s);

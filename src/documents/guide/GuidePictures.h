@@ -19,6 +19,8 @@ struct GuidePictures {
     QImage compare;
     QImage ranking;
     QImage building;
+    // The Ranking window ranking the building's systems, with a decision.
+    QImage buildingRanking;
     QImage options;
     QImage definitions;
     QImage about;

@@ -192,6 +192,7 @@ QImage namedPicture(const GuidePictures& pictures, const QString& name)
         {QStringLiteral("compare"), &pictures.compare},
         {QStringLiteral("ranking"), &pictures.ranking},
         {QStringLiteral("building"), &pictures.building},
+        {QStringLiteral("building-ranking"), &pictures.buildingRanking},
         {QStringLiteral("options"), &pictures.options},
         {QStringLiteral("definitions"), &pictures.definitions},
         {QStringLiteral("about"), &pictures.about},

@@ -115,6 +115,26 @@ QImage pictureOfView(MainWindow& form, const QString& item, const std::function<
     return picture(shown);
 }
 
+// The Ranking window ranking the building's systems, the Garden elevation
+// under a brief of its own (cost at most 450 £/m²) and one system decided.
+QImage pictureOfBuildingRanking(MainWindow& form)
+{
+    form.editProject([](Project& project) {
+        ElevationBrief brief;
+        brief.thresholds[thresholdPosition(CriterionId::PeakCooling)] = {true, "100"};
+        brief.shadingTicked = true;
+        brief.bounds = {{"cost", Limit::AtMost, 450}};
+        project.building->elevations[1].brief = brief;
+        project.decision = BuildingDecision{{9, 9, 9}, "First by the weights; passes every brief"};
+    });
+    return pictureOfView(form, QStringLiteral("Ranking"), [] {
+        auto* ranking = followingWindow<RankingWindow>();
+        if (auto* building = ranking ? ranking->findChild<QCheckBox*>(QStringLiteral("Ranking_Building")) : nullptr)
+            building->setChecked(true);
+        return ranking;
+    });
+}
+
 }  // namespace
 
 GuidePictures takeGuidePictures()
@@ -158,6 +178,8 @@ GuidePictures takeGuidePictures()
     pictures.ranking = pictureOfView(*form, QStringLiteral("Ranking"), [] { return followingWindow<RankingWindow>(); });
     pictures.building =
         pictureOfView(*form, QStringLiteral("Building"), [] { return followingWindow<BuildingWindow>(); });
+
+    pictures.buildingRanking = pictureOfBuildingRanking(*form);
 
     // The project of the pictures is not kept: closing discards it unasked.
     ChoiceBox::setNextAnswer([](const QString&, const QStringList&) { return 1; });
