@@ -108,6 +108,9 @@ struct Invocation {
     CandidateKinds candidates = CandidateKinds::Both;
     bool candidatesGiven = false;
     std::optional<BuildingDecision> decision;
+    // rank --building --can-win: the system asked about, one option per
+    // elevation (one for a single system until the building is known).
+    std::optional<std::vector<int>> canWin;
     // The criteria of each elevation (its brief's, else the question's),
     // once resolved against the dataset.
     std::vector<FilterCriteria> briefs;

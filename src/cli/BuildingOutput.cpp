@@ -414,11 +414,13 @@ void write(std::ostream& out, const FacadeDataset& d, const Invocation& inv, con
 
 void writeBuilding(std::ostream& out, const FacadeDataset& dataset, const Invocation& inv)
 {
+    // Each elevation under its own brief, or the question's criteria.
     if (!inv.appraisal.asked) {
-        write(out, dataset, inv, assessBuilding(dataset, inv.criteria, inv.building), nullptr);
+        write(out, dataset, inv, assessBuildingWithBriefs(dataset, inv.briefs, inv.building), nullptr);
         return;
     }
-    const AppraisedBuilding appraised = appraiseBuilding(dataset, inv.criteria, inv.building, inv.appraisal.inputs);
+    const AppraisedBuilding appraised =
+        appraiseBuildingWithBriefs(dataset, inv.briefs, inv.building, inv.appraisal.inputs);
     const LifeView life{appraised, inv.appraisal.inputs};
     write(out, dataset, inv, appraised.assessment, &life);
 }

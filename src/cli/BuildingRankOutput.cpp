@@ -6,6 +6,7 @@
 #include "core/appraisal/LifeCriteria.h"
 #include "core/selection/BuildingAssessment.h"
 #include "core/selection/BuildingRanking.h"
+#include "core/selection/CandidateChance.h"
 #include "core/selection/NumberText.h"
 
 namespace vitrana::cli {
@@ -17,6 +18,9 @@ struct BuildingRanked {
     Ranking ranking;
     // The inputs of the appraisal when the totals hold the life's.
     std::optional<AppraisalInputs> appraisal;
+    // With --can-win: the system asked about and the answer.
+    std::optional<BuildingCandidate> asked;
+    CandidateChance chance;
 };
 
 // The building's figures, with its totals over the life when appraised.
@@ -47,6 +51,40 @@ std::string candidateText(const BuildingInputs& b, const BuildingCandidate& c)
     return text;
 }
 
+// ,\n  "can_win": {"options": [1, 2], "can_win": true, "nearest_weights":
+// {...} or null, "always_beaten_by": [[2, 2], ...]}
+void writeChanceJson(std::ostream& out, const FacadeDataset& d, const BuildingCandidate& asked,
+                     const CandidateChance& chance)
+{
+    out << ",\n  \"can_win\": {\"options\": " << optionsJson(asked.options)
+        << ", \"can_win\": " << (chance.canWin ? "true" : "false") << ", \"nearest_weights\": "
+        << (chance.canWin ? jsonByCriterion(d, chance.nearestWeights, weightValues(chance.nearestWeights)) : "null")
+        << ", \"always_beaten_by\": [";
+    for (const BuildingCandidate& c : chance.alwaysBeatenBy)
+        out << (&c == &chance.alwaysBeatenBy.front() ? "" : ", ") << optionsJson(c.options);
+    out << "]}";
+}
+
+// "N Option 1, S Option 2: can come first with weights cost 1.8,
+// annual-total 0.2"
+void writeChanceText(std::ostream& out, const FacadeDataset& d, const BuildingInputs& b, const BuildingCandidate& asked,
+                     const CandidateChance& chance)
+{
+    out << candidateText(b, asked) << ": ";
+    if (chance.canWin) {
+        out << "can come first with weights " << weightsText(d, chance.nearestWeights) << '\n';
+        return;
+    }
+    if (chance.alwaysBeatenBy.empty()) {
+        out << "cannot come first under any weights\n";
+        return;
+    }
+    out << "cannot come first: always beaten by ";
+    for (const BuildingCandidate& c : chance.alwaysBeatenBy)
+        out << (&c == &chance.alwaysBeatenBy.front() ? "" : "; ") << candidateText(b, c);
+    out << '\n';
+}
+
 void writeJson(std::ostream& out, const FacadeDataset& d, const BuildingRanked& r)
 {
     const auto candidateOf = [&r](int number) -> const BuildingCandidate& {
@@ -70,6 +108,8 @@ void writeJson(std::ostream& out, const FacadeDataset& d, const BuildingRanked& 
     out << (r.ranking.stability.empty() ? "]" : "\n  ]");
     if (r.appraisal)
         out << ",\n  \"appraisal\": " << appraisalInputsJson(*r.appraisal);
+    if (r.asked)
+        writeChanceJson(out, d, *r.asked, r.chance);
     out << "\n}\n";
 }
 
@@ -85,6 +125,8 @@ void writeText(std::ostream& out, const FacadeDataset& d, const BuildingRanked& 
         out << o.rank << ". " << named(o.option) << ": " << shortestNumberText(o.score) << '\n';
     for (const StabilityInterval& s : r.ranking.stability)
         out << stabilityText(d, s, r.ranking.options.front().option, named) << '\n';
+    if (r.asked)
+        writeChanceText(out, d, b, *r.asked, r.chance);
 }
 
 }  // namespace
@@ -128,7 +170,12 @@ void writeBuildingRanking(std::ostream& out, const FacadeDataset& dataset, const
     std::optional<AppraisalInputs> appraisal;
     if (inv.appraisal.asked)
         appraisal = inv.appraisal.inputs;
-    const BuildingRanked ranked{std::move(figures), std::move(candidates), std::move(ranking), std::move(appraisal)};
+    BuildingRanked ranked{std::move(figures), std::move(candidates), std::move(ranking), std::move(appraisal), {}, {}};
+    if (inv.canWin) {
+        ranked.asked = buildingCandidate(ranked.figures, *inv.canWin);
+        ranked.chance =
+            buildingCandidateChance(ranked.figures, passing, inv.candidates, inv.weights, *inv.canWin, givenMixed(inv));
+    }
     if (inv.format == Format::Json)
         writeJson(out, dataset, ranked);
     else

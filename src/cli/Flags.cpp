@@ -246,6 +246,14 @@ std::vector<Flag> flagTable()
              "and the project's decision when it is mixed) or\n"
              "both (the default)",
              applyCandidates},
+            {"--can-win", "OPTIONS", OnRank, HelpSection::RankBuilding,
+             "whether some weights of the criteria weighed put\n"
+             "the system of these options (one per elevation,\n"
+             "in their order, as \"options\" lists them; one\n"
+             "number for a single system) first, and the\n"
+             "nearest such weights: given back to --weights as\n"
+             "printed, they rank it first",
+             applyCanWin},
             {"--elevation", "...", OnRank, HelpSection::RankBuilding, "as for building", applyElevation},
             {"--energy", "...", OnRank, HelpSection::RankBuilding, "as for building: adds each system's running cost",
              applyEnergy},
