@@ -126,12 +126,14 @@ void Application::askForDataset()
 
 bool Application::openDataset(const QString& path, DatasetChange change)
 {
-    auto read = readDatasetFileInUse(path);
-    if (const auto* problems = std::get_if<QStringList>(&read)) {
+    auto read = readDatasetFileInBackground(m_mainWindow, path);
+    if (!read)
+        return false;  // cancelled: the dataset in use stays
+    if (const auto* problems = std::get_if<QStringList>(&*read)) {
         showErrorMessage(m_mainWindow, QStringLiteral("The dataset was not opened:\n") + problems->join(u'\n'));
         return false;
     }
-    useDatasetFile(std::make_shared<const DatasetFileInUse>(std::get<DatasetFileInUse>(std::move(read))), change);
+    useDatasetFile(std::make_shared<const DatasetFileInUse>(std::get<DatasetFileInUse>(std::move(*read))), change);
     return true;
 }
 

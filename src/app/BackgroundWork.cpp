@@ -2,10 +2,14 @@
 
 #include "documents/pdf/DocumentProgress.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
+#include <QFutureWatcher>
 #include <QProgressDialog>
+#include <QPromise>
 #include <QPushButton>
 #include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <memory>
@@ -36,6 +40,57 @@ std::unique_ptr<QProgressDialog> progressDialog(QWidget* parent, const QString& 
     return dialog;
 }
 
+// Holds back the user's input from every window but the progress window
+// while it lives. Events to the windows' own platform windows pass, so
+// that they go on painting and resizing; a window's closing is refused.
+class InputHold : public QObject {
+public:
+    explicit InputHold(QWidget* progress) : m_progress(progress)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~InputHold() override { QCoreApplication::instance()->removeEventFilter(this); }
+    InputHold(const InputHold&) = delete;
+    InputHold& operator=(const InputHold&) = delete;
+
+protected:
+    bool eventFilter(QObject* target, QEvent* event) override
+    {
+        if (!isInput(event->type()))
+            return false;
+        const auto* widget = qobject_cast<const QWidget*>(target);
+        if (widget && (widget == m_progress || m_progress->isAncestorOf(widget)))
+            return false;
+        // A shortcut goes to its action, which is no widget.
+        if (!widget && event->type() != QEvent::Shortcut)
+            return false;
+        event->ignore();  // a refused close leaves the window open
+        return true;
+    }
+
+private:
+    static bool isInput(QEvent::Type type)
+    {
+        switch (type) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Shortcut:
+        case QEvent::ShortcutOverride:
+        case QEvent::ContextMenu:
+        case QEvent::Drop:
+        case QEvent::TouchBegin:
+        case QEvent::Close: return true;
+        default: return false;
+        }
+    }
+
+    QWidget* m_progress;
+};
+
 }  // namespace
 
 DocumentWork writeInBackground(QWidget* parent, const QString& what, const std::function<QString()>& write)
@@ -63,6 +118,38 @@ DocumentWork writeInBackground(QWidget* parent, const QString& what, const std::
     if (progress.cancelled())
         return {QString(), true};
     return {failure, false};
+}
+
+QThreadPool& backgroundPool()
+{
+    // Destroyed when the program ends, it waits for a cancelled read still
+    // running then.
+    static QThreadPool pool;
+    return pool;
+}
+
+bool waitForWork(QWidget* parent, const QString& what, std::function<void(const CancelFlag&)> work)
+{
+    auto cancelled = std::make_shared<CancelFlag>(false);
+    auto promise = std::make_shared<QPromise<void>>();
+    promise->start();
+    QFutureWatcher<void> ended;
+    QEventLoop loop;
+    QObject::connect(&ended, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
+    ended.setFuture(promise->future());
+    backgroundPool().start([promise, cancelled, work = std::move(work)] {
+        work(*cancelled);
+        promise->finish();
+    });
+    const std::unique_ptr<QProgressDialog> dialog = progressDialog(parent, what);
+    QObject::connect(dialog.get(), &QProgressDialog::canceled, &loop, [&loop, &cancelled] {
+        *cancelled = true;
+        loop.quit();
+    });
+    QTimer::singleShot(ProgressDelayMs, dialog.get(), [&dialog] { dialog->show(); });
+    const InputHold hold(dialog.get());
+    loop.exec();
+    return !*cancelled;
 }
 
 }  // namespace vitrana

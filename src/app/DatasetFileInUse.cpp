@@ -83,6 +83,13 @@ std::variant<DatasetFileInUse, QStringList> readDatasetFileInUse(const QString& 
     return DatasetFileInUse{std::move(*read.dataset), path, documentFolderFor(content), sha256Of(content)};
 }
 
+std::optional<std::variant<DatasetFileInUse, QStringList>> readDatasetFileInBackground(QWidget* parent,
+                                                                                       const QString& path)
+{
+    return readInBackground(parent, QStringLiteral("Reading %1").arg(QFileInfo(path).fileName()),
+                            [path](const CancelFlag&) { return readDatasetFileInUse(path); });
+}
+
 DocumentMaker documentMaker(std::shared_ptr<const DatasetFileInUse> file)
 {
     return [file](QWidget* parent, const QString& fileName, QString& failure) {

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 #include <variant>
 
 namespace vitrana {
@@ -30,6 +31,11 @@ struct DatasetFileInUse {
 // as "FILE:LINE:COLUMN: what is wrong (what was expected)" lines (at most
 // twenty, then how many more).
 std::variant<DatasetFileInUse, QStringList> readDatasetFileInUse(const QString& path);
+
+// Reads the file as readDatasetFileInUse does, on a worker thread while
+// the windows wait (readInBackground): nothing when the user cancelled it.
+std::optional<std::variant<DatasetFileInUse, QStringList>> readDatasetFileInBackground(QWidget* parent,
+                                                                                       const QString& path);
 
 // Makes the file's summary reports, matrix and technical document on first
 // use, with the documents' own generator, into its document folder.

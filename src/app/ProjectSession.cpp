@@ -197,15 +197,19 @@ bool ProjectSession::openProject(const QString& path)
 {
     if (!m_window || !mayCloseProject())
         return false;
-    ProjectReading reading = readProjectFile(fileNameText(path));
-    if (!reading.project) {
+    std::optional<ProjectReading> reading =
+        readInBackground(m_window, QStringLiteral("Opening %1").arg(QFileInfo(path).fileName()),
+                         [file = fileNameText(path)](const CancelFlag&) { return readProjectFile(file); });
+    if (!reading || !m_window)
+        return false;  // cancelled: the project in use stays
+    if (!reading->project) {
         if (!QFileInfo::exists(path))
             forget(path);
-        showErrorMessage(m_window, QStringLiteral("The project was not opened:\n") + fromStd(reading.error));
+        showErrorMessage(m_window, QStringLiteral("The project was not opened:\n") + fromStd(reading->error));
         return false;
     }
     const QString absolute = QFileInfo(path).absoluteFilePath();
-    if (!showProject(std::move(*reading.project), absolute, false))
+    if (!showProject(std::move(*reading->project), absolute, false))
         return false;
     remember(absolute);
     return true;
@@ -229,7 +233,7 @@ bool ProjectSession::openRecovered(const QByteArray& bytes, const QString& proje
 bool ProjectSession::showProject(Project project, const QString& path, bool recovered)
 {
     // A copy of a project never saved names its dataset by an absolute path.
-    if (!useProjectDataset(project, path.isEmpty() ? QDir::currentPath() + QStringLiteral("/.") : path))
+    if (!useProjectDataset(project, path.isEmpty() ? QDir::currentPath() + QStringLiteral("/.") : path) || !m_window)
         return false;
     m_started = true;
     m_model.startProject(std::move(project), path, recovered);
@@ -274,14 +278,16 @@ bool ProjectSession::useProjectDataset(const Project& project, const QString& pr
             {QStringLiteral("&Locate…"), QStringLiteral("&Continue"), QStringLiteral("Cancel")});
         return choice == 1 || (choice == 0 && locateDataset());
     }
-    auto read = readDatasetFileInUse(path);
-    if (const auto* problems = std::get_if<QStringList>(&read)) {
+    auto read = readDatasetFileInBackground(m_window, path);
+    if (!read)
+        return false;  // cancelled: neither the project nor the dataset in use changes
+    if (const auto* problems = std::get_if<QStringList>(&*read)) {
         showErrorMessage(m_window, QStringLiteral("The project's dataset could not be read, and the project was not "
                                                   "opened:\n")
                                        + problems->join(u'\n'));
         return false;
     }
-    auto file = std::make_shared<const DatasetFileInUse>(std::get<DatasetFileInUse>(std::move(read)));
+    auto file = std::make_shared<const DatasetFileInUse>(std::get<DatasetFileInUse>(std::move(*read)));
     if (file->sha256 != fromStd(project.dataset.sha256))
         return useChangedDatasetFile(std::move(file), path);
     m_application.useDatasetFile(std::move(file));

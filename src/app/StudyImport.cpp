@@ -1,5 +1,6 @@
 #include "app/StudyImport.h"
 
+#include "app/BackgroundWork.h"
 #include "app/ImportStudyDialog.h"
 #include "core/dataset/RegularFile.h"
 #include "core/import/EnergyPlusStudy.h"
@@ -23,8 +24,14 @@ bool isParametricTable(const QString& path)
     return header.find("in:") != std::string_view::npos || header.find("IN:") != std::string_view::npos;
 }
 
-import::ImportResult readStudy(const QString& path){const std::filesystem::path file = path.toStdString();
-return isParametricTable(path) ? import::importParametricTable(file) : import::importEnergyPlusStudy(file);
+// A study's runs are read until the user cancels; a table is read whole.
+import::ImportResult readStudy(const QString& path,
+                               const CancelFlag& cancelled){const std::filesystem::path file = path.toStdString();
+if (isParametricTable(path))
+    return import::importParametricTable(file);
+import::StudyOptions options;
+options.stopped = [&cancelled] { return cancelled.load(); };
+return import::importEnergyPlusStudy(file, options);
 }  // namespace
 
 QString targetOf(const QString& studyPath)
@@ -59,7 +66,12 @@ QString importStudy(QWidget* parent, const QString& folder)
                             QStringLiteral("Studies and parametric tables (*.csv);;All files (*)"), folder);
     if (path.isEmpty())
         return {};
-    const import::ImportResult result = readStudy(path);
+    const std::optional<import::ImportResult> read =
+        readInBackground(parent, QStringLiteral("Importing %1").arg(QFileInfo(path).fileName()),
+                         [path](const CancelFlag& cancelled) { return readStudy(path, cancelled); });
+    if (!read)
+        return {};  // cancelled: nothing is written
+    const import::ImportResult& result = *read;
     if (!result.dataset) {
         showErrorMessage(parent, QStringLiteral("The study was not imported:\n") + lines(result.errors).join(u'\n'));
         return {};

@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <fstream>
 #include <functional>
 #include <sys/stat.h>
@@ -154,9 +155,28 @@ TEST(BadStudy, ARunOverItsTimeLimitIsRefused)
     fixtures::writeRunFile((folder.path() / "run.sql").string(), fixtures::handWorkedRun(1, 1));
     fixtures::writeText(folder.path() / "study.csv", fixtures::sameRunStudy(1, "run.sql"));
     const ImportResult result =
-        importEnergyPlusStudy(folder.path() / "study.csv", StudyOptions{std::chrono::milliseconds(-1)});
+        importEnergyPlusStudy(folder.path() / "study.csv", StudyOptions{std::chrono::milliseconds(-1), {}});
     ASSERT_EQ(result.errors.size(), 1u);
     EXPECT_NE(result.errors[0].find("reading the file took longer than -1 ms"), std::string::npos) << result.errors[0];
+}
+
+// An import the user cancels is stopped before its next run: it gives no
+// dataset, and a run that is never read is never refused.
+TEST(BadStudy, AStoppedImportGivesNoDataset)
+{
+    TemporaryFolder folder;
+    const std::filesystem::path study = fixtures::writeHandWorkedStudy(folder.path());
+    std::atomic<int> asked = 0;
+    const ImportResult stopped =
+        importEnergyPlusStudy(study, StudyOptions{std::chrono::milliseconds(10000), [&asked] { return ++asked > 1; }});
+    EXPECT_FALSE(stopped.dataset);
+    ASSERT_EQ(stopped.errors.size(), 1u);
+    EXPECT_NE(stopped.errors[0].find("the import was stopped"), std::string::npos) << stopped.errors[0];
+    EXPECT_GE(asked, 2);
+    const ImportResult whole =
+        importEnergyPlusStudy(study, StudyOptions{std::chrono::milliseconds(10000), [] { return false; }});
+    EXPECT_TRUE(whole.dataset);
+    EXPECT_TRUE(whole.errors.empty());
 }
 
 struct BadStudyText {

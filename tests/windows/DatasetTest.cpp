@@ -10,6 +10,7 @@
 #include "app/Application.h"
 #include "app/ProgramStart.h"
 #include "documents/pdf/CompletePdf.h"
+#include "gui/FocusRing.h"
 #include "gui/Prompts.h"
 #include "gui/main/AboutWindow.h"
 #include "gui/main/MainWindow.h"
@@ -419,7 +420,10 @@ private slots:
     void criteriaTheDatasetLacksAreGreyedInPlace()
     {
         QList<QRect> before;
-        const QList<QWidget*> controls = form->findChildren<QWidget*>();
+        // The focus ring follows the focus, which leaves a tick the dataset
+        // disables; the controls stay where they were.
+        QList<QWidget*> controls = form->findChildren<QWidget*>();
+        controls.removeIf([](const QWidget* w) { return qobject_cast<const FocusRing*>(w) != nullptr; });
         for (const QWidget* w : controls)
             before << w->geometry();
         QVERIFY(!form->ChkBox_Cost->isChecked());

@@ -68,10 +68,13 @@ private:
     {
         OpenFileDialog::setNextAnswer([path](const QString&, const QString&, const QString&) { return path; });
         ShownDialog shown;
-        QTimer::singleShot(0, this, [&shown, button] {
+        // The study is read on a worker thread first: the dialog comes after.
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, this, [&shown, &answer, button] {
             auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             if (!dialog || dialog->objectName() != u"ImportStudyDialog"_s)
                 return;
+            answer.stop();
             shown.title = dialog->windowTitle();
             shown.summary = dialog->findChild<QLabel*>(u"importSummary"_s)->text();
             auto* table = dialog->findChild<QTableWidget*>(u"importCriteria"_s);
@@ -82,6 +85,7 @@ private:
             shown.target = dialog->findChild<QLabel*>(u"importTarget"_s)->text();
             QTest::mouseClick(dialog->findChild<QPushButton*>(button), Qt::LeftButton);
         });
+        answer.start(10);
         triggerMenuItem(form, u"ImportStudy"_s);
         return shown;
     }

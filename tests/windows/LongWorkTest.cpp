@@ -4,6 +4,7 @@
 #include "GeneratedDataset.h"
 #include "GuiTestSupport.h"
 #include "OpenedDocuments.h"
+#include "ProgressCancel.h"
 #include "analysis/module/ChartsCommands.h"
 #include "app/Application.h"
 #include "gui/main/MainWindow.h"
@@ -11,12 +12,8 @@
 #include <QDesktopServices>
 #include <QDirIterator>
 #include <QFile>
-#include <QLabel>
-#include <QProgressBar>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QUrl>
 
 using namespace vitrana;
@@ -24,15 +21,6 @@ using namespace vitrana::test;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// What the windows did while the work ran, seen from a timer on the
-// interface thread: how often it fired, and the progress window it met.
-struct WhileWorking {
-    int ticks = 0;
-    bool cancelled = false;
-    QString label;
-    bool busyBar = false;
-};
 
 // Every file under the folder, hidden ones too.
 QStringList filesUnder(const QString& folder)
@@ -54,30 +42,6 @@ private:
     OpenedDocuments m_opened;
     ChartsCommands m_charts;
     Application m_app{m_charts};
-
-    // Runs the action with a timer ticking every 20 ms that presses Cancel
-    // once the progress window shows.
-    WhileWorking cancelWhenProgressShows(const std::function<void()>& action)
-    {
-        WhileWorking seen;
-        QTimer tick;
-        connect(&tick, &QTimer::timeout, this, [&seen] {
-            ++seen.ticks;
-            QWidget* progress = visibleWindow(u"Work_Progress"_s);
-            if (!progress || seen.cancelled)
-                return;
-            seen.label = progress->findChild<QLabel*>()->text();
-            const auto* bar = progress->findChild<QProgressBar*>();
-            seen.busyBar = bar && bar->isVisible() && bar->maximum() == 0;
-            auto* cancel = progress->findChild<QPushButton*>(u"Work_Cancel"_s);
-            QVERIFY(cancel && cancel->text() == u"Cancel"_s);
-            QTest::mouseClick(cancel, Qt::LeftButton);
-            seen.cancelled = true;
-        });
-        tick.start(20);
-        action();
-        return seen;
-    }
 
 private slots:
     void initTestCase()

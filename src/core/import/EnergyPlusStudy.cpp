@@ -13,6 +13,7 @@
 #include "core/dataset/RegularFile.h"
 #include "core/selection/NumberText.h"
 
+#include <atomic>
 #include <map>
 
 namespace vitrana::import {
@@ -95,7 +96,17 @@ private:
         }
         m_distinct.resize(firstRow.size());
         std::vector<std::optional<RunFileError>> failures(firstRow.size());
-        sideBySide(firstRow.size(), [&](std::size_t i) { failures[i] = readRun(*firstRow[i], m_distinct[i]); });
+        std::atomic<bool> stopped = false;
+        sideBySide(firstRow.size(), [&](std::size_t i) {
+            if (stopped || (m_options.stopped && m_options.stopped()))
+                stopped = true;
+            else
+                failures[i] = readRun(*firstRow[i], m_distinct[i]);
+        });
+        if (stopped) {
+            m_problems.push_back({m_rows.front().grid.line, 1, "the import was stopped", "the study read to its end"});
+            return;
+        }
         for (std::size_t i = 0; i < m_rows.size(); ++i) {
             const StudyRow& row = m_rows[i];
             const std::size_t run = runOfRow[i];

@@ -4,12 +4,17 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 
 namespace vitrana::import {
 
 struct StudyOptions {
     // How long one run's file may take to read before it is refused.
     std::chrono::milliseconds timeLimitPerRun{10000};
+    // Asked before each run's file is read, from the threads that read
+    // them: true stops the import, which then gives no dataset (the user
+    // cancelled it).
+    std::function<bool()> stopped;
 };
 
 // Reads an EnergyPlus study: a CSV with one row per option and orientation
