@@ -2,6 +2,7 @@
 // the Edit Brief dialog, what then passes there, and back to the question.
 #include "BuildingFixture.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -120,6 +121,43 @@ private slots:
                           Qt::LeftButton);
         QTRY_VERIFY(!host->project().building->elevations[0].brief);
         QCOMPARE(column(find<QTableView>(window, u"Building_SingleSystems"_s), 0), QStringList({u"Option 34"_s}));
+    }
+
+    // A bound on the dataset's own criterion: the practice's catalogue with
+    // the back elevation's embodied carbon at most 40 kgCO2e/m², which
+    // options 1 (32.5), 2 (36.0) and 3 (39.5) keep; the peaks the catalogue
+    // lacks are not offered.
+    void aBriefBoundsTheDatasetsOwnCriterion()
+    {
+        QVERIFY(host->useDatasetFile(VITRANA_EXAMPLES_DIR "/practice-catalogue.csv", "South"));
+        host->editProject([](Project& p) {
+            p.building = BuildingInputs{{{"Front", 5, 620, 1500}, {"Back", 1, 300, 800}}, CriterionId::Cost, {}};
+        });
+        BuildingWindow* window = open();
+        QVERIFY(window);
+        auto* systems = find<QTableView>(window, u"Building_SingleSystems"_s);
+        QCOMPARE(rowCount(systems), 12);
+        auto* table = find<QTableView>(window, u"Building_Elevations"_s);
+        table->doubleClicked(table->model()->index(1, 4));
+        QDialog* dialog = nullptr;
+        QTRY_VERIFY((dialog = find<QDialog>(window, u"Building_BriefDialog"_s)) && dialog->isVisible());
+        auto* cooling = find<QCheckBox>(dialog, u"Building_BriefTick_peak_cooling"_s);
+        clickTick(find<QCheckBox>(dialog, u"Building_BriefSame"_s));
+        QVERIFY(!cooling->isEnabled());
+        QCOMPARE(cooling->toolTip(), u"not in this dataset"_s);
+        QTest::mouseClick(find<QPushButton>(dialog, u"Building_BriefAddBound"_s), Qt::LeftButton);
+        auto* bounds = find<QTableWidget>(dialog, u"Building_BriefBounds"_s);
+        auto* criterion = static_cast<QComboBox*>(bounds->cellWidget(0, 0));
+        QVERIFY(listedItems(criterion).contains(u"Embodied carbon (kgCO2e/m² façade area)"_s));
+        QVERIFY(!listedItems(criterion).join(u' ').contains(u"Peak"_s));
+        pickFromList(criterion, u"Embodied carbon (kgCO2e/m² façade area)"_s);
+        typeInto(static_cast<QLineEdit*>(bounds->cellWidget(0, 2)), u"40"_s);
+        QTest::mouseClick(find<QDialogButtonBox>(dialog, u"Building_BriefButtons"_s)->button(QDialogButtonBox::Ok),
+                          Qt::LeftButton);
+        QTRY_VERIFY(host->project().building->elevations[1].brief);
+        QCOMPARE(host->project().building->elevations[1].brief->bounds,
+                 (std::vector<BriefBound>{{"embodied_carbon", Limit::AtMost, 40.0}}));
+        QCOMPARE(column(systems, 0), QStringList({u"Option 1"_s, u"Option 2"_s, u"Option 3"_s}));
     }
 };
 

@@ -176,6 +176,12 @@ void BriefDialog::addBoundRow(const BriefBound& bound)
     side->addItem(QStringLiteral("at most"), int(Limit::AtMost));
     side->addItem(QStringLiteral("at least"), int(Limit::AtLeast));
     side->setCurrentIndex(bound.limit == Limit::AtMost ? 0 : 1);
+    // Another criterion picked: the side it keeps, at most where lower is
+    // better.
+    connect(criterion, &QComboBox::activated, side, [this, side](int picked) {
+        if (picked < int(m_criteria.size()))
+            side->setCurrentIndex(limitOf(m_criteria[std::size_t(picked)]) == Limit::AtMost ? 0 : 1);
+    });
     auto* value = new QLineEdit(QString::fromStdString(numberToText(bound.value)));
     value->setAccessibleName(QStringLiteral("Value of the bound"));
     bounds->setCellWidget(r, CriterionColumn, criterion);
