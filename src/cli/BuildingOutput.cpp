@@ -37,14 +37,14 @@ struct LifeView {
 // What orders the systems: its key and its label.
 std::string_view byKey(const FacadeDataset& d, const BuildingInputs& b)
 {
-    return b.byLife ? lifeMeasureKey(*b.byLife) : std::string_view(criterionIn(d, b.by).key);
+    return b.byLife ? lifeMeasureKey(*b.byLife) : std::string_view(criterionIn(d, buildingOrder(b, d)).key);
 }
 
 std::string byLabel(const FacadeDataset& d, const BuildingInputs& b)
 {
     if (b.byLife)
         return *b.byLife == LifeMeasure::WholeLifeCarbon ? "whole-life carbon" : "life-cycle cost";
-    return std::string(criterionIn(d, b.by).label);
+    return std::string(criterionIn(d, buildingOrder(b, d)).label);
 }
 
 void append(Record& record, const Record& more) { record.insert(record.end(), more.begin(), more.end()); }

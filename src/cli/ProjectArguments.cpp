@@ -51,6 +51,7 @@ std::optional<std::string> applyProjectBuilding(Invocation& inv, const Project& 
     if (!inv.buildingByGiven) {
         inv.building.by = project.building->by;
         inv.building.byLife = project.building->byLife;
+        inv.building.byOwn = project.building->byOwn;
         inv.appraisal.asked = inv.appraisal.asked || project.building->byLife.has_value();
     }
     if (!inv.building.energy)

@@ -197,7 +197,7 @@ private slots:
         BuildingInputs start = twoElevations();
         start.energy = EnergyPrices{0.1, 0.8, 0.2, 2.5};
         startWith(model, start);
-        QCOMPARE(setOrderAndPrices(model, CriterionId::AnnualTotal, std::nullopt, energy), stored);
+        QCOMPARE(setOrderAndPrices(model, BuildingInputs{{}, CriterionId::AnnualTotal, energy}), stored);
         BuildingInputs expected = start;
         if (stored) {
             expected.by = CriterionId::AnnualTotal;
@@ -213,7 +213,8 @@ private slots:
         ProjectModel model;
         startWith(model, twoElevations());
         for (double price : {0.1, 0.12, 0.125})
-            QVERIFY(setOrderAndPrices(model, CriterionId::Cost, std::nullopt, EnergyPrices{price, 0.9, 0.25, 3.0}));
+            QVERIFY(
+                setOrderAndPrices(model, BuildingInputs{{}, CriterionId::Cost, EnergyPrices{price, 0.9, 0.25, 3.0}}));
         QCOMPARE(model.undoStack().count(), 1);
         QCOMPARE(buildingOf(model).energy->heatPrice, 0.125);
     }

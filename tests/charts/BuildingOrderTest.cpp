@@ -107,7 +107,9 @@ private slots:
         QCOMPARE(view->chart()->axes(Qt::Horizontal).first()->titleText(), u"Façade cost (€)"_s);
 
         pickFromList(by, u"Embodied carbon"_s);
-        QCOMPARE(host->project().building->by, ownCriterionId(0));
+        // Kept by its key, the built-in total as it was.
+        QCOMPARE(host->project().building->byOwn, "embodied_carbon");
+        QCOMPARE(host->project().building->by, CriterionId::Cost);
         QVERIFY(find<QLabel>(window, u"Building_Summary"_s)->text().endsWith(u"best first by embodied carbon."_s));
         QCOMPARE(headers(systems)[4], u"Embodied carbon (kgCO2e)"_s);
         std::vector<double> carbon;
@@ -116,6 +118,20 @@ private slots:
         QCOMPARE(carbon.size(), std::size_t(12));
         QVERIFY(std::is_sorted(carbon.begin(), carbon.end()));
         QVERIFY(carbon.front() < carbon.back());
+
+        // The built-in figures lack it: ordered by the façade cost, the
+        // order kept in the project for a dataset that has it.
+        host->projectModel().useDataset(FacadeDataset::loaded(), {});
+        host->inputs = FilterInputs{};
+        host->runFilter();
+        QCOMPARE(by->currentText(), u"Façade cost"_s);
+        QCOMPARE(headers(systems).mid(2, 1), QStringList({u"Façade cost (£)"_s}));
+        QVERIFY(find<QLabel>(window, u"Building_Summary"_s)->text().endsWith(u"best first by façade cost."_s));
+        std::vector<double> cost;
+        for (int r = 0; r < rowCount(systems); ++r)
+            cost.push_back(systems->model()->index(r, 2).data(Qt::UserRole).toDouble());
+        QVERIFY(std::is_sorted(cost.begin(), cost.end()));
+        QCOMPARE(host->project().building->byOwn, "embodied_carbon");
     }
 
     // A daylight study's own peak, glare, is shown per elevation and never

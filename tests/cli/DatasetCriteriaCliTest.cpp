@@ -110,6 +110,26 @@ TEST(DatasetCriteriaCli, AProjectsOwnCriterionWeightRanksAndOneTheDatasetLacksIs
     EXPECT_NE(r.out.find("\n2,Clear DGU 3200,2,0.909090909090909,0.909090909090909\n"), std::string::npos) << r.out;
 }
 
+// A project's building ordered by the catalogue's own U value: the systems
+// come lowest first, option 12 (0.74 W/m²K) before option 1 (1.40), as the
+// window orders them.
+TEST(DatasetCriteriaCli, AProjectsBuildingOrderedByAnOwnCriterion)
+{
+    const std::string project = testing::TempDir() + std::to_string(getpid()) + "-by-u-value.vitrana";
+    std::ofstream(project, std::ios::binary)
+        << R"({"format": "vitrana-project", "version": "1.1", "dataset": {"path": ")" << Catalogue
+        << R"(", "sha256": ")" << std::string(64, '0')
+        << R"("}, "building": {"elevations": [{"name": "Front", "orientation": "South", "facade_area": 620,
+           "floor_area": 1500}], "by": "cost", "by_criterion": "u_value"}})";
+    const ProcessResult r = runProcess(VITRANA_CLI_PATH, {"building", "--project", project, "--format", "json"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("\"by\": \"u-value\""), std::string::npos) << r.out;
+    const std::size_t twelve = r.out.find("{\"option\": 12,");
+    const std::size_t one = r.out.find("{\"option\": 1,");
+    ASSERT_NE(twelve, std::string::npos) << r.out;
+    EXPECT_LT(twelve, one) << r.out;
+}
+
 class CriteriaRefusals : public testing::TestWithParam<UsageLine> {};
 
 TEST_P(CriteriaRefusals, NameWhatTheDatasetLacksAndWhatItHas) { expectUsageLine(GetParam()); }

@@ -78,6 +78,27 @@ FacadeDataset withCarbon()
                                       {OwnFigure::named("embodied_carbon", "kgCO2e/m² façade area", false)});
 }
 
+// A building ordered by a dataset's own criterion keeps it by its key
+// beside the built-in total, which orders it where the dataset lacks it;
+// a file without it opens and saves as before.
+TEST(ProjectBuildingOrder, ByADatasetsOwnCriterionIsKeptByItsKey)
+{
+    Project project;
+    project.building = BuildingInputs{{{"North", 1, 100, 200}}, CriterionId::AnnualTotal, {}};
+    const std::string plain = projectText(project);
+    EXPECT_EQ(plain.find("by_criterion"), std::string::npos);
+    project.building->byOwn = "embodied_carbon";
+    const std::string text = projectText(project);
+    EXPECT_NE(text.find(R"("by_criterion": "embodied_carbon")"), std::string::npos) << text;
+    const ProjectReading read = readProjectText(text, "p");
+    ASSERT_TRUE(read.project) << read.error;
+    EXPECT_EQ(read.project->building, project.building);
+    const ProjectReading before = readProjectText(plain, "p");
+    ASSERT_TRUE(before.project) << before.error;
+    EXPECT_EQ(before.project->building->byOwn, "");
+    EXPECT_EQ(projectText(*before.project), plain);
+}
+
 TEST(ProjectBriefs, GiveEachElevationItsCriteriaWithTheDataset)
 {
     const ProjectReading read = readProjectText(TwoBriefs, "p");

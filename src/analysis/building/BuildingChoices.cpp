@@ -80,7 +80,7 @@ void BuildingWindow::showChoices()
     const BuildingInputs& shown = building();
     const QSignalBlocker keepBy(orderBy);
     fillOrderList();
-    const CriterionId by = shown.byLife ? lifeCriterionId(*shown.byLife) : shown.by;
+    const CriterionId by = shown.byLife ? lifeCriterionId(*shown.byLife) : buildingOrder(shown, m_host.dataset());
     orderBy->setCurrentIndex(std::max(0, orderBy->findData(int(by))));
     showCurrency();
     const QSignalBlocker keepEnergy(energy);
@@ -98,8 +98,10 @@ void BuildingWindow::showChoices()
     }
 }
 
-// What the order and prices give the building: a life total orders by the
-// life and keeps the total the building had.
+// What the order and prices give the building: a life total or one of the
+// dataset's own orders by it and keeps the total of the built-in figures
+// the building had; the own one by its key, so that it outlasts a dataset
+// that lacks it.
 BuildingInputs BuildingWindow::choicesOfControls() const
 {
     BuildingInputs choices;
@@ -107,6 +109,8 @@ BuildingInputs BuildingWindow::choicesOfControls() const
     choices.by = building().by;
     if (isLifeCriterionId(picked))
         choices.byLife = lifeMeasureOf(picked);
+    else if (isOwnCriterionId(picked))
+        choices.byOwn = std::string(criterionIn(m_host.dataset(), picked).field);
     else
         choices.by = picked;
     if (energy->isChecked())
@@ -119,8 +123,7 @@ void BuildingWindow::readChoices()
 {
     for (QDoubleSpinBox* box : {heatPrice, heatEfficiency, coolPrice, coolCop})
         box->setEnabled(energy->isChecked());
-    const BuildingInputs choices = choicesOfControls();
-    setOrderAndPrices(m_host.projectModel(), choices.by, choices.byLife, choices.energy);
+    setOrderAndPrices(m_host.projectModel(), choicesOfControls());
 }
 
 // The total the systems are ordered by, as the summary and the exports
@@ -128,8 +131,8 @@ void BuildingWindow::readChoices()
 QString BuildingWindow::orderText() const
 {
     const BuildingInputs& shown = building();
-    const Criterion& by =
-        shown.byLife ? criterion(lifeCriterionId(*shown.byLife)) : criterionIn(m_host.dataset(), shown.by);
+    const Criterion by = shown.byLife ? criterion(lifeCriterionId(*shown.byLife))
+                                      : criterionIn(m_host.dataset(), buildingOrder(shown, m_host.dataset()));
     return utf8Text(by.label).toLower();
 }
 

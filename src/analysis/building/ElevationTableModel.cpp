@@ -61,19 +61,19 @@ std::optional<QString> cellProblem(int column, const QString& shownName, const Q
     }
 }
 
-bool setOrderAndPrices(ProjectModel& model, CriterionId by, std::optional<LifeMeasure> byLife,
-                       std::optional<EnergyPrices> energy)
+bool setOrderAndPrices(ProjectModel& model, const BuildingInputs& choices)
 {
-    if (energy && !isValidEnergy(*energy))
+    if (choices.energy && !isValidEnergy(*choices.energy))
         return false;
     model.edit(
         QStringLiteral("Building Totals and Prices"),
         [&](Project& project) {
             if (!project.building)
                 return;
-            project.building->by = by;
-            project.building->byLife = byLife;
-            project.building->energy = energy;
+            project.building->by = choices.by;
+            project.building->byLife = choices.byLife;
+            project.building->byOwn = choices.byOwn;
+            project.building->energy = choices.energy;
         },
         BuildingMergeKey);
     return true;
@@ -209,7 +209,7 @@ void ElevationTableModel::addElevation(const BuildingInputs& fresh)
         return;
     m_model.edit(QStringLiteral("Add Elevation"), [&](Project& project) {
         if (!project.building)
-            project.building = BuildingInputs{{}, fresh.by, fresh.energy, fresh.byLife};
+            project.building = BuildingInputs{{}, fresh.by, fresh.energy, fresh.byLife, fresh.byOwn};
         project.building->elevations.push_back(
             {QStringLiteral("Elevation %1").arg(r + 1).toStdString(), 1 + 2 * (r % 4), 100.0, 400.0});
         // A decision gives one option per elevation: it no longer fits.

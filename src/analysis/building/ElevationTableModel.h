@@ -23,11 +23,11 @@ enum ElevationColumn { NameColumn, OrientationColumn, FacadeColumn, FloorColumn,
 // number of m² above zero (in the user's notation or with a decimal point).
 std::optional<QString> cellProblem(int column, const QString& shownName, const QString& text);
 
-// A building's order and energy prices as the window's controls give them:
-// stored as one step when the prices make sense (see isValidEnergy), else
-// refused (false) and the project kept as it is.
-bool setOrderAndPrices(ProjectModel& model, CriterionId by, std::optional<LifeMeasure> byLife,
-                       std::optional<EnergyPrices> energy);
+// A building's order (by, byLife, byOwn) and energy prices as the window's
+// controls give them in `choices`: stored as one step when the prices make
+// sense (see isValidEnergy), else refused (false) and the project kept as
+// it is.
+bool setOrderAndPrices(ProjectModel& model, const BuildingInputs& choices);
 
 }  // namespace building
 

@@ -103,7 +103,8 @@ std::vector<std::string> buildingArguments(const BuildingInputs& building)
         addFlag(args, "--elevation",
                 e.name + ":" + std::string(orientationName(e.orientation)) + ":" + shortestNumberText(e.facadeArea)
                     + ":" + shortestNumberText(e.floorArea));
-    args.insert(args.end(), {"--by", std::string(criterion(building.by).key)});
+    args.insert(args.end(),
+                {"--by", building.byOwn.empty() ? std::string(criterion(building.by).key) : building.byOwn});
     if (const std::optional<EnergyPrices>& energy = building.energy)
         args.insert(
             args.end(),

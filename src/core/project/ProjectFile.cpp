@@ -218,6 +218,7 @@ constexpr std::array<std::pair<LifeMeasure, std::string_view>, 2> LifeMeasureFie
 
 void readBuildingTotal(Fields& building, BuildingInputs& inputs)
 {
+    inputs.byOwn = building.text("by_criterion", "");
     const std::string by = building.text("by", "cost");
     for (CriterionId id : BuildingTotals) {
         if (criterion(id).field == by) {
@@ -345,6 +346,8 @@ Json buildingJson(const BuildingInputs& building)
         elevations.push_back(std::move(elevation));
     }
     Json json = {{"elevations", elevations}, {"by", buildingTotalField(building)}};
+    if (!building.byOwn.empty())
+        json["by_criterion"] = building.byOwn;
     if (const auto& e = building.energy) {
         json["energy"] = {{"heat_price", figureJson(e->heatPrice)},
                           {"heat_efficiency", figureJson(e->heatEfficiency)},

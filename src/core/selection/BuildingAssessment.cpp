@@ -105,7 +105,7 @@ std::vector<int> passingEverywhere(const FacadeDataset& d, const ElevationPasses
 }
 
 std::vector<SingleSystem> singleSystems(const FacadeDataset& d, const BuildingInputs& building,
-                                        const std::vector<int>& passing)
+                                        const std::vector<int>& passing, CriterionId order)
 {
     const int benchmark = d.benchmarkOption();
     const BuildingTotals benchmarkTotals = totalsOf(d, building, [benchmark](std::size_t) { return benchmark; });
@@ -117,11 +117,10 @@ std::vector<SingleSystem> singleSystems(const FacadeDataset& d, const BuildingIn
         system.peaks = elevationPeaks(d, building, option);
         systems.push_back(std::move(system));
     }
-    const Criterion by = criterionIn(d, building.by);
-    std::stable_sort(systems.begin(), systems.end(),
-                     [&by, id = building.by](const SingleSystem& a, const SingleSystem& b) {
-                         return better(by, a.totals.value(id), b.totals.value(id));
-                     });
+    const Criterion by = criterionIn(d, order);
+    std::stable_sort(systems.begin(), systems.end(), [&by, id = order](const SingleSystem& a, const SingleSystem& b) {
+        return better(by, a.totals.value(id), b.totals.value(id));
+    });
     return systems;
 }
 
@@ -148,6 +147,14 @@ PerElevationChoice perElevationChoice(const FacadeDataset& d, const BuildingInpu
     if (!systems.empty())
         result.differenceToBestSingle = difference(*result.totals, systems.front().totals);
     return result;
+}
+
+// A key as weights and bounds spell it, with underscores.
+std::string underscoredKey(std::string_view key)
+{
+    std::string text(key);
+    std::replace(text.begin(), text.end(), '-', '_');
+    return text;
 }
 
 // A unit of money in the dataset's currency: "£/yr" is "€/yr" for a
@@ -420,11 +427,23 @@ BuildingAssessment assessBuildingWithBriefs(const FacadeDataset& dataset, std::s
 {
     assert(briefs.size() == 1 || briefs.size() == building.elevations.size());
     const ElevationPasses passes = passesByElevation(dataset, briefs, building);
+    const CriterionId order = buildingOrder(building, dataset);
     BuildingAssessment result;
-    result.singleSystems = singleSystems(dataset, building, passingEverywhere(dataset, passes));
+    result.singleSystems = singleSystems(dataset, building, passingEverywhere(dataset, passes), order);
     result.perElevation = perElevationChoice(
-        dataset, building, passes, chooser ? chooser : chooseByCriterion(dataset, building.by), result.singleSystems);
+        dataset, building, passes, chooser ? chooser : chooseByCriterion(dataset, order), result.singleSystems);
     return result;
+}
+
+CriterionId buildingOrder(const BuildingInputs& building, const FacadeDataset& dataset)
+{
+    if (building.byOwn.empty())
+        return building.by;
+    for (const Criterion& c : buildingTotalCriteria(dataset)) {
+        if (c.isOwn() && underscoredKey(c.field) == underscoredKey(building.byOwn))
+            return criterionId(c);
+    }
+    return building.by;
 }
 
 std::vector<BuildingTotalField> shownTotalColumns(const FacadeDataset& dataset, const BuildingInputs& building)

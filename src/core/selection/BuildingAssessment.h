@@ -19,6 +19,10 @@ inline constexpr std::array<CriterionId, 5> BuildingTotalCriteria = {
     CriterionId::Cost, CriterionId::AnnualHeating, CriterionId::AnnualCooling, CriterionId::AnnualTotal,
     CriterionId::DaylightFactor};
 
+// The total that orders a building's systems with a dataset: the dataset's
+// own criterion that byOwn names, where it has it, else `by`.
+CriterionId buildingOrder(const BuildingInputs& building, const FacadeDataset& dataset);
+
 // Whether an area (m²) can describe an elevation: finite and above zero.
 bool isValidArea(double area);
 // Whether the plant's figures can turn demands into costs: prices finite

@@ -51,6 +51,10 @@ struct BuildingInputs {
     // When set, orders the systems and chooses each elevation's best
     // instead of `by`; an appraisal works it out.
     std::optional<LifeMeasure> byLife = std::nullopt;
+    // The key of a dataset's own criterion (as weights spell it,
+    // "embodied_carbon") that orders the systems instead of `by`, kept by
+    // name: with a dataset that lacks it, `by` orders them.
+    std::string byOwn = std::string();
 
     bool operator==(const BuildingInputs&) const = default;
 };
