@@ -42,32 +42,32 @@ std::string comparableName(std::string_view text)
 // A glazing type's entry as messages name it, without its trailing blank.
 std::string_view glazingTypeName(std::string_view entry) { return entry.substr(0, entry.find_last_not_of(' ') + 1); }
 
+bool isHelp(std::string_view arg) { return arg == "--help" || arg == "-h"; }
+
 std::optional<Command> commandNamed(std::string_view name)
 {
-    if (name == "options")
-        return Command::Options;
-    if (name == "ranges")
-        return Command::Ranges;
-    if (name == "dataset")
-        return Command::Dataset;
-    if (name == "explain")
-        return Command::Explain;
-    if (name == "pareto")
-        return Command::Pareto;
-    if (name == "rank")
-        return Command::Rank;
-    if (name == "what-if")
-        return Command::WhatIf;
-    if (name == "building")
-        return Command::Building;
-    if (name == "help" || name == "--help" || name == "-h")
+    if (isHelp(name))
         return Command::Help;
-    if (name == "--version")
-        return Command::Version;
+    for (const CommandRow& row : commandRows()) {
+        if (row.name == name)
+            return row.command;
+    }
     return std::nullopt;
 }
 
-bool isHelp(std::string_view arg) { return arg == "--help" || arg == "-h"; }
+// "options, explain, ... or dataset": the commands that run something.
+std::string runningCommands()
+{
+    std::vector<std::string_view> names;
+    for (const CommandRow& row : commandRows()) {
+        if (commandBit(row.command) != 0)
+            names.push_back(row.name);
+    }
+    std::string list;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        list.append(i == 0 ? "" : i + 1 == names.size() ? " or " : ", ").append(names[i]);
+    return list;
+}
 
 // The value of a flag: inline after "=", else the next argument unless that
 // is a flag itself (no value of ours starts with "--").
@@ -174,12 +174,10 @@ ParsedArguments parseArguments(const std::vector<std::string>& args)
     if (first == 0 && !args.empty() && args[0] == "--dataset")
         return failure("--dataset needs a file name");
     if (args.size() <= first)
-        return failure(
-            "no command given; use options, explain, pareto, rank, what-if, building, ranges or dataset (see --help)");
+        return failure("no command given; use " + runningCommands() + " (see --help)");
     const std::optional<Command> command = commandNamed(args[first]);
     if (!command)
-        return failure("unknown command " + quoted(args[first])
-                       + "; use options, explain, pareto, rank, what-if, building, ranges or dataset (see --help)");
+        return failure("unknown command " + quoted(args[first]) + "; use " + runningCommands() + " (see --help)");
 
     Invocation inv;
     inv.command = *command;

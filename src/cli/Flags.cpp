@@ -1,6 +1,7 @@
-// The command line's table of flags: what each takes, where the help lists
-// it and what it says. A new flag is one row here (or among the
-// appraisal's), with its apply function beside its command's others.
+// The command line's tables of commands and flags, which the parser and the
+// help both read: what each flag takes, where the help lists it and what it
+// says. A new flag is one row here (or among the appraisal's), with its
+// apply function beside its command's others.
 #include "cli/Flags.h"
 
 #include "cli/AppraisalArguments.h"
@@ -287,6 +288,31 @@ unsigned commandBit(Command command)
     case Command::Version: break;
     }
     return 0;
+}
+
+const std::vector<CommandRow>& commandRows()
+{
+    static const std::vector<CommandRow> rows = {
+        {"options", Command::Options, "list the options that pass every given criterion"},
+        {"explain", Command::Explain,
+         "say why each option passes or fails, which nearly pass and what\n"
+         "each criterion excludes"},
+        {"pareto", Command::Pareto, "list the options no other option beats on every objective"},
+        {"rank", Command::Rank,
+         "rank the options that pass by weights given to the criteria,\n"
+         "and say how far each weight may move before first place changes"},
+        {"what-if", Command::WhatIf,
+         "say what one option would need to pass and, with weights,\n"
+         "whether and with which weights it could come first"},
+        {"building", Command::Building,
+         "add up a building's elevations: the systems that pass at every\n"
+         "elevation with their totals, and the best per elevation"},
+        {"ranges", Command::Ranges, "show the lowest and highest value of each criterion"},
+        {"dataset", Command::Dataset, "export the whole dataset"},
+        {"help", Command::Help, "show this text (also --help or -h)"},
+        {"--version", Command::Version, "print the program's version and nothing else"},
+    };
+    return rows;
 }
 
 const std::vector<Flag>& flags()

@@ -58,6 +58,18 @@ struct Flag {
     bool takesValue() const { return !value.empty(); }
 };
 
+// One command: its name on the command line and its help in the help's
+// list of commands, its lines broken with "\n".
+struct CommandRow {
+    std::string_view name;
+    Command command;
+    std::string_view help;
+};
+
+// Every command, in the order the help lists them: those that run, then
+// help and --version.
+const std::vector<CommandRow>& commandRows();
+
 // Every flag, in the order the help lists them.
 const std::vector<Flag>& flags();
 

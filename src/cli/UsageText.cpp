@@ -18,22 +18,6 @@ Chooses among {options} glazed façade options with the figures built into Vitra
 or with those of a dataset file (--dataset FILE, or VITRANA_DATASET=FILE in the
 environment; the flag wins): CSV or JSON as the dataset command writes them.
 
-Commands:
-  options   list the options that pass every given criterion
-  explain   say why each option passes or fails, which nearly pass and what
-            each criterion excludes
-  pareto    list the options no other option beats on every objective
-  rank      rank the options that pass by weights given to the criteria,
-            and say how far each weight may move before first place changes
-  what-if   say what one option would need to pass and, with weights,
-            whether and with which weights it could come first
-  building  add up a building's elevations: the systems that pass at every
-            elevation with their totals, and the best per elevation
-  ranges    show the lowest and highest value of each criterion
-  dataset   export the whole dataset
-  help      show this text (also --help or -h)
-  --version print the program's version and nothing else
-
 )USAGE";
 
 // A command's section: the line that opens it, its flags from the table,
@@ -113,8 +97,22 @@ constexpr Section LaterSections[] = {
      "numbers in elevation order.\n"},
 };
 
+// The column a command's help starts in, in the list of commands.
+constexpr std::size_t CommandHelpColumn = 12;
+
 // The column a flag's help starts in.
 constexpr std::size_t HelpColumn = 25;
+
+// Lines of help from the column, the first after `head` and at least `gap`
+// blanks.
+void appendHelp(std::string& text, std::string head, std::string_view help, std::size_t column, std::size_t gap)
+{
+    head.resize(std::max(head.size() + gap, column), ' ');
+    text += head;
+    for (std::size_t end; (end = help.find('\n')) != std::string_view::npos; help.remove_prefix(end + 1))
+        text.append(help.substr(0, end)).append("\n").append(column, ' ');
+    text.append(help).append("\n");
+}
 
 // A flag's lines: its name and value, then its help from the help column,
 // on the same line where the name leaves room.
@@ -123,16 +121,19 @@ void appendFlag(std::string& text, const Flag& flag)
     std::string head = "  " + flag.name + (flag.takesValue() ? " " + flag.value : std::string());
     std::string_view help = flag.help;
     if (help.starts_with('\n')) {
-        head += '\n';
-        head.append(HelpColumn, ' ');
+        text.append(head).append("\n");
+        head.clear();
         help.remove_prefix(1);
-    } else {
-        head.resize(std::max(head.size() + 2, HelpColumn), ' ');
     }
-    text += head;
-    for (std::size_t end; (end = help.find('\n')) != std::string_view::npos; help.remove_prefix(end + 1))
-        text.append(help.substr(0, end)).append("\n").append(HelpColumn, ' ');
-    text.append(help).append("\n");
+    appendHelp(text, std::move(head), help, HelpColumn, 2);
+}
+
+void appendCommands(std::string& text)
+{
+    text.append("Commands:\n");
+    for (const CommandRow& row : commandRows())
+        appendHelp(text, "  " + std::string(row.name), row.help, CommandHelpColumn, 1);
+    text.append("\n");
 }
 
 std::string& appendSection(std::string& text, const Section& section)
@@ -156,6 +157,7 @@ void replaceAll(std::string& text, std::string_view placeholder, const std::stri
 std::string usageText(int optionCount)
 {
     std::string text(Introduction);
+    appendCommands(text);
     for (const Section& section : Sections)
         appendSection(text, section).append("\n");
     text.append(Closing);

@@ -133,4 +133,26 @@ TEST(UsageText, FlagLinesKeepTheHelpColumn)
     }
 }
 
+// The list of commands names each command the parser takes, and the
+// complaint of a missing command names those that run something.
+TEST(UsageText, ListsEveryCommandTheParserTakes)
+{
+    const std::vector<std::string> lines = usageLines();
+    // "no command given; use options, explain, ... or dataset (see --help)"
+    std::string named = parseArguments({}).error;
+    named = named.substr(named.find("use ") + 4);
+    named = ", " + named.substr(0, named.find(" (see"));
+    named.replace(named.rfind(" or "), 4, ", ");
+    for (const CommandRow& row : commandRows()) {
+        const std::string name(row.name);
+        EXPECT_NE(std::find_if(lines.begin(), lines.end(),
+                               [&](const std::string& line) { return line.starts_with("  " + name + " "); }),
+                  lines.end())
+            << name;
+        EXPECT_EQ(parseArguments({name}).error.find("unknown command"), std::string::npos) << name;
+        const bool runs = row.command != Command::Help && row.command != Command::Version;
+        EXPECT_EQ((named + ",").find(", " + name + ",") != std::string::npos, runs) << named;
+    }
+}
+
 }  // namespace
