@@ -171,7 +171,7 @@ private slots:
         auto* systems = find<QTableView>(page, u"WholeLife_Systems"_s);
         systems->selectRow(1);
         auto* view = find<LifeChartsView>(page, u"WholeLife_Charts"_s);
-        const LifeChartSet& charts = view->charts();
+        const documents::LifeChartSet& charts = view->charts();
         QCOMPARE(charts.carbon.rows, QStringList({u"Option 1"_s, u"Option 2"_s, u"Best per elevation (1, 1)"_s}));
         QCOMPARE(charts.carbon.values[1], QList<double>({15000, 33000, 177000, 1500}));
         QCOMPARE(charts.carbonCurves.names, QStringList({u"Benchmark"_s, u"Option 2"_s}));

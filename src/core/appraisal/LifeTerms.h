@@ -2,6 +2,7 @@
 
 #include "core/appraisal/AppraisalYears.h"
 
+#include <array>
 #include <optional>
 #include <span>
 #include <vector>
@@ -56,6 +57,10 @@ struct LifeTotals {
     double wholeLifeCarbon() const { return a1a3 + b4 + b6 + c; }
     double wholeLifeCarbonPerFloorArea() const { return wholeLifeCarbon() / floorArea; }
     double lifeCycleCost() const { return capital + replacements + operation; }
+    // As the charts stack them: A1–A3, B4, B6, C; capital, replacements,
+    // running and upkeep.
+    std::array<double, 4> carbonByModule() const { return {a1a3, b4, b6, c}; }
+    std::array<double, 3> costByPart() const { return {capital, replacements, operation}; }
     LifeTotals& operator+=(const LifeTotals& other);
 };
 

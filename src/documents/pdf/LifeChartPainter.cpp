@@ -10,7 +10,7 @@
 namespace vitrana::documents {
 namespace {
 
-double lineHeight(const ChartInk& ink) { return QFontMetricsF(ink.font).height(); }
+double lineHeight(const ChartInk& ink) { return ink.metrics().height(); }
 
 QFont boldFont(const ChartInk& ink)
 {
@@ -19,8 +19,8 @@ QFont boldFont(const ChartInk& ink)
     return font;
 }
 
-// The title on the first line, the legend of swatches on the second; the
-// height they take.
+// The title on the first line, the legend of swatches below it, on as
+// many lines as it needs; the height they take.
 double paintHeading(QPainter& painter, const QRectF& area, const QString& title, const QStringList& names,
                     const QList<QColor>& colours, const QList<Qt::PenStyle>& styles, const ChartInk& ink)
 {
@@ -30,8 +30,14 @@ double paintHeading(QPainter& painter, const QRectF& area, const QString& title,
     painter.drawText(QRectF(area.left(), area.top(), area.width(), line), Qt::AlignLeft | Qt::AlignVCenter, title);
     painter.setFont(ink.font);
     double x = area.left();
-    const double y = area.top() + line * 1.2;
+    double y = area.top() + line * 1.2;
     for (qsizetype i = 0; i < names.size(); ++i) {
+        const double swatch = styles.isEmpty() ? line * 0.8 : line * 1.4;
+        const double w = ink.metrics().horizontalAdvance(names[i]);
+        if (x > area.left() && x + swatch + w > area.right()) {
+            x = area.left();
+            y += line * 1.1;
+        }
         const QColor colour = colours.value(i, Qt::gray);
         if (styles.isEmpty()) {
             painter.fillRect(QRectF(x, y + line * 0.2, line * 0.6, line * 0.6), colour);
@@ -40,25 +46,34 @@ double paintHeading(QPainter& painter, const QRectF& area, const QString& title,
             painter.drawLine(QPointF(x, y + line / 2), QPointF(x + line * 1.2, y + line / 2));
         }
         painter.setPen(ink.text);
-        const double swatch = styles.isEmpty() ? line * 0.8 : line * 1.4;
-        const double w = QFontMetricsF(ink.font).horizontalAdvance(names[i]);
         painter.drawText(QRectF(x + swatch, y, w + 2, line), Qt::AlignLeft | Qt::AlignVCenter, names[i]);
         x += swatch + w + line;
     }
-    return line * 2.4;
+    return y - area.top() + line * 1.2;
+}
+
+// Every how many ticks a figure fits, at most `widest` wide, when ticks are
+// `apart` apart.
+int labelEvery(double apart, double widest, double gap)
+{
+    return std::max(1, int(std::ceil((widest + gap) / std::max(apart, 1.0))));
 }
 
 // Vertical grid lines across the plot with the scale's figures above it.
 void paintAcrossScale(QPainter& painter, const QRectF& plot, const StackedBars& bars, const ChartInk& ink)
 {
     const double line = lineHeight(ink);
-    for (double v = 0; v <= bars.axisMaximum + bars.axisStep / 2; v += bars.axisStep) {
+    const double widest = ink.metrics().horizontalAdvance(scaleText(bars.axisMaximum, bars.axisStep));
+    const int every = labelEvery(plot.width() * bars.axisStep / bars.axisMaximum, widest, line);
+    int tick = 0;
+    for (double v = 0; v <= bars.axisMaximum + bars.axisStep / 2; v += bars.axisStep, ++tick) {
         const double x = plot.left() + plot.width() * v / bars.axisMaximum;
         painter.setPen(ink.grid);
         painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
         painter.setPen(ink.text);
-        painter.drawText(QRectF(x - 40, plot.top() - line, 80, line), Qt::AlignHCenter | Qt::AlignBottom,
-                         scaleText(v, bars.axisStep));
+        if (tick % every == 0)
+            painter.drawText(QRectF(x - widest, plot.top() - line, widest * 2, line),
+                             Qt::AlignHCenter | Qt::AlignBottom, scaleText(v, bars.axisStep));
     }
 }
 
@@ -151,7 +166,7 @@ void paintCurves(QPainter& painter, const QRectF& area, const CurveChart& chart,
         }
     }
     const QRectF plot(area.left() + 68, area.top() + top + line / 2, std::max(10.0, area.width() - 80),
-                      std::max(10.0, area.height() - top - line * 3));
+                      std::max(10.0, area.height() - top - line * 3.3));
     if (years > 0 && high > low) {
         const double step = niceStep(high - low);
         low = std::floor(low / step) * step;
@@ -188,7 +203,7 @@ void paintCurves(QPainter& painter, const QRectF& area, const CurveChart& chart,
         }
     }
     painter.setPen(ink.text);
-    painter.drawText(QRectF(plot.left(), plot.bottom() + line, plot.width(), line), Qt::AlignHCenter,
+    painter.drawText(QRectF(plot.left(), plot.bottom() + line * 1.2, plot.width(), line), Qt::AlignHCenter,
                      QStringLiteral("Years from building"));
     painter.save();
     painter.translate(area.left() + line / 2, plot.center().y());

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QList>
 #include <QPainter>
 #include <QRectF>
@@ -11,12 +12,16 @@
 
 namespace vitrana::documents {
 
-// What a chart is drawn in: its text, grid and frame colours and its font,
-// so that a window draws it in its palette and a page in black on white.
+// What a chart is drawn in: its text and grid colours, its font and the
+// device its text is measured on (the screen's when none), so that a window
+// draws it in its palette and a page in black on white.
 struct ChartInk {
     QColor text = Qt::black;
     QColor grid = QColor(215, 215, 215);
     QFont font;
+    const QPaintDevice* device = nullptr;
+
+    QFontMetricsF metrics() const { return device ? QFontMetricsF(font, device) : QFontMetricsF(font); }
 };
 
 // Horizontal bars, a row per category, each split into parts stacked left
@@ -56,7 +61,8 @@ struct CurveChart {
     QList<Qt::PenStyle> styles;
     // [line][year].
     QList<QList<double>> lines;
-    // Per line: the year marked (its payback), none for no mark.
+    // Per line: the year marked (where it meets the benchmark), none for no
+    // mark.
     QList<std::optional<int>> marks;
 };
 

@@ -132,8 +132,10 @@ void writeFront(PdfCanvas& canvas, const Record& r);
 void writeShortlist(PdfCanvas& canvas, const Record& r);
 void writeRanking(PdfCanvas& canvas, const Record& r);
 void writeBuilding(PdfCanvas& canvas, const Record& r);
-// Over the building's life (RecordWholeLife.cpp).
+// Over the building's life (RecordWholeLife.cpp), with its two charts
+// (RecordWholeLifeCharts.cpp).
 void writeWholeLife(PdfCanvas& canvas, const Record& r);
+void writeWholeLifeCharts(PdfCanvas& canvas, const Record& r);
 
 // A criterion's name as the record's tables give it.
 QString criterionName(FilterCriterion c);

@@ -133,6 +133,7 @@ void writeWholeLife(PdfCanvas& canvas, const Record& r)
             9);
     if (!r.life->singleSystems.empty())
         canvas.table(systemsTable(*r.life));
+    writeWholeLifeCharts(canvas, r);
     if (a.heatCarbon.isPath() || a.coolCarbon.isPath())
         canvas.paragraph(QStringLiteral("A factor path is kept in the project: the first command line takes the "
                                         "default factor in its place, the second reads the path."),

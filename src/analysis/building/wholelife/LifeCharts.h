@@ -1,6 +1,6 @@
 #pragma once
 
-#include "documents/pdf/LifeChartPainter.h"
+#include "documents/pdf/LifeChartSet.h"
 
 #include <QWidget>
 
@@ -8,46 +8,31 @@ class QScrollBar;
 
 namespace vitrana {
 
-struct LifeSystem;
-class AppraisalYears;
+struct LifeAppraisal;
 
-// The charts of the Whole life page, made from the systems shown: each
-// system's carbon by module and cost by part as stacked bars, and the
-// cumulative carbon and discounted cost of some systems against the
-// benchmark's, each marked where it meets the benchmark (its payback).
-struct LifeChartSet {
-    documents::StackedBars carbon;
-    documents::StackedBars cost;
-    documents::CurveChart carbonCurves;
-    documents::CurveChart costCurves;
-};
+// The colours of the page's charts: the palette's, the curves' lightened on
+// a dark ground.
+documents::LifeChartColours lifeChartColours(bool dark);
 
-// The bars of every system, in the order given; the curves of the chosen
-// ones (up to eight) with the benchmark's, which come first.
-LifeChartSet lifeCharts(const std::vector<const LifeSystem*>& ordered, const std::vector<const LifeSystem*>& chosen,
-                        const std::vector<std::vector<double>>& chosenCarbon,
-                        const std::vector<std::vector<double>>& chosenCost,
-                        const std::pair<std::vector<double>, std::vector<double>>& benchmark, bool dark);
+// A system's bars as the charts show them, its curves left empty.
+documents::LifeChartSystem lifeChartSystem(const QString& name, const LifeAppraisal& appraisal);
 
-// Paints the charts in an area: the bars of rows first … first + count −
-// 1 across the top, carbon left and cost right, the curves below.
-void paintLifeCharts(QPainter& painter, const QRectF& area, const LifeChartSet& charts, const documents::ChartInk& ink,
-                     qsizetype first, qsizetype count);
-
-// The page's charts on screen: the bars scroll when there are more systems
-// than they have room for.
+// The page's charts on screen: every system's bars, which scroll when there
+// are more than they have room for, and the curves below them.
 class LifeChartsView : public QWidget {
     Q_OBJECT
 
 public:
     explicit LifeChartsView(QWidget* parent = nullptr);
 
-    void showCharts(LifeChartSet charts);
-    const LifeChartSet& charts() const { return m_charts; }
+    void showCharts(documents::LifeChartSet charts);
+    const documents::LifeChartSet& charts() const { return m_charts; }
     // The ink of the window's palette.
     documents::ChartInk ink() const;
     // The rows of bars there is room for.
     qsizetype visibleRows() const;
+    // Where the rows' names go.
+    static constexpr double LabelWidth = 170;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -58,7 +43,7 @@ private:
     void fitScrollBar();
 
     QScrollBar* m_scroll = nullptr;
-    LifeChartSet m_charts;
+    documents::LifeChartSet m_charts;
 };
 
 }  // namespace vitrana

@@ -197,20 +197,25 @@ std::vector<const LifeSystem*> WholeLifePage::chosenSystems() const
 void WholeLifePage::showCharts()
 {
     const std::vector<const LifeSystem*> chosen = chosenSystems();
-    std::vector<std::vector<double>> carbon, cost;
-    std::pair<std::vector<double>, std::vector<double>> benchmark;
+    std::vector<documents::LifeChartSystem> bars, curves;
+    bars.reserve(std::size_t(m_sorted->rowCount()));
+    for (const LifeSystem* system : orderedSystems())
+        bars.push_back(lifeChartSystem(system->name, system->appraisal.building));
+    CumulativeCurves benchmark;
     const std::optional<BuildingInputs>& building = m_host.project().building;
     if (!chosen.empty() && building) {
         const BuildingAppraiser appraiser(m_host.dataset(), *building, shownInputs());
         for (const LifeSystem* system : chosen) {
-            CumulativeCurves curves = appraiser.curves(system->options);
-            carbon.push_back(std::move(curves.carbon));
-            cost.push_back(std::move(curves.cost));
+            documents::LifeChartSystem charted = lifeChartSystem(system->name, system->appraisal.building);
+            CumulativeCurves lines = appraiser.curves(system->options);
+            charted.carbonCurve = std::move(lines.carbon);
+            charted.costCurve = std::move(lines.cost);
+            curves.push_back(std::move(charted));
         }
-        CumulativeCurves curves = appraiser.benchmarkCurves();
-        benchmark = {std::move(curves.carbon), std::move(curves.cost)};
+        benchmark = appraiser.benchmarkCurves();
     }
-    charts->showCharts(lifeCharts(orderedSystems(), chosen, carbon, cost, benchmark, isDark(palette())));
+    charts->showCharts(
+        documents::lifeChartSet(bars, curves, benchmark.carbon, benchmark.cost, lifeChartColours(isDark(palette()))));
     showPaybacks(chosen);
 }
 
@@ -263,10 +268,9 @@ void WholeLifePage::saveCharts(PictureFormat format)
         const documents::ChartInk ink = charts->ink();
         const qsizetype rows = std::min<qsizetype>(charts->charts().carbon.rows.size(), 40);
         const double line = QFontMetricsF(ink.font).height();
-        const double barsHeight = documents::stackedBarsFrame(ink) + documents::stackedBarsRow(ink) * double(rows);
-        const QSize size(1000, int(line * 3 + barsHeight + 360));
+        const QSize size(1000, int(line * 3 + documents::lifeBarsHeight(ink, rows) + 360));
         const QColor ground = palette().color(QPalette::Window);
-        const LifeChartSet set = charts->charts();
+        const documents::LifeChartSet set = charts->charts();
         return ExportPicture{
             size, title.value(0), [=](QPainter& painter) {
                 painter.fillRect(QRect(QPoint(), size), ground);
@@ -274,8 +278,8 @@ void WholeLifePage::saveCharts(PictureFormat format)
                 painter.setFont(ink.font);
                 for (qsizetype i = 0; i < title.size(); ++i)
                     painter.drawText(QRectF(8, 4 + line * double(i), size.width() - 16, line), Qt::AlignLeft, title[i]);
-                paintLifeCharts(painter, QRectF(8, line * 3, size.width() - 16, size.height() - line * 3), set, ink, 0,
-                                rows);
+                documents::paintLifeCharts(painter, QRectF(8, line * 3, size.width() - 16, size.height() - line * 3),
+                                           set, ink, 0, rows, LifeChartsView::LabelWidth);
             }};
     });
 }

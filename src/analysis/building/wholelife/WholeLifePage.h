@@ -15,6 +15,7 @@ namespace vitrana {
 
 class SelectionHost;
 class WholeLifeTableModel;
+struct LifeSystem;
 
 // The Building window's "Whole life" page: the appraisal's inputs (the
 // project's, else the defaults) with their sources, edited through the
@@ -50,6 +51,7 @@ private:
     // The project's inputs, or the defaults.
     AppraisalInputs shownInputs() const;
     void writeInputs(const QString& step, WholeLifeInputs::Input input, const AppraisalInputs& inputs);
+    // The bars of the systems as listed; the curves of those selected.
     void showCharts();
     void showPaybacks(const std::vector<const LifeSystem*>& chosen);
     // The systems as the table lists them, and those selected (else the
