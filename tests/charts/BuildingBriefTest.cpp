@@ -1,12 +1,14 @@
 // The Building window's briefs: an elevation given criteria of its own in
 // the Edit Brief dialog, what then passes there, and back to the question.
 #include "BuildingFixture.h"
+#include "gui/Prompts.h"
 
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -158,6 +160,29 @@ private slots:
         QCOMPARE(host->project().building->elevations[1].brief->bounds,
                  (std::vector<BriefBound>{{"embodied_carbon", Limit::AtMost, 40.0}}));
         QCOMPARE(column(systems, 0), QStringList({u"Option 1"_s, u"Option 2"_s, u"Option 3"_s}));
+    }
+
+    // An elevation removed while its brief is open (an undo in the main
+    // window): OK says so and gives no other elevation that brief.
+    void aBriefOfAnElevationGoneMeanwhileIsNotApplied()
+    {
+        host->editProject([](Project& p) { p.building = fourElevations(); });
+        BuildingWindow* window = open();
+        QVERIFY(window);
+        auto* table = find<QTableView>(window, u"Building_Elevations"_s);
+        table->doubleClicked(table->model()->index(2, 4));
+        QDialog* dialog = nullptr;
+        QTRY_VERIFY((dialog = find<QDialog>(window, u"Building_BriefDialog"_s)) && dialog->isVisible());
+        clickTick(find<QCheckBox>(dialog, u"Building_BriefSame"_s));
+        host->editProject([](Project& p) { p.building->elevations.erase(p.building->elevations.begin()); });
+        QString told;
+        MessageBox::setNextAnswer([&told](QMessageBox& box) { told = box.text(); });
+        QTest::mouseClick(find<QDialogButtonBox>(dialog, u"Building_BriefButtons"_s)->button(QDialogButtonBox::Ok),
+                          Qt::LeftButton);
+        MessageBox::setNextAnswer(nullptr);
+        QCOMPARE(told, u"The elevation \"Side\" is no longer in the building: its brief is not applied."_s);
+        for (const Elevation& e : host->project().building->elevations)
+            QVERIFY2(!e.brief, e.name.c_str());
     }
 };
 

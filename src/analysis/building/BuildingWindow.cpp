@@ -16,6 +16,7 @@
 #include "core/selection/OrientationLookup.h"
 #include "gui/FocusRing.h"
 #include "gui/NamedButton.h"
+#include "gui/Prompts.h"
 #include "gui/SelectionHost.h"
 #include "gui/WindowStyle.h"
 
@@ -318,8 +319,16 @@ void BuildingWindow::openBrief(int row)
     auto* dialog =
         new BriefDialog(m_host.dataset(), QString::fromStdString(elevation.name), start, !elevation.brief, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &BriefDialog::briefChosen, this, [this, row](const std::optional<ElevationBrief>& brief) {
-        setElevationBrief(m_host.projectModel(), row, brief);
+    // The elevations may change meanwhile (an undo in the main window): the
+    // brief goes to its elevation only while that row still holds it.
+    const std::string name = elevation.name;
+    connect(dialog, &BriefDialog::briefChosen, this, [this, row, name](const std::optional<ElevationBrief>& brief) {
+        const std::vector<Elevation>& now = building().elevations;
+        if (row < int(now.size()) && now[std::size_t(row)].name == name)
+            return setElevationBrief(m_host.projectModel(), row, brief);
+        showErrorMessage(this, QStringLiteral("The elevation \"%1\" is no longer in the building: its brief is not "
+                                              "applied.")
+                                   .arg(QString::fromStdString(name)));
     });
     dialog->open();
 }
