@@ -127,4 +127,27 @@ void BuildingSixteenElevationsScaled(benchmark::State& state)
 }
 BENCHMARK(BuildingSixteenElevationsScaled)->Arg(37)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
+// The same building as the Building window assesses it: one set of criteria
+// per elevation, the first elevation with a brief of its own (a cost bound
+// besides), the others on the question, sharing each orientation's run.
+void BuildingSixteenElevationsWithBriefsScaled(benchmark::State& state)
+{
+    const FacadeDataset dataset = readGenerated(int(state.range(0)));
+    BuildingInputs building;
+    for (int e = 0; e < MaxElevations; ++e)
+        building.elevations.push_back({"Elevation", e % OrientationCount + 1, 120.0 + e, 400.0 + 3 * e});
+    building.by = CriterionId::AnnualTotal;
+    FilterCriteria criteria;
+    criteria.threshold(CriterionId::PeakHeating) = criteria.threshold(CriterionId::PeakCooling) = 250;
+    criteria.threshold(CriterionId::DaylightFactor) = 1;
+    std::vector<FilterCriteria> briefs(MaxElevations, criteria);
+    briefs.front().bounds.push_back({criterion(CriterionId::Cost), Limit::AtMost, 900});
+    for (auto _ : state) {
+        const BuildingAssessment assessment = assessBuildingWithBriefs(dataset, briefs, building);
+        state.counters["systems"] = double(assessment.singleSystems.size());
+        benchmark::DoNotOptimize(assessment);
+    }
+}
+BENCHMARK(BuildingSixteenElevationsWithBriefsScaled)->Arg(37)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -78,7 +78,7 @@ ElevationPasses passesByElevation(const FacadeDataset& d, std::span<const Filter
         const FilterCriteria& criteria = briefs[briefs.size() == 1 ? 0 : e];
         for (std::size_t earlier = 0; earlier < e && passes[e].empty(); ++earlier) {
             if (building.elevations[earlier].orientation == orientation
-                && &briefs[briefs.size() == 1 ? 0 : earlier] == &criteria)
+                && briefs[briefs.size() == 1 ? 0 : earlier] == criteria)
                 passes[e] = passes[earlier];
         }
         if (!passes[e].empty())

@@ -26,6 +26,8 @@ struct FilterCriteria {
     // names, applied after the criteria above; the main window has none.
     std::vector<Bound> bounds;
 
+    bool operator==(const FilterCriteria&) const = default;
+
     std::optional<double>& threshold(CriterionId id) { return thresholds[thresholdPosition(id)]; }
     const std::optional<double>& threshold(CriterionId id) const { return thresholds[thresholdPosition(id)]; }
     // Whether a criterion or bound that varies with orientation is ticked,
