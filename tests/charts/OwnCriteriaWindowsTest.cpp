@@ -176,6 +176,19 @@ private slots:
         // Embodied carbon 32.5 (option 1, the best) to 71 (option 12).
         QCOMPARE(onRadarAxis(radar, 1, u"Embodied carbon"_s), 1.0);
         QCOMPARE(onRadarAxis(radar, 12, u"Embodied carbon"_s), 0.0);
+
+        // The U values (about 1 W/m²K) across the orientations: the ticks
+        // up the side read apart, not "1" each.
+        auto* uValues = window->findChild<QChartView*>(u"Compare_Orientations_u-value"_s);
+        QVERIFY(uValues);
+        auto* up = qobject_cast<QValueAxis*>(uValues->chart()->axes(Qt::Vertical).first());
+        QVERIFY(up);
+        QStringList ticks;
+        for (int tick = 0; tick < up->tickCount(); ++tick) {
+            const double value = up->min() + (up->max() - up->min()) * tick / (up->tickCount() - 1);
+            ticks << QString::asprintf(up->labelFormat().toLatin1().constData(), value);
+        }
+        QCOMPARE(QSet<QString>(ticks.begin(), ticks.end()).size(), ticks.size());
     }
 
     void tradeOffsChartsTheStudysCriteriaAgainstEachOther()

@@ -11,6 +11,7 @@
 #include <QValueAxis>
 
 #include <algorithm>
+#include <cmath>
 
 namespace vitrana {
 namespace {
@@ -85,7 +86,6 @@ void drawAcrossOrientations(QChart& chart, const FacadeDataset& dataset, const C
     across->setRange(0.5, OrientationCount + 0.5);
     auto* up = axisOf<QValueAxis>(chart, Qt::AlignLeft);
     up->setTitleText(QString::fromUtf8(criterion.unit));
-    up->setLabelFormat(QStringLiteral("%.0f"));
     double low = 0.0;
     double high = 0.0;
     for (std::size_t place = 0; place < options.size(); ++place) {
@@ -101,6 +101,11 @@ void drawAcrossOrientations(QChart& chart, const FacadeDataset& dataset, const C
     }
     up->setRange(low, high == low ? low + 1.0 : high);
     up->applyNiceNumbers();
+    // Whole numbers, or as many decimals as tell the ticks apart (a U value
+    // of 1.1 to 1.4).
+    const double step = (up->max() - up->min()) / std::max(1, up->tickCount() - 1);
+    const int decimals = step >= 1.0 ? 0 : std::min(6, int(std::ceil(-std::log10(step) - 1e-9)));
+    up->setLabelFormat(QStringLiteral("%.") + QString::number(decimals) + u'f');
 }
 
 void drawRadar(QPolarChart& chart, const FacadeDataset& dataset, int orientation, const std::vector<int>& options,

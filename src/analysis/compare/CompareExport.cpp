@@ -47,13 +47,13 @@ void CompareWindow::saveTable()
             csv += csvField(line.toStdString()) + "\n";
         const auto text = [](const QVariant& value) { return csvField(value.toString().toStdString()); };
         csv += "criterion";
-        for (int column = 0; column < m_table->columnCount(); ++column)
-            csv += "," + text(m_table->headerData(column, Qt::Horizontal));
+        for (int column = 0; column < m_tableModel->columnCount(); ++column)
+            csv += "," + text(m_tableModel->headerData(column, Qt::Horizontal));
         csv += "\n";
-        for (int row = 0; row < m_table->rowCount(); ++row) {
-            csv += csvField(m_table->headerData(row, Qt::Vertical).toString().trimmed().toStdString());
-            for (int column = 0; column < m_table->columnCount(); ++column)
-                csv += "," + text(m_table->index(row, column).data(ExportRole));
+        for (int row = 0; row < m_tableModel->rowCount(); ++row) {
+            csv += csvField(m_tableModel->headerData(row, Qt::Vertical).toString().trimmed().toStdString());
+            for (int column = 0; column < m_tableModel->columnCount(); ++column)
+                csv += "," + text(m_tableModel->index(row, column).data(ExportRole));
             csv += "\n";
         }
         return csv;
@@ -64,7 +64,7 @@ void CompareWindow::saveTable()
 void CompareWindow::savePage(PictureFormat format)
 {
     savePicture(this, format, QStringLiteral("Export Page"), exportName(), [this] {
-        QWidget* page = pages->currentWidget();
+        QWidget* page = m_pages->currentWidget();
         const QStringList title = exportTitle();
         const int titleHeight = TitleMargin * 2 + fontMetrics().lineSpacing() * int(title.size());
         const QSize size(page->width(), page->height() + titleHeight);

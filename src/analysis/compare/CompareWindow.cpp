@@ -53,35 +53,35 @@ CompareWindow::CompareWindow(SelectionHost& host, QWidget* parent) : QWidget(par
     setWindowTitle(QStringLiteral("Compare"));
     setAccessibleName(QStringLiteral("Compare"));
     auto* layout = new QVBoxLayout(this);
-    summary = new QLabel;
-    summary->setObjectName(QStringLiteral("Compare_Summary"));
-    summary->setWordWrap(true);
-    layout->addWidget(summary);
-    notInDataset = new QLabel;
-    notInDataset->setObjectName(QStringLiteral("Compare_NotInDataset"));
-    notInDataset->setWordWrap(true);
-    notInDataset->setEnabled(false);  // greyed: kept, but nothing to compare
-    layout->addWidget(notInDataset);
+    m_summary = new QLabel;
+    m_summary->setObjectName(QStringLiteral("Compare_Summary"));
+    m_summary->setWordWrap(true);
+    layout->addWidget(m_summary);
+    m_notInDataset = new QLabel;
+    m_notInDataset->setObjectName(QStringLiteral("Compare_NotInDataset"));
+    m_notInDataset->setWordWrap(true);
+    m_notInDataset->setEnabled(false);  // greyed: kept, but nothing to compare
+    layout->addWidget(m_notInDataset);
     layout->addWidget(buildPicker());
-    pages = new QTabWidget;
-    pages->setObjectName(QStringLiteral("Compare_Pages"));
-    pages->setAccessibleName(QStringLiteral("Views of the shortlist"));
-    pages->addTab(buildTable(), QStringLiteral("&Figures"));
-    pages->addTab(buildOrientations(), QStringLiteral("Across &orientations"));
-    pages->addTab(buildRadar(), QStringLiteral("Ra&dar"));
-    pages->addTab(new ProjectNotes(host), QStringLiteral("Project &notes"));
+    m_pages = new QTabWidget;
+    m_pages->setObjectName(QStringLiteral("Compare_Pages"));
+    m_pages->setAccessibleName(QStringLiteral("Views of the shortlist"));
+    m_pages->addTab(buildTable(), QStringLiteral("&Figures"));
+    m_pages->addTab(buildOrientations(), QStringLiteral("Across &orientations"));
+    m_pages->addTab(buildRadar(), QStringLiteral("Ra&dar"));
+    m_pages->addTab(new ProjectNotes(host), QStringLiteral("Project &notes"));
     // The page the user looked at last opens again.
-    pages->setCurrentIndex(QSettings().value(PageKey, 0).toInt());
-    connect(pages, &QTabWidget::currentChanged, this, [](int page) { QSettings().setValue(PageKey, page); });
-    layout->addWidget(pages, 1);
+    m_pages->setCurrentIndex(QSettings().value(PageKey, 0).toInt());
+    connect(m_pages, &QTabWidget::currentChanged, this, [](int page) { QSettings().setValue(PageKey, page); });
+    layout->addWidget(m_pages, 1);
     resize(QSize(1000, 780).boundedTo(screen()->availableSize() * 0.9));
     new FocusRing(this, FocusRing::Rings::FocusedControl);
 
-    connect(addOption, &QPushButton::clicked, this, &CompareWindow::addPicked);
-    connect(removeOption, &QPushButton::clicked, this, &CompareWindow::removePicked);
-    connect(exportTable, &QPushButton::clicked, this, &CompareWindow::saveTable);
-    connect(exportPng, &QPushButton::clicked, this, [this] { savePage(PictureFormat::Png); });
-    connect(exportSvg, &QPushButton::clicked, this, [this] { savePage(PictureFormat::Svg); });
+    connect(m_addOption, &QPushButton::clicked, this, &CompareWindow::addPicked);
+    connect(m_removeOption, &QPushButton::clicked, this, &CompareWindow::removePicked);
+    connect(m_exportTable, &QPushButton::clicked, this, &CompareWindow::saveTable);
+    connect(m_exportPng, &QPushButton::clicked, this, [this] { savePage(PictureFormat::Png); });
+    connect(m_exportSvg, &QPushButton::clicked, this, [this] { savePage(PictureFormat::Svg); });
     host.whenFilterRuns(this, [this] { refresh(); });
     // A verdict or note set here is in the table already; other options
     // compared are drawn afresh.
@@ -96,93 +96,93 @@ CompareWindow::CompareWindow(SelectionHost& host, QWidget* parent) : QWidget(par
 
 QWidget* CompareWindow::buildPicker()
 {
-    picker = new QComboBox;
-    picker->setObjectName(QStringLiteral("Compare_Picker"));
-    picker->setAccessibleName(QStringLiteral("Option to add to or remove from the shortlist"));
-    picker->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    picker->setMinimumContentsLength(28);
+    m_picker = new QComboBox;
+    m_picker->setObjectName(QStringLiteral("Compare_Picker"));
+    m_picker->setAccessibleName(QStringLiteral("Option to add to or remove from the shortlist"));
+    m_picker->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_picker->setMinimumContentsLength(28);
     auto* label = new QLabel(QStringLiteral("O&ption:"));
-    label->setBuddy(picker);
-    addOption = namedButton(QStringLiteral("Compare_Add"), QStringLiteral("&Add"),
-                            QStringLiteral("Add the option to the shortlist"));
-    removeOption = namedButton(QStringLiteral("Compare_Remove"), QStringLiteral("&Remove"),
-                               QStringLiteral("Remove the option from the shortlist"));
-    exportTable = namedButton(QStringLiteral("Compare_ExportTable"), QStringLiteral("Export Table (&CSV)…"),
-                              QStringLiteral("Export the table of figures as CSV"));
-    exportPng = namedButton(QStringLiteral("Compare_ExportPng"), QStringLiteral("Export Page (P&NG)…"),
-                            QStringLiteral("Export the page shown as a PNG picture"));
-    exportSvg = namedButton(QStringLiteral("Compare_ExportSvg"), QStringLiteral("Export Page (&SVG)…"),
-                            QStringLiteral("Export the page shown as an SVG drawing"));
+    label->setBuddy(m_picker);
+    m_addOption = namedButton(QStringLiteral("Compare_Add"), QStringLiteral("&Add"),
+                              QStringLiteral("Add the option to the shortlist"));
+    m_removeOption = namedButton(QStringLiteral("Compare_Remove"), QStringLiteral("&Remove"),
+                                 QStringLiteral("Remove the option from the shortlist"));
+    m_exportTable = namedButton(QStringLiteral("Compare_ExportTable"), QStringLiteral("Export Table (&CSV)…"),
+                                QStringLiteral("Export the m_table of figures as CSV"));
+    m_exportPng = namedButton(QStringLiteral("Compare_ExportPng"), QStringLiteral("Export Page (P&NG)…"),
+                              QStringLiteral("Export the page shown as a PNG picture"));
+    m_exportSvg = namedButton(QStringLiteral("Compare_ExportSvg"), QStringLiteral("Export Page (&SVG)…"),
+                              QStringLiteral("Export the page shown as an SVG drawing"));
     auto* row = new QWidget;
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    for (QWidget* widget : std::initializer_list<QWidget*>{label, picker, addOption, removeOption})
+    for (QWidget* widget : std::initializer_list<QWidget*>{label, m_picker, m_addOption, m_removeOption})
         layout->addWidget(widget);
     layout->addStretch(1);
-    for (QWidget* widget : {exportTable, exportPng, exportSvg})
+    for (QWidget* widget : {m_exportTable, m_exportPng, m_exportSvg})
         layout->addWidget(widget);
     return row;
 }
 
 QWidget* CompareWindow::buildTable()
 {
-    m_table = new CompareTableModel(this);
-    table = new QTableView;
-    table->setModel(m_table);
-    table->setItemDelegate(new VerdictDelegate(table));
-    table->setObjectName(QStringLiteral("Compare_Table"));
-    table->setAccessibleName(QStringLiteral("The shortlist's figures, one column per option"));
-    table->setTabKeyNavigation(false);
-    table->setSelectionMode(QAbstractItemView::SingleSelection);
-    table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-                           | QAbstractItemView::AnyKeyPressed);
-    table->setWordWrap(false);
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    table->horizontalHeader()->setDefaultSectionSize(150);
-    table->verticalHeader()->setDefaultSectionSize(
-        std::max(table->fontMetrics().height() + 8, QComboBox().sizeHint().height()));
-    connect(table->selectionModel(), &QItemSelectionModel::currentChanged, this,
+    m_tableModel = new CompareTableModel(this);
+    m_table = new QTableView;
+    m_table->setModel(m_tableModel);
+    m_table->setItemDelegate(new VerdictDelegate(m_table));
+    m_table->setObjectName(QStringLiteral("Compare_Table"));
+    m_table->setAccessibleName(QStringLiteral("The shortlist's figures, one column per option"));
+    m_table->setTabKeyNavigation(false);
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                             | QAbstractItemView::AnyKeyPressed);
+    m_table->setWordWrap(false);
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    m_table->horizontalHeader()->setDefaultSectionSize(150);
+    m_table->verticalHeader()->setDefaultSectionSize(
+        std::max(m_table->fontMetrics().height() + 8, QComboBox().sizeHint().height()));
+    connect(m_table->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) { pickOptionOf(current.column()); });
-    connect(m_table, &CompareTableModel::verdictChosen, this, [this](int option, Verdict chosen) {
+    connect(m_tableModel, &CompareTableModel::verdictChosen, this, [this](int option, Verdict chosen) {
         m_host.editProject(QStringLiteral("Verdict on ") + optionCaption(option),
                            [option, chosen](Project& project) { project.shortlist.setVerdict(option, chosen); });
     });
-    connect(m_table, &CompareTableModel::noteEdited, this, [this](int option, const QString& note) {
+    connect(m_tableModel, &CompareTableModel::noteEdited, this, [this](int option, const QString& note) {
         const std::string text = note.toStdString();
         m_host.editProject(QStringLiteral("Note on ") + optionCaption(option),
                            [option, text](Project& project) { project.shortlist.setNote(option, text); });
     });
-    return table;
+    return m_table;
 }
 
 QWidget* CompareWindow::buildOrientations()
 {
-    orientations = new QWidget;
-    orientations->setObjectName(QStringLiteral("Compare_Orientations"));
-    orientations->setAccessibleName(QStringLiteral("Each criterion at the eight orientations"));
-    auto* layout = new QVBoxLayout(orientations);
-    orientationKey = new QWidget;
-    orientationKey->setObjectName(QStringLiteral("Compare_Key"));
-    orientationKey->setAccessibleName(QStringLiteral("Key to the lines"));
-    new QHBoxLayout(orientationKey);
-    layout->addWidget(orientationKey);
+    m_orientations = new QWidget;
+    m_orientations->setObjectName(QStringLiteral("Compare_Orientations"));
+    m_orientations->setAccessibleName(QStringLiteral("Each criterion at the eight orientations"));
+    auto* layout = new QVBoxLayout(m_orientations);
+    m_orientationKey = new QWidget;
+    m_orientationKey->setObjectName(QStringLiteral("Compare_Key"));
+    m_orientationKey->setAccessibleName(QStringLiteral("Key to the lines"));
+    new QHBoxLayout(m_orientationKey);
+    layout->addWidget(m_orientationKey);
     m_chartGrid = new QGridLayout;
     layout->addLayout(m_chartGrid, 1);
-    return orientations;
+    return m_orientations;
 }
 
 QWidget* CompareWindow::buildRadar()
 {
     m_radarChart = new QPolarChart;
-    radar = new QChartView(m_radarChart);
-    radar->setObjectName(QStringLiteral("Compare_Radar"));
-    radar->setAccessibleName(QStringLiteral("Radar of the shortlist"));
-    radar->setAccessibleDescription(QStringLiteral("Each axis runs from the dataset's worst figure at this "
-                                                   "orientation, at the centre, to its best, at the rim; the "
-                                                   "table holds the same figures"));
-    radar->setRenderHint(QPainter::Antialiasing);
-    radar->setFocusPolicy(Qt::NoFocus);
-    return radar;
+    m_radar = new QChartView(m_radarChart);
+    m_radar->setObjectName(QStringLiteral("Compare_Radar"));
+    m_radar->setAccessibleName(QStringLiteral("Radar of the shortlist"));
+    m_radar->setAccessibleDescription(QStringLiteral("Each axis runs from the dataset's worst figure at this "
+                                                     "orientation, at the centre, to its best, at the rim; the "
+                                                     "table holds the same figures"));
+    m_radar->setRenderHint(QPainter::Antialiasing);
+    m_radar->setFocusPolicy(Qt::NoFocus);
+    return m_radar;
 }
 
 void CompareWindow::refresh()
@@ -198,10 +198,10 @@ void CompareWindow::fillPicker()
     if (m_pickerOptions == dataset.optionIndex())
         return;
     m_pickerOptions = dataset.optionIndex();
-    const QSignalBlocker quiet(picker);
-    picker->clear();
+    const QSignalBlocker quiet(m_picker);
+    m_picker->clear();
     for (int option : dataset.optionNumbers())
-        picker->addItem(
+        m_picker->addItem(
             optionCaption(option) + QStringLiteral(" – ") + QString::fromStdString(dataset.optionName(option)), option);
 }
 
@@ -222,8 +222,8 @@ void CompareWindow::showNotInDataset()
     QStringList lines;
     for (int option : m_host.projectModel().missingOptions())
         lines << optionCaption(option) + QStringLiteral(": not in this dataset");
-    notInDataset->setText(lines.join(u'\n'));
-    notInDataset->setVisible(!lines.isEmpty());
+    m_notInDataset->setText(lines.join(u'\n'));
+    m_notInDataset->setVisible(!lines.isEmpty());
 }
 
 void CompareWindow::redraw()
@@ -234,10 +234,10 @@ void CompareWindow::redraw()
     const ShortlistComparison comparison =
         compareOptions(m_host.dataset(), shortlisted(), orientation, criteriaFromInputs(m_inputs));
     m_comparison = comparison;
-    summary->setText(summaryText(comparison, m_host.dataset()));
+    m_summary->setText(summaryText(comparison, m_host.dataset()));
     if (!read)
-        summary->setText(
-            QStringLiteral("\"%1\" is not one of the eight orientations; pick one in the main window's "
+        m_summary->setText(
+            QStringLiteral("\"%1\" is not one of the eight m_orientations; pick one in the main window's "
                            "list. The figures below are at %2, the last one read.")
                 .arg(typedExcerpt(m_inputs.orientationText), QString::fromUtf8(orientationName(orientation))));
     showNotInDataset();
@@ -251,7 +251,7 @@ void CompareWindow::showTable(const ShortlistComparison& comparison)
     QList<QIcon> icons;
     for (int column = 0; column < int(comparison.options.size()); ++column)
         icons << QIcon(lineSample(column, isDark(), devicePixelRatioF()));
-    m_table->show(m_host.dataset(), comparison, m_host.project().shortlist, icons);
+    m_tableModel->show(m_host.dataset(), comparison, m_host.project().shortlist, icons);
     openVerdicts();
     fitColumns();
 }
@@ -261,15 +261,15 @@ void CompareWindow::showTable(const ShortlistComparison& comparison)
 void CompareWindow::fitColumns()
 {
     constexpr int WidestColumn = 180;
-    table->resizeColumnsToContents();
-    for (int column = 0; column < m_table->columnCount(); ++column)
-        table->setColumnWidth(column, std::min(table->columnWidth(column), WidestColumn));
+    m_table->resizeColumnsToContents();
+    for (int column = 0; column < m_tableModel->columnCount(); ++column)
+        m_table->setColumnWidth(column, std::min(m_table->columnWidth(column), WidestColumn));
 }
 
 // The verdict and note of each option, from the project.
 void CompareWindow::showDecisions()
 {
-    m_table->showDecisions(m_host.project().shortlist);
+    m_tableModel->showDecisions(m_host.project().shortlist);
     openVerdicts();
 }
 
@@ -277,13 +277,13 @@ void CompareWindow::showDecisions()
 // each in turn.
 void CompareWindow::openVerdicts()
 {
-    QWidget* previous = table;
-    for (int column = 0; column < m_table->columnCount(); ++column) {
-        const QModelIndex verdict = m_table->index(CompareTableModel::VerdictRow, column);
-        if (!(m_table->flags(verdict) & Qt::ItemIsEditable))
+    QWidget* previous = m_table;
+    for (int column = 0; column < m_tableModel->columnCount(); ++column) {
+        const QModelIndex verdict = m_tableModel->index(CompareTableModel::VerdictRow, column);
+        if (!(m_tableModel->flags(verdict) & Qt::ItemIsEditable))
             continue;
-        table->openPersistentEditor(verdict);
-        QWidget* choices = table->indexWidget(verdict);
+        m_table->openPersistentEditor(verdict);
+        QWidget* choices = m_table->indexWidget(verdict);
         setTabOrder(previous, choices);
         previous = choices;
     }
@@ -292,7 +292,7 @@ void CompareWindow::openVerdicts()
 void CompareWindow::showOrientationCharts()
 {
     const std::vector<Criterion> criteria = orientationCriteria(m_host.dataset());
-    const QList<QChartView*> views = orientations->findChildren<QChartView*>();
+    const QList<QChartView*> views = m_orientations->findChildren<QChartView*>();
     if (views.size() != qsizetype(criteria.size())) {
         qDeleteAll(views);
         const int columns = criteria.size() > 4 ? 3 : 2;
@@ -304,7 +304,7 @@ void CompareWindow::showOrientationCharts()
             m_chartGrid->addWidget(view, int(place) / columns, int(place) % columns);
         }
     }
-    const QList<QChartView*> shown = orientations->findChildren<QChartView*>();
+    const QList<QChartView*> shown = m_orientations->findChildren<QChartView*>();
     for (std::size_t place = 0; place < criteria.size(); ++place) {
         QChartView* view = shown[qsizetype(place)];
         const Criterion& criterion = criteria[place];
@@ -318,7 +318,7 @@ void CompareWindow::showOrientationCharts()
 // The key to the lines above the small charts, which have no legend.
 void CompareWindow::showKey()
 {
-    auto* layout = static_cast<QHBoxLayout*>(orientationKey->layout());
+    auto* layout = static_cast<QHBoxLayout*>(m_orientationKey->layout());
     while (QLayoutItem* item = layout->takeAt(0)) {
         delete item->widget();
         delete item;
@@ -337,10 +337,10 @@ void CompareWindow::showKey()
 void CompareWindow::pickOptionOf(int column)
 {
     if (m_comparison && column >= 0 && column < int(m_comparison->options.size()))
-        picker->setCurrentIndex(picker->findData(m_comparison->options[std::size_t(column)]));
+        m_picker->setCurrentIndex(m_picker->findData(m_comparison->options[std::size_t(column)]));
 }
 
-int CompareWindow::pickedOption() const { return picker->currentData().toInt(); }
+int CompareWindow::pickedOption() const { return m_picker->currentData().toInt(); }
 
 void CompareWindow::addPicked() { addToShortlist(m_host, pickedOption(), this); }
 

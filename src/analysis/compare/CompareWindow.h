@@ -47,19 +47,19 @@ protected:
 
 private:
     // Tests find the controls by their object names.
-    QLabel* summary = nullptr;
-    QLabel* notInDataset = nullptr;
-    QComboBox* picker = nullptr;
-    QPushButton* addOption = nullptr;
-    QPushButton* removeOption = nullptr;
-    QTabWidget* pages = nullptr;
-    QTableView* table = nullptr;
-    QWidget* orientations = nullptr;
-    QWidget* orientationKey = nullptr;
-    QChartView* radar = nullptr;
-    QPushButton* exportTable = nullptr;
-    QPushButton* exportPng = nullptr;
-    QPushButton* exportSvg = nullptr;
+    QLabel* m_summary = nullptr;
+    QLabel* m_notInDataset = nullptr;
+    QComboBox* m_picker = nullptr;
+    QPushButton* m_addOption = nullptr;
+    QPushButton* m_removeOption = nullptr;
+    QTabWidget* m_pages = nullptr;
+    QTableView* m_table = nullptr;
+    QWidget* m_orientations = nullptr;
+    QWidget* m_orientationKey = nullptr;
+    QChartView* m_radar = nullptr;
+    QPushButton* m_exportTable = nullptr;
+    QPushButton* m_exportPng = nullptr;
+    QPushButton* m_exportSvg = nullptr;
 
     QWidget* buildPicker();
     QWidget* buildTable();
@@ -90,7 +90,7 @@ private:
     std::optional<ShortlistComparison> m_comparison;
     // The dataset the picker lists, to fill it again only for another.
     std::shared_ptr<const OptionNumbers> m_pickerOptions;
-    compare::CompareTableModel* m_table = nullptr;
+    compare::CompareTableModel* m_tableModel = nullptr;
     QGridLayout* m_chartGrid = nullptr;
     QPolarChart* m_radarChart = nullptr;
 };
