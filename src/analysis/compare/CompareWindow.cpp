@@ -108,7 +108,7 @@ QWidget* CompareWindow::buildPicker()
     m_removeOption = namedButton(QStringLiteral("Compare_Remove"), QStringLiteral("&Remove"),
                                  QStringLiteral("Remove the option from the shortlist"));
     m_exportTable = namedButton(QStringLiteral("Compare_ExportTable"), QStringLiteral("Export Table (&CSV)…"),
-                                QStringLiteral("Export the m_table of figures as CSV"));
+                                QStringLiteral("Export the table of figures as CSV"));
     m_exportPng = namedButton(QStringLiteral("Compare_ExportPng"), QStringLiteral("Export Page (P&NG)…"),
                               QStringLiteral("Export the page shown as a PNG picture"));
     m_exportSvg = namedButton(QStringLiteral("Compare_ExportSvg"), QStringLiteral("Export Page (&SVG)…"),
@@ -237,7 +237,7 @@ void CompareWindow::redraw()
     m_summary->setText(summaryText(comparison, m_host.dataset()));
     if (!read)
         m_summary->setText(
-            QStringLiteral("\"%1\" is not one of the eight m_orientations; pick one in the main window's "
+            QStringLiteral("\"%1\" is not one of the eight orientations; pick one in the main window's "
                            "list. The figures below are at %2, the last one read.")
                 .arg(typedExcerpt(m_inputs.orientationText), QString::fromUtf8(orientationName(orientation))));
     showNotInDataset();
