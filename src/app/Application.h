@@ -61,6 +61,7 @@ public:
     ProjectModel& projectModel() { return *m_projectModel; }
     // The project as a file.
     ProjectSession& projectSession() { return *m_projectSession; }
+    ChartsModule& charts() { return m_charts; }
     // Keeps a recovery copy of the project while it has unsaved changes, in
     // `folder`, and offers those that programs which ended left there
     // when the main window opens, before the project named at the start.

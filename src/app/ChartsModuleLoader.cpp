@@ -79,6 +79,12 @@ void ChartsModuleLoader::showPdf(const QString& path, QWidget* parent)
         charts->showPdf(path, parent);
 }
 
+BuildingChanceSolver ChartsModuleLoader::buildingChance(QWidget* parent)
+{
+    ChartsModule* charts = module(parent);
+    return charts ? charts->buildingChance(parent) : nullptr;
+}
+
 ChartsModule* ChartsModuleLoader::module(QWidget* messageParent)
 {
     if (m_module)

@@ -26,6 +26,9 @@ public:
     QList<AnalysisWindowItem> analysisWindows() override;
     void showAnalysisWindow(const QString& id, SelectionHost& host) override;
     void showPdf(const QString& path, QWidget* parent) override;
+    // The module's, loading it; none (the warning box said why) when it
+    // cannot be loaded.
+    BuildingChanceSolver buildingChance(QWidget* parent) override;
 
 private:
     // The loaded module, or nullptr once the warning box has said why not.

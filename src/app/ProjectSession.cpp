@@ -6,6 +6,7 @@
 #include "core/dataset/RegularFile.h"
 #include "core/project/ProjectFile.h"
 #include "documents/record/ProjectRecord.h"
+#include "gui/ChartsModule.h"
 #include "gui/Prompts.h"
 #include "gui/main/DocumentLauncher.h"
 #include "gui/main/MainWindow.h"
@@ -147,8 +148,11 @@ bool ProjectSession::exportDecisionRecord()
     if (path.isEmpty())
         return false;
     const QString projectPath = m_model.path();
-    const DocumentWork work = writeInBackground(m_window, QStringLiteral("Writing the decision record"),
-                                                [&] { return documents::writeProjectFileRecord(projectPath, path); });
+    // Loaded here, on the interface thread, before the record is written.
+    const BuildingChanceSolver chance = m_application.charts().buildingChance(m_window);
+    const DocumentWork work = writeInBackground(m_window, QStringLiteral("Writing the decision record"), [&] {
+        return documents::writeProjectFileRecord(projectPath, path, chance);
+    });
     if (!work.failure.isEmpty())
         showErrorMessage(m_window, QStringLiteral("The decision record was not written: %1").arg(work.failure));
     const bool written = work.failure.isEmpty() && !work.cancelled;

@@ -3,7 +3,7 @@
 // --output FILE.pdf: a project's decision record.
 #include "core/dataset/DatasetFile.h"
 #include "core/dataset/RegularFile.h"
-#include "core/selection/BuildingRanking.h"
+#include "core/selection/CandidateChance.h"
 #include "documents/pictures/WindowPictures.h"
 #include "documents/record/ProjectRecord.h"
 #include "documents/reports/DocumentSet.h"
@@ -115,7 +115,7 @@ std::optional<std::pair<const char*, const char*>> recordArguments(int argc, cha
 int writeRecord(const char* project, const char* output)
 {
     const QString error = vitrana::documents::writeProjectFileRecord(
-        QString::fromLocal8Bit(project), QString::fromLocal8Bit(output), vitrana::candidateChance);
+        QString::fromLocal8Bit(project), QString::fromLocal8Bit(output), vitrana::buildingCandidateChance);
     if (error.isEmpty())
         return 0;
     std::fprintf(stderr, "vitrana-documents: %s\n", qPrintable(error));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/selection/CandidateChance.h"
+
 #include <QList>
 #include <QString>
 #include <QtPlugin>
@@ -37,11 +39,14 @@ public:
     // The PDF file at `path` in a viewer window of the program's own, for
     // a desktop without one; `parent` is where a warning box goes.
     virtual void showPdf(const QString& path, QWidget* parent) = 0;
+    // "Can it win?" over a building's candidates, which the decision record
+    // asks of the decision's rivals; the solver lives in the module.
+    virtual BuildingChanceSolver buildingChance(QWidget* parent) = 0;
 };
 
 }  // namespace vitrana
 
 // The interface's name and version: a module built for another version of
 // it is refused instead of called.
-#define VITRANA_CHARTS_MODULE_IID "org.vitrana.ChartsModule/4"
+#define VITRANA_CHARTS_MODULE_IID "org.vitrana.ChartsModule/5"
 Q_DECLARE_INTERFACE(vitrana::ChartsModule, VITRANA_CHARTS_MODULE_IID)

@@ -159,7 +159,7 @@ private slots:
         QCOMPARE(refusalOfCharts(),
                  QStringList({u"The charts module could not be loaded from any of these places:"_s,
                               layout.besideProgram()
-                                  + u": it provides org.vitrana.ChartsModule/0, not org.vitrana.ChartsModule/4"_s,
+                                  + u": it provides org.vitrana.ChartsModule/0, not org.vitrana.ChartsModule/5"_s,
                               layout.inLibraryFolder() + u": no such file"_s}));
         QVERIFY(!visibleWindow(u"Form2"_s));
     }

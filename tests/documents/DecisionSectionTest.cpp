@@ -1,7 +1,7 @@
 // The decision that opens the record, read back from the PDF beside what
 // vitrana-cli building and rank --building give for the same project file.
 #include "RecordFixture.h"
-#include "core/selection/BuildingRanking.h"
+#include "core/selection/CandidateChance.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -43,43 +43,13 @@ QString candidateName(const BuildingInputs& building, const QList<int>& options,
 // names and sentences read whole however the page broke them.
 QString flat(const QStringList& lines) { return lines.join(u' ').simplified(); }
 
-// The weights of "cost 1.2, annual-total 1.8", read as their text gives
-// them.
-CriterionWeights weightsOf(const QString& text)
+// "cost 1.2, annual-total 1.8" as --weights takes them.
+std::string weightsArgument(const QString& weights)
 {
-    const std::vector<Criterion> criteria = criteriaInUse(FacadeDataset::loaded());
-    CriterionWeights weights;
-    for (const QString& pair : text.split(u", "_s)) {
-        const std::optional<Criterion> c = criterionByKey(criteria, pair.section(u' ', 0, 0).toStdString());
-        if (!c)
-            qWarning() << "no criterion" << pair;
-        else
-            weights.push_back({criterionId(*c), pair.section(u' ', 1, 1).toDouble()});
-    }
-    return weights;
-}
-
-// The options of the first of the command line's candidates, in its order,
-// re-ranked by the weights: the best mixed system not chosen again, as
-// "can it win" holds it.
-QList<int> firstUnder(const BuildingInputs& building, const QJsonArray& listed, const CriterionWeights& weights)
-{
-    const BuildingFigures figures(FacadeDataset::loaded(), building);
-    std::vector<std::pair<QList<int>, BuildingCandidate>> byOptions;
-    for (const QJsonValue& c : listed) {
-        const QList<int> options = optionsOf(c[u"options"_s]);
-        byOptions.emplace_back(options, buildingCandidate(figures, {options.begin(), options.end()}));
-    }
-    // The candidates in their tie order: single systems by option, then
-    // mixed ones by their options.
-    std::ranges::sort(byOptions, [](const auto& a, const auto& b) {
-        return std::pair(a.second.kind, a.first) < std::pair(b.second.kind, b.first);
-    });
-    std::vector<BuildingCandidate> candidates;
-    for (const auto& [options, candidate] : byOptions)
-        candidates.push_back(candidate);
-    const Ranking ranking = rankCandidates(candidateFigures(figures, candidates), weights);
-    return byOptions.at(std::size_t(ranking.options.front().option - 1)).first;
+    QStringList pairs;
+    for (const QString& pair : weights.split(u", "_s))
+        pairs << pair.section(u' ', 0, 0) + u'=' + pair.section(u' ', 1, 1);
+    return pairs.join(u',').toStdString();
 }
 
 }  // namespace
@@ -103,7 +73,7 @@ class DecisionSectionTest : public RecordFixture {
 
     QString writtenWithChance(const Project& project, const QString& name)
     {
-        return written(project, name, candidateChance);
+        return written(project, name, buildingCandidateChance);
     }
 
     // The candidate of rank --building's JSON whose options are those.
@@ -190,7 +160,8 @@ private slots:
         QVERIFY(std::abs(m.captured(4).toDouble() - std::abs(score - other)) < 1e-12);
 
         // The rivals, best first, and the weights that would make each
-        // first: re-ranked from their printed text, each comes first. Read
+        // first: the building ranked again from their printed text, each
+        // comes first. Read
         // in the order drawn, so that a candidate's wrapped name reads whole.
         const QString drawn =
             runProgram(u"pdftotext"_s, {u"-raw"_s, m_dir.filePath(u"decided.pdf"_s), u"-"_s}).simplified();
@@ -210,7 +181,10 @@ private slots:
             QCOMPARE(r.captured(2) == u"first with the project's weights"_s, c[u"rank"_s].toInt() == 1);
             if (r.captured(3).isEmpty())
                 continue;
-            QCOMPARE(firstUnder(building, candidates, weightsOf(r.captured(3))), optionsOf(c[u"options"_s]));
+            // Ranked again by them, the mixed system chosen anew, it is first.
+            const QJsonObject again = cliJson({"rank", "--building", "--project", projectFile().toStdString(),
+                                               "--weights", weightsArgument(r.captured(3)), "--format", "json"});
+            QCOMPARE(optionsOf(again[u"candidates"_s][0][u"options"_s]), optionsOf(c[u"options"_s]));
         }
         QCOMPARE(rivals, std::min(3, int(candidates.size()) - 1));
 
@@ -267,7 +241,7 @@ private slots:
         QCOMPARE(run.err, QString());
         QCOMPARE(run.status, 0);
         const QString text = recordText(pdf);
-        QCOMPARE(text, written(decided({8, 12, 37}), u"library-decided.pdf"_s, candidateChance)
+        QCOMPARE(text, written(decided({8, 12, 37}), u"library-decided.pdf"_s, buildingCandidateChance)
                            .replace(u"2026-12-16"_s, u"2023-11-14"_s));
         QVERIFY(text.contains(u"What it would need"_s));
     }

@@ -30,7 +30,7 @@ protected:
     // Saves the project and writes its record into the test's folder, with
     // what tells a decision's rivals what they would need when given; the
     // record's text.
-    QString written(Project project, const QString& name, documents::CandidateChance chance = nullptr)
+    QString written(Project project, const QString& name, BuildingChanceSolver chance = nullptr)
     {
         const bool builtIn = project.dataset.builtIn;
         if (!builtIn && project.dataset.sha256.empty())

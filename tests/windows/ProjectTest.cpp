@@ -411,6 +411,9 @@ private slots:
     void theDecisionRecordIsMadeFromTheSavedProject()
     {
         askAndShortlist(form);
+        // Decided on the second of the building's systems: its rivals come
+        // with the weights that would make them first, by the charts' solver.
+        form->editProject([](Project& p) { p.decision = BuildingDecision{{8}, "Cooler"}; });
         const QString project = pathOf(u"handover.vitrana"_s);
         const QString record = pathOf(u"handover.pdf"_s);
         QFile::remove(record);
@@ -448,7 +451,8 @@ private slots:
         QVERIFY(text.waitForFinished(60000));
         const QString shown = QString::fromUtf8(text.readAllStandardOutput());
         for (const QString& expected :
-             {u"handover"_s, u"South West"_s, u"Client's favourite"_s, u"--project "_s + QFileInfo(project).fileName()})
+             {u"handover"_s, u"South West"_s, u"Client's favourite"_s, u"--project "_s + QFileInfo(project).fileName(),
+              u"Option 8 on every elevation, a single system"_s, u"What it would need"_s})
             QVERIFY2(shown.contains(expected), qPrintable(expected));
         QVERIFY2(!shown.contains(QFileInfo(project).absolutePath()), qPrintable(shown));
     }

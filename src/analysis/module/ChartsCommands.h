@@ -13,6 +13,7 @@ public:
     QList<AnalysisWindowItem> analysisWindows() override;
     void showAnalysisWindow(const QString& id, SelectionHost& host) override;
     void showPdf(const QString& path, QWidget* parent) override;
+    BuildingChanceSolver buildingChance(QWidget*) override { return &buildingCandidateChance; }
 };
 
 }  // namespace vitrana

@@ -32,5 +32,8 @@ CandidateChance buildingCandidateChance(const BuildingFigures& figures, std::spa
                                         CandidateKinds kinds, const CriterionWeights& current,
                                         const std::vector<int>& options,
                                         std::span<const std::vector<int>> givenMixed = {});
+// buildingCandidateChance, handed to code that calls it only when given it,
+// so that a program loads the solver only when it links it.
+using BuildingChanceSolver = decltype(&buildingCandidateChance);
 
 }  // namespace vitrana

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/project/Project.h"
-#include "core/selection/WinningWeights.h"
+#include "core/selection/CandidateChance.h"
 
 #include <QDate>
 #include <QString>
@@ -12,17 +12,13 @@ class FacadeDataset;
 
 namespace vitrana::documents {
 
-// Whether weights can make a building's candidate first, and which (see
-// candidateChance): given by the program that writes the record, so that
-// only a program that links the solver loads it.
-using CandidateChance = WinningChance (*)(const RankingFigures& candidates, const CriterionWeights& current,
-                                          int candidate);
-
 // What a decision record is made of: the project, the dataset in use with
 // its name and the SHA-256 of its file (empty for the built-in one), where
 // the project file lies (its dataset path is relative to it), the date,
-// and what tells the decision's rivals what they would need to come first
-// (without it, the record leaves that out).
+// and what tells the decision's rivals what they would need to come first:
+// buildingCandidateChance, given by the program that writes the record, so that
+// only a program that links the solver loads it (without it, the record
+// leaves that out).
 struct DecisionRecordInputs {
     const Project& project;
     const FacadeDataset& dataset;
@@ -30,7 +26,7 @@ struct DecisionRecordInputs {
     QString datasetSha256;
     QString projectPath;
     QDate date;
-    CandidateChance chance = nullptr;
+    BuildingChanceSolver chance = nullptr;
 };
 
 // Near misses are the options that fail one threshold by at most this

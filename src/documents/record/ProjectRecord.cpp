@@ -54,7 +54,7 @@ ProjectDatasetReading readProjectDataset(const QString& projectPath, const Proje
 
 QString builtInDatasetName() { return QStringLiteral("Built-in dataset"); }
 
-QString writeProjectFileRecord(const QString& projectPath, const QString& pdfPath, CandidateChance chance)
+QString writeProjectFileRecord(const QString& projectPath, const QString& pdfPath, BuildingChanceSolver chance)
 {
     const ProjectReading reading = readProjectFile(projectPath.toStdString());
     if (!reading.project)

@@ -19,6 +19,7 @@ QString builtInDatasetName();
 // record could not be written (whatever the path held before is then left
 // as it was). The chance, when given, says what the decision's rivals
 // would need (see DecisionRecordInputs).
-QString writeProjectFileRecord(const QString& projectPath, const QString& pdfPath, CandidateChance chance = nullptr);
+QString writeProjectFileRecord(const QString& projectPath, const QString& pdfPath,
+                               BuildingChanceSolver chance = nullptr);
 
 }  // namespace vitrana::documents

@@ -38,7 +38,7 @@ struct DecisionFacts {
     const BuildingInputs& building;
     const BuildingDecision& decision;
     // Can be null: what would make a candidate first is then left out.
-    CandidateChance chance;
+    BuildingChanceSolver chance;
     BuildingFigures figures;
     // Each elevation's brief read with the dataset; empty when one cannot
     // be read.
@@ -198,12 +198,14 @@ QString chanceText(const DecisionFacts& f, const RankedCandidates& r, int number
 {
     if (r.ranking.options.front().option == number)
         return QStringLiteral("first with the project's weights");
-    const WinningChance chance = f.chance(r.figures, r.ranking.weights, number);
+    const std::vector<std::vector<int>> given = {f.decision.options};
+    const CandidateChance chance =
+        f.chance(f.figures, f.passing, CandidateKinds::Both, r.ranking.weights, r.candidate(number).options, given);
     if (chance.canWin)
         return QStringLiteral("first with weights %1").arg(weightsText(f.figures.dataset(), chance.nearestWeights));
     QStringList rivals;
-    for (int rival : chance.alwaysBeatenBy)
-        rivals << candidateText(f.building, r.candidate(rival));
+    for (const BuildingCandidate& rival : chance.alwaysBeatenBy)
+        rivals << candidateText(f.building, rival);
     if (rivals.isEmpty())
         return QStringLiteral("never first with these criteria");
     return QStringLiteral("never first: %1 beats it under every weighting").arg(rivals.join(QStringLiteral("; ")));
