@@ -136,7 +136,7 @@ void writeBuilding(PdfCanvas& canvas, const Record& r)
         return;
     const BuildingInputs& building = *r.in.project.building;
     const BuildingAssessment& assessment = *r.building;
-    const QString by = utf8Text(criterion(building.by).label).toLower();
+    const QString by = utf8Text(criterionIn(r.d, buildingOrder(building, r.d)).label).toLower();
     const Table elevations = elevationsTable(r, building);
     canvas.section(QStringLiteral("Whole building"), canvas.tableStartHeight(elevations) + 40);
     canvas.paragraph(QStringLiteral("The building's elevations, each under the criteria above at its own "
