@@ -10,10 +10,12 @@
 
 #include <QAction>
 #include <QBarCategoryAxis>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QValueAxis>
 
@@ -108,6 +110,36 @@ private slots:
         window->findChild<QAction*>(u"OwnChart_glare"_s)->trigger();
         QCOMPARE(window->findChild<ChartControl*>(u"OwnChart_glare"_s)->value(0, 0), 11.5);
         QVERIFY(!window->findChild<QLabel*>(u"ChartAbsent1"_s)->isVisible());
+    }
+
+    // A file with the peak heating and annual cooling but neither's
+    // partner: those charts draw the one series the file has, never a
+    // series of zeros for the other.
+    void aChartOfTwoFiguresDrawsTheOneTheDatasetHas()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(u"half.csv"_s);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("option,name,orientation,peak_heating,annual_cooling\n");
+        for (const char* o :
+             {"North", "North East", "East", "South East", "South", "South West", "West", "North West"}) {
+            file.write("1,One,\"" + QByteArray(o) + "\",40,20\n");
+            file.write("2,Two,\"" + QByteArray(o) + "\",55,35\n");
+        }
+        file.close();
+        FakeHost host;
+        QVERIFY(host.useDatasetFile(path.toStdString(), "East"));
+        showComparisonCharts(host);
+        ChartsWindow* window = chartsWindow();
+        QVERIFY(window);
+        window->showChart(PeakChartIndex);
+        QVERIFY(window->PeakChart->isVisible());
+        QCOMPARE(window->PeakChart->columnCount(), 1);
+        QCOMPARE(window->PeakChart->columnLabel(0), u"Peak Heating"_s);
+        QCOMPARE(window->PeakChart->value(1, 0), 55.0);
+        QCOMPARE(window->AnnualChart->content().columnLabels, QStringList{u"Annual Cooling"_s});
+        QCOMPARE(window->AnnualChart->content().grid, (QList<QList<float>>{{20.0f}, {35.0f}}));
     }
 
     // The built-in dataset has no criterion of its own: the five items only.

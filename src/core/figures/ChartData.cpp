@@ -45,7 +45,9 @@ QList<int> chartedOptions(const FacadeDataset& d, const PassFlags& flags, int ro
     return options;
 }
 
-// One bar series per criterion, one row per option.
+// One bar series per criterion the dataset has (a chart of the two peak
+// loads of a file with only one of them draws that one), one row per
+// option.
 struct ChartRows {
     const FacadeDataset& dataset;
     const QList<int>& options;
@@ -57,12 +59,17 @@ struct ChartRows {
     {
         ChartContent content;
         content.name = name;
-        content.columnLabels = columnLabels;
-        content.columnFigures = columns;
+        for (qsizetype i = 0; i < qsizetype(columns.size()); ++i) {
+            const CriterionId column = columns.begin()[i];
+            if (datasetHas(dataset, criterionIn(dataset, column))) {
+                content.columnLabels << columnLabels[i];
+                content.columnFigures << column;
+            }
+        }
         content.categoryAxisTitle = optionsTitle;
         for (int option : options) {
             QList<float> row;
-            for (CriterionId column : columns)
+            for (CriterionId column : std::as_const(content.columnFigures))
                 row << static_cast<float>(criterionIn(dataset, column).valueOf(dataset, option, orientation));
             content.grid << row;
             content.rowLabels << QString::number(option);
