@@ -5,6 +5,9 @@
 #include "analysis/module/FollowingWindow.h"
 #include "analysis/tradeoffs/TradeOffsWindow.h"
 #include "app/Application.h"
+#include "app/ProjectSession.h"
+#include "core/project/ProjectFile.h"
+#include "gui/Prompts.h"
 #include "gui/main/MainWindow.h"
 #include "gui/main/ResultList.h"
 #include "model/ProjectModel.h"
@@ -25,26 +28,40 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
+
 namespace {
 
 using namespace vitrana;
 
 Application* application = nullptr;
 
+QTemporaryDir& benchFolder()
+{
+    static QTemporaryDir folder;
+    return folder;
+}
+
+// A generated dataset file of that many options, written once.
+QString generatedDatasetPath(int optionCount)
+{
+    const QString path = benchFolder().filePath(QStringLiteral("generated-%1.csv").arg(optionCount));
+    if (!QFile::exists(path)) {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            return {};
+        file.write(QByteArray::fromStdString(bench::generatedDatasetCsv(optionCount)));
+    }
+    return path;
+}
+
 // The main window with a generated dataset of that many options in use and
 // every threshold ticked, as in the core's benchmarks.
 MainWindow* mainWindowWithGeneratedDataset(int optionCount)
 {
-    static QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("generated-%1.csv").arg(optionCount));
-    if (!QFile::exists(path)) {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
-            return nullptr;
-        file.write(QByteArray::fromStdString(bench::generatedDatasetCsv(optionCount)));
-    }
+    const QString path = generatedDatasetPath(optionCount);
     MainWindow* form = application->showMainWindow();
-    if (!application->openDataset(path))
+    if (path.isEmpty() || !application->openDataset(path))
         return nullptr;
     for (QCheckBox* box : form->findChildren<QCheckBox*>())
         box->setChecked(true);
@@ -217,6 +234,89 @@ void LongestWaitWhileMakingMatrix(benchmark::State& state)
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
 }
 BENCHMARK(LongestWaitWhileMakingMatrix)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The longest the interface thread goes without answering a 5 ms timer
+// while `open` runs, the time after the last tick included.
+qint64 longestWaitDuring(const std::function<bool()>& open, bool& opened)
+{
+    qint64 longest = 0;
+    QElapsedTimer sinceTick;
+    sinceTick.start();
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, &tick, [&] { longest = std::max(longest, sinceTick.restart()); });
+    tick.start(5);
+    opened = open();
+    return std::max(longest, sinceTick.elapsed());
+}
+
+// Project > Open Dataset… of a generated dataset file, to the main window
+// repainted: the file is read on a worker thread, the windows are then
+// filled from it on the interface thread. Counts the longest wait of the
+// interface thread (longestWaitDuring).
+void OpenDatasetScaled(benchmark::State& state)
+{
+    MainWindow* form = mainWindowWithGeneratedDataset(int(state.range(0)));
+    if (!form) {
+        state.SkipWithError("dataset not opened");
+        return;
+    }
+    const QString path = generatedDatasetPath(int(state.range(0)));
+    qint64 longest = 0;
+    for (auto _ : state) {
+        bool opened = false;
+        longest = std::max(longest, longestWaitDuring([&] { return application->openDataset(path); }, opened));
+        if (!opened) {
+            state.SkipWithError("dataset not opened");
+            return;
+        }
+        form->repaint();
+    }
+    state.counters["longest_wait_ms"] = double(longest);
+}
+BENCHMARK(OpenDatasetScaled)->Arg(37)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// Project > Open Project… of a project whose dataset is a generated file:
+// the project and its dataset read on a worker thread, then the windows
+// filled; the longest wait of the interface thread as above.
+void OpenProjectScaled(benchmark::State& state)
+{
+    MainWindow* form = mainWindowWithGeneratedDataset(int(state.range(0)));
+    if (!form) {
+        state.SkipWithError("dataset not opened");
+        return;
+    }
+    const QString path = benchFolder().filePath(QStringLiteral("generated-%1.vitrana").arg(state.range(0)));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)
+        || !file.write(QByteArray::fromStdString(projectText(application->projectModel().projectToSave(path))))) {
+        state.SkipWithError("project not written");
+        return;
+    }
+    file.close();
+    // Opened once first, the changes before it discarded: the project is
+    // then saved as it is, and opening it again asks nothing.
+    ChoiceBox::setNextAnswer(
+        [](const QString&, const QStringList& choices) { return int(choices.indexOf(QStringLiteral("&Discard"))); });
+    const bool first = application->projectSession().openProject(path);
+    ChoiceBox::setNextAnswer(nullptr);
+    if (!first) {
+        state.SkipWithError("project not opened");
+        return;
+    }
+    qint64 longest = 0;
+    for (auto _ : state) {
+        bool opened = false;
+        longest = std::max(longest,
+                           longestWaitDuring([&] { return application->projectSession().openProject(path); }, opened));
+        if (!opened) {
+            state.SkipWithError("project not opened");
+            return;
+        }
+        form->repaint();
+    }
+    state.counters["longest_wait_ms"] = double(longest);
+}
+BENCHMARK(OpenProjectScaled)->Arg(37)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // One weight moved through the project model with the Compare, Ranking and
 // Building windows open: the model's change reaches each window that shows
