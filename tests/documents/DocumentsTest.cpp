@@ -46,7 +46,7 @@ private slots:
         // The pages these two documents fill today: a change of their layout
         // or text that adds or drops a page has to say so here.
         QTest::newRow("technical document") << u"technical document.pdf"_s << u"595 x 842 pts (A4)"_s << 2;
-        QTest::newRow("help") << u"help.pdf"_s << u"595 x 842 pts (A4)"_s << 25;
+        QTest::newRow("help") << u"help.pdf"_s << u"595 x 842 pts (A4)"_s << 26;
     }
 
     void everyDocumentIsAnA4Pdf()

@@ -48,10 +48,12 @@ private slots:
         QTest::newRow("building") << u"16. The whole building"_s << u"Figure 9. The Building window"_s;
         QTest::newRow("building ranking") << u"17. Rank the building and decide"_s
                                           << u"Figure 10. The Ranking window ranking the building's systems"_s;
-        QTest::newRow("options list") << u"23. The options list"_s << u"Figure 11. The options list window."_s;
-        QTest::newRow("definitions") << u"24. Definitions"_s << u"Figure 12. The definitions window."_s;
-        QTest::newRow("about") << u"25. About Vitrana"_s << u"Figure 13. The About window."_s;
-        QTest::newRow("message") << u"26. Messages and what to do"_s << u"Figure 14. The message"_s;
+        QTest::newRow("whole life") << u"18. Over the building's life"_s
+                                    << u"Figure 11. The Building window's Whole Life page"_s;
+        QTest::newRow("options list") << u"23. The options list"_s << u"Figure 12. The options list window."_s;
+        QTest::newRow("definitions") << u"24. Definitions"_s << u"Figure 13. The definitions window."_s;
+        QTest::newRow("about") << u"25. About Vitrana"_s << u"Figure 14. The About window."_s;
+        QTest::newRow("message") << u"26. Messages and what to do"_s << u"Figure 15. The message"_s;
     }
 
     void guidePicturesStayOnThePageOfTheirStep()

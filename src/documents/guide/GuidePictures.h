@@ -19,6 +19,8 @@ struct GuidePictures {
     QImage compare;
     QImage ranking;
     QImage building;
+    // Its Whole Life page.
+    QImage wholeLife;
     // The Ranking window ranking the building's systems, with a decision.
     QImage buildingRanking;
     QImage options;

@@ -193,6 +193,7 @@ QImage namedPicture(const GuidePictures& pictures, const QString& name)
         {QStringLiteral("ranking"), &pictures.ranking},
         {QStringLiteral("building"), &pictures.building},
         {QStringLiteral("building-ranking"), &pictures.buildingRanking},
+        {QStringLiteral("whole-life"), &pictures.wholeLife},
         {QStringLiteral("options"), &pictures.options},
         {QStringLiteral("definitions"), &pictures.definitions},
         {QStringLiteral("about"), &pictures.about},

@@ -26,6 +26,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QMessageBox>
+#include <QTabWidget>
 #include <QTableView>
 
 #include <algorithm>
@@ -115,6 +116,20 @@ QImage pictureOfView(MainWindow& form, const QString& item, const std::function<
     return picture(shown);
 }
 
+// The Building window's Whole Life page, under the appraisal's defaults.
+QImage pictureOfWholeLife()
+{
+    auto* building = followingWindow<BuildingWindow>();
+    auto* tabs = building ? building->findChild<QTabWidget*>(QStringLiteral("Building_Tabs")) : nullptr;
+    if (!tabs)
+        return {};
+    const int shown = tabs->currentIndex();
+    tabs->setCurrentIndex(tabs->count() - 1);
+    const QImage image = picture(building);
+    tabs->setCurrentIndex(shown);
+    return image;
+}
+
 // The Ranking window ranking the building's systems, the Garden elevation
 // under a brief of its own (cost at most 450 £/m²) and one system decided.
 QImage pictureOfBuildingRanking(MainWindow& form)
@@ -179,6 +194,7 @@ GuidePictures takeGuidePictures()
     pictures.building =
         pictureOfView(*form, QStringLiteral("Building"), [] { return followingWindow<BuildingWindow>(); });
 
+    pictures.wholeLife = pictureOfWholeLife();
     pictures.buildingRanking = pictureOfBuildingRanking(*form);
 
     // The project of the pictures is not kept: closing discards it unasked.
