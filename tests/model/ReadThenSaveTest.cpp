@@ -1,7 +1,7 @@
 // What a project file held is in the file saved after it was read, edited
 // and, in some cases, asked of another dataset: shortlisted options, a
-// glazing type and weights the dataset in use lacks, and fields of a newer
-// version.
+// glazing type and weights the dataset in use lacks, fields of a newer
+// version, and the question's texts as typed, control characters and all.
 #include "ThreeOptions.h"
 #include "core/project/ProjectFile.h"
 #include "model/ProjectModel.h"
@@ -101,11 +101,30 @@ INSTANTIATE_TEST_SUITE_P(
                                       "energy": {"heat_price": 0.07, "heat_efficiency": 0.9, "cool_price": 0.2,
                                                  "cool_cop": 3}}, "weights": {"annual_total": 1})",
                      "1.0", InUse::BuiltIn, false},
+        // What was typed or pasted into the main window's boxes, tabs and
+        // line breaks with it, as saving wrote it.
+        ReadThenSave{"QuestionAsTypedWithControlCharacters",
+                     R"("orientation": "South\tWest", "criteria": {"cost": {"ticked": true,
+                                      "threshold": "\t1\n2\r3\u0001"}, "glazing_type": {"type": "A\u0001"}},
+                                      "building": {"elevations": [{"name": "East\twing", "orientation": "East",
+                                      "facade_area": 200, "floor_area": 900}]})",
+                     "1.0", InUse::BuiltIn, false},
         ReadThenSave{"NewerMinorVersionWithFieldsOfItsOwn",
                      R"("colour": "teal", "shortlist": [{"option": 3, "verdict": "keep", "note": "",
                                       "supplier": "Acme"}], "notes": "from 1.7")",
                      "1.7", InUse::BuiltIn, false}),
     [](const testing::TestParamInfo<ReadThenSave>& info) { return std::string(info.param.name); });
+
+// A 100 kB paste into a threshold box (they take text of any length) is
+// saved and read back whole.
+TEST(ReadThenSave, AThresholdOfAnyLengthReadsBack)
+{
+    Project project;
+    project.thresholds[2] = {true, std::string(100 * 1024, '7')};
+    const ProjectReading read = readProjectText(projectText(project), "p");
+    ASSERT_TRUE(read.project) << read.error;
+    EXPECT_EQ(*read.project, project);
+}
 
 // The file's own text for a field the program does not know comes back.
 TEST(ReadThenSave, AWeightOfACriterionTheProgramDoesNotKnowIsWrittenBack)

@@ -128,9 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "site.vitrana: line 1, column 42: the version \"one\" is not one this program knows (expected 1.1)"},
         Damaged{R"({"format": "vitrana-project", "version": "1.0", "criteria": {"cost": {"threshold": 400}}})",
                 "site.vitrana: line 1, column 84: \"criteria.cost.threshold\" should be a text"},
-        Damaged{R"({"format": "vitrana-project", "version": "1.0", "criteria": {"cost": {"threshold": "4\n00"}}})",
-                "site.vitrana: line 1, column 84: \"criteria.cost.threshold\" holds a line break or another control "
-                "character"},
+        Damaged{R"({"format": "vitrana-project", "version": "1.0", "name": "North\nwing"})",
+                "site.vitrana: line 1, column 57: \"name\" holds a line break or another control character"},
         Damaged{R"({"format": "vitrana-project", "version": "1.0", "shortlist": [{"option": 3}, {"option": 3}]})",
                 "site.vitrana: line 1, column 78: option 3 is on the shortlist twice"},
         Damaged{R"({"format": "vitrana-project", "version": "1.0", "shortlist": [{"option": 2.5}]})",

@@ -3,9 +3,6 @@
 namespace vitrana::projectjson {
 namespace {
 
-// The longest text a threshold box holds.
-constexpr std::size_t MaxThresholdLength = 32767;
-
 constexpr std::string_view GlazingTypeField = "glazing_type";
 constexpr std::string_view ShadingField = "shading";
 
@@ -19,10 +16,9 @@ void readThresholds(Fields& criteria, std::array<ThresholdInput, ThresholdCount>
         Fields fields(*object, criteria.at(key));
         ThresholdInput& input = thresholds[i];
         input.ticked = fields.flag("ticked", false);
-        input.text = fields.text("threshold", std::string(ThresholdCriteria[i].defaultText));
-        if (input.text.size() > MaxThresholdLength)
-            refuse(fields.at("threshold"), "the threshold is longer than a threshold box holds ("
-                                               + std::to_string(MaxThresholdLength) + " characters)");
+        // As typed: the boxes take text of any length, tabs and all; the
+        // file's own bound (MaxProjectFileBytes) bounds it.
+        input.text = fields.text("threshold", std::string(ThresholdCriteria[i].defaultText), true);
     }
 }
 
@@ -40,7 +36,7 @@ void readCriteria(Fields& parent, TypedCriteria into)
     if (Json* glazing = criteria.member(std::string(GlazingTypeField))) {
         Fields fields(*glazing, criteria.at(std::string(GlazingTypeField)));
         into.glazingTypeTicked = fields.flag("ticked", false);
-        into.glazingType = fields.text("type", "");
+        into.glazingType = fields.text("type", "", true);
     }
     if (Json* shading = criteria.member(std::string(ShadingField))) {
         Fields fields(*shading, criteria.at(std::string(ShadingField)));

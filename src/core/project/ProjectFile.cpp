@@ -181,7 +181,7 @@ Elevation readElevation(Json& object, const Pointer& at)
 {
     Fields fields(object, at);
     Elevation elevation;
-    elevation.name = fields.text("name", "");
+    elevation.name = fields.text("name", "", true);
     const std::string orientation = fields.text("orientation", "");
     const std::optional<int> code = orientationCode(orientation);
     if (!code)
@@ -303,7 +303,7 @@ Project readProject(Json& document)
     Project project;
     project.name = top.text("name", "");
     project.dataset = readDataset(top);
-    project.orientation = top.text("orientation", project.orientation);
+    project.orientation = top.text("orientation", project.orientation, true);
     readCriteria(top, {project.thresholds, project.glazingTypeTicked, project.glazingType, project.shadingTicked});
     readShortlist(top, project);
     project.notes = top.text("notes", "", true);
