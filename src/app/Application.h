@@ -66,6 +66,8 @@ public:
     // `folder`, and offers those that programs which ended left there
     // when the main window opens, before the project named at the start.
     void keepRecoveryCopies(const QString& folder);
+    // The recovery copies kept, null before keepRecoveryCopies.
+    ProjectRecovery* recovery() const { return m_recovery; }
     // Opens the project file once the main window is shown
     // (`vitrana FILE.vitrana`).
     void openProjectWhenShown(const QString& path) { m_startProject = path; }

@@ -7,14 +7,21 @@
 #include "analysis/charts/ChartControl.h"
 #include "analysis/charts/ChartsWindow.h"
 #include "analysis/charts/ComparisonCharts.h"
+#include "core/project/ProjectWeights.h"
+#include "core/selection/Criteria.h"
 #include "core/selection/CriterionRanges.h"
 #include "core/selection/OrientationLookup.h"
+#include "core/selection/Ranking.h"
 #include "gui/main/MainWindow.h"
 #include "gui/main/ResultList.h"
 #include "model/ProjectModel.h"
 
+#include <QAbstractItemView>
+#include <QDoubleSpinBox>
+#include <QLabel>
 #include <QLineEdit>
 
+#include <cmath>
 #include <utility>
 
 namespace vitrana {
@@ -32,6 +39,8 @@ QString MonkeySession::check()
         fault = checkCharts();
     if (fault.isEmpty())
         fault = checkAnalysisWindows();
+    if (fault.isEmpty())
+        fault = checkAgreement();
     if (fault.isEmpty())
         fault = std::exchange(m_readBackFault, QString());
     return fault;
@@ -112,6 +121,89 @@ QString MonkeySession::checkCharts()
                      m_chartedOptions.join(u','));
     }
     return visible == 1 ? QString() : QStringLiteral("%1 charts are visible at once").arg(visible);
+}
+
+QString MonkeySession::checkAgreement()
+{
+    const ProjectModel& model = m_application.projectModel();
+    // The caption marks unsaved changes of a project it names.
+    if (form() && form()->windowTitle().contains(QStringLiteral("[*]"))
+        && form()->isWindowModified() != model.isModified())
+        return QStringLiteral("the main window marks the project %1, the model has it %2")
+            .arg(form()->isWindowModified() ? QStringLiteral("changed") : QStringLiteral("saved"),
+                 model.isModified() ? QStringLiteral("changed") : QStringLiteral("saved"));
+    QString fault = checkCompare();
+    if (fault.isEmpty())
+        fault = checkRanking();
+    return fault;
+}
+
+// The Compare window's columns are the shortlisted options the dataset
+// holds, in the shortlist's order (none while it has no orientation to
+// compare at); those it lacks are named apart.
+QString MonkeySession::checkCompare()
+{
+    QWidget* compare = test::visibleWindow(QStringLiteral("Compare"));
+    if (!compare)
+        return {};
+    const ProjectModel& model = m_application.projectModel();
+    const auto* table = compare->findChild<QAbstractItemView*>(QStringLiteral("Compare_Table"));
+    const QAbstractItemModel* columns = table ? table->model() : nullptr;
+    if (columns && columns->columnCount() > 0) {
+        QStringList expected;
+        for (const ShortlistEntry& entry : model.project().shortlist.entries()) {
+            if (model.dataset().hasOption(entry.option))
+                expected << QStringLiteral("Option %1").arg(entry.option);
+        }
+        QStringList shown;
+        for (int column = 0; column < columns->columnCount(); ++column)
+            shown << columns->headerData(column, Qt::Horizontal).toString();
+        if (shown != expected)
+            return QStringLiteral("Compare shows [%1], the shortlist holds [%2]")
+                .arg(shown.join(u','), expected.join(u','));
+    }
+    const auto* apart = compare->findChild<QLabel*>(QStringLiteral("Compare_NotInDataset"));
+    for (int option : model.missingOptions()) {
+        if (!apart || !apart->text().contains(QStringLiteral("Option %1").arg(option)))
+            return QStringLiteral("Compare does not name option %1, which the dataset lacks").arg(option);
+    }
+    return {};
+}
+
+// The Ranking window's weight boxes show the project's weights of the
+// dataset's criteria, while those are weights a ranking can take (a
+// window whose weights are all moved to nothing keeps the project's).
+QString MonkeySession::checkRanking()
+{
+    QWidget* ranking = test::visibleWindow(QStringLiteral("Ranking"));
+    if (!ranking)
+        return {};
+    const ProjectModel& model = m_application.projectModel();
+    const CriterionWeights weights = weightsIn(model.project(), model.dataset());
+    if (!validWeights(weights))
+        return {};
+    bool anyShown = false;
+    QStringList differing;
+    for (const Criterion& criterion : rankingCriteria(criteriaInUse(model.dataset()))) {
+        const auto* box = ranking->findChild<QDoubleSpinBox*>(QStringLiteral("Ranking_WeightBox_")
+                                                              + QString::fromUtf8(criterion.key));
+        if (!box)
+            return QStringLiteral("Ranking has no weight box of %1").arg(QString::fromUtf8(criterion.key));
+        double expected = 0.0;
+        for (const CriterionWeight& w : weights) {
+            if (w.id == criterionId(criterion))
+                expected = std::min(w.weight, 10.0);
+        }
+        anyShown = anyShown || box->value() > 0.0;
+        if (std::abs(box->value() - expected) > 0.5 * std::pow(10.0, -box->decimals()))
+            differing << QStringLiteral("%1 %2 (the project's %3)")
+                             .arg(QString::fromUtf8(criterion.key))
+                             .arg(box->value())
+                             .arg(expected);
+    }
+    if (anyShown && !differing.isEmpty())
+        return QStringLiteral("Ranking shows weights %1").arg(differing.join(QStringLiteral(", ")));
+    return {};
 }
 
 }  // namespace vitrana

@@ -2,17 +2,27 @@
 // open dialog or a stand-in for it, and the projects it saves and reads back;
 // and its answers to the program's questions and dialogs.
 #include "MonkeySession.h"
+#include "core/project/ProjectFile.h"
 #include "core/selection/OrientationLookup.h"
 #include "gui/Prompts.h"
 #include "gui/main/MainWindow.h"
+#include "model/ProjectModel.h"
+#include "model/ProjectRecovery.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QSignalSpy>
+#include <QTest>
+#include <QThreadPool>
 #include <QTimer>
+#include <QUndoStack>
+
+#include <optional>
 
 namespace vitrana {
 namespace {
@@ -174,6 +184,129 @@ void MonkeySession::answerOpenDialogs()
             return m_savedProjects[pick(int(m_savedProjects.size()))];
         return QString();
     });
+}
+
+}  // namespace vitrana
+
+namespace vitrana {
+
+void MonkeySession::settle()
+{
+    const bool idle = QTest::qWaitFor(
+        [] { return QThreadPool::globalInstance()->activeThreadCount() == 0 && !QApplication::overrideCursor(); },
+        30000);
+    if (!idle)
+        m_readBackFault = QStringLiteral("the program was still at work 30 s after the action");
+}
+
+// Project > Save Project: a project saved is in its file as the model would
+// write it, and keeps no recovery copy; one never saved asks where first.
+void MonkeySession::saveProject()
+{
+    form()->findChild<QAction*>(QStringLiteral("SaveProject"))->trigger();
+    answerSaveDialogs();
+    const ProjectModel& model = m_application.projectModel();
+    if (model.isModified() || model.path().isEmpty())
+        return;
+    ++m_counts[QStringLiteral("(a project saved)")];
+    const ProjectReading read = readProjectFile(QFile::encodeName(model.path()).toStdString());
+    if (!read.project || projectText(*read.project) != projectText(model.projectToSave(model.path())))
+        m_readBackFault = QStringLiteral("%1 does not hold the project as saved %2")
+                              .arg(model.path(), QString::fromStdString(read.error));
+    else if (QFile::exists(m_application.recovery()->ownCopyPath()))
+        m_readBackFault = QStringLiteral("a recovery copy stays after the project was saved");
+}
+
+// Project > Open Project…, answered in the program's own file dialog with
+// one of the session's saved projects: the model holds what the file holds,
+// unchanged, unless the question whether to save first was cancelled.
+void MonkeySession::openSavedProject()
+{
+    if (m_savedProjects.isEmpty())
+        return;
+    const QString path = m_savedProjects[pick(int(m_savedProjects.size()))];
+    OpenFileDialog::setNextAnswer(nullptr);
+    std::optional<RealDialogAnswer> answer;
+    answer.emplace(path);
+    triggerShown(form()->findChild<QAction*>(QStringLiteral("OpenProject")));
+    answer.reset();
+    answerOpenDialogs();
+    const ProjectModel& model = m_application.projectModel();
+    if (model.path() != path || !model.undoStack().isClean())
+        return;
+    // Read once it is open: saving first, when asked, may have written it.
+    const ProjectReading read = readProjectFile(QFile::encodeName(path).toStdString());
+    if (!read.project)
+        return;
+    ++m_counts[QStringLiteral("(a saved project opened through the open dialog)")];
+    if (model.project() != *read.project)
+        m_readBackFault = QStringLiteral("%1 opened shows another project than the file holds").arg(path);
+}
+
+void MonkeySession::undoOrRedo(const QString& item)
+{
+    QAction* action = form()->findChild<QAction*>(item);
+    if (action->isEnabled())
+        triggerShown(action);
+}
+
+// A step undone and redone through the menu leaves the project and its
+// dataset as they were.
+void MonkeySession::undoAndRedo()
+{
+    const ProjectModel& model = m_application.projectModel();
+    if (!model.undoStack().canUndo())
+        return;
+    const Project before = model.project();
+    const DatasetSource dataset = model.datasetSource();
+    const bool modified = model.isModified();
+    undoOrRedo(QStringLiteral("Undo"));
+    undoOrRedo(QStringLiteral("Redo"));
+    if (model.project() != before || model.datasetSource() != dataset || model.isModified() != modified)
+        m_readBackFault = QStringLiteral("a step undone and redone leaves another project");
+}
+
+// The recovery copy written (as the 2 s timer does), then the program as
+// started again after a crash: the copy is offered and, recovered, saves
+// the bytes saving before the crash would have written. The restarted
+// program is a model and recovery of its own over a copy of the folder
+// without the running program's lock, as a killed program leaves it.
+void MonkeySession::recoverAfterRestart()
+{
+    ProjectModel& model = m_application.projectModel();
+    ProjectRecovery* recovery = m_application.recovery();
+    if (!model.isModified() || !recovery->writeNow())
+        return;
+    // No copy is kept of a project the program does not show as one.
+    const QString own = recovery->ownCopyPath();
+    if (!QFile::exists(own))
+        return;
+    const QString afterCrash = m_folder.filePath(QStringLiteral("restarted"));
+    QDir(afterCrash).removeRecursively();
+    QDir().mkpath(afterCrash);
+    const QString base = QFileInfo(own).completeBaseName();
+    for (const QString& suffix : {QStringLiteral(".vitrana"), QStringLiteral(".origin")})
+        QFile::copy(QFileInfo(own).dir().filePath(base + suffix), QDir(afterCrash).filePath(base + suffix));
+    ProjectModel restarted;
+    restarted.useDataset(model.dataset(), model.datasetSource());
+    ProjectRecovery offer(restarted, afterCrash);
+    const std::vector<ProjectRecovery::Copy> copies = offer.leftBehind();
+    if (copies.size() != 1) {
+        m_readBackFault = QStringLiteral("a restart offers %1 recovery copies, not 1").arg(copies.size());
+        return;
+    }
+    const ProjectReading read = readProjectText(offer.contents(copies.front()).toStdString(), "recovery copy");
+    if (!read.project || copies.front().projectPath != model.path()) {
+        m_readBackFault =
+            QStringLiteral("the recovery copy does not read back: %1").arg(QString::fromStdString(read.error));
+        return;
+    }
+    restarted.startProject(*read.project, copies.front().projectPath, true);
+    ++m_counts[QStringLiteral("(a project recovered after a restart)")];
+    if (!restarted.isModified()
+        || projectText(restarted.projectToSave(model.path())) != projectText(model.projectToSave(model.path())))
+        m_readBackFault = QStringLiteral("the recovered project saves other bytes than the project did");
+    offer.remove(copies.front());
 }
 
 }  // namespace vitrana

@@ -11,6 +11,7 @@
 #include "gui/main/MainWindow.h"
 #include "gui/main/ResultList.h"
 #include "gui/main/SplashWindow.h"
+#include "model/ProjectModel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -111,6 +112,8 @@ MonkeySession::MonkeySession(unsigned seed, int datasetOptions)
     answerSaveDialogs();
     answerOpenDialogs();
     answerChoiceBoxes();
+    m_recoveryFolder = m_folder.filePath(QStringLiteral("recovery"));
+    m_application.keepRecoveryCopies(m_recoveryFolder);
 }
 
 MonkeySession::~MonkeySession()
@@ -298,22 +301,36 @@ void MonkeySession::triggerMenuItem()
             return !cancel;
         });
     }
-    // A project started or opened shows its question and the filter's list
-    // for it (its ranges follow in runAction), unless the question whether
-    // to save was cancelled. Where the oracle cannot tell the answer (a
-    // threshold it does not read plainly), the list shown stands until the
-    // next run.
+    const QString name = item->objectName();
+    if (name == QStringLiteral("OpenDataset") || name == QStringLiteral("UseBuiltInDataset"))
+        return changeDataset(item);
+    triggerShown(item);
+}
+
+// A project started or opened shows its question and the filter's list for
+// it (its ranges follow in runAction), unless the question whether to save
+// was cancelled. Where the oracle cannot tell the answer (a threshold it
+// does not read plainly), the list shown stands until the next run. A
+// dataset change undone or redone empties the list, as the change did.
+void MonkeySession::triggerShown(QAction* item)
+{
     const QString name = item->objectName();
     const bool showsProject = name == QStringLiteral("NewProject") || name == QStringLiteral("OpenProject")
                               || name.startsWith(QStringLiteral("RecentProject"));
-    if (name == QStringLiteral("OpenDataset") || name == QStringLiteral("UseBuiltInDataset"))
-        return changeDataset(item);
     QPointer<MainWindow> shown = form();
     if (!shown)
         return item->trigger();
     const QSignalSpy projectShown(shown.data(), &MainWindow::filterRan);
     const QString orientation = shown->Combo_Orientation->currentText();
+    const DatasetSource dataset = m_application.projectModel().datasetSource();
     item->trigger();
+    settle();
+    if (!showsProject && m_application.projectModel().datasetSource() != dataset) {
+        m_expectedList.clear();
+        followFilterRun();
+        m_expectationsSet = true;
+        return;
+    }
     // An orientation undone or redone shows its ranges, as a pick does.
     const bool stepped = name == QStringLiteral("Undo") || name == QStringLiteral("Redo");
     if (stepped && shown && shown->Combo_Orientation->currentText() != orientation
@@ -372,6 +389,12 @@ QList<MonkeySession::NamedAction> MonkeySession::actions()
         {"open an analysis window", 3, true, [this] { openAnalysisWindow(); }},
         {"use an analysis window", 8, true, [this] { useAnalysisWindow(); }},
         {"save the project and open it again", 1, true, [this] { saveAndReopenProject(); }},
+        {"Save Project", 2, true, [this] { saveProject(); }},
+        {"open a saved project through the open dialog", 2, true, [this] { openSavedProject(); }},
+        {"Undo", 3, true, [this] { undoOrRedo(QStringLiteral("Undo")); }},
+        {"Redo", 2, true, [this] { undoOrRedo(QStringLiteral("Redo")); }},
+        {"undo a step and redo it", 2, true, [this] { undoAndRedo(); }},
+        {"autosave, then recover after a restart", 1, true, [this] { recoverAfterRestart(); }},
     };
 }
 
@@ -431,15 +454,17 @@ void MonkeySession::runAction(const NamedAction& action)
     if (shown)
         ran.emplace(shown.data(), &MainWindow::filterRan);
     const QString orientationBefore = shown ? shown->Combo_Orientation->currentText() : QString();
-    const PlainOptions* datasetBefore = &optionsInUse();
+    const QSignalSpy datasetShown(&m_application.projectModel(), &ProjectModel::datasetChanged);
     m_expectationsSet = false;
     action.run();
+    settle();
     if (!shown || shown != form() || ran->isEmpty())
         return;
-    // Another dataset shows its ranges at the orientation the box held, then
-    // a question shown (a project, a step undone) at its own; a run of the
-    // filter alone leaves them.
-    if (&optionsInUse() != datasetBefore && orientationCode(orientationBefore.toStdString()))
+    // A dataset put in use (another, or the same again as a project opens)
+    // shows its ranges at the orientation the box held, then a question
+    // shown (a project, a step undone) at its own; a run of the filter alone
+    // leaves them.
+    if (!datasetShown.isEmpty() && orientationCode(orientationBefore.toStdString()))
         rangesShownAt(orientationBefore);
     if (std::strcmp(action.name, "Show Façade Options") != 0 && std::strcmp(action.name, "press a key") != 0)
         showsRangesOfDatasetInUse();

@@ -92,6 +92,18 @@ private:
     void showsRangesOfDatasetInUse();
     void rangesShownAt(const QString& orientation);
     void saveAndReopenProject();
+    // The project's file commands, undo and redo, and the recovery copy,
+    // each through the program's own menu items and dialogs.
+    void saveProject();
+    void openSavedProject();
+    void undoOrRedo(const QString& item);
+    void undoAndRedo();
+    void recoverAfterRestart();
+    // Opening (a project, a dataset) may go on off the interface thread:
+    // waits until the program has finished it.
+    void settle();
+    // A step taken through the menu item, as a user does it.
+    void triggerShown(QAction* item);
     // The analysis windows: opened from the View menu, their controls used.
     void openAnalysisWindow();
     void useAnalysisWindow();
@@ -109,6 +121,12 @@ private:
     QString checkWindows();
     QString checkCharts();
     QString checkAnalysisWindows();
+    // The model and every open window agree: the main window's mark of
+    // unsaved changes, the Compare window's options, the Ranking window's
+    // weights.
+    QString checkAgreement();
+    QString checkCompare();
+    QString checkRanking();
 
     std::mt19937 m_random;
     unsigned m_seed;
@@ -118,6 +136,7 @@ private:
     PlainOptions m_builtIn = builtInOptions();
     PlainOptions m_generated;
     QString m_datasetPath;
+    QString m_recoveryFolder;
     QStringList m_savedProjects;
     // The dataset whose ranges the main window shows, and whether the last
     // action set what the list should show.
