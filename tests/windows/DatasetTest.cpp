@@ -321,6 +321,27 @@ private slots:
         QVERIFY(written.readAll().contains("<svg"));
     }
 
+    // An option of the dataset before chosen in the Trade-offs table is
+    // not looked up in the dataset after (it ended the program: option 145
+    // of a generated file asked of the built-in dataset).
+    void tradeOffsChosenOptionOfTheDatasetBefore()
+    {
+        QVERIFY(!openThroughMenu(LargeFile).shown);
+        listPeakCoolingAtMost(u"200"_s);
+        triggerMenuItem(form, u"Trade_Offs"_s);
+        QWidget* tradeOffs = visibleWindow(u"TradeOffs"_s);
+        QVERIFY(tradeOffs);
+        auto* table = tradeOffs->findChild<QTableView*>(u"TradeOffs_Table"_s);
+        int row = 0;
+        while (row < table->model()->rowCount() && table->model()->index(row, 0).data().toString().mid(7).toInt() <= 37)
+            ++row;
+        QVERIFY(row < table->model()->rowCount());
+        table->selectRow(row);
+        triggerMenuItem(form, u"UseBuiltInDataset"_s);
+        QCOMPARE(table->model()->rowCount(), 37);
+        QVERIFY(table->selectionModel()->selectedRows().isEmpty());
+    }
+
     void manyProblemsScrollInTheWarningBox()
     {
         // Every row of the large file made negative in its peak heating.

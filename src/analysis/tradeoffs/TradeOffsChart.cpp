@@ -211,10 +211,12 @@ void TradeOffsChart::fitAxes()
 
 void TradeOffsChart::highlight(std::optional<int> option)
 {
-    m_highlighted = option;
+    // An option of the dataset before, chosen while it was in use, is not
+    // in the one in use now.
+    m_highlighted = option && m_dataset.hasOption(*option) ? option : std::nullopt;
     m_selected->clear();
-    if (option && m_content)
-        m_selected->append(pointOf(*option));
+    if (m_highlighted && m_content)
+        m_selected->append(pointOf(*m_highlighted));
 }
 
 QPoint TradeOffsChart::optionPosition(int option) const
