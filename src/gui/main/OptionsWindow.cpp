@@ -35,6 +35,9 @@ OptionsWindow::OptionsWindow(const FacadeDataset& dataset, QWidget* parent) : QW
     const int lastBottom = FirstTop + LineHeight * (dataset.optionCount() - 1) + LabelHeight;
     const int listHeight = std::max(WindowHeight, lastBottom + BottomMargin);
     list->setFixedSize(twipsSize(WindowWidth, listHeight));
+    // Put in its scroll area while still empty: moving 10,000 labels there
+    // afterwards cost as much as making half of them.
+    look::scrollWhenLarger(this, list);
 
     // The labels are wider than the window; what runs past its edge is cut.
     int line = 0;
@@ -44,7 +47,6 @@ OptionsWindow::OptionsWindow(const FacadeDataset& dataset, QWidget* parent) : QW
         look::addLabel(list, QStringLiteral("Label%1").arg(option), text,
                        twipsRect(120, FirstTop + LineHeight * line++, 5775, LabelHeight));
     }
-    look::scrollWhenLarger(this, list);
 }
 
 }  // namespace vitrana
