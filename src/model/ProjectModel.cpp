@@ -61,12 +61,12 @@ DatasetSource absoluteSource(const DatasetSource& source)
 ProjectAspects differingAspects(const Project& before, const Project& after)
 {
     ProjectAspects aspects;
-    const std::array<std::pair<ProjectAspect, bool>, 6> parts = {{
+    const std::array<std::pair<ProjectAspect, bool>, 7> parts = {{
         {ProjectAspect::Question, !sameQuestion(before, after)},
         {ProjectAspect::Shortlist, before.shortlist != after.shortlist},
         {ProjectAspect::Weights, before.weights != after.weights || before.ownWeights != after.ownWeights},
-        {ProjectAspect::Building,
-         before.building != after.building || before.decision != after.decision || before.appraisal != after.appraisal},
+        {ProjectAspect::Building, before.building != after.building || before.decision != after.decision},
+        {ProjectAspect::Appraisal, before.appraisal != after.appraisal},
         {ProjectAspect::Notes, before.notes != after.notes},
         {ProjectAspect::File,
          before.name != after.name || before.dataset != after.dataset || before.unknownFields != after.unknownFields},
@@ -94,8 +94,9 @@ void copyAspects(Project& target, const Project& source, ProjectAspects aspects)
     if (aspects.testFlag(ProjectAspect::Building)) {
         target.building = source.building;
         target.decision = source.decision;
-        target.appraisal = source.appraisal;
     }
+    if (aspects.testFlag(ProjectAspect::Appraisal))
+        target.appraisal = source.appraisal;
     if (aspects.testFlag(ProjectAspect::Notes))
         target.notes = source.notes;
     if (aspects.testFlag(ProjectAspect::File)) {

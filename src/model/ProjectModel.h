@@ -21,17 +21,18 @@ enum class ProjectAspect {
     Dataset = 0x02,
     Shortlist = 0x04,
     Weights = 0x08,
-    // The building, its decision and its whole-life appraisal.
     Building = 0x10,
     Notes = 0x20,
     // What the file says of the project besides: its name, the dataset it
     // names, the fields kept as read.
     File = 0x40,
+    // The whole-life appraisal's inputs.
+    Appraisal = 0x80,
 };
 Q_DECLARE_FLAGS(ProjectAspects, ProjectAspect)
 Q_DECLARE_OPERATORS_FOR_FLAGS(ProjectAspects)
 
-inline constexpr ProjectAspects AllAspects = ProjectAspects(0x7f);
+inline constexpr ProjectAspects AllAspects = ProjectAspects(0xff);
 
 // The keys of edits that merge into one step while repeated: a weight's
 // slider dragged (one key per criterion, from WeightMergeKey on), a

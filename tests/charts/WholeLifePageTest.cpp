@@ -212,6 +212,24 @@ private slots:
         QCOMPARE(host->project().appraisal->period, 30);
     }
 
+    // The page keeps the systems that pass while only the appraisal changes;
+    // a change of the building or the criteria assesses them again. South
+    // at 100 m² of façade: option 2's A1–A3 is 100 × 200 = 20,000.
+    void aChangeOfTheBuildingOrCriteriaIsShownToo()
+    {
+        QWidget* page = openPage();
+        QVERIFY(page);
+        typeTheFixturesInputs(page);
+        auto* systems = find<QTableView>(page, u"WholeLife_Systems"_s);
+        host->editProject([](Project& p) { p.building->elevations[1].facadeArea = 100; });
+        QCOMPARE(cellText(systems, 1, 1), u"20,000"_s);
+        // Option 2 costs more than the £320/m² the criteria now allow.
+        host->inputs.threshold(CriterionId::Cost) = {true, "320"};
+        host->runFilter();
+        QCOMPARE(systems->model()->rowCount(), 2);
+        QCOMPARE(cellText(systems, 0, 0), u"Option 1"_s);
+    }
+
     // A path kept in the project is shown as such and can be made a
     // constant again, its first factor.
     void aFactorPathIsShownAndCanBeMadeConstant()

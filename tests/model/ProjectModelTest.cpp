@@ -62,9 +62,9 @@ TEST(ProjectModel, EachEditIsAnnouncedOnceByTheAspectItTouched)
     EXPECT_EQ(heard.counts, (std::map<std::string, int>{{"changed", 1}, {"notes", 1}, {"weights", 1}}));
 }
 
-// The whole-life appraisal is the building's: its edit is one step that
-// the building's signal tells of, and undo puts the inputs back.
-TEST(ProjectModel, AnAppraisalInputIsOneStepOfTheBuilding)
+// The whole-life appraisal is an aspect of its own: its edit is one step
+// that only the change of that aspect tells of, and undo puts it back.
+TEST(ProjectModel, AnAppraisalInputIsOneStepOfItsOwnAspect)
 {
     ProjectModel model;
     SignalCounts heard(model);
@@ -76,11 +76,14 @@ TEST(ProjectModel, AnAppraisalInputIsOneStepOfTheBuilding)
                 p.appraisal->period = period;
             },
             AppraisalMergeKey);
-    EXPECT_EQ(heard.counts, (std::map<std::string, int>{{"building", 2}, {"changed", 2}}));
+    EXPECT_EQ(heard.counts, (std::map<std::string, int>{{"changed", 2}}));
+    ProjectAspects told;
+    QObject::connect(&model, &ProjectModel::changed, [&told](ProjectAspects aspects) { told = aspects; });
     ASSERT_EQ(model.undoStack().count(), 1);
     ASSERT_TRUE(model.project().appraisal.has_value());
     EXPECT_EQ(model.project().appraisal->period, 30);
     model.undoStack().undo();
+    EXPECT_EQ(told, ProjectAspects(ProjectAspect::Appraisal));
     EXPECT_FALSE(model.project().appraisal.has_value());
     model.undoStack().redo();
     ASSERT_TRUE(model.project().appraisal.has_value());

@@ -149,6 +149,13 @@ BuildingWindow::BuildingWindow(SelectionHost& host, QWidget* parent) : QWidget(p
     // building, whoever made it.
     host.whenFilterRuns(this, [this] { recompute(); });
     host.whenProjectChanges(this, ProjectAspect::Building, [this] { recompute(); });
+    // The appraisal offers the totals over the life, and orders by them.
+    host.whenProjectChanges(this, ProjectAspect::Appraisal, [this] {
+        if (building().byLife)
+            recompute();
+        else
+            showChoices();
+    });
     look::closeOnEscape(this);
 }
 

@@ -32,6 +32,29 @@ void orderByLife(AppraisedBuilding& building, LifeMeasure measure)
         choice.differenceToBestSingle = difference(*choice.totals, systems.front().totals);
 }
 
+// The systems of an assessment appraised, in the order of the building's
+// life total when it has one.
+AppraisedBuilding appraised(const BuildingAppraiser& appraiser, const BuildingInputs& building,
+                            BuildingAssessment assessment)
+{
+    AppraisedBuilding result;
+    result.assessment = std::move(assessment);
+    result.singleSystems.reserve(result.assessment.singleSystems.size());
+    for (const SingleSystem& system : result.assessment.singleSystems)
+        result.singleSystems.push_back(appraiser.appraiseSingle(system.option));
+    if (building.byLife)
+        orderByLife(result, *building.byLife);
+    const PerElevationChoice& choice = result.assessment.perElevation;
+    if (choice.totals) {
+        std::vector<int> options;
+        for (const std::optional<int>& option : choice.choices)
+            options.push_back(*option);
+        result.perElevation = appraiser.appraise(options);
+    }
+    result.notStated = appraiser.notStated();
+    return result;
+}
+
 }  // namespace
 
 const std::vector<std::string_view>& lifeFieldKeys()
@@ -165,24 +188,18 @@ AppraisedBuilding appraiseBuildingWithBriefs(const FacadeDataset& dataset, std::
                                              const BuildingInputs& building, const AppraisalInputs& inputs)
 {
     const BuildingAppraiser appraiser(dataset, building, inputs);
-    AppraisedBuilding result;
-    result.assessment = building.byLife
-                            ? assessBuildingWithBriefs(dataset, briefs, building, appraiser.chooser(*building.byLife))
-                            : assessBuildingWithBriefs(dataset, briefs, building);
-    result.singleSystems.reserve(result.assessment.singleSystems.size());
-    for (const SingleSystem& system : result.assessment.singleSystems)
-        result.singleSystems.push_back(appraiser.appraiseSingle(system.option));
+    return appraised(appraiser, building,
+                     building.byLife
+                         ? assessBuildingWithBriefs(dataset, briefs, building, appraiser.chooser(*building.byLife))
+                         : assessBuildingWithBriefs(dataset, briefs, building));
+}
+
+AppraisedBuilding appraiseAssessment(const FacadeDataset& dataset, BuildingAssessment assessment,
+                                     const BuildingInputs& building, const AppraisalInputs& inputs)
+{
     if (building.byLife)
-        orderByLife(result, *building.byLife);
-    const PerElevationChoice& choice = result.assessment.perElevation;
-    if (choice.totals) {
-        std::vector<int> options;
-        for (const std::optional<int>& option : choice.choices)
-            options.push_back(*option);
-        result.perElevation = appraiser.appraise(options);
-    }
-    result.notStated = appraiser.notStated();
-    return result;
+        throw std::invalid_argument("a building ordered by a life total is assessed by its appraisal");
+    return appraised(BuildingAppraiser(dataset, building, inputs), building, std::move(assessment));
 }
 
 }  // namespace vitrana

@@ -98,6 +98,11 @@ AppraisedBuilding appraiseBuilding(const FacadeDataset& dataset, const FilterCri
                                    const BuildingInputs& building, const AppraisalInputs& inputs);
 // The same with each elevation under its own criteria, as assessBuilding
 // takes them.
+// An assessment already made of the building appraised, when the building
+// is not ordered by a life total (which chooses each elevation's best by the
+// appraisal): what the above give for that assessment.
+AppraisedBuilding appraiseAssessment(const FacadeDataset& dataset, BuildingAssessment assessment,
+                                     const BuildingInputs& building, const AppraisalInputs& inputs);
 AppraisedBuilding appraiseBuildingWithBriefs(const FacadeDataset& dataset, std::span<const FilterCriteria> briefs,
                                              const BuildingInputs& building, const AppraisalInputs& inputs);
 

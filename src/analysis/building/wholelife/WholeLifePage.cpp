@@ -3,6 +3,7 @@
 #include "analysis/building/BuildingTables.h"
 #include "analysis/building/wholelife/WholeLifeTable.h"
 #include "core/figures/QtText.h"
+#include "core/project/BriefCriteria.h"
 #include "core/selection/FilterInputs.h"
 #include "core/selection/OrientationLookup.h"
 #include "gui/NamedButton.h"
@@ -95,8 +96,15 @@ WholeLifePage::WholeLifePage(SelectionHost& host, QWidget* parent) : QWidget(par
     connect(exportTable, &QPushButton::clicked, this, &WholeLifePage::saveTable);
     connect(exportPng, &QPushButton::clicked, this, [this] { saveCharts(PictureFormat::Png); });
     connect(exportSvg, &QPushButton::clicked, this, [this] { saveCharts(PictureFormat::Svg); });
-    host.whenFilterRuns(this, [this] { refresh(); });
-    host.whenProjectChanges(this, ProjectAspect::Building, [this] { refresh(); });
+    // A change of the criteria or the building assesses it again; one of the
+    // appraisal only appraises the same systems again.
+    const auto reassess = [this] {
+        m_assessed.reset();
+        refresh();
+    };
+    host.whenFilterRuns(this, reassess);
+    host.whenProjectChanges(this, ProjectAspect::Building, reassess);
+    host.whenProjectChanges(this, ProjectAspect::Appraisal, [this] { refresh(); });
     refresh();
 }
 
@@ -148,30 +156,60 @@ void WholeLifePage::refresh()
     inputs->show(appraisal);
     const std::optional<BuildingInputs>& building = m_host.project().building;
     if (const std::optional<QString> problem = buildingProblem(m_host.dataset(), building)) {
-        summary->setText(*problem);
-        m_table->show({}, {});
-        showCharts();
+        showProblem(*problem);
         return;
     }
-    const AppraisedBuilding appraised =
-        appraiseBuilding(m_host.dataset(), criteriaFromInputs(m_host.filterInputs()), *building, appraisal);
-    const QString notStated = appraised.notStated.empty()
+    std::optional<AppraisedBuilding> appraised = appraise(*building, appraisal);
+    if (!appraised)
+        return;
+    const QString notStated = appraised->notStated.empty()
                                   ? QString()
                                   : QStringLiteral(" Taken as 0, as the dataset or the building does not state "
                                                    "them: %1.")
-                                        .arg(joined(appraised.notStated));
+                                        .arg(joined(appraised->notStated));
     summary->setText(QStringLiteral("%1 systems pass at every elevation, against %2 on every elevation (the "
                                     "benchmark): carbon by EN 15978's modules and cost as ISO 15686-5 discounts "
                                     "it, over %3 years.%4")
-                         .arg(appraised.singleSystems.size())
+                         .arg(appraised->singleSystems.size())
                          .arg(QString::fromStdString(resultEntry(m_host.dataset().benchmarkOption())))
                          .arg(appraisal.period)
                          .arg(notStated));
     const QModelIndex current = systems->currentIndex();
-    m_table->show(lifeSystems(appraised), appraised.notStated);
-    building::fitColumnsWrappingHeadings(systems);
+    std::vector<std::string> notStatedKeys = appraised->notStated;
+    m_table->show(lifeSystems(std::move(*appraised)), std::move(notStatedKeys));
+    fitLifeColumns(systems);
+    // The row selected before stays selected, which shows the charts.
     if (current.isValid() && current.row() < m_sorted->rowCount())
         systems->selectRow(current.row());
+    else
+        showCharts();
+}
+
+std::optional<AppraisedBuilding> WholeLifePage::appraise(const BuildingInputs& building,
+                                                         const AppraisalInputs& appraisal)
+{
+    const QString cannot = QStringLiteral("The building's systems cannot be appraised: %1.");
+    if (const std::optional<std::string> problem = appraisalProblem(appraisal)) {
+        showProblem(cannot.arg(QString::fromStdString(*problem)));
+        return std::nullopt;
+    }
+    const BuildingBriefs briefs = buildingBriefs(building, criteriaFromInputs(m_host.filterInputs()), m_host.dataset());
+    if (!briefs.error.empty()) {
+        showProblem(cannot.arg(QString::fromStdString(briefs.error)));
+        return std::nullopt;
+    }
+    if (building.byLife)
+        return appraiseBuildingWithBriefs(m_host.dataset(), briefs.criteria, building, appraisal);
+    if (!m_assessed)
+        m_assessed = assessBuildingWithBriefs(m_host.dataset(), briefs.criteria, building);
+    return appraiseAssessment(m_host.dataset(), *m_assessed, building, appraisal);
+}
+
+void WholeLifePage::showProblem(const QString& problem)
+{
+    summary->setText(problem);
+    paybacks->clear();
+    m_table->show({}, {});
     showCharts();
 }
 

@@ -3,6 +3,7 @@
 #include "analysis/building/wholelife/LifeCharts.h"
 #include "analysis/building/wholelife/WholeLifeInputs.h"
 #include "analysis/export/ExportPicture.h"
+#include "core/appraisal/Appraisal.h"
 
 #include <QWidget>
 
@@ -50,6 +51,10 @@ private:
     QWidget* buildTable();
     // The project's inputs, or the defaults.
     AppraisalInputs shownInputs() const;
+    // The building's systems under each elevation's brief, appraised; none,
+    // with the problem shown, when they cannot be.
+    std::optional<AppraisedBuilding> appraise(const BuildingInputs& building, const AppraisalInputs& appraisal);
+    void showProblem(const QString& problem);
     void writeInputs(const QString& step, WholeLifeInputs::Input input, const AppraisalInputs& inputs);
     // The bars of the systems as listed; the curves of those selected.
     void showCharts();
@@ -66,6 +71,8 @@ private:
     WholeLifeTableModel* m_table = nullptr;
     QSortFilterProxyModel* m_sorted = nullptr;
     bool m_stale = true;
+    // The systems that pass, kept while only the appraisal changes.
+    std::optional<BuildingAssessment> m_assessed;
 };
 
 }  // namespace vitrana

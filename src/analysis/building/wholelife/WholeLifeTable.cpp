@@ -4,6 +4,9 @@
 #include "core/selection/CsvText.h"
 #include "core/selection/NumberText.h"
 
+#include <QHeaderView>
+#include <QTableView>
+
 #include <array>
 #include <cmath>
 #include <limits>
@@ -61,18 +64,39 @@ constexpr std::array<const char*, WholeLifeTableModel::ColumnCount> Headings = {
 
 }  // namespace
 
+void fitLifeColumns(QTableView* table)
+{
+    constexpr int SampledRows = 100;
+    QHeaderView* header = table->horizontalHeader();
+    header->setDefaultAlignment(Qt::Alignment::fromInt(Qt::AlignCenter | Qt::TextWordWrap));
+    const QFontMetrics headings = header->fontMetrics();
+    const QFontMetrics cells = table->fontMetrics();
+    const QAbstractItemModel* model = table->model();
+    const int rows = std::min(model->rowCount(), SampledRows);
+    for (int c = 0; c < model->columnCount(); ++c) {
+        int widest = 0;
+        for (const QString& word : model->headerData(c, Qt::Horizontal).toString().split(QLatin1Char(' ')))
+            widest = std::max(widest, headings.horizontalAdvance(word));
+        for (int r = 0; r < rows; ++r)
+            widest = std::max(widest, cells.horizontalAdvance(model->index(r, c).data().toString()));
+        table->setColumnWidth(c, widest + 2 * headings.averageCharWidth() + 8);
+    }
+    header->setMinimumHeight(4 * headings.lineSpacing() + 8);
+}
+
 QString paybackText(const std::optional<int>& years)
 {
     return years ? QString::number(*years) : QStringLiteral("never");
 }
 
-std::vector<LifeSystem> lifeSystems(const AppraisedBuilding& building)
+std::vector<LifeSystem> lifeSystems(AppraisedBuilding&& building)
 {
     std::vector<LifeSystem> systems;
+    systems.reserve(building.singleSystems.size() + 1);
     for (std::size_t i = 0; i < building.singleSystems.size(); ++i) {
         const int option = building.assessment.singleSystems[i].option;
         const std::size_t count = building.singleSystems[i].elevations.size();
-        systems.push_back({optionName(option), std::vector<int>(count, option), building.singleSystems[i]});
+        systems.push_back({optionName(option), std::vector<int>(count, option), std::move(building.singleSystems[i])});
     }
     if (building.perElevation) {
         std::vector<int> options;
@@ -82,7 +106,7 @@ std::vector<LifeSystem> lifeSystems(const AppraisedBuilding& building)
         for (int option : options)
             names << QString::number(option);
         systems.push_back({QStringLiteral("Best per elevation (%1)").arg(names.join(QStringLiteral(", "))), options,
-                           *building.perElevation});
+                           std::move(*building.perElevation)});
     }
     return systems;
 }

@@ -5,6 +5,8 @@
 #include <QAbstractTableModel>
 #include <QStringList>
 
+class QTableView;
+
 #include <string>
 #include <vector>
 
@@ -20,7 +22,7 @@ struct LifeSystem {
 
 // The building's single systems, best first as the building orders them,
 // then the best per elevation when every elevation has one.
-std::vector<LifeSystem> lifeSystems(const AppraisedBuilding& building);
+std::vector<LifeSystem> lifeSystems(AppraisedBuilding&& building);
 
 // The systems' figures over the life, a row per system: kgCO2e by module,
 // whole-life carbon (and per m² of floor), life-cycle cost, the differences
@@ -65,6 +67,11 @@ private:
     std::vector<LifeSystem> m_systems;
     std::vector<std::string> m_notStated;
 };
+
+// Columns as wide as their headings' longest word or the texts of the first
+// rows (a column's figures are alike in width; measuring every one of ten
+// thousand rows would hold up each change), the headings wrapped.
+void fitLifeColumns(QTableView* table);
 
 // A payback as the page says it: "8", "0" or "never".
 QString paybackText(const std::optional<int>& years);
