@@ -231,6 +231,25 @@ private slots:
         QVERIFY(!text.contains(u"first with weights"_s));
     }
 
+    // A building ordered by a total over the life is ranked with the
+    // appraisal's totals, which the decision's totals then give too, as
+    // rank --building gives the decision's.
+    void lifeTotalsOfABuildingOrderedOverItsLife()
+    {
+        Project project = decided({8, 8, 8});
+        project.building->byLife = LifeMeasure::WholeLifeCarbon;
+        const QString text = writtenWithChance(project, u"life.pdf"_s);
+        const QStringList lines = sectionLines(text, u"\nDecision\n"_s, u"\nThe question\n"_s);
+        const QJsonObject ranked =
+            cliJson({"rank", "--building", "--project", projectFile().toStdString(), "--format", "json"});
+        const QJsonObject totals = candidateOf(ranked, {8, 8, 8})[u"totals"_s].toObject();
+        for (const auto& [label, field] : {std::pair(u"Whole-life carbon (kgCO2e)"_s, u"whole_life_carbon"_s),
+                                           std::pair(u"Life-cycle cost (£ present value)"_s, u"life_cycle_cost"_s)}) {
+            QVERIFY2(totals.contains(field), qPrintable(field));
+            QCOMPARE(rowOf(lines, label).value(1), QString::number(totals[field].toDouble(), 'f', 0));
+        }
+    }
+
     // vitrana-documents --project writes the same section, with the rivals'
     // weights.
     void theProgramWritesTheDecision()

@@ -136,8 +136,16 @@ Table elevationsTable(const Record& r, const DecisionFacts& f)
     return table;
 }
 
+// "Façade cost (£)" and the total with its decimals.
+QList<TableCell> totalRow(const QString& label, const QString& unit, double value, int decimals)
+{
+    return {TableCell{QStringLiteral("%1 (%2)").arg(label, unit)},
+            TableCell{utf8Text(fixedDecimalsText(roundedFigure(value), decimals))}};
+}
+
 // The decision's building totals: each total the building outputs show
-// that the figures add up, and the running cost with energy prices.
+// that the figures add up, the running cost with energy prices, and the
+// totals over the life when the figures hold them.
 Table totalsTable(const Record& r, const DecisionFacts& f)
 {
     Table table =
@@ -152,9 +160,13 @@ Table totalsTable(const Record& r, const DecisionFacts& f)
                 value = f.decided.totals[k];
         }
         if (value)
-            table.rows << QList<TableCell>{
-                TableCell{QStringLiteral("%1 (%2)").arg(utf8Text(total.label), utf8Text(total.unit))},
-                TableCell{utf8Text(fixedDecimalsText(roundedFigure(*value), total.decimals))}};
+            table.rows << totalRow(utf8Text(total.label), utf8Text(total.unit), *value, total.decimals);
+    }
+    // The totals over the life, when the weights or the building's order
+    // asked for them.
+    for (std::size_t k = 0; k < criteria.size(); ++k) {
+        if (isLifeCriterionId(criterionId(criteria[k])))
+            table.rows << totalRow(utf8Text(criteria[k].label), utf8Text(criteria[k].unit), f.decided.totals[k], 0);
     }
     return table;
 }
