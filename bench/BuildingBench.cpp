@@ -1,10 +1,13 @@
 // A building's costs at 16 elevations and 10,000 options read from a file:
 // its candidates (every single system and the best mixed one, with totals
 // of every criterion), a re-rank of them with stability after one weight
-// moves, and "can it win?" for one candidate.
+// moves, and "can it win?" for one candidate, among those listed and as
+// ranking the building again answers it (against every system one
+// elevation away).
 #include "GeneratedDataset.h"
 #include "core/dataset/DatasetFile.h"
 #include "core/selection/BuildingRanking.h"
+#include "core/selection/CandidateChance.h"
 
 #include <benchmark/benchmark.h>
 
@@ -88,5 +91,25 @@ void CanItWin(benchmark::State& state)
         benchmark::DoNotOptimize(candidateChance(ranked, weights, candidate));
 }
 BENCHMARK(CanItWin)->ArgsProduct({{1000, 10000}, {0, 1, 2, 3}})->Unit(benchmark::kMillisecond);
+
+// The same candidates asked of as the Ranking window and rank --building
+// --can-win ask: the rivals are the single systems and every system one
+// elevation away from it, and the answer is checked by listing anew.
+void CanItWinAnew(benchmark::State& state)
+{
+    const Building b{readGenerated(int(state.range(0)))};
+    const BuildingFigures figures(b.dataset, b.inputs);
+    const CriterionWeights weights = buildingWeights(figures);
+    const auto passing = passingByElevation(b.dataset, b.inputs, b.briefs);
+    const std::vector<BuildingCandidate> candidates =
+        buildingCandidates(figures, passing, CandidateKinds::Both, weights);
+    const Ranking ranking = rankCandidates(candidateFigures(figures, candidates), weights);
+    const std::size_t at[] = {ranking.options.size() / 2, 0, 1, ranking.options.size() - 1};
+    const BuildingCandidate& asked = candidates[std::size_t(ranking.options[at[state.range(1)]].option - 1)];
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            buildingCandidateChance(figures, passing, CandidateKinds::Both, weights, asked.options));
+}
+BENCHMARK(CanItWinAnew)->ArgsProduct({{1000, 10000}, {0, 1, 2, 3}})->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -56,10 +56,13 @@ INSTANTIATE_TEST_SUITE_P(
                 building({"--can-win", "2,2"}),
                 {"Option 2 on every elevation: cannot come first: always beaten by N Option 1, S Option 2"},
                 false},
+        // 2 North, 1 South costs 3000 and uses 11000: option 1 everywhere
+        // (2000, 8000) and 1 North, 2 South (3000, 4000) are as good or
+        // better in both.
         CliCase{"AlwaysBeatenAsJson",
                 building({"--can-win", "2,1", "--format", "json"}),
                 {"  \"can_win\": {\"options\": [2, 1], \"can_win\": false, \"nearest_weights\": null, "
-                 "\"always_beaten_by\": [[1, 1]]}"},
+                 "\"always_beaten_by\": [[1, 1], [1, 2]]}"},
                 false},
         // The project's North brief (cost at most 150) lets option 2 in
         // nowhere but South: option 1 is the one system that passes at

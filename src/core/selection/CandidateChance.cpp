@@ -58,24 +58,44 @@ bool comesFirst(const BuildingFigures& figures, std::span<const std::vector<int>
            && listed[static_cast<std::size_t>(ranking.options.front().option - 1)].options == options;
 }
 
+// The chance of the options among these candidates (in tie order, holding
+// them): the solver's answer, its rivals named by their options.
+CandidateChance chanceAmong(const BuildingFigures& figures, const std::vector<BuildingCandidate>& rivals,
+                            const CriterionWeights& current, const std::vector<int>& options)
+{
+    const auto self = std::find_if(rivals.begin(), rivals.end(),
+                                   [&options](const BuildingCandidate& c) { return c.options == options; });
+    const int number = static_cast<int>(self - rivals.begin()) + 1;
+    const WinningChance chance = candidateChance(candidateFigures(figures, rivals), current, number);
+    CandidateChance answer;
+    answer.canWin = chance.canWin;
+    answer.nearestWeights = chance.nearestWeights;
+    for (int beater : chance.alwaysBeatenBy)
+        answer.alwaysBeatenBy.push_back(rivals[static_cast<std::size_t>(beater - 1)]);
+    return answer;
+}
+
 }  // namespace
 
 CandidateChance buildingCandidateChance(const BuildingFigures& figures, std::span<const std::vector<int>> passing,
                                         CandidateKinds kinds, const CriterionWeights& current,
                                         const std::vector<int>& options, std::span<const std::vector<int>> givenMixed)
 {
-    const std::vector<BuildingCandidate> rivals = rivalsOf(figures, passing, kinds, options);
-    const auto self = std::find_if(rivals.begin(), rivals.end(),
-                                   [&options](const BuildingCandidate& c) { return c.options == options; });
-    const int number = static_cast<int>(self - rivals.begin()) + 1;
-    const WinningChance chance = candidateChance(candidateFigures(figures, rivals), current, number);
-    CandidateChance answer;
-    for (int beater : chance.alwaysBeatenBy)
-        answer.alwaysBeatenBy.push_back(rivals[static_cast<std::size_t>(beater - 1)]);
-    if (chance.canWin && comesFirst(figures, passing, kinds, chance.nearestWeights, options, givenMixed)) {
-        answer.canWin = true;
-        answer.nearestWeights = chance.nearestWeights;
+    // First among the candidates listed now, with it: what cannot lead them
+    // cannot lead every system, and weights that lead them and are first
+    // when listed anew are the nearest that lead every system too.
+    std::vector<BuildingCandidate> listed = buildingCandidates(figures, passing, kinds, current, givenMixed);
+    if (std::none_of(listed.begin(), listed.end(), [&](const BuildingCandidate& c) { return c.options == options; })) {
+        listed.push_back(buildingCandidate(figures, options));
+        std::sort(listed.begin(), listed.end(), listedBefore);
     }
+    const CandidateChance quick = chanceAmong(figures, listed, current, options);
+    if (!quick.canWin || comesFirst(figures, passing, kinds, quick.nearestWeights, options, givenMixed))
+        return quick;
+    CandidateChance answer = chanceAmong(figures, rivalsOf(figures, passing, kinds, options), current, options);
+    answer.canWin = answer.canWin && comesFirst(figures, passing, kinds, answer.nearestWeights, options, givenMixed);
+    if (!answer.canWin)
+        answer.nearestWeights.clear();
     return answer;
 }
 
