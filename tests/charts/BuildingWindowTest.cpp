@@ -265,8 +265,9 @@ private slots:
     }
 
     // Opened on the 1920 × 1080 screen these tests run with, every peak
-    // heading shows whole; at 1280 px wide, payback needs no sideways scroll.
-    void peakHeadingsShowWholeAndPaybackFitsAt1280()
+    // and system heading shows whole; at 1280 px wide, payback needs no
+    // sideways scroll.
+    void headingsShowWholeAndPaybackFitsAt1280()
     {
         host->editProject([](Project& p) { p.building = fourElevations(); });
         BuildingWindow* window = open();
@@ -280,6 +281,18 @@ private slots:
         for (int c = 0; c < peaks->columnCount(); ++c) {
             const QString text = peaks->horizontalHeaderItem(c)->text();
             QVERIFY2(heads->sectionSize(c) > heads->fontMetrics().horizontalAdvance(text), qPrintable(text));
+        }
+        // The systems' headings wrap within their columns, and the heading
+        // row is as tall as the longest of them needs.
+        QHeaderView* systemHeads = systems->horizontalHeader();
+        const QFontMetrics headMetrics = systemHeads->fontMetrics();
+        for (int c = 0; c < systems->model()->columnCount(); ++c) {
+            const QString text = headers(systems).value(c);
+            const QRect wrapped = headMetrics.boundingRect(
+                QRect(0, 0, systemHeads->sectionSize(c) - 2 * headMetrics.averageCharWidth(), 0),
+                Qt::AlignCenter | Qt::TextWordWrap, text);
+            QVERIFY2(wrapped.height() <= systemHeads->height(),
+                     qPrintable(u"%1 needs %2 px of %3"_s.arg(text).arg(wrapped.height()).arg(systemHeads->height())));
         }
         window->resize(1280, window->height());
         QCoreApplication::processEvents();

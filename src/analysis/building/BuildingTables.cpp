@@ -65,24 +65,29 @@ void setHeaders(QTableWidget* table, const QStringList& headers)
 }
 
 // Columns as wide as their figures or their headings' longest word, the
-// headings wrapped onto up to four lines, so that a table of long headings
-// fits a narrower window.
+// headings wrapped onto as many lines as the longest needs (four at least),
+// so that a table of long headings fits a narrower window and every heading
+// shows whole.
 void fitColumnsWrappingHeadings(QTableView* table)
 {
     QHeaderView* header = table->horizontalHeader();
-    header->setDefaultAlignment(Qt::Alignment::fromInt(Qt::AlignCenter | Qt::TextWordWrap));
+    const int alignment = Qt::AlignCenter | Qt::TextWordWrap;
+    header->setDefaultAlignment(Qt::Alignment::fromInt(alignment));
     const QFontMetrics metrics = header->fontMetrics();
     const int padding = 2 * metrics.averageCharWidth() + 8;
     const QAbstractItemModel* cells = table->model();
+    int tallest = 4 * metrics.lineSpacing();
     for (int c = 0; c < cells->columnCount(); ++c) {
+        const QString heading = cells->headerData(c, Qt::Horizontal).toString();
         int widest = 0;
-        for (const QString& word : cells->headerData(c, Qt::Horizontal).toString().split(QLatin1Char(' ')))
+        for (const QString& word : heading.split(QLatin1Char(' ')))
             widest = std::max(widest, metrics.horizontalAdvance(word));
         for (int r = 0; r < cells->rowCount(); ++r)
             widest = std::max(widest, table->fontMetrics().horizontalAdvance(cells->index(r, c).data().toString()));
         table->setColumnWidth(c, widest + padding);
+        tallest = std::max(tallest, metrics.boundingRect(QRect(0, 0, widest, 0), alignment, heading).height());
     }
-    header->setMinimumHeight(4 * metrics.lineSpacing() + 8);
+    header->setMinimumHeight(tallest + 8);
 }
 
 void putTotals(QTableWidget* table, int row, int firstColumn, const std::vector<BuildingTotalField>& columns,
