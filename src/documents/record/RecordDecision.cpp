@@ -205,7 +205,8 @@ QString marginText(const DecisionFacts& f, const RankedCandidates& r, const Rank
 }
 
 // What would make a candidate first: "first with weights cost 1.5,
-// annual-total 1.5", or "never first: … beats it under every weighting".
+// annual-total 1.5", or "never first: X; Y; 4 more beat it under every
+// weighting".
 QString chanceText(const DecisionFacts& f, const RankedCandidates& r, int number)
 {
     if (r.ranking.options.front().option == number)
@@ -215,12 +216,18 @@ QString chanceText(const DecisionFacts& f, const RankedCandidates& r, int number
         f.chance(f.figures, f.passing, CandidateKinds::Both, r.ranking.weights, r.candidate(number).options, given);
     if (chance.canWin)
         return QStringLiteral("first with weights %1").arg(weightsText(f.figures.dataset(), chance.nearestWeights));
-    QStringList rivals;
-    for (const BuildingCandidate& rival : chance.alwaysBeatenBy)
-        rivals << candidateText(f.building, rival);
-    if (rivals.isEmpty())
+    // The first few that always beat it, and how many more.
+    constexpr std::size_t Named = 3;
+    const std::vector<BuildingCandidate>& beaten = chance.alwaysBeatenBy;
+    if (beaten.empty())
         return QStringLiteral("never first with these criteria");
-    return QStringLiteral("never first: %1 beats it under every weighting").arg(rivals.join(QStringLiteral("; ")));
+    QStringList rivals;
+    for (std::size_t i = 0; i < beaten.size() && i < Named; ++i)
+        rivals << candidateText(f.building, beaten[i]);
+    if (beaten.size() > Named)
+        rivals << QStringLiteral("%1 more").arg(beaten.size() - Named);
+    return QStringLiteral("never first: %1 %2 it under every weighting")
+        .arg(rivals.join(QStringLiteral("; ")), beaten.size() == 1 ? QStringLiteral("beats") : QStringLiteral("beat"));
 }
 
 Table nearMissTable(const DecisionFacts& f, const RankedCandidates& r)
@@ -275,9 +282,9 @@ void writeStanding(PdfCanvas& canvas, const Record& r, const DecisionFacts& f)
     } else {
         canvas.paragraph(marginText(f, ranked, *place), 9);
         if (place->rank > 1 && f.chance)
-            canvas.paragraph(QStringLiteral("What the decision would need: it comes %1.")
-                                 .arg(chanceText(f, ranked, *ranked.decided)),
-                             9);
+            canvas.paragraph(
+                QStringLiteral("What the decision itself would need: %1.").arg(chanceText(f, ranked, *ranked.decided)),
+                9);
     }
     if (ranked.ranking.options.size() > (place ? 1u : 0u)) {
         const QString rivals = place ? QStringLiteral("The nearest rivals") : QStringLiteral("The best candidates");
