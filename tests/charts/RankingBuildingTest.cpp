@@ -150,6 +150,14 @@ private slots:
         // Peaks never add up over a building: no row for them.
         QVERIFY(!window->findChild<QSlider*>(u"Ranking_Weight_peak-cooling"_s));
         QVERIFY(window->findChild<QSlider*>(u"Ranking_Weight_cost"_s)->toolTip().contains(u"stays first"_s));
+        // One elevation, one system: no plural.
+        host->editProject([](Project& p) { p.building->elevations.resize(1); });
+        host->runFilter();
+        window->findChild<QComboBox*>(u"Ranking_Candidates"_s)->setCurrentIndex(1);
+        QVERIFY(window->findChild<QLabel*>(u"Ranking_Summary"_s)->text().startsWith(u"Building of 1 elevation: "_s));
+        host->editProject([](Project& p) { p.building = twoElevations(); });
+        host->runFilter();
+        window->findChild<QComboBox*>(u"Ranking_Candidates"_s)->setCurrentIndex(0);
         // Single systems only.
         window->findChild<QComboBox*>(u"Ranking_Candidates"_s)->setCurrentIndex(1);
         QCOMPARE(column(table(window), 1), expected.mid(n != s ? 1 : 0));

@@ -19,6 +19,12 @@
 namespace vitrana {
 namespace {
 
+// "1 elevation", "4 elevations".
+QString counted(std::size_t count, const char* noun)
+{
+    return QStringLiteral("%1 %2%3").arg(count).arg(QLatin1String(noun), count == 1 ? QString() : QStringLiteral("s"));
+}
+
 // The first few systems of a list, and how many more.
 QString candidatesText(const BuildingRanker& ranker, const std::vector<BuildingCandidate>& candidates)
 {
@@ -153,9 +159,8 @@ void RankingWindow::rerankBuilding()
                                         "the main window's)."));
     else
         summary->setText(
-            QStringLiteral("Building of %1 elevations: %2 systems ranked by %3 over its totals; %4 first.")
-                .arg(elevations)
-                .arg(ranking.options.size())
+            QStringLiteral("Building of %1: %2 ranked by %3 over its totals; %4 first.")
+                .arg(counted(elevations, "elevation"), counted(ranking.options.size(), "system"))
                 .arg(weightsText(m_host.dataset(), chosen), m_building->text(ranking.options.front().option)));
     table->resizeColumnToContents(RankingTableModel::RankColumn);
     table->resizeColumnToContents(RankingTableModel::OptionColumn);
