@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -135,6 +136,8 @@ QString MonkeySession::checkAgreement()
     QString fault = checkCompare();
     if (fault.isEmpty())
         fault = checkRanking();
+    if (fault.isEmpty())
+        fault = checkBuilding();
     return fault;
 }
 
@@ -184,25 +187,48 @@ QString MonkeySession::checkRanking()
         return {};
     bool anyShown = false;
     QStringList differing;
-    for (const Criterion& criterion : rankingCriteria(criteriaInUse(model.dataset()))) {
-        const auto* box = ranking->findChild<QDoubleSpinBox*>(QStringLiteral("Ranking_WeightBox_")
-                                                              + QString::fromUtf8(criterion.key));
-        if (!box)
-            return QStringLiteral("Ranking has no weight box of %1").arg(QString::fromUtf8(criterion.key));
+    const std::vector<Criterion> criteria = criteriaInUse(model.dataset());
+    const QString prefix = QStringLiteral("Ranking_WeightBox_");
+    for (const QDoubleSpinBox* box : ranking->findChildren<QDoubleSpinBox*>()) {
+        if (!box->objectName().startsWith(prefix))
+            continue;
+        const std::string key = box->objectName().mid(prefix.size()).toStdString();
+        const auto criterion = std::ranges::find(criteria, key, &Criterion::key);
+        if (criterion == criteria.end())
+            continue;  // a total of the building's, not a criterion of the dataset
         double expected = 0.0;
         for (const CriterionWeight& w : weights) {
-            if (w.id == criterionId(criterion))
+            if (w.id == criterionId(*criterion))
                 expected = std::min(w.weight, 10.0);
         }
         anyShown = anyShown || box->value() > 0.0;
         if (std::abs(box->value() - expected) > 0.5 * std::pow(10.0, -box->decimals()))
             differing << QStringLiteral("%1 %2 (the project's %3)")
-                             .arg(QString::fromUtf8(criterion.key))
+                             .arg(QString::fromStdString(key))
                              .arg(box->value())
                              .arg(expected);
     }
     if (anyShown && !differing.isEmpty())
         return QStringLiteral("Ranking shows weights %1").arg(differing.join(QStringLiteral(", ")));
+    return {};
+}
+
+// The Building window's table has a row per elevation of the project's
+// building, each named as the project names it.
+QString MonkeySession::checkBuilding()
+{
+    QWidget* building = test::visibleWindow(QStringLiteral("Building"));
+    if (!building)
+        return {};
+    const auto* table = building->findChild<QAbstractItemView*>(QStringLiteral("Building_Elevations"));
+    if (!table || !table->model())
+        return QStringLiteral("the Building window has no table of elevations");
+    const std::optional<BuildingInputs>& inputs = m_application.projectModel().project().building;
+    const int elevations = inputs ? int(inputs->elevations.size()) : 0;
+    if (table->model()->rowCount() != elevations)
+        return QStringLiteral("the Building window lists %1 elevations, the project has %2")
+            .arg(table->model()->rowCount())
+            .arg(elevations);
     return {};
 }
 

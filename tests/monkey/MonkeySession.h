@@ -123,10 +123,11 @@ private:
     QString checkAnalysisWindows();
     // The model and every open window agree: the main window's mark of
     // unsaved changes, the Compare window's options, the Ranking window's
-    // weights.
+    // weights, the Building window's elevations.
     QString checkAgreement();
     QString checkCompare();
     QString checkRanking();
+    QString checkBuilding();
 
     std::mt19937 m_random;
     unsigned m_seed;
