@@ -72,6 +72,23 @@ TEST(ProjectWeights, AnOwnCriterionsWeightIsReadByNameAndSavedAgain)
     EXPECT_EQ(projectText(*again.project), saved);
 }
 
+// The building's totals over its life are weighed as the building is
+// ranked, whatever the dataset: their weights read back as those totals',
+// not as a criterion of the dataset's own, and no dataset's ranking takes
+// them.
+TEST(ProjectWeights, ALifeTotalsWeightReadsBackAsThatTotal)
+{
+    const Project project = read(R"({"whole_life_carbon": 2, "life_cycle_cost": 1, "cost": 3})");
+    EXPECT_EQ(
+        project.weights,
+        (CriterionWeights{{CriterionId::WholeLifeCarbon, 2}, {CriterionId::LifeCycleCost, 1}, {CriterionId::Cost, 3}}));
+    EXPECT_TRUE(project.ownWeights.empty());
+    const ProjectReading again = readProjectText(projectText(project), "p");
+    ASSERT_TRUE(again.project) << again.error;
+    EXPECT_EQ(*again.project, project);
+    EXPECT_EQ(weightsIn(project, FacadeDataset::loaded()), (CriterionWeights{{CriterionId::Cost, 3}}));
+}
+
 // The dataset lists u_value first, embodied_carbon second: the ids follow
 // the dataset, not the file.
 TEST(ProjectWeights, ARankingTakesThoseOfTheCriteriaTheDatasetHas)

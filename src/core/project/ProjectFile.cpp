@@ -28,12 +28,17 @@ constexpr std::array<CriterionId, 5> BuildingTotals = {CriterionId::Cost, Criter
                                                        CriterionId::AnnualCooling, CriterionId::AnnualTotal,
                                                        CriterionId::DaylightFactor};
 
-// The criterion a field names among those of the catalogue that rank.
+// The criterion a field names among those of the catalogue that rank and
+// the building's totals over its life.
 std::optional<CriterionId> rankingCriterionId(std::string_view field)
 {
     for (std::size_t i = 0; i < CriterionCatalogue.size(); ++i) {
         if (CriterionCatalogue[i].ranks && CriterionCatalogue[i].field == field)
             return static_cast<CriterionId>(i);
+    }
+    for (const Criterion& life : LifeCriteria) {
+        if (life.field == field)
+            return criterionId(life);
     }
     return std::nullopt;
 }
