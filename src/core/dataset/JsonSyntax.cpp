@@ -1,8 +1,7 @@
 #include "core/dataset/JsonSyntax.h"
 
+#include "core/dataset/JsonFaultFinder.h"
 #include "core/dataset/JsonNesting.h"
-
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 
@@ -12,24 +11,11 @@ namespace {
 using Json = nlohmann::json;
 
 // Takes every value and keeps the first fault, with its place.
-class SyntaxCheck final : public nlohmann::json_sax<Json> {
+class SyntaxCheck final : public JsonFaultFinder {
 public:
     explicit SyntaxCheck(std::string_view text) : m_text(text) {}
 
     std::optional<FileProblem>& problem() { return m_problem; }
-
-    bool null() override { return true; }
-    bool boolean(bool) override { return true; }
-    bool number_integer(number_integer_t) override { return true; }
-    bool number_unsigned(number_unsigned_t) override { return true; }
-    bool number_float(number_float_t, const string_t&) override { return true; }
-    bool string(string_t&) override { return true; }
-    bool binary(binary_t&) override { return true; }
-    bool start_object(std::size_t) override { return true; }
-    bool end_object() override { return true; }
-    bool start_array(std::size_t) override { return true; }
-    bool end_array() override { return true; }
-    bool key(string_t&) override { return true; }
 
     bool parse_error(std::size_t position, const std::string& token, const nlohmann::detail::exception& error) override
     {

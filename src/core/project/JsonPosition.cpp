@@ -1,5 +1,7 @@
 #include "core/project/JsonPosition.h"
 
+#include "core/dataset/JsonFaultFinder.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -167,22 +169,10 @@ private:
 };
 
 // Reads a text to its first fault, if any, building nothing.
-class ProblemFinder : public nlohmann::json_sax<nlohmann::json> {
+class ProblemFinder final : public JsonFaultFinder {
 public:
     std::optional<std::pair<std::size_t, std::string>> problem;
 
-    bool null() override { return true; }
-    bool boolean(bool) override { return true; }
-    bool number_integer(number_integer_t) override { return true; }
-    bool number_unsigned(number_unsigned_t) override { return true; }
-    bool number_float(number_float_t, const string_t&) override { return true; }
-    bool string(string_t&) override { return true; }
-    bool binary(binary_t&) override { return true; }
-    bool start_object(std::size_t) override { return true; }
-    bool start_array(std::size_t) override { return true; }
-    bool end_object() override { return true; }
-    bool end_array() override { return true; }
-    bool key(string_t&) override { return true; }
     bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& error) override
     {
         problem.emplace(position, error.what());
