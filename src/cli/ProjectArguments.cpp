@@ -61,12 +61,13 @@ std::optional<std::string> applyProjectBuilding(Invocation& inv, const Project& 
 }
 
 // The project's weights, unless --weights gives some: rank needs some
-// above 0, what-if takes them when there are.
+// above 0, what-if takes them when there are. Ranking the building takes
+// those of its totals over the life too.
 std::optional<std::string> applyProjectWeights(Invocation& inv, const Project& project, const FacadeDataset& dataset)
 {
     if (!inv.weights.empty())
         return std::nullopt;
-    inv.weights = weightsIn(project, dataset);
+    inv.weights = inv.rankBuilding ? buildingWeightsIn(project, dataset) : weightsIn(project, dataset);
     const bool someWeigh = std::ranges::any_of(inv.weights, [](const CriterionWeight& w) { return w.weight > 0; });
     if (inv.command == Command::Rank && !someWeigh)
         return "the project weighs no criterion; give --weights KEY=W[,KEY=W...]";

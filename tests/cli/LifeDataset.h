@@ -28,11 +28,14 @@ inline std::string lifeDataset()
 // façade, 200 of floor), no energy prices, ordered by a total (a field:
 // "cost", "life_cycle_cost"), and an appraisal of its own: 20 years
 // undiscounted, heating on a path from 0.2 to 0.1 kgCO2e/kWh in year 11,
-// cooling free.
-inline std::string lifeProject(const std::string& datasetPath, const std::string& by)
+// cooling free. The weights, when given, as the file spells them: a JSON
+// object's text.
+inline std::string lifeProject(const std::string& datasetPath, const std::string& by,
+                               const std::string& weights = std::string())
 {
     return R"({"format": "vitrana-project", "version": "1.0", "dataset": {"path": ")" + datasetPath
            + R"(", "sha256": ")" + vitrana::sha256Hex(lifeDataset()) + R"("},)"
+           + (weights.empty() ? std::string() : R"( "weights": )" + weights + ",")
            + R"( "building": {"elevations": [{"name": "North", "orientation": "North", "facade_area": 100, )"
            + R"("floor_area": 200}], "by": ")" + by + R"("},)"
            + R"( "appraisal": {"period": 20, "discount": 0, "heat_carbon": [{"year": 1, "factor": 0.2}, )"

@@ -17,16 +17,21 @@ std::filesystem::path folder() { return ownFolder("life-rank-cli-"); }
 
 // {dataset} and {project} in a case's arguments stand for files made when
 // it runs. The project has North alone, no energy prices and its own
-// appraisal: 20 years undiscounted, heating on a path, cooling free.
+// appraisal: 20 years undiscounted, heating on a path, cooling free;
+// {weighed} is that project weighing whole-life carbon alone.
 std::vector<std::string> withFiles(std::vector<std::string> args)
 {
     const std::string dataset = savedInto(folder(), "life.csv", lifeDataset());
     const std::string project = savedInto(folder(), "life.vitrana", lifeProject(dataset, "cost"));
+    const std::string weighed =
+        savedInto(folder(), "weighed.vitrana", lifeProject(dataset, "cost", R"({"whole_life_carbon": 1})"));
     for (std::string& arg : args) {
         if (arg == "{dataset}")
             arg = dataset;
         else if (arg == "{project}")
             arg = project;
+        else if (arg == "{weighed}")
+            arg = weighed;
     }
     return args;
 }
@@ -104,6 +109,18 @@ INSTANTIATE_TEST_SUITE_P(
                  R"("heat_carbon": [{"year": 1, "factor": 0.2}, {"year": 11, "factor": 0.1}], "cool_carbon": 0, )"
                  R"("start_year": null})"},
                 false},
+        // The project's own weight on whole-life carbon ranks as the flag
+        // does, and asks for the appraisal: WLC 26300 for option 2 against
+        // 32000 for the benchmark (as above), so option 2 scores 1 and the
+        // benchmark 0.
+        CliCase{"AProjectsLifeWeight",
+                {"rank", "--building", "--project", "{weighed}"},
+                {"Building of 1 elevation, weights whole-life-carbon 1: 2 candidates",
+                 "Whole life: Over 20 years, discounted at 0 % a year, energy prices rising 0 % a year, a service "
+                 "life of 30 years where the dataset gives none; heating a path of 1: 0.2, 11: 0.1 kgCO2e/kWh, "
+                 "cooling 0 kgCO2e/kWh",
+                 "1. Option 2 on every elevation: 1", "2. Option 1 on every elevation: 0"},
+                false},
         // A weight on a life total alone appraises by the defaults: the
         // Green Book's rates over 60 years.
         CliCase{"TheDefaultsWhenNoneIsGiven",
@@ -112,6 +129,22 @@ INSTANTIATE_TEST_SUITE_P(
                 {R"(  "appraisal": {"period": 60, "discount": "green-book", "escalation": 0, "service_life": 30, )"
                  R"("heat_carbon": 0.21, "cool_carbon": 0.136, "start_year": null})"},
                 false}));
+
+// The project's weight and the same weight given by the flag rank alike,
+// word for word, as text and as JSON.
+TEST(LifeRankingByProject, TakesTheProjectsLifeWeightAsTheFlagGivesIt)
+{
+    for (const char* format : {"text", "json"}) {
+        const ProcessResult byProject = runProcess(
+            VITRANA_CLI_PATH, withFiles({"rank", "--building", "--project", "{weighed}", "--format", format}));
+        const ProcessResult byFlag =
+            runProcess(VITRANA_CLI_PATH, withFiles({"rank", "--building", "--project", "{project}", "--weights",
+                                                    "whole_life_carbon=1", "--format", format}));
+        EXPECT_EQ(byProject.exitCode, 0) << byProject.err;
+        EXPECT_EQ(byFlag.exitCode, 0) << byFlag.err;
+        EXPECT_EQ(byProject.out, byFlag.out) << format;
+    }
+}
 
 class LifeRankingUsage : public testing::TestWithParam<UsageLine> {};
 

@@ -103,6 +103,62 @@ private slots:
         QVERIFY2(check.contains(u"No syntax or stream encoding errors"_s), qPrintable(check));
     }
 
+    // The Front elevation on a brief of its own, the question's thresholds
+    // and a façade cost above the cheapest single system's, which the
+    // question alone lets through: the record's building leaves that
+    // system out, as building --project does.
+    void buildingFollowsEachElevationsBrief()
+    {
+        Question q = weighedQuestions().at(0);
+        save(q.project);
+        const auto systemsOf = [this] {
+            QStringList entries;
+            const QJsonObject assessed =
+                cliJson({"building", "--project", projectFile().toStdString(), "--format", "json"});
+            for (const QJsonValue& system : assessed[u"single_systems"_s].toArray())
+                entries << u"Option %1"_s.arg(system[u"option"_s].toInt());
+            return entries;
+        };
+        const QStringList questionAlone = systemsOf();
+        QVERIFY(!questionAlone.isEmpty());
+        const int cheapest = questionAlone.front().section(u' ', 1).toInt();
+        ElevationBrief brief;
+        brief.thresholds = q.project.thresholds;
+        brief.bounds = {
+            {"cost", Limit::AtLeast, criterion(CriterionId::Cost).valueOf(FacadeDataset::loaded(), cheapest, 1) + 0.5}};
+        q.project.building->elevations[0].brief = brief;
+
+        const QString text = written(q.project, u"briefs.pdf"_s);
+        const QStringList building = sectionLines(text, u"Whole building"_s, u"Reproducing the lists"_s);
+        const QStringList briefed = systemsOf();
+        QVERIFY(!briefed.isEmpty());
+        QVERIFY(!briefed.contains(questionAlone.front()));
+        QCOMPARE(entriesOf(building), briefed);
+        checkBuildingFigures(building, cliLines({"building", "--project", projectFile().toStdString()}),
+                             *q.project.building);
+    }
+
+    // A brief bounding a criterion the dataset lacks: the record says why
+    // the building is not assessed, in the words building --project refuses
+    // it with, and gives no figures for it.
+    void anUnreadableBriefIsSaid()
+    {
+        Question q = weighedQuestions().at(0);
+        ElevationBrief brief;
+        brief.bounds = {{"u_value", Limit::AtMost, 1.2}};
+        q.project.building->elevations[1].brief = brief;
+        const QString text = written(q.project, u"unread.pdf"_s);
+        const ProcessResult run = runProcess(Cli.toStdString(), {"building", "--project", projectFile().toStdString()});
+        QCOMPARE(run.exitCode, 2);
+        const QString refusal = QString::fromStdString(run.err).trimmed().remove(u"vitrana-cli: "_s);
+        QVERIFY(!refusal.isEmpty());
+        const QString building =
+            sectionLines(text, u"Whole building"_s, u"Reproducing the lists"_s).join(u' ').simplified();
+        QVERIFY2(building.contains(u"The building is not assessed: "_s + refusal),
+                 qPrintable(building + u'\n' + refusal));
+        QVERIFY(!text.contains(u"vitrana-cli building"_s));
+    }
+
     // A project that keeps the appraisal's inputs gets its section over the
     // building's life: the inputs with the defaults' sources, and command
     // lines that give what the table shows.

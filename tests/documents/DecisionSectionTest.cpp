@@ -11,14 +11,6 @@ namespace {
 
 using namespace record_test;
 
-QJsonObject cliJson(const std::vector<std::string>& args)
-{
-    const ProcessResult run = runProcess(Cli.toStdString(), args);
-    if (run.exitCode != 0)
-        qWarning() << "vitrana-cli failed:" << QString::fromStdString(run.err);
-    return QJsonDocument::fromJson(QByteArray::fromStdString(run.out)).object();
-}
-
 QList<int> optionsOf(const QJsonValue& list)
 {
     QList<int> options;

@@ -12,6 +12,9 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -75,6 +78,15 @@ inline QStringList cliLines(const std::vector<std::string>& args)
     if (run.exitCode != 0)
         qWarning() << "vitrana-cli failed:" << QString::fromStdString(run.err);
     return QString::fromStdString(run.out).split(u'\n', Qt::SkipEmptyParts);
+}
+
+// vitrana-cli's answer in JSON.
+inline QJsonObject cliJson(const std::vector<std::string>& args)
+{
+    const ProcessResult run = runProcess(Cli.toStdString(), args);
+    if (run.exitCode != 0)
+        qWarning() << "vitrana-cli failed:" << QString::fromStdString(run.err);
+    return QJsonDocument::fromJson(QByteArray::fromStdString(run.out)).object();
 }
 
 // The record's command lines as a shell reads them: a line ending in a

@@ -75,7 +75,7 @@ TEST(ProjectWeights, AnOwnCriterionsWeightIsReadByNameAndSavedAgain)
 // The building's totals over its life are weighed as the building is
 // ranked, whatever the dataset: their weights read back as those totals',
 // not as a criterion of the dataset's own, and no dataset's ranking takes
-// them.
+// them; the building's ranking does.
 TEST(ProjectWeights, ALifeTotalsWeightReadsBackAsThatTotal)
 {
     const Project project = read(R"({"whole_life_carbon": 2, "life_cycle_cost": 1, "cost": 3})");
@@ -87,6 +87,10 @@ TEST(ProjectWeights, ALifeTotalsWeightReadsBackAsThatTotal)
     ASSERT_TRUE(again.project) << again.error;
     EXPECT_EQ(*again.project, project);
     EXPECT_EQ(weightsIn(project, FacadeDataset::loaded()), (CriterionWeights{{CriterionId::Cost, 3}}));
+    // Ranking the building takes them, after the dataset's.
+    EXPECT_EQ(
+        buildingWeightsIn(project, FacadeDataset::loaded()),
+        (CriterionWeights{{CriterionId::Cost, 3}, {CriterionId::WholeLifeCarbon, 2}, {CriterionId::LifeCycleCost, 1}}));
 }
 
 // The dataset lists u_value first, embodied_carbon second: the ids follow

@@ -232,15 +232,7 @@ CriterionWeights RankingWindow::weights() const
 
 // The project's weights as this window reads them: those of the dataset's
 // criteria, then those of the building's totals over its life.
-CriterionWeights RankingWindow::projectWeights() const
-{
-    CriterionWeights read = weightsIn(m_host.project(), m_host.dataset());
-    for (const CriterionWeight& w : m_host.project().weights) {
-        if (isLifeCriterionId(w.id))
-            read.push_back(w);
-    }
-    return read;
-}
+CriterionWeights RankingWindow::projectWeights() const { return buildingWeightsIn(m_host.project(), m_host.dataset()); }
 
 void RankingWindow::storeWeights(Project& project, const CriterionWeights& weights) const
 {

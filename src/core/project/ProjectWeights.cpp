@@ -1,6 +1,7 @@
 #include "core/project/ProjectWeights.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace vitrana {
 namespace {
@@ -33,6 +34,14 @@ CriterionWeights weightsIn(const Project& project, const FacadeDataset& dataset)
         if (const std::optional<std::size_t> place = ownFigureNamed(dataset, w.field))
             weights.push_back({ownCriterionId(*place), w.weight});
     }
+    return weights;
+}
+
+CriterionWeights buildingWeightsIn(const Project& project, const FacadeDataset& dataset)
+{
+    CriterionWeights weights = weightsIn(project, dataset);
+    std::ranges::copy_if(project.weights, std::back_inserter(weights),
+                         [](const CriterionWeight& w) { return isLifeCriterionId(w.id); });
     return weights;
 }
 

@@ -10,6 +10,11 @@ namespace vitrana {
 // project keeps of criteria the dataset lacks are left out.
 CriterionWeights weightsIn(const Project& project, const FacadeDataset& dataset);
 
+// The project's weights as a ranking of its building takes them: those of
+// the dataset's criteria, as weightsIn gives them, then those of the
+// building's totals over its life, whatever the dataset.
+CriterionWeights buildingWeightsIn(const Project& project, const FacadeDataset& dataset);
+
 // Gives the project a ranking's weights over a dataset: each criterion the
 // dataset has weighs what the ranking gives it (nothing when left out);
 // the weights the project keeps of criteria the dataset lacks stay.

@@ -132,6 +132,11 @@ void writePerElevation(PdfCanvas& canvas, const Record& r, const BuildingInputs&
 
 void writeBuilding(PdfCanvas& canvas, const Record& r)
 {
+    if (r.in.project.building && !r.briefs.error.empty()) {
+        canvas.section(QStringLiteral("Whole building"), 80);
+        canvas.paragraph(QStringLiteral("The building is not assessed: %1.").arg(utf8Text(r.briefs.error)), 9);
+        return;
+    }
     if (!r.building)
         return;
     const BuildingInputs& building = *r.in.project.building;
@@ -139,8 +144,9 @@ void writeBuilding(PdfCanvas& canvas, const Record& r)
     const QString by = utf8Text(criterionIn(r.d, buildingOrder(building, r.d)).label).toLower();
     const Table elevations = elevationsTable(r, building);
     canvas.section(QStringLiteral("Whole building"), canvas.tableStartHeight(elevations) + 40);
-    canvas.paragraph(QStringLiteral("The building's elevations, each under the criteria above at its own "
-                                    "orientation, with the best option that passes there by %1.")
+    canvas.paragraph(QStringLiteral("The building's elevations, each under its own brief (the criteria above where "
+                                    "it has none) at its own orientation, with the best option that passes there "
+                                    "by %1.")
                          .arg(by),
                      9);
     canvas.table(elevations);

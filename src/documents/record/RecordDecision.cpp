@@ -359,9 +359,9 @@ void writeDecision(PdfCanvas& canvas, const Record& r)
                          9);
         return;
     }
-    const CriterionWeights weights = weightsIn(r.in.project, r.d);
+    const CriterionWeights weights = buildingWeightsIn(r.in.project, r.d);
     DecisionFacts f{*building, *decision, r.in.chance, decisionFigures(r, weights), {}, {}, {}, std::nullopt};
-    f.briefs = buildingBriefs(*building, criteriaFromInputs(r.inputs), r.d);
+    f.briefs = r.briefs;
     if (f.briefs.error.empty())
         f.passing = passingByElevation(r.d, *building, f.briefs.criteria);
     f.decided = buildingCandidate(f.figures, decision->options);

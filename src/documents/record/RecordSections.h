@@ -8,6 +8,7 @@
 
 #include "core/appraisal/Appraisal.h"
 #include "core/figures/QtText.h"
+#include "core/project/BriefCriteria.h"
 #include "core/project/ProjectCommandLine.h"
 #include "core/project/ProjectFile.h"
 #include "core/project/ProjectWeights.h"
@@ -71,13 +72,21 @@ struct Record {
             return std::nullopt;
         return rankOptions(figures, weights, passing);
     }();
-    // The project's building under the question's criteria at each
-    // elevation's orientation.
+    // The criteria of each of the building's elevations: its brief's, or
+    // the question's where it has none, as building --project reads them.
+    const BuildingBriefs briefs = [this] {
+        if (!in.project.building)
+            return BuildingBriefs{};
+        return buildingBriefs(*in.project.building, criteriaFromInputs(inputs), d);
+    }();
+    // The project's building, each elevation under its own criteria at its
+    // orientation.
     const std::optional<BuildingAssessment> building = [this]() -> std::optional<BuildingAssessment> {
-        // A building whose totals pass the largest number has no section.
-        if (!in.project.building || buildingSumProblem(d, *in.project.building))
+        // A building whose totals pass the largest number, or with a brief
+        // that cannot be read, has no figures.
+        if (!in.project.building || buildingSumProblem(d, *in.project.building) || !briefs.error.empty())
             return std::nullopt;
-        return assessBuilding(d, criteriaFromInputs(inputs), *in.project.building);
+        return assessBuildingWithBriefs(d, briefs.criteria, *in.project.building);
     }();
 
     // The building's systems over its life, when the project keeps the
@@ -85,7 +94,7 @@ struct Record {
     const std::optional<AppraisedBuilding> life = [this]() -> std::optional<AppraisedBuilding> {
         if (!building || !in.project.appraisal || appraisalProblem(*in.project.appraisal))
             return std::nullopt;
-        return appraiseBuilding(d, criteriaFromInputs(inputs), *in.project.building, *in.project.appraisal);
+        return appraiseBuildingWithBriefs(d, briefs.criteria, *in.project.building, *in.project.appraisal);
     }();
 
     double figure(const Criterion& c, int option) const { return c.valueOf(d, option, orientation); }
