@@ -50,10 +50,13 @@ class DecisionSectionTest : public RecordFixture {
     Q_OBJECT
 
     // The south-west question with its building, weights and a decision;
-    // the Garden elevation on a brief of its own when asked.
-    static Project decided(std::vector<int> options, bool gardenBrief = false)
+    // the Garden elevation on a brief of its own, and a weight on the
+    // building's whole-life carbon, when asked.
+    static Project decided(std::vector<int> options, bool gardenBrief = false, bool lifeWeight = false)
     {
         Project project = weighedQuestions().at(0).project;
+        if (lifeWeight)
+            project.weights.push_back({CriterionId::WholeLifeCarbon, 1});
         if (gardenBrief) {
             ElevationBrief brief;
             brief.bounds = {{"cost", Limit::AtMost, 420}};
@@ -83,11 +86,13 @@ private slots:
     {
         QTest::addColumn<QList<int>>("options");
         QTest::addColumn<bool>("gardenBrief");
+        QTest::addColumn<bool>("lifeWeight");
         // Which option ranks where is found from the command line below;
         // these are choices a designer might make.
-        QTest::newRow("single system") << QList<int>{8, 8, 8} << false;
-        QTest::newRow("mixed system") << QList<int>{8, 12, 37} << false;
-        QTest::newRow("single with a brief of its own") << QList<int>{12, 12, 12} << true;
+        QTest::newRow("single system") << QList<int>{8, 8, 8} << false << false;
+        QTest::newRow("mixed system") << QList<int>{8, 12, 37} << false << false;
+        QTest::newRow("single with a brief of its own") << QList<int>{12, 12, 12} << true << false;
+        QTest::newRow("weighing whole-life carbon") << QList<int>{8, 8, 8} << false << true;
     }
 
     // What was decided, for which elevations, its totals, its rank, score
@@ -97,7 +102,8 @@ private slots:
     {
         QFETCH(QList<int>, options);
         QFETCH(bool, gardenBrief);
-        const Project project = decided({options.begin(), options.end()}, gardenBrief);
+        QFETCH(bool, lifeWeight);
+        const Project project = decided({options.begin(), options.end()}, gardenBrief, lifeWeight);
         const QString text = writtenWithChance(project, u"decided.pdf"_s);
         QVERIFY(text.indexOf(u"\nDecision\n"_s) >= 0);
         QVERIFY(text.indexOf(u"\nDecision\n"_s) < text.indexOf(u"\nThe question\n"_s));
