@@ -177,6 +177,10 @@ void WholeLifePage::refresh()
     const QModelIndex current = systems->currentIndex();
     std::vector<std::string> notStatedKeys = appraised->notStated;
     m_table->show(lifeSystems(std::move(*appraised)), std::move(notStatedKeys));
+    // lifeSystems takes the appraisals only; the assessment is kept for the
+    // next change of the appraisal.
+    if (!building->byLife)
+        m_assessed = std::move(appraised->assessment);
     fitLifeColumns(systems);
     // The row selected before stays selected, which shows the charts.
     if (current.isValid() && current.row() < m_sorted->rowCount())
@@ -202,7 +206,12 @@ std::optional<AppraisedBuilding> WholeLifePage::appraise(const BuildingInputs& b
         return appraiseBuildingWithBriefs(m_host.dataset(), briefs.criteria, building, appraisal);
     if (!m_assessed)
         m_assessed = assessBuildingWithBriefs(m_host.dataset(), briefs.criteria, building);
-    return appraiseAssessment(m_host.dataset(), *m_assessed, building, appraisal);
+    // The assessment is lent to the appraisal rather than copied (a copy of
+    // ten thousand systems costs a tenth of a change) and taken back in
+    // refresh; should the appraisal fail, the next one assesses again.
+    BuildingAssessment lent = std::move(*m_assessed);
+    m_assessed.reset();
+    return appraiseAssessment(m_host.dataset(), std::move(lent), building, appraisal);
 }
 
 void WholeLifePage::showProblem(const QString& problem)

@@ -21,7 +21,8 @@ struct LifeSystem {
 };
 
 // The building's single systems, best first as the building orders them,
-// then the best per elevation when every elevation has one.
+// then the best per elevation when every elevation has one. Takes the
+// appraisals out of the building and leaves its assessment as it was.
 std::vector<LifeSystem> lifeSystems(AppraisedBuilding&& building);
 
 // The systems' figures over the life, a row per system: kgCO2e by module,
