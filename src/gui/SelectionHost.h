@@ -28,6 +28,9 @@ public:
     // Orientation text, ticks, threshold texts and glazing type selection,
     // as the filter would read them now.
     virtual FilterInputs filterInputs() const = 0;
+    // The project's question, also while the main window's controls show
+    // an elevation's brief instead.
+    virtual FilterInputs question() const { return projectModel().question(); }
     // The flags and the number of listed entries of the last filter run.
     virtual const PassFlags& passFlags() const = 0;
     virtual int listedCount() const = 0;
@@ -38,7 +41,8 @@ public:
 
     const FacadeDataset& dataset() const { return projectModel().dataset(); }
     // The project's shortlist, weights and building, which other windows
-    // show and edit. Read its question through filterInputs().
+    // show and edit. Read its question through question(), or what the
+    // controls show through filterInputs().
     const Project& project() const { return projectModel().project(); }
     // Applies an edit to the project as one step of the undo stack, named
     // `text`; see ProjectModel::edit.

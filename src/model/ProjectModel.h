@@ -42,6 +42,8 @@ inline constexpr int BuildingMergeKey = 0x200;
 inline constexpr int NotesMergeKey = 0x300;
 // A whole-life input typed (one key per input, from AppraisalMergeKey on).
 inline constexpr int AppraisalMergeKey = 0x400;
+// An elevation's brief typed in the main window (one key per elevation).
+inline constexpr int BriefMergeKey = 0x500;
 
 // The parts in which two projects differ.
 ProjectAspects differingAspects(const Project& before, const Project& after);

@@ -41,6 +41,8 @@ public:
 
     ProjectModel& projectModel() const override { return m_model; }
     FilterInputs filterInputs() const override { return inputs; }
+    // The stand-in's controls always show the project's question.
+    FilterInputs question() const override { return inputs; }
     const PassFlags& passFlags() const override { return m_flags; }
     int listedCount() const override { return m_listed; }
     QWidget* hostWindow() override { return this; }

@@ -7,6 +7,7 @@
 #include "analysis/charts/ChartControl.h"
 #include "analysis/charts/ChartsWindow.h"
 #include "analysis/charts/ComparisonCharts.h"
+#include "core/dataset/Options.h"
 #include "core/project/ProjectWeights.h"
 #include "core/selection/Criteria.h"
 #include "core/selection/CriterionRanges.h"
@@ -17,6 +18,7 @@
 #include "model/ProjectModel.h"
 
 #include <QAbstractItemView>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -47,11 +49,33 @@ QString MonkeySession::check()
     return fault;
 }
 
-// The main window's controls show the project model's question, whatever
-// was typed, picked, undone or opened.
+// The question the main window shows: the model's, or the elevation's
+// orientation and brief (where it has one) while Edit Brief shows it.
+FilterInputs MonkeySession::shownQuestion()
+{
+    const ProjectModel& model = m_application.projectModel();
+    FilterInputs expected = model.question();
+    const std::optional<std::size_t> e = form()->briefShown();
+    if (!e)
+        return expected;
+    const Elevation& elevation = model.project().building->elevations.at(*e);
+    expected.orientationText = orientationName(elevation.orientation);
+    if (const std::optional<ElevationBrief>& brief = elevation.brief) {
+        const std::vector<std::string>& types = model.dataset().glazingTypes();
+        const auto type = std::find(types.begin(), types.end(), brief->glazingType);
+        expected.thresholds = brief->thresholds;
+        expected.glazingTypeTicked = brief->glazingTypeTicked;
+        expected.glazingIndex = type == types.end() ? -1 : int(type - types.begin());
+        expected.shadingTicked = brief->shadingTicked;
+    }
+    return expected;
+}
+
+// The main window's controls show the project model's question (or the
+// brief it shows), whatever was typed, picked, undone or opened.
 QString MonkeySession::checkQuestion()
 {
-    if (form()->filterInputs() != m_application.projectModel().question())
+    if (form()->filterInputs() != shownQuestion())
         return QStringLiteral("the main window's controls do not show the project's question");
     return {};
 }

@@ -112,11 +112,12 @@ void MonkeySession::rangesShownAt(const QString& orientation)
 
 // Saved under a new name and opened again, the project shows the same
 // question (whatever the answers to the questions on the way: a project
-// not saved is not read back).
+// not saved is not read back). It opens on its question, also when an
+// elevation's brief was shown.
 void MonkeySession::saveAndReopenProject()
 {
     const QString path = m_folder.filePath(QStringLiteral("project-%1.vitrana").arg(m_savedProjects.size() + 1));
-    const FilterInputs asked = form()->filterInputs();
+    const FilterInputs asked = m_application.projectModel().question();
     SaveFileDialog::setNextAnswer([path](const QString&, const QString&, const QString&) { return path; });
     form()->findChild<QAction*>(QStringLiteral("SaveProjectAs"))->trigger();
     answerSaveDialogs();

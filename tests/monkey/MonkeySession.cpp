@@ -196,6 +196,8 @@ void MonkeySession::typeThreshold()
 void MonkeySession::typeOrientation()
 {
     QLineEdit* edit = form()->Combo_Orientation->lineEdit();
+    if (!form()->Combo_Orientation->isEnabled())
+        return click(edit);  // an elevation's orientation, while its brief is shown
     edit->setFocus();
     edit->selectAll();
     edit->insert(chance(50) ? randomText() : QString::fromUtf8(std::string(orientationName(1 + pick(8))).c_str()));
@@ -206,6 +208,8 @@ void MonkeySession::typeOrientation()
 void MonkeySession::pickOrientation()
 {
     QComboBox* box = form()->Combo_Orientation;
+    if (!box->isEnabled())
+        return click(box);
     if (chance(50)) {
         const QString name = box->itemText(pick(box->count()));
         test::pickFromList(box, name);
@@ -331,8 +335,10 @@ void MonkeySession::triggerShown(QAction* item)
         m_expectationsSet = true;
         return;
     }
-    // An orientation undone or redone shows its ranges, as a pick does.
-    const bool stepped = name == QStringLiteral("Undo") || name == QStringLiteral("Redo");
+    // An orientation undone or redone, or an elevation's brief shown,
+    // shows its ranges, as a pick does.
+    const bool stepped =
+        name == QStringLiteral("Undo") || name == QStringLiteral("Redo") || name.startsWith(QStringLiteral("BriefOf"));
     if (stepped && shown && shown->Combo_Orientation->currentText() != orientation
         && orientationCode(shown->Combo_Orientation->currentText().toStdString()))
         rangesShownAt(shown->Combo_Orientation->currentText());

@@ -118,6 +118,7 @@ private:
     QString checkList();
     QString checkRanges();
     QString checkQuestion();
+    FilterInputs shownQuestion();
     QString checkWindows();
     QString checkCharts();
     QString checkAnalysisWindows();

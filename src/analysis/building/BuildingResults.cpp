@@ -76,7 +76,7 @@ QString BuildingWindow::assess()
     const QString cannot = QStringLiteral("The building's totals cannot be worked out: %1.");
     if (const std::optional<std::string> problem = buildingSumProblem(m_host.dataset(), shown))
         return cannot.arg(QString::fromStdString(*problem));
-    const BuildingBriefs briefs = buildingBriefs(shown, criteriaFromInputs(m_host.filterInputs()), m_host.dataset());
+    const BuildingBriefs briefs = buildingBriefs(shown, criteriaFromInputs(m_host.question()), m_host.dataset());
     if (!briefs.error.empty())
         return cannot.arg(QString::fromStdString(briefs.error));
     if (shown.byLife) {

@@ -322,7 +322,7 @@ void BuildingWindow::openBrief(int row)
     if (row >= int(building().elevations.size()))
         return;
     const Elevation& elevation = building().elevations[std::size_t(row)];
-    const ElevationBrief start = elevation.brief.value_or(briefOfQuestion(m_host.filterInputs(), m_host.dataset()));
+    const ElevationBrief start = elevation.brief.value_or(briefOfQuestion(m_host.question(), m_host.dataset()));
     auto* dialog =
         new BriefDialog(m_host.dataset(), QString::fromStdString(elevation.name), start, !elevation.brief, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);

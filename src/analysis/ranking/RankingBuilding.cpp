@@ -111,7 +111,8 @@ bool RankingWindow::buildingMode() const { return rankBuilding->isChecked() && m
 // The project's building, briefs and decision as the ranking reads them.
 void RankingWindow::readBuilding()
 {
-    m_building->read(m_host.dataset(), m_host.project(), criteriaFromInputs(m_host.filterInputs()));
+    // The project's question, even while the main window shows a brief.
+    m_building->read(m_host.dataset(), m_host.project(), criteriaFromInputs(m_host.question()));
     const bool any = m_host.project().building && !m_host.project().building->elevations.empty();
     buildingChoices->setVisible(any);
     decisionRow->setVisible(buildingMode());

@@ -277,7 +277,7 @@ void MainWindow::watchInputs()
 // the controls set from the model say nothing back.
 void MainWindow::writeEditsToModel()
 {
-    const auto write = [this] { m_model.setQuestion(filterInputs()); };
+    const auto write = [this] { writeQuestion(); };
     for (QComboBox* box : {Combo_Orientation, Select_Glz_Type}) {
         connect(box, &QComboBox::activated, this, write);
         connect(box->lineEdit(), &QLineEdit::textEdited, this, write);
@@ -325,7 +325,7 @@ void MainWindow::showDataset()
     // An empty list, as at the start, describes no run to be out of date.
     m_lastRunInputs.reset();
     fillGlazingTypes();
-    if (const int glazing = m_model.question().glazingIndex; glazing >= 0)
+    if (const int glazing = shownQuestion().glazingIndex; glazing >= 0)
         Select_Glz_Type->setCurrentIndex(glazing);
     greyAbsentCriteria();
     Update_MinMax();
@@ -343,13 +343,15 @@ void MainWindow::setProjectName(const QString& name)
 
 void MainWindow::showCaption()
 {
-    const QString subject = m_projectName.isEmpty() ? m_datasetName : m_projectName + QStringLiteral("[*]");
+    QString subject = m_projectName.isEmpty() ? m_datasetName : m_projectName + QStringLiteral("[*]");
+    if (const QString brief = briefCaption(); !brief.isEmpty())
+        subject += (subject.isEmpty() ? QString() : QStringLiteral(" — ")) + brief;
     setWindowTitle(subject.isEmpty() ? QStringLiteral("Vitrana") : QStringLiteral("Vitrana — ") + subject);
 }
 
 void MainWindow::followQuestion()
 {
-    const FilterInputs question = m_model.question();
+    const FilterInputs question = shownQuestion();
     if (question == filterInputs())
         return;
     // Another orientation shows its ranges, as a pick from the list does.
@@ -393,6 +395,9 @@ void MainWindow::greyAbsentCriteria()
 
 void MainWindow::showQuestion()
 {
+    // A project opens on its question.
+    if (m_briefElevation)
+        showBriefOf(std::nullopt);
     setControls(m_model.question());
     Update_MinMax();
     m_lastRunInputs.reset();

@@ -55,6 +55,10 @@ public:
     // Adds the analysis windows' items to the View menu, after its own.
     void addAnalysisWindows(const QList<AnalysisWindowItem>& items);
 
+    // The elevation whose brief the controls show (Project > Edit Brief),
+    // none while they show the project's question.
+    std::optional<std::size_t> briefShown() const { return m_briefElevation; }
+
     // Fills the ten Min/Max boxes for the orientation in Combo_Orientation.
     void Update_MinMax();
     // Runs the option filter into OptionPass and List1.
@@ -149,8 +153,23 @@ private:
     void showDataset();
     // Greys the criteria the dataset lacks (see markAbsence).
     void greyAbsentCriteria();
-    // Sets the controls that differ from the model's question.
+    // Sets the controls that differ from the question they show.
     void followQuestion();
+
+    // Project > Edit Brief: the controls show and edit the project's
+    // question or an elevation's brief (MainWindowBrief.cpp).
+    void buildBriefMenu(QMenu* project);
+    void fillBriefMenu();
+    void showBriefOf(std::optional<std::size_t> elevation);
+    void showBriefShown();
+    void followBuilding();
+    // The elevation whose brief the controls show, if any.
+    const Elevation* briefElevation() const;
+    // The question the controls show: the model's, or the elevation's (its
+    // orientation and brief, the question's where it has none).
+    FilterInputs shownQuestion() const;
+    QString briefCaption() const;
+    void writeQuestion();
     void setControls(const FilterInputs& inputs);
 
     // Runs the filter into OptionPass and List1; false when it refuses the
@@ -168,6 +187,8 @@ private:
     QString m_datasetName;
     QString m_projectName;
     std::function<bool()> m_closeGuard;
+    QMenu* m_briefMenu = nullptr;
+    std::optional<std::size_t> m_briefElevation;
 };
 
 }  // namespace vitrana

@@ -86,6 +86,7 @@ void MainWindow::buildProjectMenu()
     project->addSeparator();
     addItem(QStringLiteral("ExportDecisionRecord"), QStringLiteral("Export Decision &Record…"),
             &MainWindow::decisionRecordRequested);
+    buildBriefMenu(project);
 }
 
 // Undo and redo of the project's edits, named by the step, from any of the

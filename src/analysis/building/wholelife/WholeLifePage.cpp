@@ -197,7 +197,7 @@ std::optional<AppraisedBuilding> WholeLifePage::appraise(const BuildingInputs& b
         showProblem(cannot.arg(QString::fromStdString(*problem)));
         return std::nullopt;
     }
-    const BuildingBriefs briefs = buildingBriefs(building, criteriaFromInputs(m_host.filterInputs()), m_host.dataset());
+    const BuildingBriefs briefs = buildingBriefs(building, criteriaFromInputs(m_host.question()), m_host.dataset());
     if (!briefs.error.empty()) {
         showProblem(cannot.arg(QString::fromStdString(briefs.error)));
         return std::nullopt;
