@@ -128,7 +128,7 @@ private slots:
                                      u"=Recent Projects (off)"_s, u"="_s, u"Undo=&Undo (off)"_s, u"Redo=&Redo (off)"_s,
                                      u"="_s, u"OpenDataset=Open &Dataset…"_s, u"ImportStudy=&Import Study…"_s,
                                      u"UseBuiltInDataset=Use &Built-in Dataset (off)"_s, u"="_s,
-                                     u"ExportDecisionRecord=Export Decision &Record…"_s}));
+                                     u"ExportDecisionRecord=Export Decision &Record…"_s, u"="_s, u"=Edi&t Brief"_s}));
     }
 
     void openDialogAsksForADatasetFile()

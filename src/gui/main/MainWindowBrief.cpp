@@ -28,7 +28,7 @@ ElevationBrief briefOrQuestion(const Project& project, const Elevation& elevatio
 void MainWindow::buildBriefMenu(QMenu* project)
 {
     project->addSeparator();
-    m_briefMenu = project->addMenu(QStringLiteral("Edit &Brief"));
+    m_briefMenu = project->addMenu(QStringLiteral("Edi&t Brief"));
     m_briefMenu->setObjectName(QStringLiteral("EditBrief"));
     fillBriefMenu();
     connect(&m_model, &ProjectModel::buildingChanged, this, &MainWindow::followBuilding);
