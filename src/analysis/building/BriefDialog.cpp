@@ -44,23 +44,23 @@ BriefDialog::BriefDialog(const FacadeDataset& dataset, const QString& elevation,
 {
     setObjectName(QStringLiteral("Building_BriefDialog"));
     setWindowTitle(QStringLiteral("Brief of %1").arg(elevation));
-    same = new QCheckBox(QStringLiteral("Same as the &main window"));
-    same->setObjectName(QStringLiteral("Building_BriefSame"));
-    same->setChecked(sameAsQuestion);
-    problems = new QLabel;
-    problems->setObjectName(QStringLiteral("Building_BriefProblems"));
-    problems->setAccessibleName(QStringLiteral("Problems with the brief"));
-    problems->setWordWrap(true);
-    problems->setVisible(false);
+    m_same = new QCheckBox(QStringLiteral("Same as the &main window"));
+    m_same->setObjectName(QStringLiteral("Building_BriefSame"));
+    m_same->setChecked(sameAsQuestion);
+    m_problems = new QLabel;
+    m_problems->setObjectName(QStringLiteral("Building_BriefProblems"));
+    m_problems->setAccessibleName(QStringLiteral("Problems with the brief"));
+    m_problems->setWordWrap(true);
+    m_problems->setVisible(false);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     buttons->setObjectName(QStringLiteral("Building_BriefButtons"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(same);
+    layout->addWidget(m_same);
     layout->addWidget(buildCriteria(start));
     layout->addWidget(buildBounds(start), 1);
-    layout->addWidget(problems);
+    layout->addWidget(m_problems);
     layout->addWidget(buttons);
-    connect(same, &QCheckBox::toggled, this, &BriefDialog::enableOwnBrief);
+    connect(m_same, &QCheckBox::toggled, this, &BriefDialog::enableOwnBrief);
     connect(buttons, &QDialogButtonBox::accepted, this, &BriefDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &BriefDialog::reject);
     enableOwnBrief();
@@ -96,73 +96,73 @@ QWidget* BriefDialog::buildCriteria(const ElevationBrief& start)
         grid->addWidget(new QLabel(utf8Text(inUse == m_criteria.end() ? c.unit : inUse->unit)), int(i), 3);
     }
     const int next = int(ThresholdCriteria.size());
-    glazingTicked = new QCheckBox(QStringLiteral("&Glazing type"));
-    glazingTicked->setObjectName(QStringLiteral("Building_BriefGlazingTicked"));
-    glazingTicked->setChecked(start.glazingTypeTicked);
-    glazingType = new QComboBox;
-    glazingType->setObjectName(QStringLiteral("Building_BriefGlazingType"));
-    glazingType->setAccessibleName(QStringLiteral("Glazing type"));
+    m_glazingTicked = new QCheckBox(QStringLiteral("&Glazing type"));
+    m_glazingTicked->setObjectName(QStringLiteral("Building_BriefGlazingTicked"));
+    m_glazingTicked->setChecked(start.glazingTypeTicked);
+    m_glazingType = new QComboBox;
+    m_glazingType->setObjectName(QStringLiteral("Building_BriefGlazingType"));
+    m_glazingType->setAccessibleName(QStringLiteral("Glazing type"));
     for (const std::string& type : m_dataset.glazingTypes())
-        glazingType->addItem(QString::fromStdString(type));
+        m_glazingType->addItem(QString::fromStdString(type));
     // A type the dataset does not list stays as the brief names it.
     const QString startType = QString::fromStdString(start.glazingType);
-    if (!startType.isEmpty() && glazingType->findText(startType) < 0)
-        glazingType->addItem(startType);
-    glazingType->setCurrentIndex(startType.isEmpty() ? 0 : glazingType->findText(startType));
-    shading = new QCheckBox(QStringLiteral("Only façades &without shading devices"));
-    shading->setObjectName(QStringLiteral("Building_BriefShading"));
-    shading->setChecked(start.shadingTicked);
-    grid->addWidget(glazingTicked, next, 0);
-    grid->addWidget(glazingType, next, 1, 1, 3);
-    grid->addWidget(shading, next + 1, 0, 1, 4);
+    if (!startType.isEmpty() && m_glazingType->findText(startType) < 0)
+        m_glazingType->addItem(startType);
+    m_glazingType->setCurrentIndex(startType.isEmpty() ? 0 : m_glazingType->findText(startType));
+    m_shading = new QCheckBox(QStringLiteral("Only façades &without shading devices"));
+    m_shading->setObjectName(QStringLiteral("Building_BriefShading"));
+    m_shading->setChecked(start.shadingTicked);
+    grid->addWidget(m_glazingTicked, next, 0);
+    grid->addWidget(m_glazingType, next, 1, 1, 3);
+    grid->addWidget(m_shading, next + 1, 0, 1, 4);
     grid->setColumnStretch(2, 1);
     return area;
 }
 
 QWidget* BriefDialog::buildBounds(const ElevationBrief& start)
 {
-    bounds = new QTableWidget(0, 3);
-    bounds->setObjectName(QStringLiteral("Building_BriefBounds"));
-    bounds->setAccessibleName(QStringLiteral("Bounds on any criterion"));
-    bounds->setHorizontalHeaderLabels({QStringLiteral("Criterion"), QStringLiteral("Side"), QStringLiteral("Value")});
-    bounds->horizontalHeader()->setSectionResizeMode(CriterionColumn, QHeaderView::Stretch);
-    bounds->verticalHeader()->hide();
-    bounds->setSelectionBehavior(QAbstractItemView::SelectRows);
-    bounds->setSelectionMode(QAbstractItemView::SingleSelection);
-    bounds->setTabKeyNavigation(false);
+    m_bounds = new QTableWidget(0, 3);
+    m_bounds->setObjectName(QStringLiteral("Building_BriefBounds"));
+    m_bounds->setAccessibleName(QStringLiteral("Bounds on any criterion"));
+    m_bounds->setHorizontalHeaderLabels({QStringLiteral("Criterion"), QStringLiteral("Side"), QStringLiteral("Value")});
+    m_bounds->horizontalHeader()->setSectionResizeMode(CriterionColumn, QHeaderView::Stretch);
+    m_bounds->verticalHeader()->hide();
+    m_bounds->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_bounds->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_bounds->setTabKeyNavigation(false);
     for (const BriefBound& b : start.bounds)
         addBoundRow(b);
-    addBound = namedButton(QStringLiteral("Building_BriefAddBound"), QStringLiteral("&Add Bound"),
-                           QStringLiteral("Add a bound on any criterion of the dataset"));
-    removeBound = namedButton(QStringLiteral("Building_BriefRemoveBound"), QStringLiteral("&Remove Bound"),
-                              QStringLiteral("Remove the selected bound"));
-    connect(addBound, &QPushButton::clicked, this, [this] {
+    m_addBound = namedButton(QStringLiteral("Building_BriefAddBound"), QStringLiteral("&Add Bound"),
+                             QStringLiteral("Add a bound on any criterion of the dataset"));
+    m_removeBound = namedButton(QStringLiteral("Building_BriefRemoveBound"), QStringLiteral("&Remove Bound"),
+                                QStringLiteral("Remove the selected bound"));
+    connect(m_addBound, &QPushButton::clicked, this, [this] {
         addBoundRow({boundKey(m_criteria.front()), limitOf(m_criteria.front()), 0.0});
-        bounds->setCurrentCell(bounds->rowCount() - 1, ValueColumn);
+        m_bounds->setCurrentCell(m_bounds->rowCount() - 1, ValueColumn);
     });
-    connect(removeBound, &QPushButton::clicked, this, [this] {
-        if (bounds->currentRow() >= 0)
-            bounds->removeRow(bounds->currentRow());
+    connect(m_removeBound, &QPushButton::clicked, this, [this] {
+        if (m_bounds->currentRow() >= 0)
+            m_bounds->removeRow(m_bounds->currentRow());
     });
     auto* area = new QWidget;
     auto* layout = new QVBoxLayout(area);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* row = new QHBoxLayout;
     auto* caption = new QLabel(QStringLiteral("&Bounds on any criterion:"));
-    caption->setBuddy(bounds);
+    caption->setBuddy(m_bounds);
     row->addWidget(caption);
     row->addStretch(1);
-    row->addWidget(addBound);
-    row->addWidget(removeBound);
+    row->addWidget(m_addBound);
+    row->addWidget(m_removeBound);
     layout->addLayout(row);
-    layout->addWidget(bounds, 1);
+    layout->addWidget(m_bounds, 1);
     return area;
 }
 
 void BriefDialog::addBoundRow(const BriefBound& bound)
 {
-    const int r = bounds->rowCount();
-    bounds->insertRow(r);
+    const int r = m_bounds->rowCount();
+    m_bounds->insertRow(r);
     auto* criterion = new QComboBox;
     criterion->setAccessibleName(QStringLiteral("Criterion of the bound"));
     for (const Criterion& c : m_criteria)
@@ -184,42 +184,42 @@ void BriefDialog::addBoundRow(const BriefBound& bound)
     });
     auto* value = new QLineEdit(QString::fromStdString(numberToText(bound.value)));
     value->setAccessibleName(QStringLiteral("Value of the bound"));
-    bounds->setCellWidget(r, CriterionColumn, criterion);
-    bounds->setCellWidget(r, SideColumn, side);
-    bounds->setCellWidget(r, ValueColumn, value);
+    m_bounds->setCellWidget(r, CriterionColumn, criterion);
+    m_bounds->setCellWidget(r, SideColumn, side);
+    m_bounds->setCellWidget(r, ValueColumn, value);
 }
 
 void BriefDialog::enableOwnBrief()
 {
-    const bool own = !same->isChecked();
+    const bool own = !m_same->isChecked();
     for (std::size_t i = 0; i < ThresholdCriteria.size(); ++i) {
         const bool held = datasetHas(m_dataset, ThresholdCriteria[i].criterion());
         ticks[i]->setEnabled(own && held);
         thresholds[i]->setEnabled(own && held);
     }
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{glazingTicked, glazingType, shading, bounds, addBound, removeBound})
+    for (QWidget* w : std::initializer_list<QWidget*>{m_glazingTicked, m_glazingType, m_shading, m_bounds, m_addBound,
+                                                      m_removeBound})
         w->setEnabled(own);
-    addBound->setEnabled(own && !m_criteria.empty());
+    m_addBound->setEnabled(own && !m_criteria.empty());
 }
 
 void BriefDialog::accept()
 {
-    if (same->isChecked()) {
+    if (m_same->isChecked()) {
         emit briefChosen(std::nullopt);
         return QDialog::accept();
     }
     ElevationBrief brief;
     for (std::size_t i = 0; i < ThresholdCriteria.size(); ++i)
         brief.thresholds[i] = {ticks[i]->isChecked(), thresholds[i]->text().toStdString()};
-    brief.glazingTypeTicked = glazingTicked->isChecked();
-    brief.glazingType = glazingType->currentText().toStdString();
-    brief.shadingTicked = shading->isChecked();
+    brief.glazingTypeTicked = m_glazingTicked->isChecked();
+    brief.glazingType = m_glazingType->currentText().toStdString();
+    brief.shadingTicked = m_shading->isChecked();
     QStringList refused;
-    for (int r = 0; r < bounds->rowCount(); ++r) {
-        const auto* criterion = static_cast<QComboBox*>(bounds->cellWidget(r, CriterionColumn));
-        const auto* side = static_cast<QComboBox*>(bounds->cellWidget(r, SideColumn));
-        const QString text = static_cast<QLineEdit*>(bounds->cellWidget(r, ValueColumn))->text();
+    for (int r = 0; r < m_bounds->rowCount(); ++r) {
+        const auto* criterion = static_cast<QComboBox*>(m_bounds->cellWidget(r, CriterionColumn));
+        const auto* side = static_cast<QComboBox*>(m_bounds->cellWidget(r, SideColumn));
+        const QString text = static_cast<QLineEdit*>(m_bounds->cellWidget(r, ValueColumn))->text();
         if (const std::optional<QString> problem = boundProblem(r + 1, criterion->currentText(), text)) {
             refused << *problem;
             continue;
@@ -227,8 +227,8 @@ void BriefDialog::accept()
         brief.bounds.push_back({criterion->currentData().toString().toStdString(),
                                 static_cast<Limit>(side->currentData().toInt()), *readTypedNumber(text)});
     }
-    problems->setText(refused.join(u'\n'));
-    problems->setVisible(!refused.isEmpty());
+    m_problems->setText(refused.join(u'\n'));
+    m_problems->setVisible(!refused.isEmpty());
     if (!refused.isEmpty())
         return;
     emit briefChosen(brief);

@@ -34,16 +34,16 @@ signals:
 
 private:
     // Tests find the controls by their object names.
-    QCheckBox* same = nullptr;
+    QCheckBox* m_same = nullptr;
     std::array<QCheckBox*, ThresholdCount> ticks{};
     std::array<QLineEdit*, ThresholdCount> thresholds{};
-    QCheckBox* glazingTicked = nullptr;
-    QComboBox* glazingType = nullptr;
-    QCheckBox* shading = nullptr;
-    QTableWidget* bounds = nullptr;
-    QPushButton* addBound = nullptr;
-    QPushButton* removeBound = nullptr;
-    QLabel* problems = nullptr;
+    QCheckBox* m_glazingTicked = nullptr;
+    QComboBox* m_glazingType = nullptr;
+    QCheckBox* m_shading = nullptr;
+    QTableWidget* m_bounds = nullptr;
+    QPushButton* m_addBound = nullptr;
+    QPushButton* m_removeBound = nullptr;
+    QLabel* m_problems = nullptr;
 
     QWidget* buildCriteria(const ElevationBrief& start);
     QWidget* buildBounds(const ElevationBrief& start);

@@ -51,15 +51,15 @@ std::vector<std::pair<QString, int>> BuildingWindow::orderItems() const
 void BuildingWindow::fillOrderList()
 {
     const std::vector<std::pair<QString, int>> items = orderItems();
-    bool same = int(items.size()) == orderBy->count();
-    for (int i = 0; same && i < orderBy->count(); ++i)
-        same =
-            orderBy->itemText(i) == items[std::size_t(i)].first && orderBy->itemData(i) == items[std::size_t(i)].second;
+    bool same = int(items.size()) == m_orderBy->count();
+    for (int i = 0; same && i < m_orderBy->count(); ++i)
+        same = m_orderBy->itemText(i) == items[std::size_t(i)].first
+               && m_orderBy->itemData(i) == items[std::size_t(i)].second;
     if (same)
         return;
-    orderBy->clear();
+    m_orderBy->clear();
     for (const auto& [text, id] : items)
-        orderBy->addItem(text, id);
+        m_orderBy->addItem(text, id);
 }
 
 // The prices' captions in the dataset's currency.
@@ -68,33 +68,33 @@ void BuildingWindow::showCurrency()
     const QString symbol = QString::fromStdString(m_host.dataset().provenance().currency);
     m_heatPriceCaption->setText(QStringLiteral("Heating &price %1/kWh").arg(symbol));
     m_coolPriceCaption->setText(QStringLiteral("Cooling pr&ice %1/kWh").arg(symbol));
-    heatPrice->setAccessibleName(QStringLiteral("Heating price, %1 per kWh").arg(symbol));
-    coolPrice->setAccessibleName(QStringLiteral("Cooling price, %1 per kWh").arg(symbol));
-    energy->setToolTip(QStringLiteral("Turn the annual demands into %1 a year, and each system's payback against "
-                                      "the benchmark option")
-                           .arg(symbol));
+    m_heatPrice->setAccessibleName(QStringLiteral("Heating price, %1 per kWh").arg(symbol));
+    m_coolPrice->setAccessibleName(QStringLiteral("Cooling price, %1 per kWh").arg(symbol));
+    m_energy->setToolTip(QStringLiteral("Turn the annual demands into %1 a year, and each system's payback against "
+                                        "the benchmark option")
+                             .arg(symbol));
 }
 
 void BuildingWindow::showChoices()
 {
     const BuildingInputs& shown = building();
-    const QSignalBlocker keepBy(orderBy);
+    const QSignalBlocker keepBy(m_orderBy);
     fillOrderList();
     const CriterionId by = shown.byLife ? lifeCriterionId(*shown.byLife) : buildingOrder(shown, m_host.dataset());
-    orderBy->setCurrentIndex(std::max(0, orderBy->findData(int(by))));
+    m_orderBy->setCurrentIndex(std::max(0, m_orderBy->findData(int(by))));
     showCurrency();
-    const QSignalBlocker keepEnergy(energy);
-    energy->setChecked(shown.energy.has_value());
+    const QSignalBlocker keepEnergy(m_energy);
+    m_energy->setChecked(shown.energy.has_value());
     const EnergyPrices prices = shown.energy.value_or(
-        EnergyPrices{heatPrice->value(), heatEfficiency->value(), coolPrice->value(), coolCop->value()});
-    const std::array<std::pair<QDoubleSpinBox*, double>, 4> figures = {{{heatPrice, prices.heatPrice},
-                                                                        {heatEfficiency, prices.heatEfficiency},
-                                                                        {coolPrice, prices.coolPrice},
-                                                                        {coolCop, prices.coolCop}}};
+        EnergyPrices{m_heatPrice->value(), m_heatEfficiency->value(), m_coolPrice->value(), m_coolCop->value()});
+    const std::array<std::pair<QDoubleSpinBox*, double>, 4> figures = {{{m_heatPrice, prices.heatPrice},
+                                                                        {m_heatEfficiency, prices.heatEfficiency},
+                                                                        {m_coolPrice, prices.coolPrice},
+                                                                        {m_coolCop, prices.coolCop}}};
     for (const auto& [box, value] : figures) {
         const QSignalBlocker keep(box);
         box->setValue(value);
-        box->setEnabled(energy->isChecked());
+        box->setEnabled(m_energy->isChecked());
     }
 }
 
@@ -105,7 +105,7 @@ void BuildingWindow::showChoices()
 BuildingInputs BuildingWindow::choicesOfControls() const
 {
     BuildingInputs choices;
-    const auto picked = static_cast<CriterionId>(orderBy->currentData().toInt());
+    const auto picked = static_cast<CriterionId>(m_orderBy->currentData().toInt());
     choices.by = building().by;
     if (isLifeCriterionId(picked))
         choices.byLife = lifeMeasureOf(picked);
@@ -113,16 +113,16 @@ BuildingInputs BuildingWindow::choicesOfControls() const
         choices.byOwn = std::string(criterionIn(m_host.dataset(), picked).field);
     else
         choices.by = picked;
-    if (energy->isChecked())
+    if (m_energy->isChecked())
         choices.energy =
-            EnergyPrices{heatPrice->value(), heatEfficiency->value(), coolPrice->value(), coolCop->value()};
+            EnergyPrices{m_heatPrice->value(), m_heatEfficiency->value(), m_coolPrice->value(), m_coolCop->value()};
     return choices;
 }
 
 void BuildingWindow::readChoices()
 {
-    for (QDoubleSpinBox* box : {heatPrice, heatEfficiency, coolPrice, coolCop})
-        box->setEnabled(energy->isChecked());
+    for (QDoubleSpinBox* box : {m_heatPrice, m_heatEfficiency, m_coolPrice, m_coolCop})
+        box->setEnabled(m_energy->isChecked());
     setOrderAndPrices(m_host.projectModel(), choicesOfControls());
 }
 

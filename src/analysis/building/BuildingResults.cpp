@@ -42,11 +42,11 @@ void BuildingWindow::recompute()
 {
     showChoices();
     m_assessment = {};
-    summary->setText(assess());
+    m_summary->setText(assess());
     showSingleSystems();
     showPerElevation();
     showChartTitles();
-    chart->showAssessment(m_assessment);
+    m_chart->showAssessment(m_assessment);
 }
 
 // The chart's axes named as the tables name their columns, in the dataset's
@@ -60,7 +60,7 @@ void BuildingWindow::showChartTitles()
         else if (field.field == criterion(CriterionId::AnnualTotal).field)
             up = columnTitle(field);
     }
-    chart->setAxisTitles(across, up);
+    m_chart->setAxisTitles(across, up);
 }
 
 // Works the building's results out, each elevation under its brief, and
@@ -108,10 +108,10 @@ void BuildingWindow::showSingleSystems()
 {
     m_systems->show(m_host.dataset(), building(), m_assessment.singleSystems);
     // Best first again, until a heading is clicked.
-    singleSystems->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
-    fitColumnsWrappingHeadings(singleSystems);
+    m_singleSystems->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    fitColumnsWrappingHeadings(m_singleSystems);
     if (m_sortedSystems->rowCount() > 0)
-        singleSystems->selectRow(0);  // which shows its peaks
+        m_singleSystems->selectRow(0);  // which shows its peaks
     else
         showPeaksOfSelected();
 }
@@ -124,22 +124,22 @@ void BuildingWindow::showPeaksOfSelected()
     QStringList headers = {QStringLiteral("Elevation"), QStringLiteral("Orientation")};
     for (const Criterion& c : shownPeaks)
         headers << utf8Text(c.label) + QStringLiteral(" (") + utf8Text(c.unit) + QLatin1Char(')');
-    setHeaders(peaks, headers);
-    const QModelIndexList selected = singleSystems->selectionModel()->selectedRows();
+    setHeaders(m_peaks, headers);
+    const QModelIndexList selected = m_singleSystems->selectionModel()->selectedRows();
     if (selected.isEmpty())
         return;
     const SingleSystem* system = &m_systems->system(m_sortedSystems->mapToSource(selected.front()).row());
-    peaks->setRowCount(int(system->peaks.size()));
-    for (int r = 0; r < peaks->rowCount(); ++r) {
+    m_peaks->setRowCount(int(system->peaks.size()));
+    for (int r = 0; r < m_peaks->rowCount(); ++r) {
         const Elevation& e = building().elevations[std::size_t(r)];
-        peaks->setItem(r, 0, textItem(QString::fromStdString(e.name)));
-        peaks->setItem(r, 1, textItem(utf8Text(orientationName(e.orientation))));
+        m_peaks->setItem(r, 0, textItem(QString::fromStdString(e.name)));
+        m_peaks->setItem(r, 1, textItem(utf8Text(orientationName(e.orientation))));
     }
     for (std::size_t kind = 0; kind < shownPeaks.size(); ++kind) {
         const CriterionId peak = criterionId(shownPeaks[kind]);
         const auto largest = std::max_element(system->peaks.begin(), system->peaks.end(),
                                               [peak](const auto& a, const auto& b) { return a.of(peak) < b.of(peak); });
-        for (int r = 0; r < peaks->rowCount(); ++r) {
+        for (int r = 0; r < m_peaks->rowCount(); ++r) {
             QTableWidgetItem* item = figureItem(system->peaks[std::size_t(r)].of(peak), shownPeaks[kind].decimals);
             if (r == largest - system->peaks.begin()) {
                 item->setText(item->text() + QStringLiteral(" (largest)"));
@@ -147,50 +147,50 @@ void BuildingWindow::showPeaksOfSelected()
                 bold.setBold(true);
                 item->setFont(bold);
             }
-            peaks->setItem(r, 2 + int(kind), item);
+            m_peaks->setItem(r, 2 + int(kind), item);
         }
     }
-    peaks->resizeColumnsToContents();
+    m_peaks->resizeColumnsToContents();
 }
 
 void BuildingWindow::showPerElevation()
 {
     const PerElevationChoice& p = m_assessment.perElevation;
-    setHeaders(choices, {QStringLiteral("Elevation"), QStringLiteral("Orientation"), QStringLiteral("Best option"),
-                         QStringLiteral("Name")});
-    choices->setRowCount(int(p.choices.size()));
-    for (int r = 0; r < choices->rowCount(); ++r) {
+    setHeaders(m_choices, {QStringLiteral("Elevation"), QStringLiteral("Orientation"), QStringLiteral("Best option"),
+                           QStringLiteral("Name")});
+    m_choices->setRowCount(int(p.choices.size()));
+    for (int r = 0; r < m_choices->rowCount(); ++r) {
         const Elevation& e = building().elevations[std::size_t(r)];
         const std::optional<int> choice = p.choices[std::size_t(r)];
-        choices->setItem(r, 0, textItem(QString::fromStdString(e.name)));
-        choices->setItem(r, 1, textItem(utf8Text(orientationName(e.orientation))));
-        choices->setItem(r, 2, textItem(choice ? optionText(*choice) : QStringLiteral("none passes")));
-        choices->setItem(r, 3,
-                         textItem(choice ? QString::fromStdString(m_host.dataset().optionName(*choice)) : QString()));
+        m_choices->setItem(r, 0, textItem(QString::fromStdString(e.name)));
+        m_choices->setItem(r, 1, textItem(utf8Text(orientationName(e.orientation))));
+        m_choices->setItem(r, 2, textItem(choice ? optionText(*choice) : QStringLiteral("none passes")));
+        m_choices->setItem(r, 3,
+                           textItem(choice ? QString::fromStdString(m_host.dataset().optionName(*choice)) : QString()));
     }
-    choices->resizeColumnsToContents();
+    m_choices->resizeColumnsToContents();
     const std::vector<BuildingTotalField> columns = shownTotalColumns(m_host.dataset(), building());
     QStringList headers = {QString()};
     for (const BuildingTotalField& column : columns)
         headers << columnTitle(column);
-    setHeaders(mixedTotals, headers);
+    setHeaders(m_mixedTotals, headers);
     if (!p.totals) {
-        mixedTotals->setRowCount(building().elevations.empty() ? 0 : 1);
+        m_mixedTotals->setRowCount(building().elevations.empty() ? 0 : 1);
         if (!building().elevations.empty())
-            mixedTotals->setItem(0, 0, textItem(QStringLiteral("No totals: no option passes at some elevation")));
-        mixedTotals->resizeColumnsToContents();
+            m_mixedTotals->setItem(0, 0, textItem(QStringLiteral("No totals: no option passes at some elevation")));
+        m_mixedTotals->resizeColumnsToContents();
         return;
     }
-    mixedTotals->setRowCount(p.differenceToBestSingle ? 2 : 1);
-    mixedTotals->setItem(0, 0, textItem(QStringLiteral("Best per elevation")));
-    putTotals(mixedTotals, 0, 1, columns, *p.totals);
+    m_mixedTotals->setRowCount(p.differenceToBestSingle ? 2 : 1);
+    m_mixedTotals->setItem(0, 0, textItem(QStringLiteral("Best per elevation")));
+    putTotals(m_mixedTotals, 0, 1, columns, *p.totals);
     if (p.differenceToBestSingle) {
-        mixedTotals->setItem(1, 0,
-                             textItem(QStringLiteral("Difference to %1 on every elevation")
-                                          .arg(optionText(m_assessment.singleSystems.front().option))));
-        putTotals(mixedTotals, 1, 1, columns, *p.differenceToBestSingle, true);
+        m_mixedTotals->setItem(1, 0,
+                               textItem(QStringLiteral("Difference to %1 on every elevation")
+                                            .arg(optionText(m_assessment.singleSystems.front().option))));
+        putTotals(m_mixedTotals, 1, 1, columns, *p.differenceToBestSingle, true);
     }
-    mixedTotals->resizeColumnsToContents();
+    m_mixedTotals->resizeColumnsToContents();
 }
 
 QStringList BuildingWindow::exportTitle() const
@@ -241,8 +241,8 @@ void BuildingWindow::saveChart(PictureFormat format)
 {
     savePicture(this, format, QStringLiteral("Export Chart"), QStringLiteral("building"), [this] {
         const QStringList title = exportTitle();
-        return ExportPicture{chart->exportSize(title), title.value(0),
-                             [this, title](QPainter& painter) { chart->paintForExport(painter, title); }};
+        return ExportPicture{m_chart->exportSize(title), title.value(0),
+                             [this, title](QPainter& painter) { m_chart->paintForExport(painter, title); }};
     });
 }
 

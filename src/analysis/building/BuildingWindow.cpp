@@ -112,39 +112,39 @@ BuildingWindow::BuildingWindow(SelectionHost& host, QWidget* parent) : QWidget(p
     setWindowTitle(QStringLiteral("Building"));
     setAccessibleName(QStringLiteral("Building"));
     auto* layout = new QVBoxLayout(this);
-    summary = new QLabel;
-    summary->setObjectName(QStringLiteral("Building_Summary"));
-    summary->setWordWrap(true);
-    exportTable = namedButton(QStringLiteral("Building_ExportTable"), QStringLiteral("Export &Table (CSV)…"),
-                              QStringLiteral("Export the single systems and the per-elevation choice as CSV"));
-    exportPng = namedButton(QStringLiteral("Building_ExportPng"), QStringLiteral("Export Chart (PN&G)…"),
-                            QStringLiteral("Export the chart as a PNG picture"));
-    exportSvg = namedButton(QStringLiteral("Building_ExportSvg"), QStringLiteral("Export Chart (&SVG)…"),
-                            QStringLiteral("Export the chart as an SVG drawing"));
+    m_summary = new QLabel;
+    m_summary->setObjectName(QStringLiteral("Building_Summary"));
+    m_summary->setWordWrap(true);
+    m_exportTable = namedButton(QStringLiteral("Building_ExportTable"), QStringLiteral("Export &Table (CSV)…"),
+                                QStringLiteral("Export the single systems and the per-elevation choice as CSV"));
+    m_exportPng = namedButton(QStringLiteral("Building_ExportPng"), QStringLiteral("Export Chart (PN&G)…"),
+                              QStringLiteral("Export the chart as a PNG picture"));
+    m_exportSvg = namedButton(QStringLiteral("Building_ExportSvg"), QStringLiteral("Export Chart (&SVG)…"),
+                              QStringLiteral("Export the chart as an SVG drawing"));
     auto* splitter = new QSplitter(Qt::Vertical);
     splitter->addWidget(buildEditor());
-    tabs = new QTabWidget;
-    tabs->setObjectName(QStringLiteral("Building_Tabs"));
-    tabs->setAccessibleName(QStringLiteral("Results"));
-    tabs->addTab(buildSingleSystemsTab(), QStringLiteral("O&ne System"));
-    tabs->addTab(buildPerElevationTab(), QStringLiteral("Per E&levation"));
-    chart = new BuildingChart;
-    tabs->addTab(chart, QStringLiteral("C&hart"));
-    tabs->addTab(new WholeLifePage(host), QStringLiteral("&Whole Life"));
-    splitter->addWidget(tabs);
+    m_tabs = new QTabWidget;
+    m_tabs->setObjectName(QStringLiteral("Building_Tabs"));
+    m_tabs->setAccessibleName(QStringLiteral("Results"));
+    m_tabs->addTab(buildSingleSystemsTab(), QStringLiteral("O&ne System"));
+    m_tabs->addTab(buildPerElevationTab(), QStringLiteral("Per E&levation"));
+    m_chart = new BuildingChart;
+    m_tabs->addTab(m_chart, QStringLiteral("C&hart"));
+    m_tabs->addTab(new WholeLifePage(host), QStringLiteral("&Whole Life"));
+    splitter->addWidget(m_tabs);
     splitter->setSizes({330, 520});
-    layout->addWidget(summary);
+    layout->addWidget(m_summary);
     layout->addWidget(splitter, 1);
-    layout->addWidget(row({exportTable, exportPng, exportSvg}));
+    layout->addWidget(row({m_exportTable, m_exportPng, m_exportSvg}));
     resize(QSize(1000, 860).boundedTo(screen()->availableSize() * 0.9));
-    tabs->setCurrentIndex(QSettings().value(ChoicesGroup + QStringLiteral("/tab"), 0).toInt());
+    m_tabs->setCurrentIndex(QSettings().value(ChoicesGroup + QStringLiteral("/tab"), 0).toInt());
     new FocusRing(this, FocusRing::Rings::FocusedControl);
 
-    connect(tabs, &QTabWidget::currentChanged, this,
+    connect(m_tabs, &QTabWidget::currentChanged, this,
             [](int tab) { QSettings().setValue(ChoicesGroup + QStringLiteral("/tab"), tab); });
-    connect(exportTable, &QPushButton::clicked, this, &BuildingWindow::saveTable);
-    connect(exportPng, &QPushButton::clicked, this, [this] { saveChart(PictureFormat::Png); });
-    connect(exportSvg, &QPushButton::clicked, this, [this] { saveChart(PictureFormat::Svg); });
+    connect(m_exportTable, &QPushButton::clicked, this, &BuildingWindow::saveTable);
+    connect(m_exportPng, &QPushButton::clicked, this, [this] { saveChart(PictureFormat::Png); });
+    connect(m_exportSvg, &QPushButton::clicked, this, [this] { saveChart(PictureFormat::Svg); });
     // One reaction to each change: of the criteria, the dataset, or the
     // building, whoever made it.
     host.whenFilterRuns(this, [this] { recompute(); });
@@ -169,83 +169,85 @@ QWidget* BuildingWindow::buildEditor()
 {
     m_elevations = new ElevationTableModel(m_host.projectModel(), this);
     m_elevations->setWarningIcon(style()->standardIcon(QStyle::SP_MessageBoxWarning));
-    elevations = new QTableView;
-    elevations->setModel(m_elevations);
-    elevations->setObjectName(QStringLiteral("Building_Elevations"));
-    elevations->setAccessibleName(QStringLiteral("Elevations"));
-    elevations->setAccessibleDescription(QStringLiteral("One row per elevation: name, orientation, glazed façade "
-                                                        "area and the floor area it serves, in m²; F2 edits a cell"));
-    elevations->setItemDelegateForColumn(OrientationColumn, new OrientationDelegate(elevations));
-    elevations->setSelectionMode(QAbstractItemView::SingleSelection);
-    elevations->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked
-                                | QAbstractItemView::EditKeyPressed);
-    elevations->setTabKeyNavigation(false);
-    elevations->verticalHeader()->hide();
-    elevations->verticalHeader()->setDefaultSectionSize(elevations->fontMetrics().height() + 10);
-    elevations->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    addElevation = namedButton(QStringLiteral("Building_Add"), QStringLiteral("&Add Elevation"),
-                               QStringLiteral("Add an elevation"));
-    removeElevation = namedButton(QStringLiteral("Building_Remove"), QStringLiteral("Re&move Elevation"),
-                                  QStringLiteral("Remove the selected elevation"));
-    editBrief = namedButton(QStringLiteral("Building_EditBrief"), QStringLiteral("E&dit Brief…"),
-                            QStringLiteral("Give the selected elevation criteria of its own"));
-    elevationProblems = new QLabel;
-    elevationProblems->setObjectName(QStringLiteral("Building_ElevationProblems"));
-    elevationProblems->setAccessibleName(QStringLiteral("Problems with the elevations"));
-    elevationProblems->setWordWrap(true);
-    elevationProblems->setVisible(false);
-    orderBy = new QComboBox;
-    orderBy->setObjectName(QStringLiteral("Building_OrderBy"));
-    orderBy->setAccessibleName(QStringLiteral("Order the systems and choose each elevation's best by"));
+    m_elevationTable = new QTableView;
+    m_elevationTable->setModel(m_elevations);
+    m_elevationTable->setObjectName(QStringLiteral("Building_Elevations"));
+    m_elevationTable->setAccessibleName(QStringLiteral("Elevations"));
+    m_elevationTable->setAccessibleDescription(
+        QStringLiteral("One row per elevation: name, orientation, glazed façade "
+                       "area and the floor area it serves, in m²; F2 edits a cell"));
+    m_elevationTable->setItemDelegateForColumn(OrientationColumn, new OrientationDelegate(m_elevationTable));
+    m_elevationTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_elevationTable->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked
+                                      | QAbstractItemView::EditKeyPressed);
+    m_elevationTable->setTabKeyNavigation(false);
+    m_elevationTable->verticalHeader()->hide();
+    m_elevationTable->verticalHeader()->setDefaultSectionSize(m_elevationTable->fontMetrics().height() + 10);
+    m_elevationTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_addElevation = namedButton(QStringLiteral("Building_Add"), QStringLiteral("&Add Elevation"),
+                                 QStringLiteral("Add an elevation"));
+    m_removeElevation = namedButton(QStringLiteral("Building_Remove"), QStringLiteral("Re&move Elevation"),
+                                    QStringLiteral("Remove the selected elevation"));
+    m_editBrief = namedButton(QStringLiteral("Building_EditBrief"), QStringLiteral("E&dit Brief…"),
+                              QStringLiteral("Give the selected elevation criteria of its own"));
+    m_elevationProblems = new QLabel;
+    m_elevationProblems->setObjectName(QStringLiteral("Building_ElevationProblems"));
+    m_elevationProblems->setAccessibleName(QStringLiteral("Problems with the elevations"));
+    m_elevationProblems->setWordWrap(true);
+    m_elevationProblems->setVisible(false);
+    m_orderBy = new QComboBox;
+    m_orderBy->setObjectName(QStringLiteral("Building_OrderBy"));
+    m_orderBy->setAccessibleName(QStringLiteral("Order the systems and choose each elevation's best by"));
 
     auto* area = new QWidget;
     auto* layout = new QVBoxLayout(area);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(row({buddyLabel(QStringLiteral("&Elevations:"), elevations), addElevation, removeElevation,
-                           editBrief, buddyLabel(QStringLiteral("Order &by:"), orderBy), orderBy}));
-    layout->addWidget(elevations, 1);
-    layout->addWidget(elevationProblems);
+    layout->addWidget(
+        row({buddyLabel(QStringLiteral("&Elevations:"), m_elevationTable), m_addElevation, m_removeElevation,
+             m_editBrief, buddyLabel(QStringLiteral("Order &by:"), m_orderBy), m_orderBy}));
+    layout->addWidget(m_elevationTable, 1);
+    layout->addWidget(m_elevationProblems);
     layout->addWidget(buildEnergyRow());
 
-    connect(addElevation, &QPushButton::clicked, this, &BuildingWindow::addRow);
-    connect(removeElevation, &QPushButton::clicked, this, &BuildingWindow::removeRow);
+    connect(m_addElevation, &QPushButton::clicked, this, &BuildingWindow::addRow);
+    connect(m_removeElevation, &QPushButton::clicked, this, &BuildingWindow::removeRow);
     connect(m_elevations, &ElevationTableModel::problemsChanged, this, &BuildingWindow::showProblems);
     connect(m_elevations, &QAbstractItemModel::modelReset, this, [this] {
-        removeElevation->setEnabled(m_elevations->rowCount() > 0);
-        editBrief->setEnabled(m_elevations->rowCount() > 0);
-        addElevation->setEnabled(m_elevations->rowCount() < MaxElevations);
+        m_removeElevation->setEnabled(m_elevations->rowCount() > 0);
+        m_editBrief->setEnabled(m_elevations->rowCount() > 0);
+        m_addElevation->setEnabled(m_elevations->rowCount() < MaxElevations);
     });
-    connect(editBrief, &QPushButton::clicked, this,
-            [this] { openBrief(std::max(0, elevations->currentIndex().row())); });
-    connect(elevations, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+    connect(m_editBrief, &QPushButton::clicked, this,
+            [this] { openBrief(std::max(0, m_elevationTable->currentIndex().row())); });
+    connect(m_elevationTable, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
         if (index.column() == BriefColumn)
             openBrief(index.row());
     });
-    connect(orderBy, &QComboBox::currentIndexChanged, this, &BuildingWindow::readChoices);
+    connect(m_orderBy, &QComboBox::currentIndexChanged, this, &BuildingWindow::readChoices);
     return area;
 }
 
 QWidget* BuildingWindow::buildEnergyRow()
 {
-    energy = new QCheckBox(QStringLiteral("&Running cost:"));
-    energy->setObjectName(QStringLiteral("Building_Energy"));
-    energy->setToolTip(QStringLiteral("Turn the annual demands into £ a year, and each system's payback against "
-                                      "the benchmark option"));
-    heatPrice =
+    m_energy = new QCheckBox(QStringLiteral("&Running cost:"));
+    m_energy->setObjectName(QStringLiteral("Building_Energy"));
+    m_energy->setToolTip(QStringLiteral("Turn the annual demands into £ a year, and each system's payback against "
+                                        "the benchmark option"));
+    m_heatPrice =
         figureBox(QStringLiteral("Building_HeatPrice"), QStringLiteral("Heating price, £ per kWh"), 0, 10, 0.07);
-    heatEfficiency =
+    m_heatEfficiency =
         figureBox(QStringLiteral("Building_HeatEfficiency"), QStringLiteral("Heating efficiency"), 0.01, 10, 0.9);
-    coolPrice =
+    m_coolPrice =
         figureBox(QStringLiteral("Building_CoolPrice"), QStringLiteral("Cooling price, £ per kWh"), 0, 10, 0.25);
-    coolCop = figureBox(QStringLiteral("Building_CoolCop"), QStringLiteral("Cooling coefficient of performance"), 0.01,
-                        20, 3.0);
-    m_heatPriceCaption = buddyLabel(QStringLiteral("Heating &price £/kWh"), heatPrice);
-    m_coolPriceCaption = buddyLabel(QStringLiteral("Cooling pr&ice £/kWh"), coolPrice);
-    QWidget* energyRow =
-        row({energy, m_heatPriceCaption, heatPrice, buddyLabel(QStringLiteral("e&fficiency"), heatEfficiency),
-             heatEfficiency, m_coolPriceCaption, coolPrice, buddyLabel(QStringLiteral("C&OP"), coolCop), coolCop});
-    connect(energy, &QCheckBox::toggled, this, &BuildingWindow::readChoices);
-    for (QDoubleSpinBox* box : {heatPrice, heatEfficiency, coolPrice, coolCop})
+    m_coolCop = figureBox(QStringLiteral("Building_CoolCop"), QStringLiteral("Cooling coefficient of performance"),
+                          0.01, 20, 3.0);
+    m_heatPriceCaption = buddyLabel(QStringLiteral("Heating &price £/kWh"), m_heatPrice);
+    m_coolPriceCaption = buddyLabel(QStringLiteral("Cooling pr&ice £/kWh"), m_coolPrice);
+    QWidget* energyRow = row(
+        {m_energy, m_heatPriceCaption, m_heatPrice, buddyLabel(QStringLiteral("e&fficiency"), m_heatEfficiency),
+         m_heatEfficiency, m_coolPriceCaption, m_coolPrice, buddyLabel(QStringLiteral("C&OP"), m_coolCop), m_coolCop});
+    connect(m_energy, &QCheckBox::toggled, this, &BuildingWindow::readChoices);
+    for (QDoubleSpinBox* box : {m_heatPrice, m_heatEfficiency, m_coolPrice, m_coolCop})
         connect(box, &QDoubleSpinBox::valueChanged, this, &BuildingWindow::readChoices);
     return energyRow;
 }
@@ -256,13 +258,13 @@ QWidget* BuildingWindow::buildSingleSystemsTab()
     m_sortedSystems = new QSortFilterProxyModel(this);
     m_sortedSystems->setSourceModel(m_systems);
     m_sortedSystems->setSortRole(Qt::UserRole);
-    singleSystems = new QTableView;
-    singleSystems->setModel(m_sortedSystems);
-    setUpResultTable(singleSystems, QStringLiteral("Building_SingleSystems"),
+    m_singleSystems = new QTableView;
+    m_singleSystems->setModel(m_sortedSystems);
+    setUpResultTable(m_singleSystems, QStringLiteral("Building_SingleSystems"),
                      QStringLiteral("Systems that pass at every elevation, with their totals"));
-    singleSystems->horizontalHeader()->setSortIndicatorShown(true);
-    singleSystems->horizontalHeader()->setSectionsClickable(true);
-    peaks = resultTable(QStringLiteral("Building_Peaks"), QStringLiteral("Peak loads of the selected system"));
+    m_singleSystems->horizontalHeader()->setSortIndicatorShown(true);
+    m_singleSystems->horizontalHeader()->setSectionsClickable(true);
+    m_peaks = resultTable(QStringLiteral("Building_Peaks"), QStringLiteral("Peak loads of the selected system"));
     auto* peakNote = new QLabel(QStringLiteral("Peak loads of the selected system at each elevation, the largest "
                                                "marked. They occur at different hours and are never added up: a "
                                                "whole-building peak needs a simulation."));
@@ -270,51 +272,51 @@ QWidget* BuildingWindow::buildSingleSystemsTab()
     peakNote->setWordWrap(true);
     auto* area = new QWidget;
     auto* layout = new QVBoxLayout(area);
-    layout->addWidget(singleSystems, 3);
+    layout->addWidget(m_singleSystems, 3);
     layout->addWidget(peakNote);
-    layout->addWidget(peaks, 2);
+    layout->addWidget(m_peaks, 2);
     // A click on a heading sorts by it, a second the other way round.
-    connect(singleSystems->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
+    connect(m_singleSystems->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
             [this](int column, Qt::SortOrder order) { m_sortedSystems->sort(column, order); });
-    connect(singleSystems->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+    connect(m_singleSystems->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &BuildingWindow::showPeaksOfSelected);
     return area;
 }
 
 QWidget* BuildingWindow::buildPerElevationTab()
 {
-    choices = resultTable(QStringLiteral("Building_Choices"), QStringLiteral("Each elevation's best option"));
-    mixedTotals = resultTable(QStringLiteral("Building_MixedTotals"),
-                              QStringLiteral("Totals of the best per elevation and the difference to the best "
-                                             "single system"));
+    m_choices = resultTable(QStringLiteral("Building_Choices"), QStringLiteral("Each elevation's best option"));
+    m_mixedTotals = resultTable(QStringLiteral("Building_MixedTotals"),
+                                QStringLiteral("Totals of the best per elevation and the difference to the best "
+                                               "single system"));
     auto* area = new QWidget;
     auto* layout = new QVBoxLayout(area);
-    layout->addWidget(choices, 3);
-    layout->addWidget(mixedTotals, 1);
+    layout->addWidget(m_choices, 3);
+    layout->addWidget(m_mixedTotals, 1);
     return area;
 }
 
 void BuildingWindow::showProblems()
 {
     const QStringList problems = m_elevations->problems();
-    elevationProblems->setText(problems.join(QLatin1Char('\n')));
-    elevationProblems->setVisible(!problems.isEmpty());
+    m_elevationProblems->setText(problems.join(QLatin1Char('\n')));
+    m_elevationProblems->setVisible(!problems.isEmpty());
 }
 
 void BuildingWindow::addRow()
 {
     m_elevations->addElevation(choicesOfControls());
-    elevations->setCurrentIndex(m_elevations->index(m_elevations->rowCount() - 1, NameColumn));
-    elevations->setFocus();
+    m_elevationTable->setCurrentIndex(m_elevations->index(m_elevations->rowCount() - 1, NameColumn));
+    m_elevationTable->setFocus();
 }
 
 void BuildingWindow::removeRow()
 {
-    const int r = elevations->currentIndex().row();
+    const int r = m_elevationTable->currentIndex().row();
     if (r < 0)
         return;
     m_elevations->removeElevation(r);
-    elevations->setFocus();
+    m_elevationTable->setFocus();
 }
 
 void BuildingWindow::openBrief(int row)

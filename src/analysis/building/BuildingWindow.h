@@ -42,27 +42,27 @@ public:
 
 private:
     // Tests find the controls by their object names.
-    QTableView* elevations = nullptr;
-    QPushButton* addElevation = nullptr;
-    QPushButton* removeElevation = nullptr;
-    QPushButton* editBrief = nullptr;
-    QLabel* elevationProblems = nullptr;
-    QComboBox* orderBy = nullptr;
-    QCheckBox* energy = nullptr;
-    QDoubleSpinBox* heatPrice = nullptr;
-    QDoubleSpinBox* heatEfficiency = nullptr;
-    QDoubleSpinBox* coolPrice = nullptr;
-    QDoubleSpinBox* coolCop = nullptr;
-    QLabel* summary = nullptr;
-    QTabWidget* tabs = nullptr;
-    QTableView* singleSystems = nullptr;
-    QTableWidget* peaks = nullptr;
-    QTableWidget* choices = nullptr;
-    QTableWidget* mixedTotals = nullptr;
-    BuildingChart* chart = nullptr;
-    QPushButton* exportTable = nullptr;
-    QPushButton* exportPng = nullptr;
-    QPushButton* exportSvg = nullptr;
+    QTableView* m_elevationTable = nullptr;
+    QPushButton* m_addElevation = nullptr;
+    QPushButton* m_removeElevation = nullptr;
+    QPushButton* m_editBrief = nullptr;
+    QLabel* m_elevationProblems = nullptr;
+    QComboBox* m_orderBy = nullptr;
+    QCheckBox* m_energy = nullptr;
+    QDoubleSpinBox* m_heatPrice = nullptr;
+    QDoubleSpinBox* m_heatEfficiency = nullptr;
+    QDoubleSpinBox* m_coolPrice = nullptr;
+    QDoubleSpinBox* m_coolCop = nullptr;
+    QLabel* m_summary = nullptr;
+    QTabWidget* m_tabs = nullptr;
+    QTableView* m_singleSystems = nullptr;
+    QTableWidget* m_peaks = nullptr;
+    QTableWidget* m_choices = nullptr;
+    QTableWidget* m_mixedTotals = nullptr;
+    BuildingChart* m_chart = nullptr;
+    QPushButton* m_exportTable = nullptr;
+    QPushButton* m_exportPng = nullptr;
+    QPushButton* m_exportSvg = nullptr;
 
     QWidget* buildEditor();
     QWidget* buildEnergyRow();

@@ -42,71 +42,71 @@ QString candidatesText(const BuildingRanker& ranker, const std::vector<BuildingC
 
 QWidget* RankingWindow::buildBuildingChoices()
 {
-    buildingChoices = new QWidget;
-    auto* row = new QHBoxLayout(buildingChoices);
+    m_buildingChoices = new QWidget;
+    auto* row = new QHBoxLayout(m_buildingChoices);
     row->setContentsMargins(0, 0, 0, 0);
-    rankBuilding = new QCheckBox(QStringLiteral("Rank the &building's systems by its totals"));
-    rankBuilding->setObjectName(QStringLiteral("Ranking_Building"));
-    rankBuilding->setToolTip(QStringLiteral("Rank systems for the whole building, each elevation under its own "
-                                            "brief, by weights over the building's totals"));
-    candidateKinds = new QComboBox;
-    candidateKinds->setObjectName(QStringLiteral("Ranking_Candidates"));
-    candidateKinds->setAccessibleName(QStringLiteral("Candidates"));
-    candidateKinds->addItem(QStringLiteral("Single and mixed systems"), int(CandidateKinds::Both));
-    candidateKinds->addItem(QStringLiteral("Single systems only"), int(CandidateKinds::Single));
-    candidateKinds->addItem(QStringLiteral("Mixed systems only"), int(CandidateKinds::Mixed));
-    candidateKinds->setToolTip(QStringLiteral("A single system is one option on every elevation; a mixed system "
-                                              "gives each elevation its best passing option by the weights"));
-    row->addWidget(rankBuilding);
-    row->addWidget(candidateKinds);
+    m_rankBuilding = new QCheckBox(QStringLiteral("Rank the &building's systems by its totals"));
+    m_rankBuilding->setObjectName(QStringLiteral("Ranking_Building"));
+    m_rankBuilding->setToolTip(QStringLiteral("Rank systems for the whole building, each elevation under its own "
+                                              "brief, by weights over the building's totals"));
+    m_candidateKinds = new QComboBox;
+    m_candidateKinds->setObjectName(QStringLiteral("Ranking_Candidates"));
+    m_candidateKinds->setAccessibleName(QStringLiteral("Candidates"));
+    m_candidateKinds->addItem(QStringLiteral("Single and mixed systems"), int(CandidateKinds::Both));
+    m_candidateKinds->addItem(QStringLiteral("Single systems only"), int(CandidateKinds::Single));
+    m_candidateKinds->addItem(QStringLiteral("Mixed systems only"), int(CandidateKinds::Mixed));
+    m_candidateKinds->setToolTip(QStringLiteral("A single system is one option on every elevation; a mixed system "
+                                                "gives each elevation its best passing option by the weights"));
+    row->addWidget(m_rankBuilding);
+    row->addWidget(m_candidateKinds);
     row->addStretch(1);
-    buildingChoices->hide();
-    candidateKinds->setEnabled(false);
-    connect(rankBuilding, &QCheckBox::toggled, this, [this](bool on) {
+    m_buildingChoices->hide();
+    m_candidateKinds->setEnabled(false);
+    connect(m_rankBuilding, &QCheckBox::toggled, this, [this](bool on) {
         // An option's number names no system, nor a system's an option.
-        table->clearSelection();
-        candidateKinds->setEnabled(on);
-        allOptions->setEnabled(!on);
-        decisionRow->setVisible(buildingMode());
+        m_table->clearSelection();
+        m_candidateKinds->setEnabled(on);
+        m_allOptions->setEnabled(!on);
+        m_decisionRow->setVisible(buildingMode());
         showCriteria();
         readProjectWeights();
         rerank();
         followSelection();
     });
-    connect(candidateKinds, &QComboBox::currentIndexChanged, this, [this] { rerank(); });
-    return buildingChoices;
+    connect(m_candidateKinds, &QComboBox::currentIndexChanged, this, [this] { rerank(); });
+    return m_buildingChoices;
 }
 
 QWidget* RankingWindow::buildDecisionRow()
 {
-    decisionRow = new QWidget;
-    auto* layout = new QVBoxLayout(decisionRow);
+    m_decisionRow = new QWidget;
+    auto* layout = new QVBoxLayout(m_decisionRow);
     layout->setContentsMargins(0, 0, 0, 0);
-    decision = new QLabel;
-    decision->setObjectName(QStringLiteral("Ranking_Decision"));
-    decision->setWordWrap(true);
-    decision->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    decisionNote = new QLineEdit;
-    decisionNote->setObjectName(QStringLiteral("Ranking_DecisionNote"));
-    decisionNote->setAccessibleName(QStringLiteral("Why this system is chosen"));
-    decisionNote->setPlaceholderText(QStringLiteral("Why this system (kept with the decision)"));
-    decide = namedButton(QStringLiteral("Ranking_Decide"), QStringLiteral("&Decide"),
-                         QStringLiteral("Make the selected system the project's decision"));
-    decide->setToolTip(QStringLiteral("Make the selected system the building's decision, with the note beside"));
+    m_decision = new QLabel;
+    m_decision->setObjectName(QStringLiteral("Ranking_Decision"));
+    m_decision->setWordWrap(true);
+    m_decision->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_decisionNote = new QLineEdit;
+    m_decisionNote->setObjectName(QStringLiteral("Ranking_DecisionNote"));
+    m_decisionNote->setAccessibleName(QStringLiteral("Why this system is chosen"));
+    m_decisionNote->setPlaceholderText(QStringLiteral("Why this system (kept with the decision)"));
+    m_decide = namedButton(QStringLiteral("Ranking_Decide"), QStringLiteral("&Decide"),
+                           QStringLiteral("Make the selected system the project's decision"));
+    m_decide->setToolTip(QStringLiteral("Make the selected system the building's decision, with the note beside"));
     auto* row = new QHBoxLayout;
     auto* noteLabel = new QLabel(QStringLiteral("N&ote:"));
-    noteLabel->setBuddy(decisionNote);
+    noteLabel->setBuddy(m_decisionNote);
     row->addWidget(noteLabel);
-    row->addWidget(decisionNote, 1);
-    row->addWidget(decide);
-    layout->addWidget(decision);
+    row->addWidget(m_decisionNote, 1);
+    row->addWidget(m_decide);
+    layout->addWidget(m_decision);
     layout->addLayout(row);
-    decisionRow->hide();
-    connect(decide, &QPushButton::clicked, this, &RankingWindow::decideSelected);
-    return decisionRow;
+    m_decisionRow->hide();
+    connect(m_decide, &QPushButton::clicked, this, &RankingWindow::decideSelected);
+    return m_decisionRow;
 }
 
-bool RankingWindow::buildingMode() const { return rankBuilding->isChecked() && m_host.project().building; }
+bool RankingWindow::buildingMode() const { return m_rankBuilding->isChecked() && m_host.project().building; }
 
 // The project's building, briefs and decision as the ranking reads them.
 void RankingWindow::readBuilding()
@@ -114,8 +114,8 @@ void RankingWindow::readBuilding()
     // The project's question, even while the main window shows a brief.
     m_building->read(m_host.dataset(), m_host.project(), criteriaFromInputs(m_host.question()));
     const bool any = m_host.project().building && !m_host.project().building->elevations.empty();
-    buildingChoices->setVisible(any);
-    decisionRow->setVisible(buildingMode());
+    m_buildingChoices->setVisible(any);
+    m_decisionRow->setVisible(buildingMode());
     showDecision();
 }
 
@@ -145,27 +145,27 @@ void RankingWindow::rerankBuilding()
         selected = m_building->candidate(*n).options;
     const CriterionWeights chosen = weights();
     m_chance.reset();
-    useWeights->setEnabled(false);
+    m_useWeights->setEnabled(false);
     const Ranking ranking =
-        m_building->rank(chosen, static_cast<CandidateKinds>(candidateKinds->currentData().toInt()));
+        m_building->rank(chosen, static_cast<CandidateKinds>(m_candidateKinds->currentData().toInt()));
     showCandidates(ranking);
     const std::size_t elevations = m_building->building().elevations.size();
     if (!m_building->ready())
-        summary->setText(m_building->problem());
+        m_summary->setText(m_building->problem());
     else if (!validWeights(chosen))
-        summary->setText(
+        m_summary->setText(
             QStringLiteral("Give at least one criterion that adds up over the building a weight above 0."));
     else if (ranking.options.empty())
-        summary->setText(QStringLiteral("Building: no system passes every elevation's criteria (its own brief, or "
-                                        "the main window's)."));
+        m_summary->setText(QStringLiteral("Building: no system passes every elevation's criteria (its own brief, or "
+                                          "the main window's)."));
     else
-        summary->setText(
+        m_summary->setText(
             QStringLiteral("Building of %1: %2 ranked by %3 over its totals; %4 first.")
                 .arg(counted(elevations, "elevation"), counted(ranking.options.size(), "system"))
                 .arg(weightsText(m_host.dataset(), chosen), m_building->text(ranking.options.front().option)));
-    table->resizeColumnToContents(RankingTableModel::RankColumn);
-    table->resizeColumnToContents(RankingTableModel::OptionColumn);
-    table->resizeColumnToContents(RankingTableModel::ScoreColumn);
+    m_table->resizeColumnToContents(RankingTableModel::RankColumn);
+    m_table->resizeColumnToContents(RankingTableModel::OptionColumn);
+    m_table->resizeColumnToContents(RankingTableModel::ScoreColumn);
     if (selected) {
         if (const std::optional<int> n = m_building->numberOf(*selected))
             selectOption(*n);
@@ -193,19 +193,19 @@ void RankingWindow::answerCanItWinBuilding(int candidate)
     const QString text = m_building->text(candidate);
     const CandidateChance chance = m_building->chance(weights(), candidate);
     m_chance = WinningChance{chance.canWin, chance.nearestWeights, {}};
-    useWeights->setEnabled(chance.canWin);
+    m_useWeights->setEnabled(chance.canWin);
     if (chance.canWin) {
-        answer->setText(QStringLiteral("%1 comes first with the weights %2, the nearest to these (the same total, "
-                                       "the least change).")
-                            .arg(text, weightsText(m_host.dataset(), chance.nearestWeights)));
+        m_answer->setText(QStringLiteral("%1 comes first with the weights %2, the nearest to these (the same total, "
+                                         "the least change).")
+                              .arg(text, weightsText(m_host.dataset(), chance.nearestWeights)));
     } else if (!chance.alwaysBeatenBy.empty()) {
-        answer->setText(QStringLiteral("No weights of the weighted criteria put %1 first: %2 beat it in every one.")
-                            .arg(text, candidatesText(*m_building, chance.alwaysBeatenBy)));
+        m_answer->setText(QStringLiteral("No weights of the weighted criteria put %1 first: %2 beat it in every one.")
+                              .arg(text, candidatesText(*m_building, chance.alwaysBeatenBy)));
     } else {
-        answer->setText(QStringLiteral("No weights of the weighted criteria put %1 first, though no one system beats "
-                                       "it in all of them: under any weights some system that leads elsewhere "
-                                       "scores higher.")
-                            .arg(text));
+        m_answer->setText(QStringLiteral("No weights of the weighted criteria put %1 first, though no one system beats "
+                                         "it in all of them: under any weights some system that leads elsewhere "
+                                         "scores higher.")
+                              .arg(text));
     }
 }
 
@@ -214,11 +214,11 @@ void RankingWindow::decideSelected()
     const std::optional<int> n = selectedOption();
     if (!n || !buildingMode())
         return;
-    const BuildingDecision decided{m_building->candidate(*n).options, decisionNote->text().trimmed().toStdString()};
+    const BuildingDecision decided{m_building->candidate(*n).options, m_decisionNote->text().trimmed().toStdString()};
     const QString text = m_building->text(*n);
     m_host.editProject(QStringLiteral("Decide on ") + text,
                        [decided](Project& project) { project.decision = decided; });
-    answer->setText(QStringLiteral("%1 is the project's decision.").arg(text));
+    m_answer->setText(QStringLiteral("%1 is the project's decision.").arg(text));
 }
 
 // The decision in words, and its note in the box unless it is being typed.
@@ -226,15 +226,15 @@ void RankingWindow::showDecision()
 {
     const std::optional<BuildingDecision>& decided = m_host.project().decision;
     if (!decided || decided->options.empty()) {
-        decision->setText(QStringLiteral("No decision yet: select a system, say why in the note and press Decide."));
+        m_decision->setText(QStringLiteral("No decision yet: select a system, say why in the note and press Decide."));
         return;
     }
     QString text = QStringLiteral("Decided: %1.").arg(m_building->text(decided->options));
     if (!decided->note.empty())
         text += QLatin1Char(' ') + QString::fromStdString(decided->note);
-    decision->setText(text);
-    if (!decisionNote->hasFocus())
-        decisionNote->setText(QString::fromStdString(decided->note));
+    m_decision->setText(text);
+    if (!m_decisionNote->hasFocus())
+        m_decisionNote->setText(QString::fromStdString(decided->note));
 }
 
 }  // namespace vitrana

@@ -65,63 +65,63 @@ RankingWindow::RankingWindow(SelectionHost& host, QWidget* parent)
     setWindowTitle(QStringLiteral("Ranking"));
     setAccessibleName(QStringLiteral("Ranking"));
     auto* layout = new QVBoxLayout(this);
-    summary = new QLabel;
-    summary->setObjectName(QStringLiteral("Ranking_Summary"));
-    summary->setWordWrap(true);
-    exportTable = namedButton(QStringLiteral("Ranking_ExportTable"), QStringLiteral("Export &Table (CSV)…"),
-                              QStringLiteral("Export the ranking as CSV"));
-    exportPng = namedButton(QStringLiteral("Ranking_ExportPng"), QStringLiteral("Export Chart (&PNG)…"),
-                            QStringLiteral("Export the score bars as a PNG picture"));
-    exportSvg = namedButton(QStringLiteral("Ranking_ExportSvg"), QStringLiteral("Export Chart (&SVG)…"),
-                            QStringLiteral("Export the score bars as an SVG drawing"));
+    m_summary = new QLabel;
+    m_summary->setObjectName(QStringLiteral("Ranking_Summary"));
+    m_summary->setWordWrap(true);
+    m_exportTable = namedButton(QStringLiteral("Ranking_ExportTable"), QStringLiteral("Export &Table (CSV)…"),
+                                QStringLiteral("Export the ranking as CSV"));
+    m_exportPng = namedButton(QStringLiteral("Ranking_ExportPng"), QStringLiteral("Export Chart (&PNG)…"),
+                              QStringLiteral("Export the score bars as a PNG picture"));
+    m_exportSvg = namedButton(QStringLiteral("Ranking_ExportSvg"), QStringLiteral("Export Chart (&SVG)…"),
+                              QStringLiteral("Export the score bars as an SVG drawing"));
     auto* top = new QHBoxLayout;
-    top->addWidget(summary, 1);
-    for (QWidget* b : {exportTable, exportPng, exportSvg})
+    top->addWidget(m_summary, 1);
+    for (QWidget* b : {m_exportTable, m_exportPng, m_exportSvg})
         top->addWidget(b, 0, Qt::AlignTop);
     layout->addLayout(top);
-    allOptions = new QCheckBox(QStringLiteral("Rank &all options, not only those that pass"));
-    allOptions->setObjectName(QStringLiteral("Ranking_AllOptions"));
-    layout->addWidget(allOptions);
+    m_allOptions = new QCheckBox(QStringLiteral("Rank &all options, not only those that pass"));
+    m_allOptions->setObjectName(QStringLiteral("Ranking_AllOptions"));
+    layout->addWidget(m_allOptions);
     layout->addWidget(buildBuildingChoices());
     m_weightsPanel = new WeightsPanel;
     m_weightsPanel->setCriteria(rankingCriteria(criteriaInUse(m_host.dataset())));
     layout->addWidget(m_weightsPanel);
-    keptWeights = new QLabel;
-    keptWeights->setObjectName(QStringLiteral("Ranking_KeptWeights"));
-    keptWeights->setWordWrap(true);
-    keptWeights->setEnabled(false);
-    keptWeights->hide();
-    layout->addWidget(keptWeights);
+    m_keptWeights = new QLabel;
+    m_keptWeights->setObjectName(QStringLiteral("Ranking_KeptWeights"));
+    m_keptWeights->setWordWrap(true);
+    m_keptWeights->setEnabled(false);
+    m_keptWeights->hide();
+    layout->addWidget(m_keptWeights);
     m_model = new RankingTableModel(this);
-    table = new QTableView;
-    table->setObjectName(QStringLiteral("Ranking_Table"));
-    table->setAccessibleName(QStringLiteral("Options best first with their scores"));
-    table->setModel(m_model);
-    table->setItemDelegateForColumn(RankingTableModel::PartsColumn, new ContributionsDelegate(*m_model, table));
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->setSelectionMode(QAbstractItemView::SingleSelection);
-    table->setAlternatingRowColors(true);
-    table->setTabKeyNavigation(false);
-    table->verticalHeader()->hide();
-    table->horizontalHeader()->setStretchLastSection(true);
-    table->setColumnWidth(RankingTableModel::NameColumn, table->fontMetrics().averageCharWidth() * 40);
-    layout->addWidget(table, 1);
+    m_table = new QTableView;
+    m_table->setObjectName(QStringLiteral("Ranking_Table"));
+    m_table->setAccessibleName(QStringLiteral("Options best first with their scores"));
+    m_table->setModel(m_model);
+    m_table->setItemDelegateForColumn(RankingTableModel::PartsColumn, new ContributionsDelegate(*m_model, m_table));
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->setAlternatingRowColors(true);
+    m_table->setTabKeyNavigation(false);
+    m_table->verticalHeader()->hide();
+    m_table->horizontalHeader()->setStretchLastSection(true);
+    m_table->setColumnWidth(RankingTableModel::NameColumn, m_table->fontMetrics().averageCharWidth() * 40);
+    layout->addWidget(m_table, 1);
     layout->addWidget(buildActions());
     layout->addWidget(buildDecisionRow());
     followSelection();
     resize(QSize(900, 860).boundedTo(screen()->availableSize() * 0.9));
     new FocusRing(this, FocusRing::Rings::FocusedControl);
 
-    allOptions->setChecked(QSettings().value(ChoicesGroup + QStringLiteral("/allOptions"), false).toBool());
-    connect(allOptions, &QCheckBox::toggled, this, [this](bool all) {
+    m_allOptions->setChecked(QSettings().value(ChoicesGroup + QStringLiteral("/allOptions"), false).toBool());
+    connect(m_allOptions, &QCheckBox::toggled, this, [this](bool all) {
         QSettings().setValue(ChoicesGroup + QStringLiteral("/allOptions"), all);
         rerank();
     });
-    connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, this, &RankingWindow::followSelection);
+    connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this, &RankingWindow::followSelection);
     connect(m_weightsPanel, &WeightsPanel::weightMoved, this, &RankingWindow::weightMoved);
-    connect(exportTable, &QPushButton::clicked, this, &RankingWindow::saveTable);
-    connect(exportPng, &QPushButton::clicked, this, [this] { saveChart(PictureFormat::Png); });
-    connect(exportSvg, &QPushButton::clicked, this, [this] { saveChart(PictureFormat::Svg); });
+    connect(m_exportTable, &QPushButton::clicked, this, &RankingWindow::saveTable);
+    connect(m_exportPng, &QPushButton::clicked, this, [this] { saveChart(PictureFormat::Png); });
+    connect(m_exportSvg, &QPushButton::clicked, this, [this] { saveChart(PictureFormat::Svg); });
     host.whenFilterRuns(this, [this] { refresh(); });
     // Weights set elsewhere (undone, redone, another project) are shown;
     // those this window has just set are shown already.
@@ -142,34 +142,34 @@ QWidget* RankingWindow::buildActions()
     auto* area = new QWidget;
     auto* layout = new QVBoxLayout(area);
     layout->setContentsMargins(0, 0, 0, 0);
-    canItWin = namedButton(QStringLiteral("Ranking_CanItWin"), QStringLiteral("Can it &win?"),
-                           QStringLiteral("Can the selected option come first?"));
-    canItWin->setToolTip(QStringLiteral("Whether some weights of the weighted criteria put the selected option "
-                                        "first, and the nearest such weights"));
-    whatWouldItTake = namedButton(QStringLiteral("Ranking_WhatWouldItTake"), QStringLiteral("What would it ta&ke?"),
-                                  QStringLiteral("What would the selected option need to pass?"));
-    whatWouldItTake->setToolTip(QStringLiteral("The thresholds the selected option fails, moved to its figures, and "
-                                               "which other options each change would let in"));
-    useWeights = namedButton(QStringLiteral("Ranking_UseWeights"), QStringLiteral("&Use These Weights"),
-                             QStringLiteral("Use the weights that put the option first"));
-    useWeights->setEnabled(false);
-    addToShortlist = namedButton(QStringLiteral("Ranking_AddToShortlist"), QStringLiteral("Add to &Shortlist"),
-                                 QStringLiteral("Add the selected option to the project's shortlist"));
+    m_canItWin = namedButton(QStringLiteral("Ranking_CanItWin"), QStringLiteral("Can it &win?"),
+                             QStringLiteral("Can the selected option come first?"));
+    m_canItWin->setToolTip(QStringLiteral("Whether some weights of the weighted criteria put the selected option "
+                                          "first, and the nearest such weights"));
+    m_whatWouldItTake = namedButton(QStringLiteral("Ranking_WhatWouldItTake"), QStringLiteral("What would it ta&ke?"),
+                                    QStringLiteral("What would the selected option need to pass?"));
+    m_whatWouldItTake->setToolTip(QStringLiteral("The thresholds the selected option fails, moved to its figures, and "
+                                                 "which other options each change would let in"));
+    m_useWeights = namedButton(QStringLiteral("Ranking_UseWeights"), QStringLiteral("&Use These Weights"),
+                               QStringLiteral("Use the weights that put the option first"));
+    m_useWeights->setEnabled(false);
+    m_addToShortlist = namedButton(QStringLiteral("Ranking_AddToShortlist"), QStringLiteral("Add to &Shortlist"),
+                                   QStringLiteral("Add the selected option to the project's shortlist"));
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {canItWin, whatWouldItTake, useWeights, addToShortlist})
+    for (QPushButton* b : {m_canItWin, m_whatWouldItTake, m_useWeights, m_addToShortlist})
         buttons->addWidget(b);
     buttons->addStretch(1);
-    answer = new QLabel;
-    answer->setObjectName(QStringLiteral("Ranking_Answer"));
-    answer->setAccessibleName(QStringLiteral("Answer about the selected option"));
-    answer->setWordWrap(true);
-    answer->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_answer = new QLabel;
+    m_answer->setObjectName(QStringLiteral("Ranking_Answer"));
+    m_answer->setAccessibleName(QStringLiteral("Answer about the selected option"));
+    m_answer->setWordWrap(true);
+    m_answer->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     layout->addLayout(buttons);
-    layout->addWidget(answer);
-    connect(canItWin, &QPushButton::clicked, this, &RankingWindow::answerCanItWin);
-    connect(whatWouldItTake, &QPushButton::clicked, this, &RankingWindow::answerWhatWouldItTake);
-    connect(useWeights, &QPushButton::clicked, this, &RankingWindow::applyNearestWeights);
-    connect(addToShortlist, &QPushButton::clicked, this, &RankingWindow::addSelectedToShortlist);
+    layout->addWidget(m_answer);
+    connect(m_canItWin, &QPushButton::clicked, this, &RankingWindow::answerCanItWin);
+    connect(m_whatWouldItTake, &QPushButton::clicked, this, &RankingWindow::answerWhatWouldItTake);
+    connect(m_useWeights, &QPushButton::clicked, this, &RankingWindow::applyNearestWeights);
+    connect(m_addToShortlist, &QPushButton::clicked, this, &RankingWindow::addSelectedToShortlist);
     return area;
 }
 
@@ -287,13 +287,13 @@ void RankingWindow::showKeptWeights()
                                 : QStringLiteral("not ranked here");
         parts << QStringLiteral("%1 %2 (%3)").arg(QString::fromUtf8(c.label), weightText(w.weight), why);
     }
-    keptWeights->setText(QStringLiteral("Kept in the project, not used here: ") + parts.join(QStringLiteral(", ")));
-    keptWeights->setVisible(!parts.isEmpty());
+    m_keptWeights->setText(QStringLiteral("Kept in the project, not used here: ") + parts.join(QStringLiteral(", ")));
+    m_keptWeights->setVisible(!parts.isEmpty());
 }
 
 std::vector<int> RankingWindow::rankedSet() const
 {
-    if (allOptions->isChecked())
+    if (m_allOptions->isChecked())
         return {m_figures->options().begin(), m_figures->options().end()};
     return m_host.passFlags().passingOptions();
 }
@@ -309,16 +309,16 @@ void RankingWindow::rerank()
     const CriterionWeights chosen = weights();
     const std::vector<int> set = rankedSet();
     m_chance.reset();
-    useWeights->setEnabled(false);
+    m_useWeights->setEnabled(false);
     if (!validWeights(chosen)) {
         m_model->show(m_host.dataset(), Ranking{});
         m_weightsPanel->showStability(Ranking{});
-        summary->setText(QStringLiteral("Give at least one criterion a weight above 0."));
+        m_summary->setText(QStringLiteral("Give at least one criterion a weight above 0."));
         return;
     }
     const Ranking ranking = rankOptions(*m_figures, chosen, set);
     const QString orientation = QString::fromUtf8(orientationName(m_orientation));
-    summary->setText(
+    m_summary->setText(
         ranking.options.empty()
             ? QStringLiteral("%1: no option passes the main window's criteria; tick \"Rank all options\" to rank "
                              "every one.")
@@ -328,9 +328,9 @@ void RankingWindow::rerank()
                   .arg(ranking.options.size())
                   .arg(weightsText(m_host.dataset(), chosen), entry(ranking.options.front().option)));
     m_model->show(m_host.dataset(), ranking);
-    table->resizeColumnToContents(RankingTableModel::RankColumn);
-    table->resizeColumnToContents(RankingTableModel::OptionColumn);
-    table->resizeColumnToContents(RankingTableModel::ScoreColumn);
+    m_table->resizeColumnToContents(RankingTableModel::RankColumn);
+    m_table->resizeColumnToContents(RankingTableModel::OptionColumn);
+    m_table->resizeColumnToContents(RankingTableModel::ScoreColumn);
     m_weightsPanel->showStability(ranking);
     if (selected)
         selectOption(*selected);
@@ -338,7 +338,7 @@ void RankingWindow::rerank()
 
 std::optional<int> RankingWindow::selectedOption() const
 {
-    const QModelIndexList rows = table->selectionModel()->selectedRows();
+    const QModelIndexList rows = m_table->selectionModel()->selectedRows();
     if (rows.isEmpty())
         return std::nullopt;
     return m_model->optionOfRow(rows.front().row());
@@ -348,24 +348,24 @@ void RankingWindow::selectOption(int option)
 {
     for (int row = 0; row < m_model->rowCount(); ++row) {
         if (m_model->optionOfRow(row) == option) {
-            table->selectRow(row);
-            table->scrollTo(m_model->index(row, 0));
+            m_table->selectRow(row);
+            m_table->scrollTo(m_model->index(row, 0));
             return;
         }
     }
-    table->clearSelection();
+    m_table->clearSelection();
 }
 
 void RankingWindow::followSelection()
 {
     const bool any = selectedOption().has_value();
-    canItWin->setEnabled(any);
-    for (QPushButton* b : {whatWouldItTake, addToShortlist})
+    m_canItWin->setEnabled(any);
+    for (QPushButton* b : {m_whatWouldItTake, m_addToShortlist})
         b->setEnabled(any && !buildingMode());
-    decide->setEnabled(any && buildingMode());
-    answer->clear();
+    m_decide->setEnabled(any && buildingMode());
+    m_answer->clear();
     m_chance.reset();
-    useWeights->setEnabled(false);
+    m_useWeights->setEnabled(false);
 }
 
 void RankingWindow::answerCanItWin()
@@ -381,19 +381,19 @@ void RankingWindow::answerCanItWin()
     if (std::find(set.begin(), set.end(), *option) == set.end())
         set.push_back(*option);
     m_chance = winningChance(*m_figures, weights(), set, *option);
-    useWeights->setEnabled(m_chance->canWin);
+    m_useWeights->setEnabled(m_chance->canWin);
     if (m_chance->canWin) {
-        answer->setText(QStringLiteral("%1 comes first with the weights %2, the nearest to these (the same total, "
-                                       "the least change).")
-                            .arg(entry(*option), weightsText(m_host.dataset(), m_chance->nearestWeights)));
+        m_answer->setText(QStringLiteral("%1 comes first with the weights %2, the nearest to these (the same total, "
+                                         "the least change).")
+                              .arg(entry(*option), weightsText(m_host.dataset(), m_chance->nearestWeights)));
     } else if (!m_chance->alwaysBeatenBy.empty()) {
-        answer->setText(QStringLiteral("No weights of the weighted criteria put %1 first: %2 beat it in every one.")
-                            .arg(entry(*option), entries(m_chance->alwaysBeatenBy)));
+        m_answer->setText(QStringLiteral("No weights of the weighted criteria put %1 first: %2 beat it in every one.")
+                              .arg(entry(*option), entries(m_chance->alwaysBeatenBy)));
     } else {
-        answer->setText(QStringLiteral("No weights of the weighted criteria put %1 first, though no one option beats "
-                                       "it in all of them: under any weights some option that leads elsewhere "
-                                       "scores higher.")
-                            .arg(entry(*option)));
+        m_answer->setText(QStringLiteral("No weights of the weighted criteria put %1 first, though no one option beats "
+                                         "it in all of them: under any weights some option that leads elsewhere "
+                                         "scores higher.")
+                              .arg(entry(*option)));
     }
 }
 
@@ -404,12 +404,12 @@ void RankingWindow::answerWhatWouldItTake()
         return;
     const Explanation explanation = explainOptions(m_host.dataset(), m_host.filterInputs());
     if (explanation.status != FilterStatus::Done) {
-        answer->setText(QStringLiteral("Pick one of the eight orientations in the main window first."));
+        m_answer->setText(QStringLiteral("Pick one of the eight orientations in the main window first."));
         return;
     }
     const PassingChanges changes = passingChanges(explanation, *option);
     if (changes.passes) {
-        answer->setText(QStringLiteral("%1 passes the main window's criteria.").arg(entry(*option)));
+        m_answer->setText(QStringLiteral("%1 passes the main window's criteria.").arg(entry(*option)));
         return;
     }
     QStringList lines;
@@ -425,7 +425,8 @@ void RankingWindow::answerWhatWouldItTake()
     const int failures = int(explanation.of(*option).failures.size());
     if (failures > int(changes.relaxations.size()))
         lines << QStringLiteral("It also fails the glazing type or shading, which no threshold changes.");
-    answer->setText(QStringLiteral("To pass, %1 needs every change below.\n").arg(entry(*option)) + lines.join(u'\n'));
+    m_answer->setText(QStringLiteral("To pass, %1 needs every change below.\n").arg(entry(*option))
+                      + lines.join(u'\n'));
 }
 
 void RankingWindow::applyNearestWeights()
@@ -450,7 +451,7 @@ void RankingWindow::addSelectedToShortlist()
     const bool there = m_host.project().shortlist.contains(*option);
     vitrana::addToShortlist(m_host, *option, this);
     if (!there && m_host.project().shortlist.contains(*option))
-        answer->setText(QStringLiteral("%1 is on the shortlist.").arg(entry(*option)));
+        m_answer->setText(QStringLiteral("%1 is on the shortlist.").arg(entry(*option)));
 }
 
 // "ranking South West": a file name that says what the export holds.

@@ -51,25 +51,25 @@ public:
 
 private:
     // Tests find the controls by their object names.
-    QLabel* summary = nullptr;
-    QCheckBox* allOptions = nullptr;
-    QTableView* table = nullptr;
-    QPushButton* canItWin = nullptr;
-    QPushButton* whatWouldItTake = nullptr;
-    QPushButton* useWeights = nullptr;
-    QPushButton* addToShortlist = nullptr;
-    QLabel* answer = nullptr;
-    QPushButton* exportTable = nullptr;
-    QPushButton* exportPng = nullptr;
-    QPushButton* exportSvg = nullptr;
-    QWidget* buildingChoices = nullptr;
-    QCheckBox* rankBuilding = nullptr;
-    QComboBox* candidateKinds = nullptr;
-    QLabel* keptWeights = nullptr;
-    QWidget* decisionRow = nullptr;
-    QLabel* decision = nullptr;
-    QLineEdit* decisionNote = nullptr;
-    QPushButton* decide = nullptr;
+    QLabel* m_summary = nullptr;
+    QCheckBox* m_allOptions = nullptr;
+    QTableView* m_table = nullptr;
+    QPushButton* m_canItWin = nullptr;
+    QPushButton* m_whatWouldItTake = nullptr;
+    QPushButton* m_useWeights = nullptr;
+    QPushButton* m_addToShortlist = nullptr;
+    QLabel* m_answer = nullptr;
+    QPushButton* m_exportTable = nullptr;
+    QPushButton* m_exportPng = nullptr;
+    QPushButton* m_exportSvg = nullptr;
+    QWidget* m_buildingChoices = nullptr;
+    QCheckBox* m_rankBuilding = nullptr;
+    QComboBox* m_candidateKinds = nullptr;
+    QLabel* m_keptWeights = nullptr;
+    QWidget* m_decisionRow = nullptr;
+    QLabel* m_decision = nullptr;
+    QLineEdit* m_decisionNote = nullptr;
+    QPushButton* m_decide = nullptr;
 
     QWidget* buildActions();
     void readProjectWeights();

@@ -45,19 +45,19 @@ public:
 
 private:
     // Tests find the controls by their object names.
-    QLabel* summary = nullptr;
-    QComboBox* upAxis = nullptr;
-    QDoubleSpinBox* within = nullptr;
-    QCheckBox* frontOfAll = nullptr;
-    TradeOffsChart* chart = nullptr;
-    QLabel* impact = nullptr;
-    QCheckBox* nearMissesOnly = nullptr;
-    QComboBox* sortBy = nullptr;
-    QCheckBox* descending = nullptr;
-    TradeOffsTableView* table = nullptr;
-    QPushButton* exportTable = nullptr;
-    QPushButton* exportPng = nullptr;
-    QPushButton* exportSvg = nullptr;
+    QLabel* m_summary = nullptr;
+    QComboBox* m_upAxis = nullptr;
+    QDoubleSpinBox* m_within = nullptr;
+    QCheckBox* m_frontOfAll = nullptr;
+    TradeOffsChart* m_chart = nullptr;
+    QLabel* m_impact = nullptr;
+    QCheckBox* m_nearMissesOnly = nullptr;
+    QComboBox* m_sortBy = nullptr;
+    QCheckBox* m_descending = nullptr;
+    TradeOffsTableView* m_table = nullptr;
+    QPushButton* m_exportTable = nullptr;
+    QPushButton* m_exportPng = nullptr;
+    QPushButton* m_exportSvg = nullptr;
 
     QWidget* buildControls();
     QWidget* buildTableArea();

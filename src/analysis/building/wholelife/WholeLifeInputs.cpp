@@ -56,48 +56,48 @@ WholeLifeInputs::WholeLifeInputs(QWidget* parent) : QWidget(parent)
 
 void WholeLifeInputs::buildForm()
 {
-    period = new QSpinBox;
-    period->setObjectName(QStringLiteral("WholeLife_Period"));
-    period->setAccessibleName(QStringLiteral("Study period in years"));
-    period->setRange(1, MaxPeriod);
-    period->setSuffix(QStringLiteral(" years"));
-    period->setKeyboardTracking(false);
-    discountKind = new QComboBox;
-    discountKind->setObjectName(QStringLiteral("WholeLife_DiscountKind"));
-    discountKind->setAccessibleName(QStringLiteral("Discount"));
-    discountKind->addItems({QStringLiteral("Green Book rates"), QStringLiteral("One rate")});
-    discountRate = numberBox(QStringLiteral("WholeLife_DiscountRate"), QStringLiteral("Discount rate, % a year"), -99.9,
-                             100, 2, QStringLiteral(" % a year"));
-    escalation =
+    m_period = new QSpinBox;
+    m_period->setObjectName(QStringLiteral("WholeLife_Period"));
+    m_period->setAccessibleName(QStringLiteral("Study period in years"));
+    m_period->setRange(1, MaxPeriod);
+    m_period->setSuffix(QStringLiteral(" years"));
+    m_period->setKeyboardTracking(false);
+    m_discountKind = new QComboBox;
+    m_discountKind->setObjectName(QStringLiteral("WholeLife_DiscountKind"));
+    m_discountKind->setAccessibleName(QStringLiteral("Discount"));
+    m_discountKind->addItems({QStringLiteral("Green Book rates"), QStringLiteral("One rate")});
+    m_discountRate = numberBox(QStringLiteral("WholeLife_DiscountRate"), QStringLiteral("Discount rate, % a year"),
+                               -99.9, 100, 2, QStringLiteral(" % a year"));
+    m_escalation =
         numberBox(QStringLiteral("WholeLife_Escalation"), QStringLiteral("Real rise of energy prices, % a year"), -99.9,
                   100, 2, QStringLiteral(" % a year"));
-    serviceLife = numberBox(QStringLiteral("WholeLife_ServiceLife"),
-                            QStringLiteral("Service life where the dataset gives none, years"), 1, 1000, 1,
-                            QStringLiteral(" years"));
-    heatCarbon = numberBox(QStringLiteral("WholeLife_HeatCarbon"),
-                           QStringLiteral("Heating carbon factor, kgCO2e per kWh delivered"), 0, 10, 3,
-                           QStringLiteral(" kgCO2e/kWh"));
-    coolCarbon = numberBox(QStringLiteral("WholeLife_CoolCarbon"),
-                           QStringLiteral("Cooling carbon factor, kgCO2e per kWh delivered"), 0, 10, 3,
-                           QStringLiteral(" kgCO2e/kWh"));
-    heatPath = new QLabel;
-    heatPath->setObjectName(QStringLiteral("WholeLife_HeatPath"));
-    heatPath->setWordWrap(true);
-    coolPath = new QLabel;
-    coolPath->setObjectName(QStringLiteral("WholeLife_CoolPath"));
-    coolPath->setWordWrap(true);
-    heatConstant = namedButton(QStringLiteral("WholeLife_HeatConstant"), QStringLiteral("Use a Constant"),
-                               QStringLiteral("Replace the heating factor's path by its first factor"));
-    coolConstant = namedButton(QStringLiteral("WholeLife_CoolConstant"), QStringLiteral("Use a Constant"),
-                               QStringLiteral("Replace the cooling factor's path by its first factor"));
-    startYear = new QSpinBox;
-    startYear->setObjectName(QStringLiteral("WholeLife_StartYear"));
-    startYear->setAccessibleName(QStringLiteral("Calendar year of the first year of operation"));
-    startYear->setRange(0, 9999);
-    startYear->setSpecialValueText(QStringLiteral("none"));
-    startYear->setKeyboardTracking(false);
-    defaults = namedButton(QStringLiteral("WholeLife_Defaults"), QStringLiteral("Defaults"),
-                           QStringLiteral("Set every whole-life input to its default"));
+    m_serviceLife = numberBox(QStringLiteral("WholeLife_ServiceLife"),
+                              QStringLiteral("Service life where the dataset gives none, years"), 1, 1000, 1,
+                              QStringLiteral(" years"));
+    m_heatCarbon = numberBox(QStringLiteral("WholeLife_HeatCarbon"),
+                             QStringLiteral("Heating carbon factor, kgCO2e per kWh delivered"), 0, 10, 3,
+                             QStringLiteral(" kgCO2e/kWh"));
+    m_coolCarbon = numberBox(QStringLiteral("WholeLife_CoolCarbon"),
+                             QStringLiteral("Cooling carbon factor, kgCO2e per kWh delivered"), 0, 10, 3,
+                             QStringLiteral(" kgCO2e/kWh"));
+    m_heatPath = new QLabel;
+    m_heatPath->setObjectName(QStringLiteral("WholeLife_HeatPath"));
+    m_heatPath->setWordWrap(true);
+    m_coolPath = new QLabel;
+    m_coolPath->setObjectName(QStringLiteral("WholeLife_CoolPath"));
+    m_coolPath->setWordWrap(true);
+    m_heatConstant = namedButton(QStringLiteral("WholeLife_HeatConstant"), QStringLiteral("Use a Constant"),
+                                 QStringLiteral("Replace the heating factor's path by its first factor"));
+    m_coolConstant = namedButton(QStringLiteral("WholeLife_CoolConstant"), QStringLiteral("Use a Constant"),
+                                 QStringLiteral("Replace the cooling factor's path by its first factor"));
+    m_startYear = new QSpinBox;
+    m_startYear->setObjectName(QStringLiteral("WholeLife_StartYear"));
+    m_startYear->setAccessibleName(QStringLiteral("Calendar year of the first year of operation"));
+    m_startYear->setRange(0, 9999);
+    m_startYear->setSpecialValueText(QStringLiteral("none"));
+    m_startYear->setKeyboardTracking(false);
+    m_defaults = namedButton(QStringLiteral("WholeLife_Defaults"), QStringLiteral("Defaults"),
+                             QStringLiteral("Set every whole-life input to its default"));
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -106,80 +106,80 @@ void WholeLifeInputs::buildForm()
         grid->addWidget(control, row, column * 3 + 1);
         grid->addWidget(source, row, column * 3 + 2);
     };
-    add(0, 0, QStringLiteral("Study perio&d"), period,
+    add(0, 0, QStringLiteral("Study perio&d"), m_period,
         sourceLabel(QStringLiteral("WholeLife_PeriodSource"), QStringLiteral("default %1").arg(DefaultPeriod)));
-    add(1, 0, QStringLiteral("Disco&unt"), discountKind,
+    add(1, 0, QStringLiteral("Disco&unt"), m_discountKind,
         sourceLabel(QStringLiteral("WholeLife_DiscountSource"),
                     QStringLiteral("default: HM Treasury's Green Book, 3.5 % a year to year 30, 3.0 % to 75, "
                                    "2.5 % after")));
-    add(2, 0, QStringLiteral("One rate"), discountRate, new QWidget);
-    add(3, 0, QStringLiteral("Energ&y price rise"), escalation,
+    add(2, 0, QStringLiteral("One rate"), m_discountRate, new QWidget);
+    add(3, 0, QStringLiteral("Energ&y price rise"), m_escalation,
         sourceLabel(QStringLiteral("WholeLife_EscalationSource"), QStringLiteral("default 0, real terms")));
-    add(0, 1, QStringLiteral("Ser&vice life"), serviceLife,
+    add(0, 1, QStringLiteral("Ser&vice life"), m_serviceLife,
         sourceLabel(QStringLiteral("WholeLife_ServiceLifeSource"),
                     QStringLiteral("default %1, where the dataset gives none").arg(DefaultServiceLife)));
-    add(1, 1, QStringLiteral("Heating &carbon"), heatCarbon,
+    add(1, 1, QStringLiteral("Heating &carbon"), m_heatCarbon,
         sourceLabel(QStringLiteral("WholeLife_HeatSource"),
                     QStringLiteral("default %1, natural gas, UK SAP 10.2")
                         .arg(QString::fromStdString(shortestNumberText(DefaultHeatCarbon)))));
-    add(2, 1, QStringLiteral("Cooling carbon"), coolCarbon,
+    add(2, 1, QStringLiteral("Cooling carbon"), m_coolCarbon,
         sourceLabel(QStringLiteral("WholeLife_CoolSource"),
                     QStringLiteral("default %1, grid electricity, UK SAP 10.2")
                         .arg(QString::fromStdString(shortestNumberText(DefaultCoolCarbon)))));
-    add(3, 1, QStringLiteral("Path start year"), startYear,
+    add(3, 1, QStringLiteral("Path start year"), m_startYear,
         sourceLabel(QStringLiteral("WholeLife_StartYearSource"),
                     QStringLiteral("default none: a path counts years of operation from 1")));
-    grid->addWidget(heatPath, 4, 3, 1, 2);
-    grid->addWidget(heatConstant, 4, 5);
-    grid->addWidget(coolPath, 5, 3, 1, 2);
-    grid->addWidget(coolConstant, 5, 5);
-    grid->addWidget(defaults, 4, 0, 1, 2);
+    grid->addWidget(m_heatPath, 4, 3, 1, 2);
+    grid->addWidget(m_heatConstant, 4, 5);
+    grid->addWidget(m_coolPath, 5, 3, 1, 2);
+    grid->addWidget(m_coolConstant, 5, 5);
+    grid->addWidget(m_defaults, 4, 0, 1, 2);
     grid->setColumnStretch(2, 1);
     grid->setColumnStretch(5, 1);
 }
 
 void WholeLifeInputs::connectControls()
 {
-    connect(period, &QSpinBox::valueChanged, this, [this](int years) {
+    connect(m_period, &QSpinBox::valueChanged, this, [this](int years) {
         change(QStringLiteral("Study Period"), Input::Period, [years](AppraisalInputs& a) { a.period = years; });
     });
     const auto readDiscount = [this] {
-        const bool greenBook = discountKind->currentIndex() == 0;
+        const bool greenBook = m_discountKind->currentIndex() == 0;
         change(QStringLiteral("Discount"), Input::Discount, [this, greenBook](AppraisalInputs& a) {
-            a.discount = greenBook ? Discount{} : Discount::fixedRate(discountRate->value() / 100);
+            a.discount = greenBook ? Discount{} : Discount::fixedRate(m_discountRate->value() / 100);
         });
     };
-    connect(discountKind, &QComboBox::currentIndexChanged, this, readDiscount);
-    connect(discountRate, &QDoubleSpinBox::valueChanged, this, readDiscount);
-    connect(escalation, &QDoubleSpinBox::valueChanged, this, [this](double percent) {
+    connect(m_discountKind, &QComboBox::currentIndexChanged, this, readDiscount);
+    connect(m_discountRate, &QDoubleSpinBox::valueChanged, this, readDiscount);
+    connect(m_escalation, &QDoubleSpinBox::valueChanged, this, [this](double percent) {
         change(QStringLiteral("Energy Price Rise"), Input::Escalation,
                [percent](AppraisalInputs& a) { a.escalation = percent / 100; });
     });
-    connect(serviceLife, &QDoubleSpinBox::valueChanged, this, [this](double years) {
+    connect(m_serviceLife, &QDoubleSpinBox::valueChanged, this, [this](double years) {
         change(QStringLiteral("Service Life"), Input::ServiceLife,
                [years](AppraisalInputs& a) { a.serviceLife = years; });
     });
-    connect(heatCarbon, &QDoubleSpinBox::valueChanged, this, [this](double factor) {
+    connect(m_heatCarbon, &QDoubleSpinBox::valueChanged, this, [this](double factor) {
         change(QStringLiteral("Heating Carbon Factor"), Input::HeatCarbon,
                [factor](AppraisalInputs& a) { a.heatCarbon = CarbonFactor::fixed(factor); });
     });
-    connect(coolCarbon, &QDoubleSpinBox::valueChanged, this, [this](double factor) {
+    connect(m_coolCarbon, &QDoubleSpinBox::valueChanged, this, [this](double factor) {
         change(QStringLiteral("Cooling Carbon Factor"), Input::CoolCarbon,
                [factor](AppraisalInputs& a) { a.coolCarbon = CarbonFactor::fixed(factor); });
     });
-    connect(heatConstant, &QPushButton::clicked, this, [this] {
+    connect(m_heatConstant, &QPushButton::clicked, this, [this] {
         change(QStringLiteral("Heating Carbon Factor"), Input::HeatCarbon,
                [](AppraisalInputs& a) { a.heatCarbon = CarbonFactor::fixed(a.heatCarbon.path.front().factor); });
     });
-    connect(coolConstant, &QPushButton::clicked, this, [this] {
+    connect(m_coolConstant, &QPushButton::clicked, this, [this] {
         change(QStringLiteral("Cooling Carbon Factor"), Input::CoolCarbon,
                [](AppraisalInputs& a) { a.coolCarbon = CarbonFactor::fixed(a.coolCarbon.path.front().factor); });
     });
-    connect(startYear, &QSpinBox::valueChanged, this, [this](int year) {
+    connect(m_startYear, &QSpinBox::valueChanged, this, [this](int year) {
         change(QStringLiteral("Path Start Year"), Input::StartYear,
                [year](AppraisalInputs& a) { a.startYear = year > 0 ? std::optional<int>(year) : std::nullopt; });
     });
-    connect(defaults, &QPushButton::clicked, this, [this] {
+    connect(m_defaults, &QPushButton::clicked, this, [this] {
         change(QStringLiteral("Whole-Life Defaults"), Input::All, [](AppraisalInputs& a) { a = AppraisalInputs{}; });
     });
 }
@@ -207,17 +207,17 @@ void WholeLifeInputs::showFactor(const CarbonFactor& factor, QDoubleSpinBox* box
 void WholeLifeInputs::show(const AppraisalInputs& inputs)
 {
     m_inputs = inputs;
-    const QSignalBlocker keepPeriod(period), keepKind(discountKind), keepRate(discountRate), keepEscalation(escalation),
-        keepLife(serviceLife), keepStart(startYear);
-    period->setValue(inputs.period);
-    discountKind->setCurrentIndex(inputs.discount.greenBook ? 0 : 1);
-    discountRate->setEnabled(!inputs.discount.greenBook);
-    discountRate->setValue(inputs.discount.greenBook ? GreenBookRateToYear30 * 100 : inputs.discount.rate * 100);
-    escalation->setValue(inputs.escalation * 100);
-    serviceLife->setValue(inputs.serviceLife);
-    showFactor(inputs.heatCarbon, heatCarbon, heatPath, heatConstant);
-    showFactor(inputs.coolCarbon, coolCarbon, coolPath, coolConstant);
-    startYear->setValue(inputs.startYear.value_or(0));
+    const QSignalBlocker keepPeriod(m_period), keepKind(m_discountKind), keepRate(m_discountRate),
+        keepEscalation(m_escalation), keepLife(m_serviceLife), keepStart(m_startYear);
+    m_period->setValue(inputs.period);
+    m_discountKind->setCurrentIndex(inputs.discount.greenBook ? 0 : 1);
+    m_discountRate->setEnabled(!inputs.discount.greenBook);
+    m_discountRate->setValue(inputs.discount.greenBook ? GreenBookRateToYear30 * 100 : inputs.discount.rate * 100);
+    m_escalation->setValue(inputs.escalation * 100);
+    m_serviceLife->setValue(inputs.serviceLife);
+    showFactor(inputs.heatCarbon, m_heatCarbon, m_heatPath, m_heatConstant);
+    showFactor(inputs.coolCarbon, m_coolCarbon, m_coolPath, m_coolConstant);
+    m_startYear->setValue(inputs.startYear.value_or(0));
 }
 
 }  // namespace vitrana

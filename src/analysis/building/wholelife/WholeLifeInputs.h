@@ -34,19 +34,19 @@ signals:
 
 private:
     // Tests find the controls by their object names.
-    QSpinBox* period = nullptr;
-    QComboBox* discountKind = nullptr;
-    QDoubleSpinBox* discountRate = nullptr;
-    QDoubleSpinBox* escalation = nullptr;
-    QDoubleSpinBox* serviceLife = nullptr;
-    QDoubleSpinBox* heatCarbon = nullptr;
-    QLabel* heatPath = nullptr;
-    QPushButton* heatConstant = nullptr;
-    QDoubleSpinBox* coolCarbon = nullptr;
-    QLabel* coolPath = nullptr;
-    QPushButton* coolConstant = nullptr;
-    QSpinBox* startYear = nullptr;
-    QPushButton* defaults = nullptr;
+    QSpinBox* m_period = nullptr;
+    QComboBox* m_discountKind = nullptr;
+    QDoubleSpinBox* m_discountRate = nullptr;
+    QDoubleSpinBox* m_escalation = nullptr;
+    QDoubleSpinBox* m_serviceLife = nullptr;
+    QDoubleSpinBox* m_heatCarbon = nullptr;
+    QLabel* m_heatPath = nullptr;
+    QPushButton* m_heatConstant = nullptr;
+    QDoubleSpinBox* m_coolCarbon = nullptr;
+    QLabel* m_coolPath = nullptr;
+    QPushButton* m_coolConstant = nullptr;
+    QSpinBox* m_startYear = nullptr;
+    QPushButton* m_defaults = nullptr;
 
     void buildForm();
     void connectControls();

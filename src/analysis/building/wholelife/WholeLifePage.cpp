@@ -49,38 +49,39 @@ QString joined(const std::vector<std::string>& keys)
 WholeLifePage::WholeLifePage(SelectionHost& host, QWidget* parent) : QWidget(parent), m_host(host)
 {
     setObjectName(QStringLiteral("WholeLife"));
-    inputs = new WholeLifeInputs;
-    summary = new QLabel;
-    summary->setObjectName(QStringLiteral("WholeLife_Summary"));
-    summary->setWordWrap(true);
-    summary->setMinimumHeight(summary->fontMetrics().lineSpacing() * 2 + 4);
-    paybacks = new QLabel;
-    paybacks->setObjectName(QStringLiteral("WholeLife_Paybacks"));
-    paybacks->setWordWrap(true);
-    charts = new LifeChartsView;
-    exportTable = namedButton(QStringLiteral("WholeLife_ExportTable"), QStringLiteral("Export Whole-Life Table (CSV)…"),
-                              QStringLiteral("Export every system's carbon and cost over the life as CSV"));
-    exportPng = namedButton(QStringLiteral("WholeLife_ExportPng"), QStringLiteral("Export Whole-Life Charts (PNG)…"),
-                            QStringLiteral("Export the whole-life charts as a PNG picture"));
-    exportSvg = namedButton(QStringLiteral("WholeLife_ExportSvg"), QStringLiteral("Export Whole-Life Charts (SVG)…"),
-                            QStringLiteral("Export the whole-life charts as an SVG drawing"));
+    m_inputs = new WholeLifeInputs;
+    m_summary = new QLabel;
+    m_summary->setObjectName(QStringLiteral("WholeLife_Summary"));
+    m_summary->setWordWrap(true);
+    m_summary->setMinimumHeight(m_summary->fontMetrics().lineSpacing() * 2 + 4);
+    m_paybacks = new QLabel;
+    m_paybacks->setObjectName(QStringLiteral("WholeLife_Paybacks"));
+    m_paybacks->setWordWrap(true);
+    m_charts = new LifeChartsView;
+    m_exportTable =
+        namedButton(QStringLiteral("WholeLife_ExportTable"), QStringLiteral("Export Whole-Life Table (CSV)…"),
+                    QStringLiteral("Export every system's carbon and cost over the life as CSV"));
+    m_exportPng = namedButton(QStringLiteral("WholeLife_ExportPng"), QStringLiteral("Export Whole-Life Charts (PNG)…"),
+                              QStringLiteral("Export the whole-life charts as a PNG picture"));
+    m_exportSvg = namedButton(QStringLiteral("WholeLife_ExportSvg"), QStringLiteral("Export Whole-Life Charts (SVG)…"),
+                              QStringLiteral("Export the whole-life charts as an SVG drawing"));
     auto* splitter = new QSplitter(Qt::Vertical);
     splitter->setChildrenCollapsible(false);
-    splitter->addWidget(charts);
+    splitter->addWidget(m_charts);
     splitter->addWidget(buildTable());
     splitter->setSizes({460, 220});
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(exportTable);
-    buttons->addWidget(exportPng);
-    buttons->addWidget(exportSvg);
+    buttons->addWidget(m_exportTable);
+    buttons->addWidget(m_exportPng);
+    buttons->addWidget(m_exportSvg);
     buttons->addStretch(1);
     // Where the window is short of room the page scrolls; nothing of it is
     // squeezed over another.
     auto* content = new QWidget;
     auto* layout = new QVBoxLayout(content);
-    layout->addWidget(inputs);
-    layout->addWidget(summary);
-    layout->addWidget(paybacks);
+    layout->addWidget(m_inputs);
+    layout->addWidget(m_summary);
+    layout->addWidget(m_paybacks);
     layout->addWidget(splitter, 1);
     layout->addLayout(buttons);
     auto* scroll = new QScrollArea;
@@ -92,10 +93,10 @@ WholeLifePage::WholeLifePage(SelectionHost& host, QWidget* parent) : QWidget(par
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(scroll);
 
-    connect(inputs, &WholeLifeInputs::edited, this, &WholeLifePage::writeInputs);
-    connect(exportTable, &QPushButton::clicked, this, &WholeLifePage::saveTable);
-    connect(exportPng, &QPushButton::clicked, this, [this] { saveCharts(PictureFormat::Png); });
-    connect(exportSvg, &QPushButton::clicked, this, [this] { saveCharts(PictureFormat::Svg); });
+    connect(m_inputs, &WholeLifeInputs::edited, this, &WholeLifePage::writeInputs);
+    connect(m_exportTable, &QPushButton::clicked, this, &WholeLifePage::saveTable);
+    connect(m_exportPng, &QPushButton::clicked, this, [this] { saveCharts(PictureFormat::Png); });
+    connect(m_exportSvg, &QPushButton::clicked, this, [this] { saveCharts(PictureFormat::Svg); });
     // A change of the criteria or the building assesses it again; one of the
     // appraisal only appraises the same systems again.
     const auto reassess = [this] {
@@ -114,21 +115,21 @@ QWidget* WholeLifePage::buildTable()
     m_sorted = new QSortFilterProxyModel(this);
     m_sorted->setSourceModel(m_table);
     m_sorted->setSortRole(Qt::UserRole);
-    systems = new QTableView;
-    systems->setModel(m_sorted);
-    building::setUpResultTable(systems, QStringLiteral("WholeLife_Systems"),
+    m_systems = new QTableView;
+    m_systems->setModel(m_sorted);
+    building::setUpResultTable(m_systems, QStringLiteral("WholeLife_Systems"),
                                QStringLiteral("Each system's carbon and cost over the building's life"));
-    systems->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    systems->setMinimumHeight(160);
-    systems->horizontalHeader()->setSortIndicatorShown(true);
-    systems->horizontalHeader()->setSectionsClickable(true);
-    connect(systems->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
+    m_systems->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_systems->setMinimumHeight(160);
+    m_systems->horizontalHeader()->setSortIndicatorShown(true);
+    m_systems->horizontalHeader()->setSectionsClickable(true);
+    connect(m_systems->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
             [this](int column, Qt::SortOrder order) {
                 m_sorted->sort(column, order);
                 showCharts();
             });
-    connect(systems->selectionModel(), &QItemSelectionModel::selectionChanged, this, &WholeLifePage::showCharts);
-    return systems;
+    connect(m_systems->selectionModel(), &QItemSelectionModel::selectionChanged, this, &WholeLifePage::showCharts);
+    return m_systems;
 }
 
 AppraisalInputs WholeLifePage::shownInputs() const { return m_host.project().appraisal.value_or(AppraisalInputs{}); }
@@ -153,7 +154,7 @@ void WholeLifePage::refresh()
     if (m_stale)
         return;
     const AppraisalInputs appraisal = shownInputs();
-    inputs->show(appraisal);
+    m_inputs->show(appraisal);
     const std::optional<BuildingInputs>& building = m_host.project().building;
     if (const std::optional<QString> problem = buildingProblem(m_host.dataset(), building)) {
         showProblem(*problem);
@@ -167,24 +168,24 @@ void WholeLifePage::refresh()
                                   : QStringLiteral(" Taken as 0, as the dataset or the building does not state "
                                                    "them: %1.")
                                         .arg(joined(appraised->notStated));
-    summary->setText(QStringLiteral("%1 systems pass at every elevation, against %2 on every elevation (the "
-                                    "benchmark): carbon by EN 15978's modules and cost as ISO 15686-5 discounts "
-                                    "it, over %3 years.%4")
-                         .arg(appraised->singleSystems.size())
-                         .arg(QString::fromStdString(resultEntry(m_host.dataset().benchmarkOption())))
-                         .arg(appraisal.period)
-                         .arg(notStated));
-    const QModelIndex current = systems->currentIndex();
+    m_summary->setText(QStringLiteral("%1 systems pass at every elevation, against %2 on every elevation (the "
+                                      "benchmark): carbon by EN 15978's modules and cost as ISO 15686-5 discounts "
+                                      "it, over %3 years.%4")
+                           .arg(appraised->singleSystems.size())
+                           .arg(QString::fromStdString(resultEntry(m_host.dataset().benchmarkOption())))
+                           .arg(appraisal.period)
+                           .arg(notStated));
+    const QModelIndex current = m_systems->currentIndex();
     std::vector<std::string> notStatedKeys = appraised->notStated;
     m_table->show(lifeSystems(std::move(*appraised)), std::move(notStatedKeys));
     // lifeSystems takes the appraisals only; the assessment is kept for the
     // next change of the appraisal.
     if (!building->byLife)
         m_assessed = std::move(appraised->assessment);
-    fitLifeColumns(systems);
+    fitLifeColumns(m_systems);
     // The row selected before stays selected, which shows the charts.
     if (current.isValid() && current.row() < m_sorted->rowCount())
-        systems->selectRow(current.row());
+        m_systems->selectRow(current.row());
     else
         showCharts();
 }
@@ -216,8 +217,8 @@ std::optional<AppraisedBuilding> WholeLifePage::appraise(const BuildingInputs& b
 
 void WholeLifePage::showProblem(const QString& problem)
 {
-    summary->setText(problem);
-    paybacks->clear();
+    m_summary->setText(problem);
+    m_paybacks->clear();
     m_table->show({}, {});
     showCharts();
 }
@@ -234,7 +235,7 @@ std::vector<const LifeSystem*> WholeLifePage::orderedSystems() const
 std::vector<const LifeSystem*> WholeLifePage::chosenSystems() const
 {
     std::vector<const LifeSystem*> chosen;
-    for (const QModelIndex& row : systems->selectionModel()->selectedRows())
+    for (const QModelIndex& row : m_systems->selectionModel()->selectedRows())
         chosen.push_back(&m_table->systems()[std::size_t(m_sorted->mapToSource(row).row())]);
     if (chosen.empty() && !m_table->systems().empty())
         chosen.push_back(&m_table->systems()[std::size_t(m_sorted->mapToSource(m_sorted->index(0, 0)).row())]);
@@ -261,7 +262,7 @@ void WholeLifePage::showCharts()
         }
         benchmark = appraiser.benchmarkCurves();
     }
-    charts->showCharts(
+    m_charts->showCharts(
         documents::lifeChartSet(bars, curves, benchmark.carbon, benchmark.cost, lifeChartColours(isDark(palette()))));
     showPaybacks(chosen);
 }
@@ -282,9 +283,9 @@ void WholeLifePage::showPaybacks(const std::vector<const LifeSystem*>& chosen)
                           a.paybacks.discounted ? QStringLiteral("year %1").arg(*a.paybacks.discounted)
                                                 : QStringLiteral("no year of the period"));
     }
-    paybacks->setText(lines.join(QLatin1Char('\n')));
+    m_paybacks->setText(lines.join(QLatin1Char('\n')));
     // Room for each line, and for each to wrap once.
-    paybacks->setMinimumHeight(paybacks->fontMetrics().lineSpacing() * int(lines.size()) * 2);
+    m_paybacks->setMinimumHeight(m_paybacks->fontMetrics().lineSpacing() * int(lines.size()) * 2);
 }
 
 QStringList WholeLifePage::exportTitle() const
@@ -312,12 +313,12 @@ void WholeLifePage::saveCharts(PictureFormat format)
 {
     savePicture(this, format, QStringLiteral("Export Whole-Life Charts"), QStringLiteral("whole-life"), [this] {
         const QStringList title = exportTitle();
-        const documents::ChartInk ink = charts->ink();
-        const qsizetype rows = std::min<qsizetype>(charts->charts().carbon.rows.size(), 40);
+        const documents::ChartInk ink = m_charts->ink();
+        const qsizetype rows = std::min<qsizetype>(m_charts->charts().carbon.rows.size(), 40);
         const double line = QFontMetricsF(ink.font).height();
         const QSize size(1000, int(line * 3 + documents::lifeBarsHeight(ink, rows) + 360));
         const QColor ground = palette().color(QPalette::Window);
-        const documents::LifeChartSet set = charts->charts();
+        const documents::LifeChartSet set = m_charts->charts();
         return ExportPicture{
             size, title.value(0), [=](QPainter& painter) {
                 painter.fillRect(QRect(QPoint(), size), ground);

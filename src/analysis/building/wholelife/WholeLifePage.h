@@ -39,14 +39,14 @@ protected:
 
 private:
     // Tests find the controls by their object names.
-    WholeLifeInputs* inputs = nullptr;
-    QLabel* summary = nullptr;
-    QLabel* paybacks = nullptr;
-    QTableView* systems = nullptr;
-    LifeChartsView* charts = nullptr;
-    QPushButton* exportTable = nullptr;
-    QPushButton* exportPng = nullptr;
-    QPushButton* exportSvg = nullptr;
+    WholeLifeInputs* m_inputs = nullptr;
+    QLabel* m_summary = nullptr;
+    QLabel* m_paybacks = nullptr;
+    QTableView* m_systems = nullptr;
+    LifeChartsView* m_charts = nullptr;
+    QPushButton* m_exportTable = nullptr;
+    QPushButton* m_exportPng = nullptr;
+    QPushButton* m_exportSvg = nullptr;
 
     QWidget* buildTable();
     // The project's inputs, or the defaults.
