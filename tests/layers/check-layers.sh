@@ -99,7 +99,10 @@ check_one_copy() {
       status=1
     fi
   done
-  defined() { nm -D --defined-only "$1" | awk '{print $3}' | sort -u; }
+  # Weak definitions (templates and inline functions over our types, which
+  # every library using them may emit) are merged at load time: only strong
+  # ones are copies.
+  defined() { nm -D --defined-only "$1" | awk '$2 !~ /^[WVuvw]$/ {print $3}' | sort -u; }
   copied=$(comm -12 <(defined "$windows") <(defined "$module") | c++filt | grep 'vitrana::' || true)
   if [ -n "$copied" ]; then
     echo "the module defines symbols of the windows library:"

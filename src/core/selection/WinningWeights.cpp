@@ -22,6 +22,23 @@ struct ProblemDeleter {
 };
 using Problem = std::unique_ptr<glp_prob, ProblemDeleter>;
 
+// GLPK keeps an environment of its own for each thread that solves, which
+// it frees only when asked; a worker thread that ranks (the decision record
+// is written on one) would leave it behind when it ends. Held from the
+// thread's first problem to its end.
+struct SolverEnvironment {
+    SolverEnvironment() = default;
+    SolverEnvironment(const SolverEnvironment&) = delete;
+    SolverEnvironment& operator=(const SolverEnvironment&) = delete;
+    ~SolverEnvironment() { glp_free_env(); }
+};
+
+glp_prob* newProblem()
+{
+    thread_local const SolverEnvironment environment;
+    return glp_create_prob();
+}
+
 // The sparse matrix GLPK loads, counted from 1 as it wants.
 struct Matrix {
     std::vector<int> rows{0};
@@ -84,7 +101,7 @@ double totalOf(const CriterionWeights& weights)
 // rival of `active` keeps the option ahead of it.
 Problem nearestWeightsProblem(const CriterionWeights& current, const Leads& leads, std::span<const std::size_t> active)
 {
-    Problem lp(glp_create_prob());
+    Problem lp(newProblem());
     const int k = static_cast<int>(current.size());
     const double total = totalOf(current);
     glp_set_obj_dir(lp.get(), GLP_MIN);
