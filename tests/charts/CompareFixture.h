@@ -119,14 +119,6 @@ protected:
         QTest::mouseClick(control<QPushButton>(window, u"Compare_Add"_s), Qt::LeftButton);
     }
 
-    void shortlist(std::initializer_list<int> options)
-    {
-        host->editProject([options](Project& project) {
-            for (int option : options)
-                project.shortlist.add(option);
-        });
-    }
-
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 

@@ -10,7 +10,7 @@ private slots:
     void aDuplicateAFullListOrAnAbsentOptionIsSaidInTheWarningBox()
     {
         CompareWindow* window = open();
-        shortlist({1, 2, 3, 4, 5, 6, 7, 8});
+        host->shortlist({1, 2, 3, 4, 5, 6, 7, 8});
         const ShownMessage full = captureMessage([&] { addWithPicker(window, 9); });
         QCOMPARE(full.title, u"Error Message"_s);
         QCOMPARE(full.text, u"The shortlist holds 8 options, as many as it can. Remove one in the Compare window "
@@ -28,7 +28,7 @@ private slots:
     void verdictsAndNotesAreWrittenToTheProjectAndFollowIt()
     {
         CompareWindow* window = open();
-        shortlist({12, 3});
+        host->shortlist({12, 3});
         auto* verdict = control<QComboBox>(window, u"Compare_Verdict_3"_s);
         QCOMPARE(verdict->currentText(), u"Maybe"_s);
         pickFromList(verdict, u"Reject"_s);
@@ -58,7 +58,7 @@ private slots:
     void verdictsNotesAndRemovalsAreStepsUndoneInTheWindow()
     {
         CompareWindow* window = open();
-        shortlist({12, 3, 8});
+        host->shortlist({12, 3, 8});
         pickFromList(control<QComboBox>(window, u"Compare_Verdict_3"_s), u"Keep"_s);
         pick(window, 12);
         QTest::mouseClick(control<QPushButton>(window, u"Compare_Remove"_s), Qt::LeftButton);
@@ -81,7 +81,7 @@ private slots:
     void optionsNotInTheDatasetAreKeptAndListedApart()
     {
         CompareWindow* window = open();
-        shortlist({12, 3, 8});
+        host->shortlist({12, 3, 8});
         const FacadeDataset builtIn = FacadeDataset::loaded();
         std::vector<OptionRecord> records;
         for (int option : {5, 8, 12})

@@ -48,7 +48,7 @@ private slots:
     void eachOptionsGlazingTypeAndShadingAreShown()
     {
         CompareWindow* window = open();
-        shortlist({28, 15, 5});
+        host->shortlist({28, 15, 5});
         const FacadeDataset& d = host->dataset();
         QStringList glazing, shading;
         for (int option : {28, 15, 5}) {
@@ -64,7 +64,7 @@ private slots:
     {
         CompareWindow* window = open();
         const std::vector<int> options = {28, 15, 5, 8};
-        shortlist({28, 15, 5, 8});
+        host->shortlist({28, 15, 5, 8});
         const FacadeDataset& d = host->dataset();
         QTableView* t = table(window);
         double lowest = 1e300;
@@ -111,7 +111,7 @@ private slots:
     void followsTheMainWindowsFilterRuns()
     {
         CompareWindow* window = open();
-        shortlist({28, 8});
+        host->shortlist({28, 8});
         host->inputs.orientationText = "North";
         host->inputs.threshold(CriterionId::PeakCooling).text = "200";
         QCOMPARE(rowTexts(table(window), u"   Peak cooling: threshold at most 100"_s).size(), 2);
@@ -139,7 +139,7 @@ private slots:
     void eachCriterionAcrossTheEightOrientations()
     {
         CompareWindow* window = open();
-        shortlist({12, 3});
+        host->shortlist({12, 3});
         const FacadeDataset& d = host->dataset();
         QStringList charted;
         for (QChartView* view : control<QWidget>(window, u"Compare_Orientations"_s)->findChildren<QChartView*>())
@@ -177,7 +177,7 @@ private slots:
         }
         const int middle = coolest == 20 || warmest == 20 ? 21 : 20;
         CompareWindow* window = open();
-        shortlist({coolest, warmest, middle});
+        host->shortlist({coolest, warmest, middle});
         QChart* radar = control<QChartView>(window, u"Compare_Radar"_s)->chart();
         QCategoryAxis* around = nullptr;
         for (QAbstractAxis* axis : radar->axes()) {
@@ -208,7 +208,7 @@ private slots:
     void exportsTheTableAndThePageShown()
     {
         CompareWindow* window = open();
-        shortlist({28, 8});
+        host->shortlist({28, 8});
         QTemporaryDir folder;
         const QString csvPath = folder.filePath(u"shortlist.csv"_s);
         SaveFileDialog::setNextAnswer([&](const QString&, const QString&, const QString&) { return csvPath; });
@@ -247,7 +247,7 @@ private slots:
     void everyControlHasANameAndEscapeCloses()
     {
         CompareWindow* window = open();
-        shortlist({12, 3});
+        host->shortlist({12, 3});
         for (QWidget* widget : window->findChildren<QWidget*>()) {
             if (!widget->isVisibleTo(window) || widget->focusPolicy() == Qt::NoFocus)
                 continue;
@@ -265,7 +265,7 @@ private slots:
     void theKeyboardReachesEveryControl()
     {
         CompareWindow* window = open();
-        shortlist({8, 28});
+        host->shortlist({8, 28});
         QApplication::setActiveWindow(window);
         QVERIFY(QTest::qWaitForWindowActive(window));
         control<QComboBox>(window, u"Compare_Picker"_s)->setFocus();
@@ -299,7 +299,7 @@ private slots:
         dark.setColor(QPalette::Text, QColor(230, 230, 230));
         QApplication::setPalette(dark);
         CompareWindow* window = open();
-        shortlist({12, 3});
+        host->shortlist({12, 3});
         control<QTabWidget>(window, u"Compare_Pages"_s)->setCurrentIndex(2);
         auto* radar = control<QChartView>(window, u"Compare_Radar"_s);
         const QImage image = radar->grab().toImage();

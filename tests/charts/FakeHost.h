@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+#include <initializer_list>
+
 namespace vitrana::test {
 
 // A stand-in for the main window that the charts module's windows read:
@@ -23,6 +25,15 @@ public:
         m_flags = result.OptionPass;
         m_listed = int(result.entries.size());
         emit filterRan();
+    }
+
+    // Adds the options to the project's shortlist, as one edit.
+    void shortlist(std::initializer_list<int> options)
+    {
+        editProject([options](Project& project) {
+            for (int option : options)
+                project.shortlist.add(option);
+        });
     }
 
     // Puts a dataset file in use with nothing ticked at the orientation

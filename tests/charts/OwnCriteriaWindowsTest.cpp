@@ -100,14 +100,6 @@ class OwnCriteriaWindowsTest : public QObject {
 
     FakeHost* host = nullptr;
 
-    void shortlist(std::initializer_list<int> options)
-    {
-        host->editProject([options](Project& project) {
-            for (int option : options)
-                project.shortlist.add(option);
-        });
-    }
-
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
@@ -128,7 +120,7 @@ private slots:
         QVERIFY(host->useDatasetFile(Study, "South"));
         auto* window = openFollowing<CompareWindow>(*host, u"Compare"_s);
         QVERIFY(window);
-        shortlist({1, 2});
+        host->shortlist({1, 2});
         const QAbstractItemModel* table = window->findChild<QTableView*>(u"Compare_Table"_s)->model();
         const QStringList headings = rowHeadings(table);
         QCOMPARE(headings.filter(u"Sda ("_s), (QStringList{u"Sda (% floor area)"_s}));
@@ -167,7 +159,7 @@ private slots:
         QVERIFY(host->useDatasetFile(Catalogue, "South"));
         auto* window = openFollowing<CompareWindow>(*host, u"Compare"_s);
         QVERIFY(window);
-        shortlist({1, 12});
+        host->shortlist({1, 12});
         QChart* radar = window->findChild<QChartView*>(u"Compare_Radar"_s)->chart();
         QStringList axes = radarAround(radar)->categoriesLabels();
         axes.sort();
